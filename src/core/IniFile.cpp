@@ -1,0 +1,148 @@
+#include "core/IniFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/Text.h"
+
+namespace kalvar {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void IniFile::clear() { sections_.clear(); }
+
+void IniFile::parse(std::string_view text) {
+  sections_.clear();
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::string decoded = isValidUtf8(text) ? std::string(text) : cp1250ToUtf8(text);
+  sections_.push_back(Section{});
+  std::istringstream in(decoded);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string t = trim(line);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+      sections_.push_back(Section{trim(std::string_view(t).substr(1, t.size() - 2)), {}});
+      continue;
+    }
+    Line l{line, "", ""};
+    const auto eq = t.find('=');
+    if (!t.empty() && t[0] != ';' && t[0] != '#' && eq != std::string::npos && eq > 0) {
+      l.key = trim(std::string_view(t).substr(0, eq));
+      l.value = trim(std::string_view(t).substr(eq + 1));
+    }
+    sections_.back().lines.push_back(std::move(l));
+  }
+}
+
+std::string IniFile::text() const {
+  std::string out;
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    const Section& sec = sections_[s];
+    if (s > 0) out += "[" + sec.name + "]\n";
+    for (const Line& l : sec.lines) out += (l.key.empty() ? l.raw : l.key + "=" + l.value) + "\n";
+  }
+  return out;
+}
+
+bool IniFile::load(const std::string& path) {
+  sections_.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  if (in.bad()) return false;
+  parse(buf.str());
+  return true;
+}
+
+bool IniFile::save(const std::string& path) const {
+  try {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text();
+    out.flush();
+    return static_cast<bool>(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+const IniFile::Line* IniFile::find(std::string_view section, std::string_view key) const {
+  for (std::size_t s = 1; s < sections_.size(); ++s) {
+    if (!SameName(sections_[s].name, section)) continue;
+    for (const Line& l : sections_[s].lines)
+      if (!l.key.empty() && SameName(l.key, key)) return &l;
+  }
+  return nullptr;
+}
+
+bool IniFile::hasKey(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
+
+std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
+  const Line* l = find(section, key);
+  return l ? l->value : std::string(def);
+}
+
+int IniFile::readInteger(std::string_view section, std::string_view key, int def) const {
+  const Line* l = find(section, key);
+  if (!l || l->value.empty()) return def;
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(l->value.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return def;
+  return static_cast<int>(v);
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool def) const {
+  return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  if (sections_.empty()) sections_.push_back(Section{});
+  // A value is one line: line breaks would split it into a key and stray lines.
+  std::string v = trim(replaceAll(replaceAll(value, "\r", " "), "\n", " "));
+  Section* target = nullptr;
+  for (std::size_t s = 1; s < sections_.size() && !target; ++s)
+    if (SameName(sections_[s].name, section)) target = &sections_[s];
+  if (!target) {
+    sections_.push_back(Section{std::string(section), {}});
+    target = &sections_.back();
+  } else {
+    for (Line& l : target->lines)
+      if (!l.key.empty() && SameName(l.key, key)) {
+        l.value = std::move(v);
+        return;
+      }
+  }
+  // A new key goes after the section's last key, before trailing blank lines.
+  auto pos = target->lines.end();
+  while (pos != target->lines.begin() && std::prev(pos)->key.empty() && trim(std::prev(pos)->raw).empty()) --pos;
+  target->lines.insert(pos, Line{"", std::string(key), std::move(v)});
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
+  writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+  writeString(section, key, value ? "1" : "0");
+}
+
+}  // namespace kalvar

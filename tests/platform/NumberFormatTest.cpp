@@ -1,0 +1,48 @@
+#include "platform/NumberFormat.h"
+
+#include <clocale>
+
+#include <gtest/gtest.h>
+
+using namespace kalvar;
+
+TEST(NumberFormat, PolishTextsWhateverTheLocale) {
+  std::setlocale(LC_ALL, "C");
+  const std::string nb = "\u00A0";
+  struct Case {
+    std::int64_t units;
+    int decimals;
+    bool grouped;
+    std::string text;
+  } cases[] = {
+      {12345000, 2, true, "1" + nb + "234,50"},
+      {-12345000, 2, true, "-1" + nb + "234,50"},
+      {12345678901234, 2, true, "1" + nb + "234" + nb + "567" + nb + "890,12"},
+      {1250, 2, true, "0,12"},     // an exact half goes to the even digit
+      {1350, 2, true, "0,14"},
+      {1251, 2, true, "0,13"},
+      {25000, 0, true, "2"},
+      {35000, 0, true, "4"},
+      {-25000, 0, true, "-2"},
+      {-35000, 0, true, "-4"},
+      {-49, 2, true, "0,00"},      // no minus sign before a zero
+      {0, 2, true, "0,00"},
+      {5000, 6, false, "0,500000"},
+      {9999999, 0, false, "1000"},
+      {INT64_MIN, 0, false, "-922337203685478"},
+  };
+  for (const auto& c : cases) {
+    const NumberStyle style = c.grouped ? polishGrouped() : polishPlain();
+    EXPECT_EQ(formatFixed(c.units, 4, c.decimals, style), c.text) << c.units << " / " << c.decimals;
+  }
+  EXPECT_EQ(formatFixed(-12345000, 4, 2, pointPlain()), "-1234.50");
+}
+
+TEST(NumberFormat, RoundHalfEvenToInteger) {
+  EXPECT_EQ(roundHalfEven(25000, 4), 2);
+  EXPECT_EQ(roundHalfEven(35000, 4), 4);
+  EXPECT_EQ(roundHalfEven(25001, 4), 3);
+  EXPECT_EQ(roundHalfEven(-25000, 4), -2);
+  EXPECT_EQ(roundHalfEven(-35000, 4), -4);
+  EXPECT_EQ(roundHalfEven(20230000, 4), 2023);
+}

@@ -1,0 +1,40 @@
+#include "support/RecordingMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvar::test {
+
+RecordingMessages::RecordingMessages() : previous_(kalvar::setMessageHandler(this)) {}
+
+RecordingMessages::~RecordingMessages() { kalvar::setMessageHandler(previous_); }
+
+const kalvar::Message& RecordingMessages::last() const {
+  static const kalvar::Message none{kalvar::MessageKind::Information, "", ""};
+  if (messages_.empty()) {
+    ADD_FAILURE() << "no message was shown";
+    return none;
+  }
+  return messages_.back();
+}
+
+std::vector<std::string> RecordingMessages::texts() const {
+  std::vector<std::string> out;
+  for (const auto& m : messages_) out.push_back(m.text);
+  return out;
+}
+
+bool RecordingMessages::show(const kalvar::Message& message) {
+  messages_.push_back(message);
+  const bool question =
+      message.kind == kalvar::MessageKind::Question || message.kind == kalvar::MessageKind::QuestionNo;
+  if (!question) return false;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "unexpected question: " << message.text;
+    return false;
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+}  // namespace kalvar::test
