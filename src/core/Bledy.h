@@ -1,0 +1,30 @@
+#pragma once
+// Recurring message texts. The Msg routines show a warning box; the Txt routines return the
+// text, which the models put into their verification findings.
+#include <string>
+#include <string_view>
+
+#include "core/Kwota.h"
+#include "platform/Date.h"
+
+void MsgBrakPliku(std::string_view path);
+void MsgBrakKomponentu(std::string_view name);
+void MsgBrakObslugiPoz(std::string_view model, std::string_view operation, int box);
+
+std::string TxtPozCzescNr(int box, std::string_view letter, int row);
+std::string TxtPozCzesc(std::string_view section, int box);
+std::string TxtLimit(Currency limit);
+// Box d is named only when it is greater than 0.
+std::string TxtSumaLimit(int a, int b, int c, int d, Currency limit);
+std::string TxtSumaLimit5(int a, int b, int c, int d, int e, Currency limit);
+std::string TxtStawka(std::string_view rate);
+std::string TxtDataPozniejsza(kalvar::Date d);
+std::string TxtDataNiePozniejsza(kalvar::Date d);
+std::string TxtZakresLat(int first, int last);
+std::string TxtPozNieZaznaczona(int a, int b);
+std::string TxtPozKwadrat(int a, int b);
+std::string TxtKwadratKwota(int a, int b);
+// The alternatives end at the first zero after a1.
+std::string TxtKwotaKwadrat(int n, int a1, int a2, int a3, int a4);
+std::string TxtKwotaNiePrzekroczy(int a, int b);
+std::string TxtZalaczDoZestawu(std::string_view s1, std::string_view s2);

@@ -1,0 +1,4 @@
+#include "core/FG.h"
+
+TUPO DaneUPO;
+TOrdZU DaneOrdZU;
