@@ -1,5 +1,6 @@
 #include "platform/NumberFormat.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace kalvar {
@@ -59,6 +60,60 @@ std::string formatFixed(std::int64_t units, int unitDecimals, int decimals, cons
 std::int64_t roundHalfEven(std::int64_t units, int unitDecimals) {
   const auto m = static_cast<std::int64_t>(rescale(magnitude(units), unitDecimals, 0));
   return units < 0 ? -m : m;
+}
+
+std::optional<std::int64_t> parseFixed(std::string_view text, int unitDecimals) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size()) {
+      if (text[i] == ' ' || text[i] == '\t')
+        ++i;
+      else if (text.substr(i, 2) == kPolishThousandsSeparator)
+        i += 2;
+      else
+        break;
+    }
+  };
+  skipBlanks();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+    skipBlanks();
+  }
+  unsigned __int128 value = 0;
+  int decimals = 0;
+  bool anyDigit = false, inFraction = false;
+  constexpr unsigned __int128 kLimit = static_cast<unsigned __int128>(1) << 100;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (value < kLimit) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (inFraction) ++decimals;
+      } else if (!inFraction) {
+        return std::nullopt;
+      }
+      anyDigit = true;
+      ++i;
+    } else if ((c == ',' || c == '.') && !inFraction) {
+      inFraction = true;
+      ++i;
+    } else if (!inFraction && anyDigit && (c == ' ' || text.substr(i, 2) == kPolishThousandsSeparator)) {
+      const std::size_t gap = c == ' ' ? 1 : 2;
+      if (i + gap >= text.size() || text[i + gap] < '0' || text[i + gap] > '9') break;
+      i += gap;
+    } else {
+      break;
+    }
+  }
+  skipBlanks();
+  if (!anyDigit || i != text.size()) return std::nullopt;
+  const unsigned __int128 units = rescale(value, decimals, unitDecimals);
+  const unsigned __int128 max = static_cast<unsigned __int128>(INT64_MAX);
+  if (units > max + (negative ? 1 : 0)) return std::nullopt;
+  if (negative) return static_cast<std::int64_t>(-static_cast<__int128>(units));
+  return static_cast<std::int64_t>(units);
 }
 
 }  // namespace kalvar

@@ -2,7 +2,9 @@
 // Number texts in the Polish conventions, the same on every machine whatever its locale:
 // decimal comma and the non-breaking space (U+00A0) as thousands separator.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kalvar {
 
@@ -25,5 +27,11 @@ std::string formatFixed(std::int64_t units, int unitDecimals, int decimals, cons
 
 // `units` / 10^unitDecimals rounded to an integer, an exact half to the even integer.
 std::int64_t roundHalfEven(std::int64_t units, int unitDecimals);
+
+// The inverse of formatFixed for typed text: an optional sign, digits with blanks or U+00A0
+// between them, and a decimal comma or point; surrounding blanks are ignored. The value comes
+// back in units of 10^-unitDecimals, further decimals rounded half to even. Nothing when the
+// text is not such a number or does not fit.
+std::optional<std::int64_t> parseFixed(std::string_view text, int unitDecimals);
 
 }  // namespace kalvar

@@ -46,3 +46,24 @@ TEST(NumberFormat, RoundHalfEvenToInteger) {
   EXPECT_EQ(roundHalfEven(-35000, 4), -4);
   EXPECT_EQ(roundHalfEven(20230000, 4), 2023);
 }
+
+TEST(NumberFormat, ParseTypedNumbers) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> units;
+  } cases[] = {
+      {"1234,5", 12345000},         {"1 234,50", 12345000},     {"1\u00A0234,50", 12345000},
+      {"-1234.5", -12345000},       {"  12 ", 120000},          {"+0,0001", 1},
+      {"0,00005", 0},               {"0,00015", 2},             {",5", 5000},
+      {"5,", 50000},                {"-0", 0},                  {"922337203685477,5807", INT64_MAX},
+      {"-922337203685477,5808", INT64_MIN},
+      {"922337203685477,5808", std::nullopt},
+      {"", std::nullopt},           {"-", std::nullopt},        {"1,2,3", std::nullopt},
+      {"12a", std::nullopt},        {"1 2 3,5", 1235000},       {"1  2", std::nullopt},
+      {"1e5", std::nullopt},        {",", std::nullopt},        {"1 ,5", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseFixed(c.text, 4), c.units) << '"' << c.text << '"';
+  // What formatFixed writes is read back.
+  for (std::int64_t v : {0LL, 1LL, -12345678LL, 98765432101234LL})
+    EXPECT_EQ(parseFixed(formatFixed(v, 4, 4, polishGrouped()), 4), v);
+}
