@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -73,12 +74,27 @@ bool IniFile::load(const std::string& path) {
 }
 
 bool IniFile::save(const std::string& path) const {
+  // Written beside the file and renamed over it, so that a failed write never leaves a
+  // half-written ini behind.
   try {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text();
-    out.flush();
-    return static_cast<bool>(out);
+    const std::string temp = path + ".tmp";
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      if (!out) return false;
+      out << text();
+      out.flush();
+      if (!out) {
+        out.close();
+        std::filesystem::remove(temp);
+        return false;
+      }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (!ec) return true;
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return false;
   } catch (...) {
     return false;
   }

@@ -82,3 +82,18 @@ TEST(IniFile, MissingFileOrFolder) {
   EXPECT_EQ(ini.readString("A", "b", "def"), "def");  // a failed load leaves no old keys
   EXPECT_FALSE(ini.save("/nonexistent/folder/Kalvar.ini"));
 }
+
+TEST(IniFile, FailedSaveLeavesTheOldFileWhole) {
+  const auto path = TempFile("Kalvar.ini");
+  IniFile ini;
+  ini.writeString("Baza", "Plik", "old.fdb");
+  ASSERT_TRUE(ini.save(path.string()));
+  // A folder in the way of the file's new content: the write cannot replace it.
+  std::filesystem::create_directory(path.string() + ".tmp");
+  ini.writeString("Baza", "Plik", "new.fdb");
+  EXPECT_FALSE(ini.save(path.string()));
+  IniFile back;
+  ASSERT_TRUE(back.load(path.string()));
+  EXPECT_EQ(back.readString("Baza", "Plik", ""), "old.fdb");
+  std::filesystem::remove_all(path.parent_path());
+}
