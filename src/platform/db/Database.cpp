@@ -1,0 +1,900 @@
+#include "platform/db/Database.h"
+
+#include <firebird/Interface.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include <utility>
+
+using namespace Firebird;
+
+namespace kalvar::db {
+
+namespace {
+
+constexpr unsigned kCharsetUtf8 = 4;
+constexpr unsigned kCharsetNone = 0;
+// ISC_DATE counts days from 17 November 1858; our day 0 is 30 December 1899.
+constexpr std::int32_t kIscDateOfDayZero = 15018;
+
+// Replaces every character that code page 1250 cannot hold (and every invalid UTF-8 byte)
+// by "?", so that Firebird never refuses a text on its way into a WIN1250 column.
+bool win1250Holds(char32_t c) {
+    if (c < 0x80) return true;
+    static const char16_t upper[128] = {
+        0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160,
+        0x2039, 0x015A, 0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0,
+        0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB,
+        0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6,
+        0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1,
+        0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A,
+        0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+        0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2,
+        0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED,
+        0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159,
+        0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+    return std::find(std::begin(upper), std::end(upper), static_cast<char16_t>(c)) !=
+               std::end(upper) &&
+           c <= 0xFFFF;
+}
+
+std::string sendableText(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        bool valid = len > 0 && i + len <= s.size();
+        char32_t c = 0;
+        if (valid) {
+            c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+            for (std::size_t k = 1; k < len; ++k) {
+                const auto cb = static_cast<unsigned char>(s[i + k]);
+                if ((cb & 0xC0) != 0x80) {
+                    valid = false;
+                    break;
+                }
+                c = (c << 6) | (cb & 0x3F);
+            }
+        }
+        if (!valid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (win1250Holds(c))
+            out.append(s.substr(i, len));
+        else
+            out += '?';
+        i += len;
+    }
+    return out;
+}
+
+IMaster* master() {
+    static IMaster* m = [] {
+        ensureLockFolder();
+        return fb_get_master_interface();
+    }();
+    return m;
+}
+
+// A status object that raises our Error when a call has failed.
+class Status {
+public:
+    Status() : raw_(master()->getStatus()), wrapper_(raw_) {}
+    ~Status() { raw_->dispose(); }
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
+
+    CheckStatusWrapper* operator()() {
+        wrapper_.init();
+        return &wrapper_;
+    }
+    bool failed() const { return (wrapper_.getState() & IStatus::STATE_ERRORS) != 0; }
+    void check() {
+        if (failed()) throw error();
+    }
+    Error error() {
+        char buf[2048];
+        master()->getUtilInterface()->formatStatus(buf, sizeof buf, &wrapper_);
+        const intptr_t* errs = wrapper_.getErrors();
+        long gds = (errs && errs[0] == isc_arg_gds) ? static_cast<long>(errs[1]) : 0;
+        return Error(buf, gds);
+    }
+
+private:
+    IStatus* raw_;
+    CheckStatusWrapper wrapper_;
+};
+
+std::string upper(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+StatementKind kindOf(unsigned type) {
+    switch (type) {
+        case isc_info_sql_stmt_select:
+        case isc_info_sql_stmt_select_for_upd: return StatementKind::Select;
+        case isc_info_sql_stmt_insert: return StatementKind::Insert;
+        case isc_info_sql_stmt_update: return StatementKind::Update;
+        case isc_info_sql_stmt_delete: return StatementKind::Delete;
+        case isc_info_sql_stmt_ddl: return StatementKind::Ddl;
+        default: return StatementKind::Other;
+    }
+}
+
+std::vector<unsigned char> buildDpb(const std::optional<unsigned>& pageSize, const std::string& charset) {
+    Status st;
+    IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(st(), IXpbBuilder::DPB, nullptr, 0);
+    st.check();
+    dpb->insertString(st(), isc_dpb_lc_ctype, "UTF8");
+    if (const char* u = std::getenv("ISC_USER"); u && *u) dpb->insertString(st(), isc_dpb_user_name, u);
+    if (const char* p = std::getenv("ISC_PASSWORD"); p && *p) dpb->insertString(st(), isc_dpb_password, p);
+    if (pageSize) {
+        dpb->insertInt(st(), isc_dpb_page_size, static_cast<int>(*pageSize));
+        dpb->insertString(st(), isc_dpb_set_db_charset, charset.c_str());
+        dpb->insertInt(st(), isc_dpb_sql_dialect, 3);
+    }
+    std::vector<unsigned char> out(dpb->getBuffer(st()), dpb->getBuffer(st()) + dpb->getBufferLength(st()));
+    dpb->dispose();
+    return out;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+Error::Error(const std::string& message, long gdsCode) : std::runtime_error(message), gdsCode_(gdsCode) {}
+
+void ensureLockFolder() {
+    const char* set = std::getenv("FIREBIRD_LOCK");
+    if (set && *set) return;
+    namespace fs = std::filesystem;
+    std::vector<fs::path> candidates;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) candidates.emplace_back(run);
+    if (const char* home = std::getenv("HOME"); home && *home) candidates.emplace_back(fs::path(home) / ".cache");
+    candidates.emplace_back(fs::temp_directory_path() / ("kalvar-" + std::to_string(getuid())));
+    for (const auto& base : candidates) {
+        std::error_code ec;
+        fs::path dir = base / "kalvar" / "firebird-lock";
+        if (base.filename().string().rfind("kalvar-", 0) == 0) dir = base / "firebird-lock";
+        fs::create_directories(dir, ec);
+        if (!ec && access(dir.c_str(), W_OK) == 0) {
+            setenv("FIREBIRD_LOCK", dir.c_str(), 1);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+Connection::Connection() = default;
+
+Connection::Connection(IAttachment* att, std::string database) : att_(att), database_(std::move(database)) {}
+
+Connection::~Connection() {
+    try {
+        disconnect();
+    } catch (...) {
+    }
+}
+
+Connection::Connection(Connection&& o) noexcept
+    : att_(std::exchange(o.att_, nullptr)), database_(std::move(o.database_)), counts_(o.counts_) {}
+
+Connection& Connection::operator=(Connection&& o) noexcept {
+    if (this != &o) {
+        try {
+            disconnect();
+        } catch (...) {
+        }
+        att_ = std::exchange(o.att_, nullptr);
+        database_ = std::move(o.database_);
+        counts_ = o.counts_;
+    }
+    return *this;
+}
+
+Connection Connection::attach(const std::string& database) {
+    IMaster* m = master();
+    auto dpb = buildDpb(std::nullopt, {});
+    Status st;
+    IProvider* prov = m->getDispatcher();
+    IAttachment* att = prov->attachDatabase(st(), database.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+    prov->release();
+    st.check();
+    return Connection(att, database);
+}
+
+Connection Connection::create(const std::string& database, unsigned pageSize, const std::string& charset) {
+    IMaster* m = master();
+    auto dpb = buildDpb(pageSize, charset);
+    Status st;
+    IProvider* prov = m->getDispatcher();
+    IAttachment* att = prov->createDatabase(st(), database.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+    prov->release();
+    st.check();
+    return Connection(att, database);
+}
+
+void Connection::disconnect() {
+    if (!att_) return;
+    Status st;
+    att_->detach(st());
+    if (st.failed()) {
+        Error e = st.error();
+        att_->release();
+        att_ = nullptr;
+        throw e;
+    }
+    att_ = nullptr;
+}
+
+void Connection::dropDatabase() {
+    if (!att_) return;
+    Status st;
+    att_->dropDatabase(st());
+    st.check();
+    att_ = nullptr;
+}
+
+void Connection::count(StatementKind kind) {
+    switch (kind) {
+        case StatementKind::Select: ++counts_.select; break;
+        case StatementKind::Insert: ++counts_.insert; break;
+        case StatementKind::Update: ++counts_.update; break;
+        case StatementKind::Delete: ++counts_.del; break;
+        case StatementKind::Ddl: ++counts_.ddl; break;
+        case StatementKind::Other: ++counts_.other; break;
+    }
+}
+
+void Connection::executeImmediate(const std::string& sql) {
+    Transaction tr(*this, Isolation::Snapshot);
+    executeImmediate(tr, sql);
+    tr.commit();
+}
+
+void Connection::executeImmediate(Transaction& tr, const std::string& sql) {
+    if (!att_) throw Error("Brak połączenia z bazą danych");
+    Statement stmt(*this, sql);
+    stmt.execute(tr);
+}
+
+void Connection::executeScript(const std::string& script) {
+    std::string current;
+    std::size_t i = 0;
+    bool inString = false;
+    auto flush = [&] {
+        std::size_t a = 0, b = current.size();
+        while (a < b && isBlank(current[a])) ++a;
+        while (b > a && isBlank(current[b - 1])) --b;
+        if (b > a) executeImmediate(current.substr(a, b - a));
+        current.clear();
+    };
+    while (i < script.size()) {
+        char c = script[i];
+        if (inString) {
+            current += c;
+            if (c == '\'') inString = false;
+            ++i;
+        } else if (c == '\'') {
+            inString = true;
+            current += c;
+            ++i;
+        } else if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            while (i < script.size() && script[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < script.size() && script[i + 1] == '*') {
+            std::size_t end = script.find("*/", i + 2);
+            i = end == std::string::npos ? script.size() : end + 2;
+        } else if (c == ';') {
+            flush();
+            ++i;
+        } else {
+            current += c;
+            ++i;
+        }
+    }
+    flush();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transaction
+
+Transaction::Transaction(Connection& con) : con_(&con) {}
+
+Transaction::Transaction(Connection& con, Isolation isolation) : con_(&con) { start(isolation); }
+
+Transaction::~Transaction() {
+    if (tr_) {
+        Status st;
+        tr_->rollback(st());
+        if (st.failed()) tr_->release();
+        tr_ = nullptr;
+    }
+}
+
+void Transaction::start(Isolation isolation) {
+    if (tr_) throw Error("Transakcja jest już rozpoczęta");
+    if (!con_->att_) throw Error("Brak połączenia z bazą danych");
+    Status st;
+    IXpbBuilder* tpb = master()->getUtilInterface()->getXpbBuilder(st(), IXpbBuilder::TPB, nullptr, 0);
+    st.check();
+    tpb->insertTag(st(), isc_tpb_write);
+    tpb->insertTag(st(), isc_tpb_wait);
+    if (isolation == Isolation::ReadCommitted) {
+        tpb->insertTag(st(), isc_tpb_read_committed);
+        tpb->insertTag(st(), isc_tpb_rec_version);
+    } else {
+        tpb->insertTag(st(), isc_tpb_concurrency);
+    }
+    const unsigned len = tpb->getBufferLength(st());
+    const unsigned char* buf = tpb->getBuffer(st());
+    ITransaction* tr = con_->att_->startTransaction(st(), len, buf);
+    tpb->dispose();
+    st.check();
+    tr_ = tr;
+    isolation_ = isolation;
+}
+
+void Transaction::commit() {
+    if (!tr_) return;
+    Status st;
+    tr_->commit(st());
+    st.check();  // a failed commit leaves the transaction active; the caller may roll back
+    tr_ = nullptr;
+}
+
+void Transaction::rollback() {
+    if (!tr_) return;
+    Status st;
+    tr_->rollback(st());
+    if (st.failed()) {
+        Error e = st.error();
+        tr_->release();
+        tr_ = nullptr;
+        throw e;
+    }
+    tr_ = nullptr;
+}
+
+ITransaction* Transaction::handle() const {
+    if (!tr_) throw Error("Transakcja nie jest rozpoczęta");
+    return tr_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row
+
+std::optional<std::size_t> Row::find(std::string_view name) const {
+    if (!names_) return std::nullopt;
+    const std::string u = upper(name);
+    for (std::size_t i = 0; i < names_->size(); ++i)
+        if ((*names_)[i] == u) return i;
+    return std::nullopt;
+}
+
+std::size_t Row::index(std::string_view name) const {
+    auto i = find(name);
+    if (!i) throw Error("Brak kolumny " + std::string(name));
+    return *i;
+}
+
+const Row::Value& Row::at(std::size_t i) const {
+    if (i >= values_.size()) throw Error("Brak kolumny numer " + std::to_string(i));
+    return values_[i];
+}
+
+bool Row::isNull(std::size_t i) const { return at(i).null; }
+
+namespace {
+std::int64_t pow10(int n) {
+    std::int64_t r = 1;
+    while (n-- > 0) r *= 10;
+    return r;
+}
+// Rescales an integer of the given scale to `target` decimals, rounding half away from zero.
+std::int64_t rescale(std::int64_t v, int scale, int target) {
+    const int shift = target + scale;  // scale is negative for decimals
+    if (shift >= 0) return v * pow10(shift);
+    const std::int64_t d = pow10(-shift);
+    const std::int64_t q = v / d, r = v % d;
+    if (2 * (r < 0 ? -r : r) >= d) return q + (v < 0 ? -1 : 1);
+    return q;
+}
+}  // namespace
+
+std::int64_t Row::getInt64(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return 0;
+    switch (v.type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: return rescale(v.i, v.scale, 0);
+        case SQL_FLOAT:
+        case SQL_DOUBLE: return std::llround(v.d);
+        case SQL_BOOLEAN: return v.boolean ? 1 : 0;
+        case SQL_TEXT:
+        case SQL_VARYING: return std::strtoll(v.s.c_str(), nullptr, 10);
+        default: throw Error("Kolumna " + name(i) + " nie jest liczbą");
+    }
+}
+
+std::int64_t Row::getNumeric(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return 0;
+    switch (v.type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: return rescale(v.i, v.scale, 4);
+        case SQL_FLOAT:
+        case SQL_DOUBLE: return std::llround(v.d * 10000.0);
+        default: throw Error("Kolumna " + name(i) + " nie jest liczbą");
+    }
+}
+
+double Row::getDouble(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return 0;
+    switch (v.type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: return static_cast<double>(v.i) / static_cast<double>(pow10(-v.scale));
+        case SQL_FLOAT:
+        case SQL_DOUBLE: return v.d;
+        default: throw Error("Kolumna " + name(i) + " nie jest liczbą");
+    }
+}
+
+std::string Row::getString(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return {};
+    switch (v.type) {
+        case SQL_TEXT:
+        case SQL_VARYING:
+        case SQL_BLOB: return v.s;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (v.scale == 0) return std::to_string(v.i);
+            [[fallthrough]];
+        default: throw Error("Kolumna " + name(i) + " nie jest tekstem");
+    }
+}
+
+std::int32_t Row::getDate(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return 0;
+    if (v.type != SQL_TYPE_DATE && v.type != SQL_TIMESTAMP) throw Error("Kolumna " + name(i) + " nie jest datą");
+    return v.ts.day;
+}
+
+Timestamp Row::getTimestamp(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return {};
+    if (v.type != SQL_TYPE_DATE && v.type != SQL_TIMESTAMP) throw Error("Kolumna " + name(i) + " nie jest datą");
+    return v.ts;
+}
+
+Bytes Row::getBytes(std::size_t i) const {
+    const Value& v = at(i);
+    if (v.null) return {};
+    if (v.type != SQL_BLOB && v.type != SQL_TEXT && v.type != SQL_VARYING)
+        throw Error("Kolumna " + name(i) + " nie jest blobem");
+    return Bytes(v.s.begin(), v.s.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// ResultSet
+
+ResultSet::ResultSet(Connection& con, Transaction& tr, IResultSet* rs, IMessageMetadata* meta,
+                     std::shared_ptr<const std::vector<std::string>> names)
+    : con_(&con), tr_(&tr), rs_(rs), meta_(meta) {
+    Status st;
+    buffer_.resize(meta_->getMessageLength(st()));
+    st.check();
+    row_.names_ = std::move(names);
+}
+
+ResultSet::ResultSet(ResultSet&& o) noexcept
+    : con_(o.con_), tr_(o.tr_), rs_(std::exchange(o.rs_, nullptr)), meta_(std::exchange(o.meta_, nullptr)),
+      buffer_(std::move(o.buffer_)), row_(std::move(o.row_)) {}
+
+ResultSet& ResultSet::operator=(ResultSet&& o) noexcept {
+    if (this != &o) {
+        close();
+        con_ = o.con_;
+        tr_ = o.tr_;
+        rs_ = std::exchange(o.rs_, nullptr);
+        meta_ = std::exchange(o.meta_, nullptr);
+        buffer_ = std::move(o.buffer_);
+        row_ = std::move(o.row_);
+    }
+    return *this;
+}
+
+ResultSet::~ResultSet() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void ResultSet::close() {
+    if (rs_) {
+        Status st;
+        rs_->close(st());
+        if (st.failed()) rs_->release();
+        rs_ = nullptr;
+    }
+    if (meta_) {
+        meta_->release();
+        meta_ = nullptr;
+    }
+}
+
+bool ResultSet::next() {
+    if (!rs_) return false;
+    Status st;
+    const int r = rs_->fetchNext(st(), buffer_.data());
+    st.check();
+    if (r != IStatus::RESULT_OK) {
+        close();
+        return false;
+    }
+    const unsigned n = meta_->getCount(st());
+    row_.values_.assign(n, {});
+    for (unsigned i = 0; i < n; ++i) {
+        Row::Value& v = row_.values_[i];
+        const unsigned char* base = buffer_.data();
+        v.null = *reinterpret_cast<const short*>(base + meta_->getNullOffset(st(), i)) != 0;
+        v.type = meta_->getType(st(), i) & ~1u;
+        v.scale = meta_->getScale(st(), i);
+        if (v.null) continue;
+        const unsigned char* p = base + meta_->getOffset(st(), i);
+        switch (v.type) {
+            case SQL_SHORT: v.i = *reinterpret_cast<const std::int16_t*>(p); break;
+            case SQL_LONG: v.i = *reinterpret_cast<const std::int32_t*>(p); break;
+            case SQL_INT64: v.i = *reinterpret_cast<const std::int64_t*>(p); break;
+            case SQL_FLOAT: v.d = *reinterpret_cast<const float*>(p); break;
+            case SQL_DOUBLE: v.d = *reinterpret_cast<const double*>(p); break;
+            case SQL_BOOLEAN: v.boolean = *p != 0; break;
+            case SQL_TEXT: {
+                const unsigned len = meta_->getLength(st(), i);
+                v.s.assign(reinterpret_cast<const char*>(p), len);
+                // In UTF-8 a CHAR(n) arrives padded to 4n bytes; keep its n characters.
+                if (meta_->getCharSet(st(), i) == kCharsetUtf8) {
+                    std::size_t chars = len / 4, pos = 0;
+                    while (pos < v.s.size() && chars > 0) {
+                        ++pos;
+                        while (pos < v.s.size() && (static_cast<unsigned char>(v.s[pos]) & 0xC0) == 0x80) ++pos;
+                        --chars;
+                    }
+                    v.s.resize(pos);
+                }
+                break;
+            }
+            case SQL_VARYING: {
+                const auto len = *reinterpret_cast<const std::uint16_t*>(p);
+                v.s.assign(reinterpret_cast<const char*>(p + 2), len);
+                break;
+            }
+            case SQL_TYPE_DATE: v.ts.day = *reinterpret_cast<const ISC_DATE*>(p) - kIscDateOfDayZero; break;
+            case SQL_TIMESTAMP: {
+                const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
+                v.ts.day = ts->timestamp_date - kIscDateOfDayZero;
+                v.ts.time = ts->timestamp_time;
+                break;
+            }
+            case SQL_TYPE_TIME: v.ts.time = *reinterpret_cast<const ISC_TIME*>(p); break;
+            case SQL_BLOB: {
+                ISC_QUAD id = *reinterpret_cast<const ISC_QUAD*>(p);
+                Status bs;
+                IBlob* blob = con_->att_->openBlob(bs(), tr_->handle(), &id, 0, nullptr);
+                bs.check();
+                char chunk[32768];
+                for (;;) {
+                    unsigned got = 0;
+                    const int rc = blob->getSegment(bs(), sizeof chunk, chunk, &got);
+                    if (bs.failed()) {
+                        Error e = bs.error();
+                        blob->release();
+                        throw e;
+                    }
+                    if (rc == IStatus::RESULT_OK || rc == IStatus::RESULT_SEGMENT)
+                        v.s.append(chunk, got);
+                    else
+                        break;
+                }
+                blob->close(bs());
+                bs.check();
+                break;
+            }
+            default: break;
+        }
+    }
+    st.check();
+    return true;
+}
+
+std::vector<Row> ResultSet::all() {
+    std::vector<Row> rows;
+    while (next()) rows.push_back(row_);
+    return rows;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement
+
+struct Statement::Param {
+    enum Kind { Unset, Null, Int, Small, Big, Numeric, Text, Date, Ts, TextBlob, BinBlob, Bool } kind = Unset;
+    std::int64_t i = 0;
+    std::string s;
+    Timestamp ts;
+};
+
+namespace {
+Statement::Param makeParam(int kind, std::int64_t i = 0, std::string s = {}, Timestamp ts = {}) {
+    Statement::Param p;
+    p.kind = static_cast<decltype(p.kind)>(kind);
+    p.i = i;
+    p.s = std::move(s);
+    p.ts = ts;
+    return p;
+}
+}  // namespace
+
+Statement::Statement(Connection& con, std::string sql) : con_(&con), sql_(std::move(sql)) {}
+
+Statement::~Statement() {
+    if (st_) {
+        Status st;
+        st_->free(st());
+        if (st.failed()) st_->release();
+        st_ = nullptr;
+    }
+}
+
+Statement::Statement(Statement&& o) noexcept
+    : con_(o.con_), sql_(std::move(o.sql_)), st_(std::exchange(o.st_, nullptr)), kind_(o.kind_),
+      inputCount_(o.inputCount_), params_(std::move(o.params_)), outNames_(std::move(o.outNames_)) {}
+
+void Statement::prepare(Transaction& tr) {
+    if (st_) return;
+    if (!con_->att_) throw Error("Brak połączenia z bazą danych");
+    Status st;
+    IStatement* s = con_->att_->prepare(st(), tr.handle(), 0, sql_.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    st.check();
+    st_ = s;
+    kind_ = kindOf(st_->getType(st()));
+    IMessageMetadata* in = st_->getInputMetadata(st());
+    st.check();
+    inputCount_ = in->getCount(st());
+    in->release();
+    IMessageMetadata* out = st_->getOutputMetadata(st());
+    st.check();
+    auto names = std::make_shared<std::vector<std::string>>();
+    const unsigned n = out->getCount(st());
+    for (unsigned i = 0; i < n; ++i) names->push_back(upper(out->getAlias(st(), i)));
+    out->release();
+    outNames_ = std::move(names);
+    if (params_.size() < inputCount_) params_.resize(inputCount_);
+}
+
+Statement::Param& Statement::param(unsigned i) {
+    if (params_.size() <= i) params_.resize(i + 1);
+    return params_[i];
+}
+
+Statement& Statement::setNull(unsigned i) {
+    param(i) = makeParam(Param::Null);
+    return *this;
+}
+Statement& Statement::setInt(unsigned i, std::int32_t v) {
+    param(i) = makeParam(Param::Int, v);
+    return *this;
+}
+Statement& Statement::setSmallint(unsigned i, std::int16_t v) {
+    param(i) = makeParam(Param::Small, v);
+    return *this;
+}
+Statement& Statement::setBigint(unsigned i, std::int64_t v) {
+    param(i) = makeParam(Param::Big, v);
+    return *this;
+}
+Statement& Statement::setNumeric(unsigned i, std::int64_t v) {
+    param(i) = makeParam(Param::Numeric, v);
+    return *this;
+}
+Statement& Statement::setString(unsigned i, std::string_view utf8) {
+    param(i) = makeParam(Param::Text, 0, sendableText(utf8));
+    return *this;
+}
+Statement& Statement::setDate(unsigned i, std::int32_t day) {
+    param(i) = makeParam(Param::Date, day);
+    return *this;
+}
+Statement& Statement::setTimestamp(unsigned i, Timestamp ts) {
+    param(i) = makeParam(Param::Ts, 0, {}, ts);
+    return *this;
+}
+Statement& Statement::setTextBlob(unsigned i, std::string_view utf8) {
+    param(i) = makeParam(Param::TextBlob, 0, sendableText(utf8));
+    return *this;
+}
+Statement& Statement::setBinaryBlob(unsigned i, const Bytes& bytes) {
+    param(i) = makeParam(Param::BinBlob, 0, std::string(bytes.begin(), bytes.end()));
+    return *this;
+}
+Statement& Statement::setBoolean(unsigned i, bool v) {
+    param(i) = makeParam(Param::Bool, v ? 1 : 0);
+    return *this;
+}
+void Statement::clearParameters() { params_.assign(params_.size(), makeParam(Param::Unset)); }
+
+void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, IMessageMetadata*& meta) {
+    meta = nullptr;
+    buffer.clear();
+    if (inputCount_ == 0) return;
+    Status st;
+    IMessageMetadata* declared = st_->getInputMetadata(st());
+    st.check();
+    IMetadataBuilder* b = declared->getBuilder(st());
+    st.check();
+    for (unsigned i = 0; i < inputCount_; ++i) {
+        const Param& p = params_[i];
+        switch (p.kind) {
+            case Param::Unset:
+                declared->release();
+                b->release();
+                throw Error("Parametr " + std::to_string(i) + " nie ma wartości: " + sql_);
+            case Param::Null: break;  // the declared type, with the null flag set
+            case Param::Int: b->setType(st(), i, SQL_LONG + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 4); break;
+            case Param::Small: b->setType(st(), i, SQL_SHORT + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 2); break;
+            case Param::Big: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 8); break;
+            case Param::Numeric: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, -4); b->setLength(st(), i, 8); break;
+            case Param::Text:
+                b->setType(st(), i, SQL_VARYING + 1);
+                b->setCharSet(st(), i, kCharsetUtf8);
+                b->setLength(st(), i, static_cast<unsigned>(std::max<std::size_t>(p.s.size(), 1)));
+                break;
+            case Param::Date: b->setType(st(), i, SQL_TYPE_DATE + 1); b->setLength(st(), i, 4); break;
+            case Param::Ts: b->setType(st(), i, SQL_TIMESTAMP + 1); b->setLength(st(), i, 8); break;
+            case Param::TextBlob:
+                b->setType(st(), i, SQL_BLOB + 1);
+                b->setSubType(st(), i, 1);
+                b->setCharSet(st(), i, kCharsetUtf8);
+                b->setLength(st(), i, sizeof(ISC_QUAD));
+                break;
+            case Param::BinBlob:
+                b->setType(st(), i, SQL_BLOB + 1);
+                b->setSubType(st(), i, 0);
+                b->setCharSet(st(), i, kCharsetNone);
+                b->setLength(st(), i, sizeof(ISC_QUAD));
+                break;
+            case Param::Bool: b->setType(st(), i, SQL_BOOLEAN + 1); b->setLength(st(), i, 1); break;
+        }
+        if (st.failed()) {
+            Error e = st.error();
+            declared->release();
+            b->release();
+            throw e;
+        }
+    }
+    declared->release();
+    meta = b->getMetadata(st());
+    b->release();
+    st.check();
+    buffer.assign(meta->getMessageLength(st()), 0);
+    for (unsigned i = 0; i < inputCount_; ++i) {
+        const Param& p = params_[i];
+        unsigned char* data = buffer.data() + meta->getOffset(st(), i);
+        auto* null = reinterpret_cast<short*>(buffer.data() + meta->getNullOffset(st(), i));
+        *null = p.kind == Param::Null ? -1 : 0;
+        switch (p.kind) {
+            case Param::Unset:
+            case Param::Null: break;
+            case Param::Int: *reinterpret_cast<std::int32_t*>(data) = static_cast<std::int32_t>(p.i); break;
+            case Param::Small: *reinterpret_cast<std::int16_t*>(data) = static_cast<std::int16_t>(p.i); break;
+            case Param::Big:
+            case Param::Numeric: *reinterpret_cast<std::int64_t*>(data) = p.i; break;
+            case Param::Text:
+                *reinterpret_cast<std::uint16_t*>(data) = static_cast<std::uint16_t>(p.s.size());
+                std::memcpy(data + 2, p.s.data(), p.s.size());
+                break;
+            case Param::Date: *reinterpret_cast<ISC_DATE*>(data) = static_cast<ISC_DATE>(p.i + kIscDateOfDayZero); break;
+            case Param::Ts: {
+                auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(data);
+                ts->timestamp_date = p.ts.day + kIscDateOfDayZero;
+                ts->timestamp_time = p.ts.time;
+                break;
+            }
+            case Param::TextBlob:
+            case Param::BinBlob: {
+                ISC_QUAD id{};
+                Status bs;
+                IBlob* blob = con_->att_->createBlob(bs(), tr.handle(), &id, 0, nullptr);
+                bs.check();
+                std::size_t pos = 0;
+                while (pos < p.s.size()) {
+                    const unsigned n = static_cast<unsigned>(std::min<std::size_t>(p.s.size() - pos, 32768));
+                    blob->putSegment(bs(), n, p.s.data() + pos);
+                    if (bs.failed()) {
+                        Error e = bs.error();
+                        blob->release();
+                        throw e;
+                    }
+                    pos += n;
+                }
+                blob->close(bs());
+                bs.check();
+                *reinterpret_cast<ISC_QUAD*>(data) = id;
+                break;
+            }
+            case Param::Bool: *data = p.i ? 1 : 0; break;
+        }
+    }
+}
+
+StatementKind Statement::kind(Transaction& tr) {
+    prepare(tr);
+    return kind_;
+}
+
+std::uint64_t Statement::execute(Transaction& tr) {
+    prepare(tr);
+    std::vector<unsigned char> in;
+    IMessageMetadata* inMeta = nullptr;
+    buildInput(tr, in, inMeta);
+    Status st;
+    st_->execute(st(), tr.handle(), inMeta, inMeta ? in.data() : nullptr, nullptr, nullptr);
+    if (inMeta) inMeta->release();
+    st.check();
+    con_->count(kind_);
+    const ISC_UINT64 n = st_->getAffectedRecords(st());
+    return st.failed() ? 0 : n;
+}
+
+ResultSet Statement::open(Transaction& tr) {
+    prepare(tr);
+    std::vector<unsigned char> in;
+    IMessageMetadata* inMeta = nullptr;
+    buildInput(tr, in, inMeta);
+    Status st;
+    IMessageMetadata* out = st_->getOutputMetadata(st());
+    st.check();
+    IResultSet* rs = st_->openCursor(st(), tr.handle(), inMeta, inMeta ? in.data() : nullptr, out, 0);
+    if (inMeta) inMeta->release();
+    if (st.failed()) {
+        out->release();
+        st.check();
+    }
+    con_->count(kind_);
+    return ResultSet(*con_, tr, rs, out, outNames_);
+}
+
+std::optional<Row> Statement::first(Transaction& tr) {
+    ResultSet rs = open(tr);
+    if (!rs.next()) return std::nullopt;
+    Row r = rs.row();
+    rs.close();
+    return r;
+}
+
+std::vector<Row> query(Connection& con, Transaction& tr, const std::string& sql) {
+    Statement s(con, sql);
+    return s.open(tr).all();
+}
+
+}  // namespace kalvar::db

@@ -1,0 +1,289 @@
+#pragma once
+// RAII over the Firebird 3 object API: connections, transactions, prepared statements with
+// typed parameters and result rows.
+//
+// Text travels as UTF-8: every connection uses character set UTF8 and Firebird converts to and
+// from the WIN1250 columns. A character that WIN1250 cannot hold is replaced by "?" before it is
+// sent, so a save never fails on it. Amounts of type NUMERIC(18,4) travel as a signed 64-bit
+// count of ten-thousandths. Dates are day numbers with day 0 = 30 December 1899.
+//
+// Every value reaches the server as a bound parameter; nothing is pasted into SQL text.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+class IStatement;
+class IResultSet;
+class IMessageMetadata;
+}  // namespace Firebird
+
+namespace kalvar::db {
+
+// A database error, carrying Firebird's own message text.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& message, long gdsCode = 0);
+    // The first Firebird error code of the status vector (isc_... number), 0 when none.
+    long gdsCode() const { return gdsCode_; }
+
+private:
+    long gdsCode_;
+};
+
+enum class Isolation {
+    Snapshot,       // consistent view from the start of the transaction (Firebird's default)
+    ReadCommitted,  // every statement sees what is committed when it runs
+};
+
+enum class StatementKind { Select, Insert, Update, Delete, Ddl, Other };
+
+// Statements executed on one connection, by kind. Tests use it to prove what a save sent.
+struct StatementCounts {
+    long select = 0;
+    long insert = 0;
+    long update = 0;
+    long del = 0;
+    long ddl = 0;
+    long other = 0;
+    long total() const { return select + insert + update + del + ddl + other; }
+    long writes() const { return insert + update + del; }
+};
+
+// Firebird TIMESTAMP: a day number (day 0 = 30 December 1899) and the time of day in units
+// of 1/10,000 second.
+struct Timestamp {
+    std::int32_t day = 0;
+    std::uint32_t time = 0;
+    friend bool operator==(const Timestamp&, const Timestamp&) = default;
+};
+
+// Sets FIREBIRD_LOCK to a folder of our own user when it is not set, so that the embedded
+// engine never uses a lock folder that another user owns. Called before the first attach.
+void ensureLockFolder();
+
+class Transaction;
+class Statement;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // A plain path opens the file directly (embedded engine); "host:/path/file.fdb" reaches a
+    // Firebird server. User and password come from ISC_USER and ISC_PASSWORD when set.
+    static Connection attach(const std::string& database);
+    // Creates a new database file with the given page size and default character set.
+    static Connection create(const std::string& database, unsigned pageSize = 8192,
+                             const std::string& charset = "WIN1250");
+
+    bool connected() const { return att_ != nullptr; }
+    const std::string& database() const { return database_; }
+    void disconnect();
+    // Drops the database this connection is attached to (tests and tools only).
+    void dropDatabase();
+
+    // Runs one statement without parameters (DDL) in a transaction of its own, committed.
+    void executeImmediate(const std::string& sql);
+    // Runs one statement without parameters in the given transaction.
+    void executeImmediate(Transaction& tr, const std::string& sql);
+    // Runs a script of statements separated by ";" (comments "--" to the end of a line and
+    // "/* */" are skipped), each in a transaction of its own.
+    void executeScript(const std::string& script);
+
+    const StatementCounts& counts() const { return counts_; }
+    void resetCounts() { counts_ = {}; }
+
+    Firebird::IAttachment* handle() const { return att_; }
+
+private:
+    friend class Statement;
+    friend class Transaction;
+    friend class ResultSet;
+    explicit Connection(Firebird::IAttachment* att, std::string database);
+    void count(StatementKind kind);
+
+    Firebird::IAttachment* att_ = nullptr;
+    std::string database_;
+    StatementCounts counts_;
+};
+
+class Transaction {
+public:
+    // A transaction object bound to a connection, not yet started.
+    explicit Transaction(Connection& con);
+    // Bound and started at once.
+    Transaction(Connection& con, Isolation isolation);
+    // Rolls back when still active.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Starts the transaction (read-write, waiting on locks). Raises when already active.
+    void start(Isolation isolation = Isolation::Snapshot);
+    bool active() const { return tr_ != nullptr; }
+    void commit();
+    void rollback();
+    Isolation isolation() const { return isolation_; }
+
+    Connection& connection() const { return *con_; }
+    Firebird::ITransaction* handle() const;
+
+private:
+    Connection* con_;
+    Firebird::ITransaction* tr_ = nullptr;
+    Isolation isolation_ = Isolation::Snapshot;
+};
+
+// Raw bytes of a binary blob.
+using Bytes = std::vector<std::uint8_t>;
+
+// One row of a result: values by column index (0-based) or by column name (case-insensitive).
+class Row {
+public:
+    std::size_t size() const { return values_.size(); }
+    const std::string& name(std::size_t i) const { return names_->at(i); }
+    // Index of a column by name, or std::nullopt.
+    std::optional<std::size_t> find(std::string_view name) const;
+    std::size_t index(std::string_view name) const;  // raises when there is no such column
+
+    bool isNull(std::size_t i) const;
+    bool isNull(std::string_view name) const { return isNull(index(name)); }
+
+    // Integer value (a scaled numeric is rounded half away from zero); NULL reads as 0.
+    std::int64_t getInt64(std::size_t i) const;
+    std::int64_t getInt64(std::string_view n) const { return getInt64(index(n)); }
+    int getInt(std::size_t i) const { return static_cast<int>(getInt64(i)); }
+    int getInt(std::string_view n) const { return getInt(index(n)); }
+    // Numeric value as a count of ten-thousandths (NUMERIC(18,4) exactly); NULL reads as 0.
+    std::int64_t getNumeric(std::size_t i) const;
+    std::int64_t getNumeric(std::string_view n) const { return getNumeric(index(n)); }
+    double getDouble(std::size_t i) const;
+    double getDouble(std::string_view n) const { return getDouble(index(n)); }
+    // Text as UTF-8 (CHAR keeps its padding); a text blob reads whole; NULL reads as "".
+    std::string getString(std::size_t i) const;
+    std::string getString(std::string_view n) const { return getString(index(n)); }
+    // Day number (0 = 30 December 1899); NULL reads as 0. A TIMESTAMP gives its day.
+    std::int32_t getDate(std::size_t i) const;
+    std::int32_t getDate(std::string_view n) const { return getDate(index(n)); }
+    Timestamp getTimestamp(std::size_t i) const;
+    Timestamp getTimestamp(std::string_view n) const { return getTimestamp(index(n)); }
+    Bytes getBytes(std::size_t i) const;  // blob contents (or the text bytes)
+    Bytes getBytes(std::string_view n) const { return getBytes(index(n)); }
+
+private:
+    friend class ResultSet;
+    struct Value {
+        bool null = true;
+        unsigned type = 0;
+        int scale = 0;
+        std::int64_t i = 0;
+        double d = 0;
+        std::string s;  // text, or blob contents
+        Timestamp ts;
+        bool boolean = false;
+    };
+    std::shared_ptr<const std::vector<std::string>> names_;
+    std::vector<Value> values_;
+    const Value& at(std::size_t i) const;
+};
+
+// An open cursor. Fetches row by row; closing happens on destruction or at the end.
+class ResultSet {
+public:
+    ResultSet(ResultSet&&) noexcept;
+    ResultSet& operator=(ResultSet&&) noexcept;
+    ~ResultSet();
+
+    // Moves to the next row; false at the end (the cursor is then closed).
+    bool next();
+    const Row& row() const { return row_; }
+    // Reads all remaining rows.
+    std::vector<Row> all();
+    void close();
+
+private:
+    friend class Statement;
+    ResultSet(Connection& con, Transaction& tr, Firebird::IResultSet* rs,
+              Firebird::IMessageMetadata* meta,
+              std::shared_ptr<const std::vector<std::string>> names);
+    Connection* con_;
+    Transaction* tr_;
+    Firebird::IResultSet* rs_ = nullptr;
+    Firebird::IMessageMetadata* meta_ = nullptr;
+    std::vector<unsigned char> buffer_;
+    Row row_;
+};
+
+// A prepared statement. Parameters ("?" in the SQL text) are numbered from 0 and keep their
+// values between executions until set again or cleared. The statement is prepared on first use
+// and may then run in any transaction of its connection.
+class Statement {
+public:
+    Statement(Connection& con, std::string sql);
+    ~Statement();
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    const std::string& sql() const { return sql_; }
+
+    Statement& setNull(unsigned i);
+    Statement& setInt(unsigned i, std::int32_t v);
+    Statement& setSmallint(unsigned i, std::int16_t v);
+    Statement& setBigint(unsigned i, std::int64_t v);
+    // NUMERIC(18,4) value given as a count of ten-thousandths.
+    Statement& setNumeric(unsigned i, std::int64_t tenThousandths);
+    // UTF-8 text for a CHAR/VARCHAR parameter.
+    Statement& setString(unsigned i, std::string_view utf8);
+    // Day number, day 0 = 30 December 1899.
+    Statement& setDate(unsigned i, std::int32_t day);
+    Statement& setTimestamp(unsigned i, Timestamp ts);
+    Statement& setTextBlob(unsigned i, std::string_view utf8);
+    Statement& setBinaryBlob(unsigned i, const Bytes& bytes);
+    Statement& setBoolean(unsigned i, bool v);
+    void clearParameters();
+
+    // Runs a statement that returns no rows; returns the number of rows it changed.
+    std::uint64_t execute(Transaction& tr);
+    // Runs a SELECT and returns its cursor.
+    ResultSet open(Transaction& tr);
+    // Runs a SELECT and returns its first row, or std::nullopt when it has none.
+    std::optional<Row> first(Transaction& tr);
+
+    StatementKind kind(Transaction& tr);
+
+public:
+    struct Param;  // one bound value (internal)
+
+private:
+    void prepare(Transaction& tr);
+    Param& param(unsigned i);
+    void buildInput(Transaction& tr, std::vector<unsigned char>& buffer,
+                    Firebird::IMessageMetadata*& meta);
+
+    Connection* con_;
+    std::string sql_;
+    Firebird::IStatement* st_ = nullptr;
+    StatementKind kind_ = StatementKind::Other;
+    unsigned inputCount_ = 0;
+    std::vector<Param> params_;
+    std::shared_ptr<const std::vector<std::string>> outNames_;
+};
+
+// Convenience: prepare, bind nothing, run and collect every row.
+std::vector<Row> query(Connection& con, Transaction& tr, const std::string& sql);
+
+}  // namespace kalvar::db

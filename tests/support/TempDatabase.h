@@ -1,0 +1,75 @@
+#pragma once
+// A fresh Kalvar database in a temporary folder, built from sql/schema.sql, removed again when
+// the fixture ends.
+//
+// Embedded by default. The server variant reaches a Firebird server at the address given in
+// KALVAR_TEST_SERVER (for example 127.0.0.1), with ISC_USER and ISC_PASSWORD; without that
+// variable a server test is skipped with the reason, never passed silently.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/db/Database.h"
+
+#ifdef KALVAR_SCHEMA_SQL
+#define KALVAR_TEMPDB_SCHEMA KALVAR_SCHEMA_SQL
+#else
+#define KALVAR_TEMPDB_SCHEMA ""
+#endif
+
+namespace kalvar::test {
+
+enum class Backend { Embedded, Server };
+
+std::string backendName(const ::testing::TestParamInfo<Backend>& info);
+
+// Why a backend cannot run here (no server address in the environment), or nothing.
+std::optional<std::string> unavailable(Backend backend);
+
+class TempDatabase {
+public:
+    // Creates the database with the schema and the one GENER row.
+    explicit TempDatabase(Backend backend = Backend::Embedded,
+                          const std::string& schemaFile = KALVAR_TEMPDB_SCHEMA);
+    ~TempDatabase();
+    TempDatabase(const TempDatabase&) = delete;
+    TempDatabase& operator=(const TempDatabase&) = delete;
+
+    // What to attach to: a file path, or "host:/path" for the server variant.
+    const std::string& database() const { return database_; }
+    // The fixture's own connection, for preparing and inspecting data.
+    db::Connection& connection() { return con_; }
+
+    // Runs one statement with no parameters in a transaction of its own.
+    void exec(const std::string& sql) { con_.executeImmediate(sql); }
+    // First column of the first row of a SELECT as an integer (0 when there is no row).
+    long long scalar(const std::string& sql);
+    // Number of rows of a SELECT.
+    long long count(const std::string& sql);
+
+private:
+    std::string dir_;
+    std::string database_;
+    db::Connection con_;
+};
+
+// Base of value-parameterised storage tests: one database per test, on each backend.
+class DatabaseTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override;
+    void TearDown() override { db_.reset(); }
+    TempDatabase& db() { return *db_; }
+
+    std::unique_ptr<TempDatabase> db_;
+};
+
+}  // namespace kalvar::test
+
+// Instantiates a DatabaseTest-derived suite on the embedded engine and on the server.
+#define KALVAR_DATABASE_BACKENDS(Suite)                                                       \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                \
+                             ::testing::Values(::kalvar::test::Backend::Embedded,            \
+                                               ::kalvar::test::Backend::Server),             \
+                             ::kalvar::test::backendName)
