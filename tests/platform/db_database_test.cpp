@@ -65,7 +65,7 @@ TEST_F(DbLayer, EveryParameterTypeRoundTrips) {
         Statement ins(con(), "INSERT INTO T (ID, S, B, N, V, C, D, TS, TB, BB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto& c : cases) {
             ins.setInt(0, c.id).setSmallint(1, c.s).setBigint(2, c.b).setNumeric(3, c.n).setString(4, c.v);
-            ins.setString(5, "ab").setDate(6, c.d).setTimestamp(7, c.ts).setTextBlob(8, longText + c.v);
+            ins.setString(5, "ab").setDate(6, kalvar::Date::fromSerial(c.d)).setTimestamp(7, c.ts).setTextBlob(8, longText + c.v);
             ins.setBinaryBlob(9, allBytes);
             EXPECT_EQ(ins.execute(tr), 1u);
         }
@@ -83,7 +83,7 @@ TEST_F(DbLayer, EveryParameterTypeRoundTrips) {
         EXPECT_EQ(row->getNumeric("N"), c.n);
         EXPECT_EQ(row->getString("V"), c.v);
         EXPECT_EQ(row->getString("C"), "ab   ");  // CHAR keeps its padding
-        EXPECT_EQ(row->getDate("D"), c.d);
+        EXPECT_EQ(row->getDate("D").serial(), c.d);
         EXPECT_EQ(row->getTimestamp("TS"), c.ts);
         EXPECT_EQ(row->getString("TB"), longText + c.v);
         EXPECT_EQ(row->getBytes("BB"), allBytes);
@@ -98,7 +98,7 @@ TEST_F(DbLayer, NullsOfEveryTypeAndZeroAreDifferent) {
     for (unsigned i = 1; i <= 10; ++i) ins.setNull(i);
     ins.execute(tr);
     ins.setInt(0, 2).setSmallint(1, 0).setBigint(2, 0).setNumeric(3, 0).setNumeric(4, 0).setString(5, "");
-    ins.setString(6, "").setDate(7, 0).setTimestamp(8, {}).setTextBlob(9, "").setBinaryBlob(10, {});
+    ins.setString(6, "").setDate(7, kalvar::Date()).setTimestamp(8, {}).setTextBlob(9, "").setBinaryBlob(10, {});
     ins.execute(tr);
 
     auto nulls = Statement(con(), "SELECT * FROM T WHERE ID = 1").first(tr);
@@ -109,7 +109,7 @@ TEST_F(DbLayer, NullsOfEveryTypeAndZeroAreDifferent) {
     }
     EXPECT_EQ(nulls->getNumeric("N"), 0);
     EXPECT_EQ(nulls->getString("V"), "");
-    EXPECT_EQ(nulls->getDate("D"), 0);
+    EXPECT_TRUE(nulls->getDate("D").isZero());
 
     auto zeros = Statement(con(), "SELECT * FROM T WHERE ID = 2").first(tr);
     ASSERT_TRUE(zeros);

@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include "platform/Text.h"
+
 #include <firebird/Interface.h>
 
 #include <algorithm>
@@ -21,62 +23,6 @@ constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kCharsetNone = 0;
 // ISC_DATE counts days from 17 November 1858; our day 0 is 30 December 1899.
 constexpr std::int32_t kIscDateOfDayZero = 15018;
-
-// Replaces every character that code page 1250 cannot hold (and every invalid UTF-8 byte)
-// by "?", so that Firebird never refuses a text on its way into a WIN1250 column.
-bool win1250Holds(char32_t c) {
-    if (c < 0x80) return true;
-    static const char16_t upper[128] = {
-        0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160,
-        0x2039, 0x015A, 0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0,
-        0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB,
-        0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6,
-        0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1,
-        0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A,
-        0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-        0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2,
-        0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED,
-        0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159,
-        0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
-    return std::find(std::begin(upper), std::end(upper), static_cast<char16_t>(c)) !=
-               std::end(upper) &&
-           c <= 0xFFFF;
-}
-
-std::string sendableText(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        bool valid = len > 0 && i + len <= s.size();
-        char32_t c = 0;
-        if (valid) {
-            c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-            for (std::size_t k = 1; k < len; ++k) {
-                const auto cb = static_cast<unsigned char>(s[i + k]);
-                if ((cb & 0xC0) != 0x80) {
-                    valid = false;
-                    break;
-                }
-                c = (c << 6) | (cb & 0x3F);
-            }
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (win1250Holds(c))
-            out.append(s.substr(i, len));
-        else
-            out += '?';
-        i += len;
-    }
-    return out;
-}
 
 IMaster* master() {
     static IMaster* m = [] {
@@ -473,11 +419,11 @@ std::string Row::getString(std::size_t i) const {
     }
 }
 
-std::int32_t Row::getDate(std::size_t i) const {
+Date Row::getDate(std::size_t i) const {
     const Value& v = at(i);
-    if (v.null) return 0;
+    if (v.null) return {};
     if (v.type != SQL_TYPE_DATE && v.type != SQL_TIMESTAMP) throw Error("Kolumna " + name(i) + " nie jest datą");
-    return v.ts.day;
+    return Date::fromSerial(v.ts.day);
 }
 
 Timestamp Row::getTimestamp(std::size_t i) const {
@@ -638,7 +584,7 @@ std::vector<Row> ResultSet::all() {
 // Statement
 
 struct Statement::Param {
-    enum Kind { Unset, Null, Int, Small, Big, Numeric, Text, Date, Ts, TextBlob, BinBlob, Bool } kind = Unset;
+    enum Kind { Unset, Null, Int, Small, Big, Numeric, Text, DateV, Ts, TextBlob, BinBlob, Bool } kind = Unset;
     std::int64_t i = 0;
     std::string s;
     Timestamp ts;
@@ -718,11 +664,11 @@ Statement& Statement::setNumeric(unsigned i, std::int64_t v) {
     return *this;
 }
 Statement& Statement::setString(unsigned i, std::string_view utf8) {
-    param(i) = makeParam(Param::Text, 0, sendableText(utf8));
+    param(i) = makeParam(Param::Text, 0, toWin1250Safe(utf8));
     return *this;
 }
-Statement& Statement::setDate(unsigned i, std::int32_t day) {
-    param(i) = makeParam(Param::Date, day);
+Statement& Statement::setDate(unsigned i, Date day) {
+    param(i) = makeParam(Param::DateV, day.serial());
     return *this;
 }
 Statement& Statement::setTimestamp(unsigned i, Timestamp ts) {
@@ -730,7 +676,7 @@ Statement& Statement::setTimestamp(unsigned i, Timestamp ts) {
     return *this;
 }
 Statement& Statement::setTextBlob(unsigned i, std::string_view utf8) {
-    param(i) = makeParam(Param::TextBlob, 0, sendableText(utf8));
+    param(i) = makeParam(Param::TextBlob, 0, toWin1250Safe(utf8));
     return *this;
 }
 Statement& Statement::setBinaryBlob(unsigned i, const Bytes& bytes) {
@@ -769,7 +715,7 @@ void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, 
                 b->setCharSet(st(), i, kCharsetUtf8);
                 b->setLength(st(), i, static_cast<unsigned>(std::max<std::size_t>(p.s.size(), 1)));
                 break;
-            case Param::Date: b->setType(st(), i, SQL_TYPE_DATE + 1); b->setLength(st(), i, 4); break;
+            case Param::DateV: b->setType(st(), i, SQL_TYPE_DATE + 1); b->setLength(st(), i, 4); break;
             case Param::Ts: b->setType(st(), i, SQL_TIMESTAMP + 1); b->setLength(st(), i, 8); break;
             case Param::TextBlob:
                 b->setType(st(), i, SQL_BLOB + 1);
@@ -813,7 +759,7 @@ void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, 
                 *reinterpret_cast<std::uint16_t*>(data) = static_cast<std::uint16_t>(p.s.size());
                 std::memcpy(data + 2, p.s.data(), p.s.size());
                 break;
-            case Param::Date: *reinterpret_cast<ISC_DATE*>(data) = static_cast<ISC_DATE>(p.i + kIscDateOfDayZero); break;
+            case Param::DateV: *reinterpret_cast<ISC_DATE*>(data) = static_cast<ISC_DATE>(p.i + kIscDateOfDayZero); break;
             case Param::Ts: {
                 auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(data);
                 ts->timestamp_date = p.ts.day + kIscDateOfDayZero;

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Date.h"
+
 namespace Firebird {
 class IAttachment;
 class ITransaction;
@@ -174,9 +176,9 @@ public:
     // Text as UTF-8 (CHAR keeps its padding); a text blob reads whole; NULL reads as "".
     std::string getString(std::size_t i) const;
     std::string getString(std::string_view n) const { return getString(index(n)); }
-    // Day number (0 = 30 December 1899); NULL reads as 0. A TIMESTAMP gives its day.
-    std::int32_t getDate(std::size_t i) const;
-    std::int32_t getDate(std::string_view n) const { return getDate(index(n)); }
+    // The date (day 0 = 30 December 1899); NULL reads as day 0. A TIMESTAMP gives its day.
+    Date getDate(std::size_t i) const;
+    Date getDate(std::string_view n) const { return getDate(index(n)); }
     Timestamp getTimestamp(std::size_t i) const;
     Timestamp getTimestamp(std::string_view n) const { return getTimestamp(index(n)); }
     Bytes getBytes(std::size_t i) const;  // blob contents (or the text bytes)
@@ -248,8 +250,7 @@ public:
     Statement& setNumeric(unsigned i, std::int64_t tenThousandths);
     // UTF-8 text for a CHAR/VARCHAR parameter.
     Statement& setString(unsigned i, std::string_view utf8);
-    // Day number, day 0 = 30 December 1899.
-    Statement& setDate(unsigned i, std::int32_t day);
+    Statement& setDate(unsigned i, Date day);
     Statement& setTimestamp(unsigned i, Timestamp ts);
     Statement& setTextBlob(unsigned i, std::string_view utf8);
     Statement& setBinaryBlob(unsigned i, const Bytes& bytes);
