@@ -117,39 +117,39 @@ void WczytajImiona() {
     MsgBrakPliku(plik);
     return;
   }
-  Tdic& dic = Dic();
-  dic.OpenImiona();
-  dic.Imiona.emptyTable();
+  Tdic& d = dic();
+  d.OpenImiona();
+  d.Imiona.emptyTable();
   std::string linia;
   while (std::getline(in, linia)) {
     if (!linia.empty() && linia.back() == '\r') linia.pop_back();
     const std::string tekst = kalvar::cp1250ToUtf8(linia);
     const auto rownosc = tekst.find('=');
     if (rownosc == std::string::npos) continue;
-    dic.Imiona.append({kalvar::leftChars(tekst.substr(0, rownosc), Tdic::ImieSzer),
+    d.Imiona.append({kalvar::leftChars(tekst.substr(0, rownosc), Tdic::ImieSzer),
                        kalvar::leftChars(tekst.substr(rownosc + 1), Tdic::PlecSzer)});
   }
-  dic.Imiona.first();
+  d.Imiona.first();
 }
 
 void WczytajWojew() {
-  Tdic& dic = Dic();
-  dic.OpenWojew();
-  dic.Wojew.emptyTable();
-  for (const auto& w : Wojewodztwa) dic.Wojew.append({kalvar::leftChars(w, Tdic::WojewSzer)});
-  dic.Wojew.first();
+  Tdic& d = dic();
+  d.OpenWojew();
+  d.Wojew.emptyTable();
+  for (const auto& w : Wojewodztwa) d.Wojew.append({kalvar::leftChars(w, Tdic::WojewSzer)});
+  d.Wojew.first();
 }
 
 void WczytajSlowniki(int Rok) {
   WczytajXSD(PlikKrajow(Rok), ListaKrajow);
-  Dic().WypelnijKraje(ListaKrajow);
+  dic().WypelnijKraje(ListaKrajow);
 
   ListaKrajowZagr.clear();
   for (const auto& e : ListaKrajow)
     if (e.Kod != "PL") ListaKrajowZagr.push_back(e);
 
   WczytajXSD(PlikKrajowUE(Rok), ListaKrajowUE);
-  Dic().WypelnijKrajeUE(ListaKrajowUE);
+  dic().WypelnijKrajeUE(ListaKrajowUE);
 
   WczytajXSDUrzedy(PlikUrzedow(Rok), ListaUrzedow);
   WczytajXSD(PlikDzialowSpec(Rok), ListaDzialowSpec);

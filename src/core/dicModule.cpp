@@ -1,11 +1,27 @@
 #include "core/dicModule.h"
 
 #include "platform/Text.h"
+#include "platform/db/Database.h"
 
 namespace {
 
 TKrajWiersz Kraj(const kalvar::CodeEntry& e) {
   return {kalvar::leftChars(e.Kod, Tdic::KodSzer), kalvar::leftChars(e.Nazwa, Tdic::NazwaSzer)};
+}
+
+// Reads the distinct values of one address column; the table is replaced only when the
+// query succeeds.
+void Wartosci(kalvar::MemTable<std::string>& tabela, kalvar::db::Connection& baza, const char* sql) {
+  kalvar::db::Transaction tr(baza, kalvar::db::Isolation::ReadCommitted);
+  kalvar::db::Statement st(baza, sql);
+  auto rs = st.open(tr);
+  std::vector<std::string> wartosci;
+  while (rs.next()) wartosci.push_back(rs.row().getString(0));
+  tr.commit();
+  tabela.open();
+  tabela.emptyTable();
+  for (auto& w : wartosci) tabela.append(std::move(w));
+  tabela.first();
 }
 
 }  // namespace
@@ -38,7 +54,32 @@ void Tdic::OpenKrajeUE() { KrajeUE.open(); }
 void Tdic::OpenWojew() { Wojew.open(); }
 void Tdic::OpenImiona() { Imiona.open(); }
 
-Tdic& Dic() {
+void Tdic::OpenMiasta(kalvar::db::Connection& baza) {
+  Wartosci(Miasta, baza, "Select DISTINCT MIASTO_POD AS Miasto FROM PODATNIK ORDER BY MIASTO_POD");
+}
+
+void Tdic::OpenPowiaty(kalvar::db::Connection& baza) {
+  Wartosci(Powiaty, baza, "Select DISTINCT POWIAT_POD AS Powiat FROM PODATNIK ORDER BY POWIAT_POD");
+}
+
+void Tdic::OpenGminy(kalvar::db::Connection& baza) {
+  Wartosci(Gminy, baza, "Select DISTINCT GMINA_POD AS Gmina FROM PODATNIK ORDER BY GMINA_POD");
+}
+
+void Tdic::OpenUlice(kalvar::db::Connection& baza) {
+  Wartosci(Ulice, baza, "Select DISTINCT ULICA_POD AS Ulica FROM PODATNIK ORDER BY ULICA_POD");
+}
+
+void Tdic::OpenAdres(kalvar::db::Connection& baza) {
+  OpenKraje();
+  OpenWojew();
+  OpenPowiaty(baza);
+  OpenGminy(baza);
+  OpenUlice(baza);
+  OpenMiasta(baza);
+}
+
+Tdic& dic() {
   static Tdic modul;
   return modul;
 }

@@ -1,11 +1,16 @@
 #pragma once
 // The dictionary tables that the form windows and the taxpayer card open for their drop-down
 // and auto-completion lists: the countries of the current tax year, the voivodeships and the
-// first names. Texts longer than a field are cut to its width (in characters).
+// first names, and the towns, counties, communes and streets already used in the taxpayer
+// register. Texts longer than a field are cut to its width (in characters).
 #include <string>
 
 #include "core/MemTable.h"
 #include "core/defListy.h"
+
+namespace kalvar::db {
+class Connection;
+}
 
 struct TKrajWiersz {
   std::string Kod;    // at most 20 characters
@@ -35,6 +40,12 @@ public:
   kalvar::MemTable<TWojewWiersz> Wojew;
   kalvar::MemTable<TImieWiersz> Imiona;
 
+  // The distinct values of the taxpayers' addresses, in order (a NULL reads as the empty text).
+  kalvar::MemTable<std::string> Miasta;   // MIASTO_POD, up to 56 characters
+  kalvar::MemTable<std::string> Powiaty;  // POWIAT_POD, up to 36 characters
+  kalvar::MemTable<std::string> Gminy;    // GMINA_POD, up to 36 characters
+  kalvar::MemTable<std::string> Ulice;    // ULICA_POD, up to 65 characters
+
   // Refills Kraje with every entry of the list and KrajeZagr with every entry but "PL".
   void WypelnijKraje(const kalvar::CodeList& lista);
   void WypelnijKrajeUE(const kalvar::CodeList& lista);
@@ -44,7 +55,16 @@ public:
   void OpenKrajeUE();
   void OpenWojew();
   void OpenImiona();
+
+  // Run the query again in a read-committed transaction of its own, so the values entered
+  // since are included. A database error reaches the caller; the table keeps its rows then.
+  void OpenMiasta(kalvar::db::Connection& baza);
+  void OpenPowiaty(kalvar::db::Connection& baza);
+  void OpenGminy(kalvar::db::Connection& baza);
+  void OpenUlice(kalvar::db::Connection& baza);
+  // Every address dictionary: countries, voivodeships, counties, communes, streets, towns.
+  void OpenAdres(kalvar::db::Connection& baza);
 };
 
 // The process's one dictionary module.
-Tdic& Dic();
+Tdic& dic();

@@ -34,16 +34,16 @@ std::string Terr::BledyInfo() const {
   return " Liczba błędów: " + std::to_string(BledyTbl.recordCount());
 }
 
-Terr& Err() {
+Terr& err() {
   static Terr modul;
   return modul;
 }
 
-void ClearBledy() { Err().ClearBledy(); }
-void ClearOstrzez() { Err().ClearOstrzez(); }
-void AddBlad(const TBlad& blad) { Err().AddBlad(blad); }
-void AddOstrzez(const TBlad& blad) { Err().AddOstrzez(blad); }
-std::string BledyInfo() { return Err().BledyInfo(); }
+void ClearBledy() { err().ClearBledy(); }
+void ClearOstrzez() { err().ClearOstrzez(); }
+void AddBlad(const TBlad& blad) { err().AddBlad(blad); }
+void AddOstrzez(const TBlad& blad) { err().AddOstrzez(blad); }
+std::string BledyInfo() { return err().BledyInfo(); }
 
 void TPoleEx::SetUwaga(const std::string& uwaga) {
   UwagaKod = 255;

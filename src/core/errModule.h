@@ -41,7 +41,7 @@ public:
 };
 
 // The process's one findings module, shared by every form.
-Terr& Err();
+Terr& err();
 
 // The same operations on the process's module.
 void ClearBledy();

@@ -47,7 +47,7 @@ TEST(VerificationFindings, TheProcessModuleAndItsFreeFunctions) {
   AddBlad({0, 7, "7", "błąd"});
   AddOstrzez({0, 8, "8", "uwaga"});
   EXPECT_EQ(BledyInfo(), " Liczba błędów: 1");
-  EXPECT_EQ(Err().OstrzezTbl.recordCount(), 1u);
+  EXPECT_EQ(err().OstrzezTbl.recordCount(), 1u);
   ClearBledy();
   ClearOstrzez();
   EXPECT_EQ(BledyInfo(), " W formularzu nie znaleziono błędów");

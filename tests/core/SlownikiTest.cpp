@@ -34,12 +34,12 @@ protected:
                         &ListaWalut})
       l->clear();
     ListaOrgOPP.Clear();
-    Tdic& dic = Dic();
-    dic.Kraje.emptyTable();
-    dic.KrajeZagr.emptyTable();
-    dic.KrajeUE.emptyTable();
-    dic.Wojew.emptyTable();
-    dic.Imiona.emptyTable();
+    Tdic& d = dic();
+    d.Kraje.emptyTable();
+    d.KrajeZagr.emptyTable();
+    d.KrajeUE.emptyTable();
+    d.Wojew.emptyTable();
+    d.Imiona.emptyTable();
     UstawPoWczytaniuOPP({});
   }
   static CodeList WithoutPL(const CodeList& l) {
@@ -82,11 +82,11 @@ TEST_F(Dictionaries, ShippedFilesOf2023FillTheLists) {
   EXPECT_EQ(ListaKrajowUE.size(), 27u);
   EXPECT_GT(ListaWalut.size(), 150u);
   EXPECT_GE(ListaOrgOPP.Count(), 1u);
-  EXPECT_EQ(Dic().Kraje.recordCount(), 249u);
-  EXPECT_EQ(Dic().KrajeZagr.recordCount(), 248u);
-  EXPECT_EQ(Dic().KrajeUE.recordCount(), 27u);
-  EXPECT_EQ(Dic().Wojew.recordCount(), 16u);
-  EXPECT_GT(Dic().Imiona.recordCount(), 200u);
+  EXPECT_EQ(dic().Kraje.recordCount(), 249u);
+  EXPECT_EQ(dic().KrajeZagr.recordCount(), 248u);
+  EXPECT_EQ(dic().KrajeUE.recordCount(), 27u);
+  EXPECT_EQ(dic().Wojew.recordCount(), 16u);
+  EXPECT_GT(dic().Imiona.recordCount(), 200u);
   // The tax-office and special-section lists ship without entries: the ministry's lists
   // replace them (see README). Their reading is shown on the fixture files.
   EXPECT_TRUE(ListaUrzedow.empty());
@@ -119,7 +119,7 @@ TEST_F(Dictionaries, ShippedOrganisationsAndNamesAreCp1250) {
   EXPECT_TRUE(messages.empty());
   WczytajImiona();
   bool found = false;
-  for (const auto& r : Dic().Imiona.rows())
+  for (const auto& r : dic().Imiona.rows())
     if (r.Imie == "MAŁGORZATA") found = r.Plec == "K";
   EXPECT_TRUE(found);
 }
@@ -147,7 +147,7 @@ TEST_F(Dictionaries, AYearWithoutFilesWarnsOncePerFileAndKeepsTheLists) {
   EXPECT_EQ(ListaKrajowUE, ue);
   EXPECT_EQ(ListaWalut, walut);
   EXPECT_EQ(ListaOrgOPP.Count(), opp);
-  EXPECT_EQ(Dic().Kraje.recordCount(), krajow.size());
+  EXPECT_EQ(dic().Kraje.recordCount(), krajow.size());
 }
 
 TEST_F(Dictionaries, Loading2022After2023) {
@@ -159,8 +159,8 @@ TEST_F(Dictionaries, Loading2022After2023) {
   const CodeList y2022 = {{"CZ", "CZECHY"}, {"PL", "POLSKA"}, {"DE", "NIEMCY"}};
   EXPECT_EQ(ListaKrajow, y2022);
   EXPECT_EQ(ListaKrajowZagr, (CodeList{{"CZ", "CZECHY"}, {"DE", "NIEMCY"}}));
-  ASSERT_EQ(Dic().KrajeZagr.recordCount(), 2u);
-  EXPECT_EQ(Dic().KrajeZagr[1].Kod, "DE");
+  ASSERT_EQ(dic().KrajeZagr.recordCount(), 2u);
+  EXPECT_EQ(dic().KrajeZagr[1].Kod, "DE");
   EXPECT_EQ(ListaOrgOPP.Count(), 1u);
   EXPECT_EQ(NazwaOPP("0000099999"), "JEDYNA");
   EXPECT_TRUE(messages.empty());
@@ -177,7 +177,7 @@ TEST_F(Dictionaries, FixtureListsAndLookUps) {
 
   // The lists keep whole names; the tables cut them to 20 characters.
   EXPECT_EQ(ListaKrajow[3].Nazwa, "DEMOKRATYCZNA REPUBLIKA KONGA");
-  EXPECT_EQ(Dic().Kraje[3].Nazwa, "DEMOKRATYCZNA REPUBL");
+  EXPECT_EQ(dic().Kraje[3].Nazwa, "DEMOKRATYCZNA REPUBL");
   // A character the database cannot store becomes "?".
   EXPECT_EQ(ListaKrajow[4].Nazwa, "ZNAK SPOZA 1250 ?");
 
@@ -230,7 +230,7 @@ TEST_F(Dictionaries, FirstNamesAndVoivodeships) {
   UstawKatalogProgramu(Program);
   RecordingMessages messages;
   WczytajImiona();
-  const auto& rows = Dic().Imiona.rows();
+  const auto& rows = dic().Imiona.rows();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0].Imie, "ANNA");
   EXPECT_EQ(rows[0].Plec, "K");
@@ -240,20 +240,20 @@ TEST_F(Dictionaries, FirstNamesAndVoivodeships) {
   EXPECT_EQ(rows[3].Imie, "BEZPŁCI");
   EXPECT_EQ(rows[3].Plec, "");
   EXPECT_EQ(rows[4].Plec, "K");
-  EXPECT_EQ(Dic().Imiona.recNo(), 0u);
-  EXPECT_TRUE(Dic().Imiona.active());
+  EXPECT_EQ(dic().Imiona.recNo(), 0u);
+  EXPECT_TRUE(dic().Imiona.active());
 
   WczytajWojew();
   WczytajWojew();
-  ASSERT_EQ(Dic().Wojew.recordCount(), 16u);
-  EXPECT_EQ(Dic().Wojew[0].Wojew, "DOLNOŚLĄSKIE");
-  EXPECT_EQ(Dic().Wojew[15].Wojew, "ZACHODNIOPOMORSKIE");
+  ASSERT_EQ(dic().Wojew.recordCount(), 16u);
+  EXPECT_EQ(dic().Wojew[0].Wojew, "DOLNOŚLĄSKIE");
+  EXPECT_EQ(dic().Wojew[15].Wojew, "ZACHODNIOPOMORSKIE");
   EXPECT_TRUE(messages.empty());
 
   UstawKatalogProgramu(Fixtures + "bad");
   WczytajImiona();
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Brak pliku: " + Fixtures + "bad/Imiona.txt "});
-  EXPECT_EQ(Dic().Imiona.recordCount(), 5u);
+  EXPECT_EQ(dic().Imiona.recordCount(), 5u);
 }
 
 TEST_F(Dictionaries, CodeListReaderErrors) {
