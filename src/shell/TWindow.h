@@ -1,0 +1,43 @@
+#pragma once
+// Position and size of every window between runs, kept per user in the native settings
+// store under "Mirvak" / the program title / the window's name.
+
+#include <QString>
+
+class QWidget;
+
+class TWindow {
+public:
+    explicit TWindow(QString tytul);
+
+    void SetNazwa(const QString& nazwa) { Nazwa = nazwa; }
+    void SetLeft(int v);    // negative values become 0
+    void SetTop(int v);     // negative values become 0
+    void SetWidth(int v);   // values below 20 become 20
+    void SetHeight(int v);  // values below 20 become 20
+
+    // Reads the four values of the current name; false (fields unchanged) when nothing
+    // was ever saved under that name.
+    bool Load();
+    // Writes the four values under the current name; errors are ignored.
+    void Save();
+
+    QString Nazwa;
+    QString Tytul;
+    int Left = 0;
+    int Top = 0;
+    int Width = 20;
+    int Height = 20;
+};
+
+// The one store every window uses; its title is "Kalvar 2022".
+extern TWindow Okno;
+
+namespace kalvar {
+
+// The calling protocol of a form window: on creation, take the saved geometry of the
+// window's object name when there is one; on close, save the current geometry.
+void loadWindowGeometry(QWidget& window);
+void saveWindowGeometry(QWidget& window);
+
+}  // namespace kalvar

@@ -1,0 +1,180 @@
+#include "shell/Wybory.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+#include "shell/QtText.h"
+
+using kalvar::PickerField;
+using kalvar::PickerRow;
+
+TWyborUrzad* WyborUrzad = nullptr;
+TWyborKraj* WyborKraj = nullptr;
+TOppFrm* OppFrm = nullptr;
+
+namespace {
+
+// Texts longer than their field are cut when a list is filled.
+std::vector<PickerRow> cutRows(std::vector<PickerRow> rows, int kod, int nazwa, int wojew,
+                               int miasto) {
+    for (PickerRow& r : rows) {
+        r.kod = kalvar::cut(r.kod, kod);
+        r.nazwa = kalvar::cut(r.nazwa, nazwa);
+        r.wojew = kalvar::cut(r.wojew, wojew);
+        r.miasto = kalvar::cut(r.miasto, miasto);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- tax offices
+
+TWyborUrzad::TWyborUrzad(QWidget* parent)
+    : PickerDialog(parent, QStringLiteral("WyborUrzad"),
+                   QStringLiteral("Lista urzędów skarbowych"),
+                   {{QStringLiteral("Nazwa urzędu skarbowego"), PickerField::Nazwa, 400},
+                    {QStringLiteral("Kod"), PickerField::Kod, 50}},
+                   QStringLiteral("Filtruj: W nazwie urzędu występuje tekst"),
+                   QStringLiteral("EdUrzad"), QStringLiteral("&Anuluj")) {
+    setFixedSize(560, 520);
+}
+
+void TWyborUrzad::Wypelnij(std::vector<PickerRow> rows) {
+    setRows(cutRows(std::move(rows), 4, 100, 0, 0));
+}
+
+void TWyborUrzad::Przygotuj(const QString& nazwa) {
+    Wypelnij();
+    WybranaNazwa.clear();
+    WybranyKod.clear();
+    clearFilter();
+    const int r = kalvar::findRow(model(), PickerField::Nazwa, nazwa, false);
+    if (r >= 0) goToRow(r);
+}
+
+int TWyborUrzad::Wybierz(const QString& nazwa) {
+    Przygotuj(nazwa);
+    return exec();
+}
+
+void TWyborUrzad::takeCurrent(const PickerRow& row) {
+    WybranaNazwa = row.nazwa;
+    WybranyKod = row.kod;
+}
+
+// ---------------------------------------------------------------- countries
+
+TWyborKraj::TWyborKraj(QWidget* parent)
+    : PickerDialog(parent, QStringLiteral("WyborKraj"), QStringLiteral("Lista krajów"),
+                   {{QStringLiteral("Nazwa kraju"), PickerField::Nazwa, 400},
+                    {QStringLiteral("Kod"), PickerField::Kod, 50}},
+                   QStringLiteral("Filtruj: Nazwa kraju zawiera tekst"), QStringLiteral("EdKraj"),
+                   QStringLiteral("&Anuluj")) {
+    setFixedSize(560, 520);
+}
+
+void TWyborKraj::Wypelnij(std::vector<PickerRow> rows) {
+    setRows(cutRows(std::move(rows), 2, 100, 0, 0));
+}
+
+void TWyborKraj::Przygotuj(const QString& nazwa) {
+    Wypelnij();
+    WybranaNazwa.clear();
+    WybranyKod.clear();
+    clearFilter();
+    const QString szukana = nazwa.isEmpty() ? QStringLiteral("POLSKA") : nazwa;
+    const int r = kalvar::findRow(model(), PickerField::Nazwa, szukana, true);
+    if (r >= 0) goToRow(r);
+}
+
+int TWyborKraj::Wybierz(const QString& nazwa) {
+    Przygotuj(nazwa);
+    return exec();
+}
+
+bool TWyborKraj::wyborAfterFilter() const { return model().visibleCount() > 0; }
+
+void TWyborKraj::takeCurrent(const PickerRow& row) {
+    WybranaNazwa = row.nazwa;
+    WybranyKod = row.kod;
+}
+
+// ---------------------------------------------------------------- public-benefit organisations
+
+TOppFrm::TOppFrm(QWidget* parent)
+    : PickerDialog(parent, QStringLiteral("OppFrm"),
+                   QStringLiteral("ORGANIZACJE POŻYTKU PUBLICZNEGO"),
+                   {{QStringLiteral("Numer KRS"), PickerField::Kod, 90},
+                    {QStringLiteral("Nazwa"), PickerField::Nazwa, 600}},
+                   QStringLiteral("Filtruj: W nazwie występuje tekst"), QStringLiteral("EdNazwa"),
+                   QStringLiteral("&Zamknij")) {
+    setMinimumSize(600, 400);
+    resize(780, 560);
+    auto* form = new QFormLayout;
+    krs_ = new QLabel(this);
+    nazwa_ = new QLabel(this);
+    nazwa_->setWordWrap(true);
+    miasto_ = new QLabel(this);
+    wojew_ = new QLabel(this);
+    for (QLabel* l : {krs_, nazwa_, miasto_, wojew_})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Numer KRS:"), krs_);
+    form->addRow(QStringLiteral("Nazwa:"), nazwa_);
+    form->addRow(QStringLiteral("Miejscowość:"), miasto_);
+    form->addRow(QStringLiteral("Województwo:"), wojew_);
+    detailsArea()->addLayout(form);
+}
+
+void TOppFrm::Wypelnij(std::vector<PickerRow> rows) {
+    setRows(cutRows(std::move(rows), 10, 120, 30, 50));
+}
+
+void TOppFrm::PrzygotujPokaz() {
+    goToRow(0);
+    clearFilter();
+    wyborButton()->hide();
+}
+
+int TOppFrm::Pokaz() {
+    PrzygotujPokaz();
+    return exec();
+}
+
+void TOppFrm::PrzygotujWybierz(const QString& krs) {
+    clearFilter();
+    const int r = kalvar::findRow(model(), PickerField::Kod, krs, false);
+    if (r >= 0) goToRow(r);
+    wyborButton()->show();
+}
+
+int TOppFrm::Wybierz(const QString& krs) {
+    PrzygotujWybierz(krs);
+    return exec();
+}
+
+void TOppFrm::currentChanged() {
+    const PickerRow* r = currentRecord();
+    wyborButton()->setEnabled(r && !r->kod.isEmpty());
+    krs_->setText(r ? r->kod : QString());
+    nazwa_->setText(r ? r->nazwa : QString());
+    miasto_->setText(r ? r->miasto : QString());
+    wojew_->setText(r ? r->wojew : QString());
+}
+
+void TOppFrm::takeCurrent(const PickerRow& row) {
+    WybranyKRS = row.kod;
+    WybranaNazwa = row.nazwa;
+}
+
+// ---------------------------------------------------------------- the year's code lists
+
+void TWyborUrzad::Wypelnij() {
+    // TODO(dict): fill from ListaUrzedow.
+}
+
+void TWyborKraj::Wypelnij() {
+    // TODO(dict): fill from ListaKrajow.
+}

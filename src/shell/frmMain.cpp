@@ -1,0 +1,153 @@
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "shell/QtText.h"
+#include "shell/Wybory.h"
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);  // flat until the mouse is over it
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumSize(110, 40);
+    return b;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QAction* separator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kalvar roczne"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    TopPanel = new QWidget(central);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    auto* top = new QHBoxLayout(TopPanel);
+    PodatnikBtn = speedButton(TopPanel, "PodatnikBtn", QStringLiteral("Podatnicy"),
+                              QStringLiteral("Obsługa kartoteki podatników\n"
+                                             "Dopisywanie, poprawa i usuwanie"));
+    ZeznaniaBtn = speedButton(TopPanel, "ZeznaniaBtn", QStringLiteral("Zeznania"),
+                              QStringLiteral("Wprowadzanie, poprawa, przeglądanie,\n"
+                                             "wydruk i wysyłka zeznań podatkowych"));
+    CloseBtn = speedButton(TopPanel, "CloseBtn", QStringLiteral("&Zakończ"), QString());
+    Button1 = new QPushButton(QStringLiteral("Testowanie"), TopPanel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->hide();
+    top->addWidget(PodatnikBtn);
+    top->addWidget(ZeznaniaBtn);
+    top->addWidget(Button1);
+    top->addStretch(1);
+    top->addWidget(CloseBtn);  // kept at the right edge
+    layout->addWidget(TopPanel);
+    layout->addStretch(1);
+    setCentralWidget(central);
+
+    // The taxpayer register and the list of return sets are not part of the program yet.
+    PodatnikBtn->setEnabled(false);
+    ZeznaniaBtn->setEnabled(false);
+    Button1->setEnabled(false);
+    connect(CloseBtn, &QToolButton::clicked, this, &QWidget::close);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    System1 = bar->addMenu(QStringLiteral("System"));
+    System1->setObjectName(QStringLiteral("System1"));
+    WczytajMnu = item(System1, "WczytajMnu", QStringLiteral("Wczytaj dane podatników z 2019 r."));
+    WczytajMnu->setVisible(false);
+    N3 = separator(System1, "N3");
+    N3->setVisible(false);
+    NowePityMnu = item(System1, "NowePityMnu",
+                       QStringLiteral("Utwórz nowe zeznania na podstawie zeszłorocznych"));
+    N1 = separator(System1, "N1");
+    ParamDomyslMnu = item(System1, "ParamDomyslMnu", QStringLiteral("&Parametry domyślne"));
+    N2 = separator(System1, "N2");
+    ZakonczMnu = item(System1, "ZakonczMnu", QStringLiteral("Zakończ"));
+
+    aaa1 = bar->addMenu(QStringLiteral("Opcje"));
+    aaa1->setObjectName(QStringLiteral("aaa1"));
+    CzcionkaMnu = item(aaa1, "CzcionkaMnu", QStringLiteral("&Drukowanie"));
+    OpcjeWysMnu = item(aaa1, "OpcjeWysMnu", QStringLiteral("&Wysyłka elektroniczna"));
+    OpcjaAktualizacjaMnu = item(aaa1, "OpcjaAktualizacjaMnu", QStringLiteral("&Aktualizacja"));
+
+    mnuOPP = bar->addAction(QStringLiteral("OPP"));
+    mnuOPP->setObjectName(QStringLiteral("mnuOPP"));
+
+    AktualizacjaMnu = bar->addMenu(QStringLiteral("Aktualizacja"));
+    AktualizacjaMnu->setObjectName(QStringLiteral("AktualizacjaMnu"));
+    SprawdzNowaWersjaMnu =
+        item(AktualizacjaMnu, "SprawdzNowaWersjaMnu", QStringLiteral("Jest nowa wersja ?"));
+    ListaZmianMnu = item(AktualizacjaMnu, "ListaZmianMnu", QStringLiteral("Lista zmian"));
+
+    AboutMnu = bar->addMenu(QStringLiteral("Informacje"));
+    AboutMnu->setObjectName(QStringLiteral("AboutMnu"));
+    Oprogramie1 = item(AboutMnu, "Oprogramie1", QStringLiteral("O programie"));
+
+    // New sets from last year's, the options, the default address and About come with
+    // their own windows.
+    for (QAction* a : {NowePityMnu, ParamDomyslMnu, CzcionkaMnu, OpcjeWysMnu,
+                       OpcjaAktualizacjaMnu, Oprogramie1})
+        a->setEnabled(false);
+
+    connect(ZakonczMnu, &QAction::triggered, this, &QWidget::close);
+    connect(mnuOPP, &QAction::triggered, this, &TfrmMain::mnuOPPClick);
+    connect(WczytajMnu, &QAction::triggered, this, &TfrmMain::WczytajMnuClick);
+
+    FormCreate();
+}
+
+void TfrmMain::FormCreate() {
+    CzytajIni();
+    // The update check is not offered.
+    AktualizacjaMnu->menuAction()->setVisible(false);
+}
+
+void TfrmMain::mnuOPPClick() {
+    if (OppFrm) OppFrm->Pokaz();
+}
+
+void TfrmMain::WczytajMnuClick() {
+    // The importer is a separate program; whether it starts is not checked.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString() +
+                                                  QStringLiteral("Wczytaj.exe")));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    ZapiszIni();
+    // TODO(storage): disconnect Tdm.Baza when it is connected.
+    e->accept();
+}
+void TfrmMain::CzytajIni() {}
+void TfrmMain::ZapiszIni() {}
+QString TfrmMain::PlikIni() { return {}; }

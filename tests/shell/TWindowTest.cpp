@@ -1,0 +1,97 @@
+#include <QSettings>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "shell/TWindow.h"
+
+namespace {
+
+void store(const QString& name, int left, int top, int width, int height) {
+    QSettings s(QStringLiteral("Mirvak"), QStringLiteral("Kalvar 2022"));
+    s.beginGroup(name);
+    s.setValue(QStringLiteral("Left"), left);
+    s.setValue(QStringLiteral("Top"), top);
+    s.setValue(QStringLiteral("Width"), width);
+    s.setValue(QStringLiteral("Height"), height);
+}
+
+TEST(TWindow, LoadRaisesValuesBelowTheirLimits) {
+    struct Case {
+        int left, top, width, height;
+        int eLeft, eTop, eWidth, eHeight;
+    };
+    const Case cases[] = {
+        {-300, 10, 400, 5, 0, 10, 400, 20},   // partly off screen, collapsed
+        {100, -1, 19, 20, 100, 0, 20, 20},
+        {0, 0, 640, 480, 0, 0, 640, 480},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("Limits%1").arg(n++);
+        store(name, c.left, c.top, c.width, c.height);
+        TWindow w(QStringLiteral("Kalvar 2022"));
+        w.SetNazwa(name);
+        ASSERT_TRUE(w.Load());
+        EXPECT_EQ(w.Left, c.eLeft);
+        EXPECT_EQ(w.Top, c.eTop);
+        EXPECT_EQ(w.Width, c.eWidth);
+        EXPECT_EQ(w.Height, c.eHeight);
+    }
+}
+
+TEST(TWindow, LoadOfAnUnknownNameChangesNothing) {
+    TWindow w(QStringLiteral("Kalvar 2022"));
+    w.SetLeft(11);
+    w.SetTop(12);
+    w.SetWidth(300);
+    w.SetHeight(200);
+    w.SetNazwa(QStringLiteral("NeverSaved"));
+    EXPECT_FALSE(w.Load());
+    EXPECT_EQ(w.Left, 11);
+    EXPECT_EQ(w.Top, 12);
+    EXPECT_EQ(w.Width, 300);
+    EXPECT_EQ(w.Height, 200);
+}
+
+TEST(TWindow, SaveWritesUnderTheNameSetLast) {
+    TWindow w(QStringLiteral("Kalvar 2022"));
+    w.SetNazwa(QStringLiteral("First"));
+    w.SetNazwa(QStringLiteral("Second"));
+    w.SetLeft(5);
+    w.SetTop(6);
+    w.SetWidth(700);
+    w.SetHeight(500);
+    w.Save();
+
+    TWindow r(QStringLiteral("Kalvar 2022"));
+    r.SetNazwa(QStringLiteral("First"));
+    EXPECT_FALSE(r.Load());
+    r.SetNazwa(QStringLiteral("Second"));
+    ASSERT_TRUE(r.Load());
+    EXPECT_EQ(r.Left, 5);
+    EXPECT_EQ(r.Top, 6);
+    EXPECT_EQ(r.Width, 700);
+    EXPECT_EQ(r.Height, 500);
+}
+
+TEST(TWindow, AWindowKeepsItsDesignUntilItsGeometryWasSaved) {
+    QWidget first;
+    first.setObjectName(QStringLiteral("FreshWindow"));
+    first.move(30, 40);
+    first.resize(333, 222);
+    kalvar::loadWindowGeometry(first);
+    EXPECT_EQ(first.size(), QSize(333, 222));
+
+    first.move(50, 60);
+    first.resize(444, 111);
+    kalvar::saveWindowGeometry(first);
+
+    QWidget again;
+    again.setObjectName(QStringLiteral("FreshWindow"));
+    again.resize(100, 100);
+    kalvar::loadWindowGeometry(again);
+    EXPECT_EQ(again.size(), QSize(444, 111));
+    EXPECT_EQ(again.pos(), QPoint(50, 60));
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <QApplication>
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "shell/Wybory.h"
+
+namespace {
+
+using kalvar::mrCancel;
+using kalvar::mrOk;
+using kalvar::PickerRow;
+
+QStringList visibleNames(const kalvar::PickerDialog& d) {
+    QStringList n;
+    for (int i = 0; i < d.model().visibleCount(); ++i) n << d.model().visibleRow(i).nazwa;
+    return n;
+}
+
+std::vector<PickerRow> organisations() {
+    return {
+        {"0000012345", "FUNDACJA POMOCY DZIECIOM", "MAZOWIECKIE", "WARSZAWA"},
+        {"0000054321", "STOWARZYSZENIE PRZYJACIÓŁ ZWIERZĄT", "ŁÓDZKIE", "ŁÓDŹ"},
+        {"", "ORGANIZACJA BEZ NUMERU", "", ""},
+        {"0000099999", "Fundacja zapisana małymi literami", "POMORSKIE", "GDAŃSK"},
+    };
+}
+
+// A double click as the platform delivers it: a click, then a press that is a double click.
+void doubleClick(QWidget* w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
+
+// Runs the entry of a dialog with a step done once it is shown.
+template <typename Entry, typename Step>
+int runModal(Entry entry, Step step) {
+    QTimer::singleShot(0, [step] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        step(w);
+    });
+    return entry();
+}
+
+TEST(TOppFrm, FilterInSmallLettersFindsUpperCaseNamesAndNothingDisablesWybierz) {
+    TOppFrm d;
+    d.Wypelnij(organisations());
+    d.PrzygotujWybierz(QString());
+
+    QTest::keyClicks(d.filterEdit(), QStringLiteral(" fundacja"));
+    EXPECT_EQ(d.filterText(), QStringLiteral("FUNDACJA"));
+    // The test is on the name as stored: a name kept in small letters is not found.
+    EXPECT_EQ(visibleNames(d), QStringList{"FUNDACJA POMOCY DZIECIOM"});
+    EXPECT_EQ(d.currentRow(), 0);
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+
+    d.filterEdit()->setText(QStringLiteral("przyjaciół"));  // Polish letters upper-cased too
+    EXPECT_EQ(visibleNames(d), QStringList{"STOWARZYSZENIE PRZYJACIÓŁ ZWIERZĄT"});
+
+    d.filterEdit()->setText(QStringLiteral("xyz"));
+    EXPECT_EQ(d.model().visibleCount(), 0);
+    EXPECT_FALSE(d.wyborButton()->isEnabled());
+
+    d.filterEdit()->clear();
+    EXPECT_EQ(d.model().visibleCount(), 4);
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+}
+
+TEST(TOppFrm, WybierzFollowsTheKrsOfTheCurrentRowAndShowsItsDetails) {
+    TOppFrm d;
+    d.Wypelnij(organisations());
+    d.PrzygotujWybierz(QStringLiteral("00000543"));  // KRS prefix
+    EXPECT_EQ(d.currentRow(), 1);
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+    EXPECT_FALSE(d.wyborButton()->isHidden());
+    const QList<QLabel*> labels = d.findChildren<QLabel*>();
+    const bool shown = std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+        return l->text() == QStringLiteral("ŁÓDŹ");
+    });
+    EXPECT_TRUE(shown);
+
+    d.grid()->setCurrentIndex(d.model().index(2, 0));
+    EXPECT_FALSE(d.wyborButton()->isEnabled());  // a row without a KRS cannot be chosen
+    d.grid()->setCurrentIndex(d.model().index(3, 0));
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+}
+
+TEST(TOppFrm, ChoosingGivesKrsAndNameAndCancelKeepsThePreviousChoice) {
+    TOppFrm d;
+    d.Wypelnij(organisations());
+    const int chosen = runModal([&] { return d.Wybierz(QStringLiteral("0000099")); },
+                                [](QWidget* w) {
+                                    auto* b = w->findChild<QPushButton*>("WyborBtn");
+                                    QTest::mouseClick(b, Qt::LeftButton);
+                                });
+    EXPECT_EQ(chosen, mrOk);
+    EXPECT_EQ(d.WybranyKRS, QStringLiteral("0000099999"));
+    EXPECT_EQ(d.WybranaNazwa, QStringLiteral("Fundacja zapisana małymi literami"));
+
+    const int cancelled = runModal([&] { return d.Wybierz(QStringLiteral("0000012345")); },
+                                   [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(cancelled, mrCancel);
+    EXPECT_EQ(d.WybranyKRS, QStringLiteral("0000099999"));
+
+    // A double click on a row picks it like "&Wybierz".
+    const int clicked = runModal([&] { return d.Wybierz(QString()); }, [&d](QWidget*) {
+        const QRect cell = d.grid()->visualRect(d.model().index(1, 1));
+        doubleClick(d.grid()->viewport(), cell.center());
+    });
+    EXPECT_EQ(clicked, mrOk);
+    EXPECT_EQ(d.WybranyKRS, QStringLiteral("0000054321"));
+}
+
+TEST(TOppFrm, BrowsingHidesWybierzAndADoubleClickPicksNothing) {
+    TOppFrm d;
+    d.Wypelnij(organisations());
+    d.PrzygotujWybierz(QStringLiteral("0000054321"));
+    d.filterEdit()->setText(QStringLiteral("STOW"));
+    const int r = runModal([&] { return d.Pokaz(); }, [&d](QWidget* w) {
+        EXPECT_TRUE(d.wyborButton()->isHidden());
+        EXPECT_TRUE(d.filterEdit()->text().isEmpty());
+        EXPECT_EQ(d.currentRow(), 0);
+        QTableView* grid = d.grid();
+        const QRect cell = grid->visualRect(d.model().index(0, 1));
+        doubleClick(grid->viewport(), cell.center());
+        EXPECT_TRUE(w->isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_TRUE(d.WybranyKRS.isEmpty());
+}
+
+TEST(TOppFrm, LongTextsAreCutToTheirFieldWidths) {
+    TOppFrm d;
+    d.Wypelnij({{"00000123456789", QString(130, QLatin1Char('N')), QString(40, QLatin1Char('W')),
+                 QString(60, QLatin1Char('M'))}});
+    const PickerRow& r = d.model().visibleRow(0);
+    EXPECT_EQ(r.kod.size(), 10);
+    EXPECT_EQ(r.nazwa.size(), 120);
+    EXPECT_EQ(r.wojew.size(), 30);
+    EXPECT_EQ(r.miasto.size(), 50);
+}
+
+}  // namespace
