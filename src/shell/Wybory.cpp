@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "core/defListy.h"
 #include "shell/QtText.h"
 
 using kalvar::PickerField;
@@ -171,10 +172,26 @@ void TOppFrm::takeCurrent(const PickerRow& row) {
 
 // ---------------------------------------------------------------- the year's code lists
 
-void TWyborUrzad::Wypelnij() {
-    // TODO(dict): fill from ListaUrzedow.
+namespace {
+
+std::vector<PickerRow> rowsOf(const kalvar::CodeList& lista) {
+    std::vector<PickerRow> rows;
+    rows.reserve(lista.size());
+    for (const kalvar::CodeEntry& e : lista) rows.push_back({kalvar::qs(e.Kod), kalvar::qs(e.Nazwa), {}, {}});
+    return rows;
 }
 
-void TWyborKraj::Wypelnij() {
-    // TODO(dict): fill from ListaKrajow.
+}  // namespace
+
+void TWyborUrzad::Wypelnij() { Wypelnij(rowsOf(ListaUrzedow)); }
+
+void TWyborKraj::Wypelnij() { Wypelnij(rowsOf(ListaKrajow)); }
+
+void TOppFrm::Wypelnij(const TListaOPP& lista) {
+    std::vector<PickerRow> rows;
+    rows.reserve(lista.Count());
+    for (std::size_t i = 0; i < lista.Count(); ++i)
+        rows.push_back({kalvar::qs(lista.GetKRS(i)), kalvar::qs(lista.GetNazwa(i)),
+                        kalvar::qs(lista.GetWojew(i)), kalvar::qs(lista.GetMiasto(i))});
+    Wypelnij(std::move(rows));
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class TListaOPP;
+
 #include "shell/PickerDialog.h"
 
 // "Lista urzędów skarbowych"
@@ -58,6 +60,7 @@ public:
     explicit TOppFrm(QWidget* parent = nullptr);
 
     // Refills the list (KRS, name, voivodeship, town) and goes to the first row.
+    void Wypelnij(const TListaOPP& lista);
     void Wypelnij(std::vector<kalvar::PickerRow> rows);
     // Browsing only: no "&Wybierz".
     int Pokaz();

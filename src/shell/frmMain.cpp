@@ -10,6 +10,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <system_error>
+
+#include "core/Globals.h"
+#include "core/IniFile.h"
+#include "core/rokPliki.h"
 #include "shell/QtText.h"
 #include "shell/Wybory.h"
 
@@ -139,7 +145,7 @@ void TfrmMain::mnuOPPClick() {
 
 void TfrmMain::WczytajMnuClick() {
     // The importer is a separate program; whether it starts is not checked.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString() +
+    QDesktopServices::openUrl(QUrl::fromLocalFile(kalvar::qs(KatalogProgramu()) +
                                                   QStringLiteral("Wczytaj.exe")));
 }
 
@@ -148,6 +154,58 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     // TODO(storage): disconnect Tdm.Baza when it is connected.
     e->accept();
 }
-void TfrmMain::CzytajIni() {}
-void TfrmMain::ZapiszIni() {}
-QString TfrmMain::PlikIni() { return {}; }
+
+QString TfrmMain::PlikIni() { return kalvar::qs(KatalogProgramu() + "Kalvar.ini"); }
+
+void TfrmMain::CzytajIni() {
+    kalvar::IniFile ini;
+    ini.load(kalvar::ss(PlikIni()));  // a missing or unreadable file gives the defaults
+    const int top = ini.readInteger("Form", "Top", 70);
+    const int left = ini.readInteger("Form", "Left", 80);
+    const int width = ini.readInteger("Form", "Width", 686);
+    const int height = ini.readInteger("Form", "Height", 538);
+    move(left, top);
+    resize(width, height);
+    OpcjaCien = ini.readBool("Config", "Cien", false);
+    CzcionkaRozmiar = ini.readInteger("Font", "Size", 10);
+    CzcionkaNazwa = ini.readString("Font", "Name", "Arial");
+    OpcjaDuplex = ini.readInteger("Config", "Duplex", OpcjaDuplex);
+    OpcjaDrukNrRef = ini.readBool("Config", "DrukNrRef", true);
+    OpcjaSprawdzWersje = ini.readBool("Config", "SprawdzWersje", true);
+    OpcjaNieWeryfikujXml = ini.readBool("Config", "NieWeryfikujXml", false);
+    OpcjaUpoWPrzegladarce = ini.readBool("Config", "UpoWPrzegladarce", false);
+    DefKraj = ini.readString("Default", "Kraj", "POLSKA");
+    DefWojew = ini.readString("Default", "Wojew", "");
+    DefPowiat = ini.readString("Default", "Powiat", "");
+    DefGmina = ini.readString("Default", "Gmina", "");
+    DefMiasto = ini.readString("Default", "Miasto", "");
+    DefKodPoczt = ini.readString("Default", "KodPoczt", "");
+}
+
+void TfrmMain::ZapiszIni() {
+    const std::string plik = kalvar::ss(PlikIni());
+    kalvar::IniFile ini;
+    // The other sections ([Baza], [Marginesy]) must survive: a file that exists but cannot
+    // be read is left alone rather than replaced by our keys alone.
+    std::error_code ec;
+    if (!ini.load(plik) && std::filesystem::exists(plik, ec)) return;
+    ini.writeInteger("Form", "Top", y());
+    ini.writeInteger("Form", "Left", x());
+    ini.writeInteger("Form", "Width", width());
+    ini.writeInteger("Form", "Height", height());
+    ini.writeBool("Config", "Cien", OpcjaCien);
+    ini.writeInteger("Font", "Size", CzcionkaRozmiar);
+    ini.writeString("Font", "Name", CzcionkaNazwa);
+    ini.writeInteger("Config", "Duplex", OpcjaDuplex);
+    ini.writeBool("Config", "DrukNrRef", OpcjaDrukNrRef);
+    ini.writeBool("Config", "SprawdzWersje", OpcjaSprawdzWersje);
+    ini.writeBool("Config", "NieWeryfikujXml", OpcjaNieWeryfikujXml);
+    ini.writeBool("Config", "UpoWPrzegladarce", OpcjaUpoWPrzegladarce);
+    ini.writeString("Default", "Kraj", DefKraj);
+    ini.writeString("Default", "Wojew", DefWojew);
+    ini.writeString("Default", "Powiat", DefPowiat);
+    ini.writeString("Default", "Gmina", DefGmina);
+    ini.writeString("Default", "Miasto", DefMiasto);
+    ini.writeString("Default", "KodPoczt", DefKodPoczt);
+    ini.save(plik);  // a failed write is not reported
+}

@@ -1,0 +1,28 @@
+// The program: start-up in its fixed order, then the message loop until the main window
+// closes. It reads no command-line arguments.
+
+#include <QApplication>
+
+#include "core/komun.h"
+#include "shell/Program.h"
+#include "shell/QtMessages.h"
+#include "shell/frmMain.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalvar"));
+
+    kalvar::QtMessageHandler messages;
+    kalvar::setMessageHandler(&messages);
+
+    int status = kalvar::Program::kStartFailed;
+    {
+        kalvar::Program program;
+        if (program.running()) {
+            program.mainWindow().show();
+            status = QApplication::exec();
+        }
+    }
+    kalvar::setMessageHandler(nullptr);
+    return status;
+}

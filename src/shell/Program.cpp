@@ -1,0 +1,74 @@
+#include "shell/Program.h"
+
+#include <exception>
+#include <string>
+
+#include "core/Slowniki.h"
+#include "core/defListy.h"
+#include "core/komun.h"
+#include "shell/Wybory.h"
+#include "shell/frmMain.h"
+
+namespace kalvar {
+
+std::string connectionWarning(const std::string& database) {
+    // On Linux the usual first cause is a Firebird server service that is not running
+    // (only a database on a server needs one; the embedded engine needs nothing started).
+    return "Nie udało się połączyć z bazą: " + database +
+           "\r"
+           "\r"
+           "Najczęstsze przyczyny to:\r"
+           "1. Nie został uruchomiony serwer baz danych Firebird\r"
+           "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
+           "    np. poleceniem \"systemctl start firebird3.0\"),\r"
+           "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini.";
+}
+
+Program::Program() {
+    // Created in this order; the main window reads Kalvar.ini before anything else exists.
+    main_ = std::make_unique<TfrmMain>();
+    frmMain = main_.get();
+    wyborKraj_ = std::make_unique<TWyborKraj>();
+    WyborKraj = wyborKraj_.get();
+    wyborUrzad_ = std::make_unique<TWyborUrzad>();
+    WyborUrzad = wyborUrzad_.get();
+    opp_ = std::make_unique<TOppFrm>();
+    OppFrm = opp_.get();
+    UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
+
+    connect();
+    // The dictionaries are loaded whether or not the database could be opened.
+    loadDictionaries();
+}
+
+Program::~Program() {
+    UstawPoWczytaniuOPP({});
+    OppFrm = nullptr;
+    opp_.reset();
+    WyborUrzad = nullptr;
+    wyborUrzad_.reset();
+    WyborKraj = nullptr;
+    wyborKraj_.reset();
+    frmMain = nullptr;
+    main_.reset();
+}
+
+void Program::connect() {
+    // TODO(storage): PolaczBaze, then AktualizujBaze; warning and termination on failure.
+}
+
+void Program::loadDictionaries() {
+    // A code list that cannot be read is reported; the program goes on with the others.
+    const auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            MsgBlad(e.what());
+        }
+    };
+    step([] { WczytajWojew(); });
+    step([] { WczytajImiona(); });
+    step([] { WczytajSlowniki(2023); });
+}
+
+}  // namespace kalvar

@@ -1,0 +1,48 @@
+#pragma once
+// Start-up and shutdown of the program: the main window, the data modules and the
+// long-lived dialogs in a fixed order, the database connection, the schema upgrade of an
+// older database, the dictionaries. main() then enters the message loop, or ends at once
+// when start-up asked for that.
+
+#include <memory>
+
+class TfrmMain;
+class TWyborKraj;
+class TWyborUrzad;
+class TOppFrm;
+
+namespace kalvar {
+
+class Program {
+public:
+    // Runs the start-up steps; the main window is created but not yet shown.
+    Program();
+    // Frees the objects in the reverse order of their creation.
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // False when the program must end without entering the message loop (no database, or
+    // the upgrade of the schema failed); the user has been told why.
+    bool running() const { return running_; }
+    // The exit status of a program that ends during start-up.
+    static constexpr int kStartFailed = 1;
+
+    TfrmMain& mainWindow() { return *main_; }
+
+private:
+    void connect();
+    void loadDictionaries();
+
+    std::unique_ptr<TfrmMain> main_;
+    std::unique_ptr<TWyborKraj> wyborKraj_;
+    std::unique_ptr<TWyborUrzad> wyborUrzad_;
+    std::unique_ptr<TOppFrm> opp_;
+    bool running_ = true;
+};
+
+// The warning shown when the database named in Kalvar.ini cannot be opened; lines are
+// separated by carriage returns.
+std::string connectionWarning(const std::string& database);
+
+}  // namespace kalvar
