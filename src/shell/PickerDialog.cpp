@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/StrFun.h"
 #include "shell/QtText.h"
 
 namespace kalvar {
@@ -161,7 +162,7 @@ bool PickerDialog::wyborAfterFilter() const {
 }
 
 void PickerDialog::filterEdited(const QString& text) {
-    filterText_ = trimUpper(text);
+    filterText_ = qs(TrimUpper(ss(text)));
     model_.setFilter(filterText_);
     goToRow(0);
     wyborBtn_->setEnabled(wyborAfterFilter());

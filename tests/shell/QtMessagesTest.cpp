@@ -38,7 +38,7 @@ TEST(QtMessages, CaptionIconButtonsAndDefaultOfEachKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         // Without a caption of its own the box still takes the one of its kind.
-        for (const std::string caption : {std::string(c.caption), std::string()}) {
+        for (const std::string& caption : {std::string(c.caption), std::string()}) {
             auto box = kalvar::makeMessageBox({c.kind, caption, "Treść"});
             EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.caption));
             EXPECT_EQ(box->icon(), c.icon);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "core/defListy.h"
 #include "shell/Wybory.h"
 
 namespace {
@@ -145,6 +146,110 @@ TEST(TOppFrm, LongTextsAreCutToTheirFieldWidths) {
     EXPECT_EQ(r.nazwa.size(), 120);
     EXPECT_EQ(r.wojew.size(), 30);
     EXPECT_EQ(r.miasto.size(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The year's code lists as the dictionaries leave them, put back after each test.
+class CodeListPickers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedKraje_ = ListaKrajow;
+        savedUrzedy_ = ListaUrzedow;
+        ListaKrajow = {{"AT", "AUSTRIA"}, {"BE", "BELGIA"}, {"DE", "NIEMCY"},
+                       {"LV", "ŁOTWA"},   {"PL", "POLSKA"}, {"NL", "NIDERLANDY"}};
+        ListaUrzedow = {{"1471", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU"},
+                        {"1472", "DRUGI URZĄD SKARBOWY W GDAŃSKU"},
+                        {"1435", "URZĄD SKARBOWY W WARSZAWIE-BIELANACH"},
+                        {"1436", "URZĄD SKARBOWY W WARSZAWIE-MOKOTOWIE"}};
+    }
+    void TearDown() override {
+        ListaKrajow = savedKraje_;
+        ListaUrzedow = savedUrzedy_;
+    }
+    kalvar::CodeList savedKraje_, savedUrzedy_;
+};
+
+TEST_F(CodeListPickers, CountryPickerPositionsOnTheWholeNameAndPolskaWhenEmpty) {
+    TWyborKraj d;
+    struct Case {
+        const char* given;
+        const char* current;
+    };
+    const Case cases[] = {
+        {"", "POLSKA"},
+        {"niemcy", "NIEMCY"},
+        {" łotwa", "AUSTRIA"},  // not the whole name: the first row stays current
+        {"NIEM", "AUSTRIA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        d.Przygotuj(QString::fromUtf8(c.given));
+        ASSERT_NE(d.currentRecord(), nullptr);
+        EXPECT_EQ(d.currentRecord()->nazwa, QString::fromUtf8(c.current));
+        EXPECT_TRUE(d.wyborButton()->isEnabled());
+    }
+}
+
+TEST_F(CodeListPickers, CountryFilterInSmallLettersAndAgainEmpty) {
+    TWyborKraj d;
+    d.Przygotuj(QString());
+    QTest::keyClicks(d.filterEdit(), QStringLiteral("ni"));
+    EXPECT_EQ(visibleNames(d), (QStringList{"NIEMCY", "NIDERLANDY"}));
+    EXPECT_EQ(d.currentRecord()->nazwa, QStringLiteral("NIEMCY"));
+    d.filterEdit()->setText(QStringLiteral("ło"));
+    EXPECT_EQ(visibleNames(d), QStringList{"ŁOTWA"});
+    d.filterEdit()->setText(QStringLiteral("qq"));
+    EXPECT_TRUE(visibleNames(d).isEmpty());
+    EXPECT_FALSE(d.wyborButton()->isEnabled());
+    d.filterEdit()->clear();
+    EXPECT_EQ(d.model().visibleCount(), 6);
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+}
+
+TEST_F(CodeListPickers, OfficePickerRefillsPositionsByPrefixAndFilters) {
+    TWyborUrzad d;
+    d.Przygotuj(QString());
+    EXPECT_EQ(d.currentRow(), 0);
+    d.Przygotuj(QStringLiteral("urząd skarbowy w warszawie"));
+    EXPECT_EQ(d.currentRecord()->kod, QStringLiteral("1435"));
+
+    ListaUrzedow.push_back({"0202", "URZĄD SKARBOWY W BOLESŁAWCU"});
+    d.Przygotuj(QStringLiteral("URZĄD SKARBOWY W B"));
+    EXPECT_EQ(d.model().visibleCount(), 5);
+    EXPECT_EQ(d.currentRecord()->kod, QStringLiteral("0202"));
+
+    d.filterEdit()->setText(QStringLiteral("gdańsku"));
+    EXPECT_EQ(d.model().visibleCount(), 2);
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+    d.filterEdit()->setText(QStringLiteral("krakowie"));
+    EXPECT_FALSE(d.wyborButton()->isEnabled());
+}
+
+TEST_F(CodeListPickers, ChoosingGivesNameAndCodeAndCancelLeavesThemEmpty) {
+    TWyborKraj kraj;
+    const int ok = runModal([&] { return kraj.Wybierz(QStringLiteral("Belgia")); },
+                            [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_EQ(ok, mrOk);
+    EXPECT_EQ(kraj.WybranaNazwa, QStringLiteral("BELGIA"));
+    EXPECT_EQ(kraj.WybranyKod, QStringLiteral("BE"));
+    const int cancel = runModal([&] { return kraj.Wybierz(QStringLiteral("Belgia")); },
+                                [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(cancel, mrCancel);
+    EXPECT_TRUE(kraj.WybranaNazwa.isEmpty());
+    EXPECT_TRUE(kraj.WybranyKod.isEmpty());
+
+    TWyborUrzad urzad;
+    const int chosen = runModal([&] { return urzad.Wybierz(QStringLiteral("drugi")); },
+                                [](QWidget* w) {
+                                    QTest::mouseClick(w->findChild<QPushButton*>("WyborBtn"),
+                                                      Qt::LeftButton);
+                                });
+    EXPECT_EQ(chosen, mrOk);
+    EXPECT_EQ(urzad.WybranyKod, QStringLiteral("1472"));
+    EXPECT_EQ(urzad.WybranaNazwa, QStringLiteral("DRUGI URZĄD SKARBOWY W GDAŃSKU"));
 }
 
 }  // namespace
