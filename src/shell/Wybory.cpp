@@ -10,6 +10,7 @@
 
 using kalvar::PickerField;
 using kalvar::PickerRow;
+using kalvar::qs;
 
 TWyborUrzad* WyborUrzad = nullptr;
 TWyborKraj* WyborKraj = nullptr;
@@ -31,77 +32,79 @@ std::vector<PickerRow> cutRows(std::vector<PickerRow> rows, int kod, int nazwa, 
 
 }  // namespace
 
-// ---------------------------------------------------------------- tax offices
+// ---------------------------------------------------------------- code lists
 
-TWyborUrzad::TWyborUrzad(QWidget* parent)
-    : PickerDialog(parent, QStringLiteral("WyborUrzad"),
-                   QStringLiteral("Lista urzędów skarbowych"),
-                   {{QStringLiteral("Nazwa urzędu skarbowego"), PickerField::Nazwa, 400},
-                    {QStringLiteral("Kod"), PickerField::Kod, 50}},
-                   QStringLiteral("Filtruj: W nazwie urzędu występuje tekst"),
-                   QStringLiteral("EdUrzad"), QStringLiteral("&Anuluj")) {
+namespace kalvar {
+
+CodeListPicker::CodeListPicker(QWidget* parent, const QString& objectName,
+                               const QString& caption, const QString& nazwaTitle,
+                               const QString& filterTitle, const QString& filterEditName,
+                               int kodWidth)
+    : PickerDialog(parent, objectName, caption,
+                   {{nazwaTitle, PickerField::Nazwa, 400}, {QStringLiteral("Kod"), PickerField::Kod, 50}},
+                   filterTitle, filterEditName, QStringLiteral("&Anuluj")),
+      kodWidth_(kodWidth) {
     setFixedSize(560, 520);
 }
 
-void TWyborUrzad::Wypelnij(std::vector<PickerRow> rows) {
-    setRows(cutRows(std::move(rows), 4, 100, 0, 0));
+void CodeListPicker::Wypelnij(std::vector<PickerRow> rows) {
+    setRows(cutRows(std::move(rows), kodWidth_, 100, 0, 0));
 }
 
-void TWyborUrzad::Przygotuj(const QString& nazwa) {
+void CodeListPicker::Wypelnij() {
+    std::vector<PickerRow> rows;
+    rows.reserve(lista().size());
+    for (const CodeEntry& e : lista()) rows.push_back({qs(e.Kod), qs(e.Nazwa), {}, {}});
+    Wypelnij(std::move(rows));
+}
+
+void CodeListPicker::Przygotuj(const QString& nazwa) {
     Wypelnij();
     WybranaNazwa.clear();
     WybranyKod.clear();
     clearFilter();
-    const int r = kalvar::findRow(model(), PickerField::Nazwa, nazwa, false);
+    const int r = position(nazwa);
     if (r >= 0) goToRow(r);
 }
 
-int TWyborUrzad::Wybierz(const QString& nazwa) {
+int CodeListPicker::Wybierz(const QString& nazwa) {
     Przygotuj(nazwa);
     return exec();
 }
 
-void TWyborUrzad::takeCurrent(const PickerRow& row) {
+void CodeListPicker::takeCurrent(const PickerRow& row) {
     WybranaNazwa = row.nazwa;
     WybranyKod = row.kod;
 }
 
-// ---------------------------------------------------------------- countries
+}  // namespace kalvar
+
+TWyborUrzad::TWyborUrzad(QWidget* parent)
+    : CodeListPicker(parent, QStringLiteral("WyborUrzad"), QStringLiteral("Lista urzędów skarbowych"),
+                     QStringLiteral("Nazwa urzędu skarbowego"),
+                     QStringLiteral("Filtruj: W nazwie urzędu występuje tekst"),
+                     QStringLiteral("EdUrzad"), 4) {}
+
+const kalvar::CodeList& TWyborUrzad::lista() const { return ListaUrzedow; }
+
+int TWyborUrzad::position(const QString& nazwa) const {
+    return kalvar::findRow(model(), PickerField::Nazwa, nazwa, false);
+}
 
 TWyborKraj::TWyborKraj(QWidget* parent)
-    : PickerDialog(parent, QStringLiteral("WyborKraj"), QStringLiteral("Lista krajów"),
-                   {{QStringLiteral("Nazwa kraju"), PickerField::Nazwa, 400},
-                    {QStringLiteral("Kod"), PickerField::Kod, 50}},
-                   QStringLiteral("Filtruj: Nazwa kraju zawiera tekst"), QStringLiteral("EdKraj"),
-                   QStringLiteral("&Anuluj")) {
-    setFixedSize(560, 520);
-}
+    : CodeListPicker(parent, QStringLiteral("WyborKraj"), QStringLiteral("Lista krajów"),
+                     QStringLiteral("Nazwa kraju"),
+                     QStringLiteral("Filtruj: Nazwa kraju zawiera tekst"), QStringLiteral("EdKraj"),
+                     2) {}
 
-void TWyborKraj::Wypelnij(std::vector<PickerRow> rows) {
-    setRows(cutRows(std::move(rows), 2, 100, 0, 0));
-}
+const kalvar::CodeList& TWyborKraj::lista() const { return ListaKrajow; }
 
-void TWyborKraj::Przygotuj(const QString& nazwa) {
-    Wypelnij();
-    WybranaNazwa.clear();
-    WybranyKod.clear();
-    clearFilter();
-    const QString szukana = nazwa.isEmpty() ? QStringLiteral("POLSKA") : nazwa;
-    const int r = kalvar::findRow(model(), PickerField::Nazwa, szukana, true);
-    if (r >= 0) goToRow(r);
-}
-
-int TWyborKraj::Wybierz(const QString& nazwa) {
-    Przygotuj(nazwa);
-    return exec();
+int TWyborKraj::position(const QString& nazwa) const {
+    return kalvar::findRow(model(), PickerField::Nazwa,
+                           nazwa.isEmpty() ? QStringLiteral("POLSKA") : nazwa, true);
 }
 
 bool TWyborKraj::wyborAfterFilter() const { return model().visibleCount() > 0; }
-
-void TWyborKraj::takeCurrent(const PickerRow& row) {
-    WybranaNazwa = row.nazwa;
-    WybranyKod = row.kod;
-}
 
 // ---------------------------------------------------------------- public-benefit organisations
 
@@ -169,23 +172,6 @@ void TOppFrm::takeCurrent(const PickerRow& row) {
     WybranyKRS = row.kod;
     WybranaNazwa = row.nazwa;
 }
-
-// ---------------------------------------------------------------- the year's code lists
-
-namespace {
-
-std::vector<PickerRow> rowsOf(const kalvar::CodeList& lista) {
-    std::vector<PickerRow> rows;
-    rows.reserve(lista.size());
-    for (const kalvar::CodeEntry& e : lista) rows.push_back({kalvar::qs(e.Kod), kalvar::qs(e.Nazwa), {}, {}});
-    return rows;
-}
-
-}  // namespace
-
-void TWyborUrzad::Wypelnij() { Wypelnij(rowsOf(ListaUrzedow)); }
-
-void TWyborKraj::Wypelnij() { Wypelnij(rowsOf(ListaKrajow)); }
 
 void TOppFrm::Wypelnij(const TListaOPP& lista) {
     std::vector<PickerRow> rows;

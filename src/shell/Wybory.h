@@ -6,49 +6,65 @@
 
 class TListaOPP;
 
+#include "core/defListy.h"
 #include "shell/PickerDialog.h"
 
-// "Lista urzędów skarbowych"
-class TWyborUrzad : public kalvar::PickerDialog {
+namespace kalvar {
+
+// A picker over one code list of the current tax year (code, name): each entry refills the
+// list, clears the results and the filter, positions on the given name and shows the window.
+class CodeListPicker : public PickerDialog {
+    Q_OBJECT
+public:
+    // mrOk with the chosen row in WybranaNazwa and WybranyKod, or mrCancel with both empty.
+    int Wybierz(const QString& nazwa);
+    // Everything Wybierz does before showing the window.
+    void Przygotuj(const QString& nazwa);
+    // Fills the list from the year's code list.
+    void Wypelnij();
+    void Wypelnij(std::vector<PickerRow> rows);
+
+    QString WybranaNazwa;
+    QString WybranyKod;
+
+protected:
+    CodeListPicker(QWidget* parent, const QString& objectName, const QString& caption,
+                   const QString& nazwaTitle, const QString& filterTitle,
+                   const QString& filterEditName, int kodWidth);
+    virtual const CodeList& lista() const = 0;
+    // The row to go to for the given name, -1 to stay on the first row.
+    virtual int position(const QString& nazwa) const = 0;
+    void takeCurrent(const PickerRow& row) override;
+
+private:
+    int kodWidth_;
+};
+
+}  // namespace kalvar
+
+// "Lista urzędów skarbowych": positioned on the first office whose name begins with the
+// given text (any case).
+class TWyborUrzad : public kalvar::CodeListPicker {
     Q_OBJECT
 public:
     explicit TWyborUrzad(QWidget* parent = nullptr);
 
-    // Refills the list, clears the results and the filter, goes to the first office whose
-    // name begins with the given text (any case) and shows the window; mrOk or mrCancel.
-    int Wybierz(const QString& nazwa);
-    // Everything Wybierz does before showing the window.
-    void Przygotuj(const QString& nazwa);
-    // Fills the list from the current year's tax offices.
-    void Wypelnij();
-    void Wypelnij(std::vector<kalvar::PickerRow> rows);
-
-    QString WybranaNazwa;
-    QString WybranyKod;
-
 protected:
-    void takeCurrent(const kalvar::PickerRow& row) override;
+    const kalvar::CodeList& lista() const override;
+    int position(const QString& nazwa) const override;
 };
 
-// "Lista krajów"
-class TWyborKraj : public kalvar::PickerDialog {
+// "Lista krajów": positioned on the country whose whole name equals the given one (any
+// case), "POLSKA" when it is empty; "&Wybierz" is allowed while any row is visible.
+class TWyborKraj : public kalvar::CodeListPicker {
     Q_OBJECT
 public:
     explicit TWyborKraj(QWidget* parent = nullptr);
 
-    // As the office picker, positioned on the country whose whole name equals the given
-    // one (any case), "POLSKA" when it is empty.
-    int Wybierz(const QString& nazwa);
-    void Przygotuj(const QString& nazwa);
-    void Wypelnij();
-    void Wypelnij(std::vector<kalvar::PickerRow> rows);
-
-    QString WybranaNazwa;
-    QString WybranyKod;
-
 protected:
+    const kalvar::CodeList& lista() const override;
+    int position(const QString& nazwa) const override;
     bool wyborAfterFilter() const override;
-    void takeCurrent(const kalvar::PickerRow& row) override;
 };
 
 class QLabel;
