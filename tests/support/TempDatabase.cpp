@@ -80,9 +80,4 @@ long long TempDatabase::count(const std::string& sql) {
     return static_cast<long long>(rows.size());
 }
 
-void DatabaseTest::SetUp() {
-    if (auto why = unavailable(GetParam())) GTEST_SKIP() << *why;
-    db_ = std::make_unique<TempDatabase>(GetParam());
-}
-
 }  // namespace kalvar::test

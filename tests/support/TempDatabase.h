@@ -58,7 +58,11 @@ private:
 // Base of value-parameterised storage tests: one database per test, on each backend.
 class DatabaseTest : public ::testing::TestWithParam<Backend> {
 protected:
-    void SetUp() override;
+    // Inline, so that the schema path of the test executable is used.
+    void SetUp() override {
+        if (auto why = unavailable(GetParam())) GTEST_SKIP() << *why;
+        db_ = std::make_unique<TempDatabase>(GetParam());
+    }
     void TearDown() override { db_.reset(); }
     TempDatabase& db() { return *db_; }
 

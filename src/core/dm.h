@@ -1,0 +1,295 @@
+#pragma once
+// The main data module: the one database connection, the id counter, the datasets that several
+// parts of the program share, look-ups and small writes, and the schema upgrades run at start-up.
+//
+// Every statement takes bound parameters. Each dataset has a transaction of its own (opening
+// commits what was still running on it); while a SaveScope is open, every data module runs in
+// the save's one transaction instead, so that the save of a form commits once or not at all.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Kwota.h"
+#include "platform/Date.h"
+#include "platform/db/Database.h"
+
+class Tdm;
+
+// Identifier, surname, first name and birth date of one person of a set.
+struct recNID {
+    std::string NipPes;
+    std::string Nazwisko;
+    std::string Imie;
+    kalvar::Date DataUr;
+};
+
+// One form of a set (the main return or an attachment).
+struct recZalacz {
+    int Zest_Id = 0;
+    std::string Symbol;
+    std::string Wersja;
+    std::string Rodz;
+    int Nr_Zal = 0;
+};
+
+// One amount carried from an attachment into a form of the set, with its key.
+struct recPrzenies {
+    int Zest_Id = 0;
+    int Pit_Id = 0;
+    std::string Symbol;
+    int Nr_Zal = 0;
+    std::string Rodz;
+    int Nr_Pola = 0;
+    Currency Kwota;
+};
+
+// A row of the list of return sets, with its calculated marks.
+struct recZestawy {
+    int Zest_Id = 0;
+    int Rok = 0;
+    std::string Glowny;
+    std::string Wersja;
+    int Cel_Zloz = 0;
+    std::string Nip_Pes_Pod;
+    std::string Nazwisko_Pod;
+    std::string Imie_Pod;
+    Currency Do_Zaplaty;
+    std::string Wyslano;
+    std::string Nr_Refer;
+    std::string Przyczyna;
+    std::string Notatki;
+    kalvar::Date Odb_Data;
+    // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
+    // a set with its reference number) and the hand-over date as "dd-mm-yyyy".
+    std::string Korekta;
+    std::string eStatus;
+    std::string Str_Odb_Data;
+};
+
+// A row of table ZALACZ.
+struct recZalaczRow {
+    int Zest_Id = 0;
+    int Pit_Id = 0;
+    int Nr_Zal = 0;
+    std::string Symbol;
+    std::string Wersja;
+    std::string Rodz;
+};
+
+struct recKwotyMies {
+    recKwota Ms[12];  // January to December; a null column is an empty value
+};
+
+struct recKwotaZG {
+    recKwota Przych, Koszty, Amortyz;
+};
+
+struct recDlaPitO {
+    Currency Max_Od_Doch_Pod, Max_Od_Doch_Mal, Max_Od_Podat;
+};
+
+struct recUtrataPrawa {
+    Currency Gosp_Pod, Gosp_Mal, Rol_Pod, Rol_Mal;
+};
+
+struct recWydanie {
+    int Odb_Sposob = 0;
+    Currency Odb_Naleznosc, Odb_Zaplacono;
+    kalvar::Date Odb_Data;
+};
+
+// The taxpayer's register row as the form windows keep it up to date.
+struct recPodUpdate {
+    int Podat_Id = 0;
+    std::string Nip_Pes_Pod, Nazwisko_Pod, Imie_Pod;
+    kalvar::Date DataUr_Pod;
+    std::string Urzad;
+    std::string Kraj_Pod, Wojew_Pod, Powiat_Pod, Gmina_Pod, Ulica_Pod, Posesja_Pod, Lokal_Pod, Miasto_Pod,
+        Kod_Poczt_Pod;
+};
+
+struct recDziecko {
+    int Podat_Id = 0;
+    std::string Pesel, Imie, Nazwisko;
+    kalvar::Date DataUr;
+};
+
+namespace kalvar {
+
+class SaveScope;
+
+// The transaction of one dataset. Restart commits what is still running and starts anew;
+// Commit commits when running. Inside an open SaveScope both leave the save's transaction
+// alone and every statement runs in it.
+class DatasetTransaction {
+public:
+    // `joinsSave` false: always a transaction of its own (the id counter).
+    explicit DatasetTransaction(Tdm& dm, db::Isolation isolation = db::Isolation::Snapshot,
+                                bool joinsSave = true);
+    ~DatasetTransaction();
+    DatasetTransaction(const DatasetTransaction&) = delete;
+    DatasetTransaction& operator=(const DatasetTransaction&) = delete;
+    void Restart();
+    void Commit();
+    void Rollback();
+    bool Active() const;
+    // The transaction to run statements in (started when needed).
+    db::Transaction& tx();
+
+private:
+    friend class ::Tdm;
+    friend class SaveScope;
+    bool InSave() const;
+    Tdm* dm_;
+    db::Isolation isolation_;
+    bool joinsSave_;
+    std::unique_ptr<db::Transaction> own_;
+};
+
+// One save of one form: while it is open, every write of the data modules (box values, set
+// header, carried amounts, side tables) runs in one transaction. Commit commits it once; leaving
+// the scope without Commit (an error on the way) rolls everything back. Scopes may nest: only
+// the outermost one commits, and a failed inner scope makes the outer Commit raise.
+class SaveScope {
+public:
+    explicit SaveScope(Tdm& dm);
+    SaveScope();  // on the program's Tdm
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+    void Commit();
+
+private:
+    Tdm* dm_;
+    bool outer_ = false;
+    bool done_ = false;
+};
+
+}  // namespace kalvar
+
+class Tdm {
+public:
+    Tdm();
+    ~Tdm();
+    Tdm(const Tdm&) = delete;
+    Tdm& operator=(const Tdm&) = delete;
+
+    // ---- connection
+    // Folder that holds Kalvar.ini (the program's folder unless set otherwise).
+    std::string FolderProgramu;
+    // Key "Plik" of section "Baza" of Kalvar.ini, empty when absent.
+    std::string PlikBazy() const;
+    // Disconnects, then connects to PlikBazy(); false when anything fails (nothing is shown).
+    bool PolaczBaze();
+    // The same for a given database (a file path or host:/path).
+    bool PolaczBaze(const std::string& plik);
+    // Connects and raises the database error when it fails.
+    void Polacz(const std::string& plik);
+    void Rozlacz();
+    kalvar::db::Connection& Baza() { return baza_; }
+    bool Polaczona() const { return baza_.connected(); }
+
+    // ---- schema upgrades at start-up (each probes first; running them again changes nothing
+    // except giving an id to child rows that have none)
+    void AktualizujSchemat();
+    void AktualizujDzieci();
+    void AktualizujEPity();
+    void AktualizujLeki();
+
+    // ---- ids
+    // The next record id, committed before it is returned. On failure the counter's
+    // transaction is rolled back and the error raised: no doubtful id is ever handed out.
+    int NextId();
+
+    // ---- datasets
+    std::vector<recZestawy> OpenZestawy(int rok);
+    void UsunZestaw(int zestId);  // deleting a row of the list deletes its ZESTAW row
+    std::vector<recZalaczRow> OpenZalacz(int zestId);
+    // The header columns of one set, by column name (std::nullopt when there is no such set).
+    std::optional<kalvar::db::Row> Zestaw_Info(int zestId);
+    std::optional<recKwotyMies> ReadKwoty_Mies(int pitId, int nrPola);
+    void WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v);
+    std::optional<recKwotaZG> ReadKwota_ZG(int pitId, int nrPola);
+    void WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v);
+    std::vector<recZalaczRow> ZalaczWgSymb(int zestId, const std::string& symb, const std::string& rodz);
+    std::optional<recDlaPitO> ReadDla_PitO(int zestId);
+    void WriteDla_PitO(int zestId, const recDlaPitO& v);
+    std::string ReadNotatki(int zestId);
+    void WriteNotatki(int zestId, const std::string& notatki);
+    std::string ReadPod_Notatki(int podatId);
+    void WritePod_Notatki(int podatId, const std::string& notatki);
+    std::optional<recPodUpdate> ReadPod_Update(const std::string& nipPes);
+    // Updates the taxpayer's row by Podat_Id, or inserts it when there is none.
+    void WritePod_Update(const recPodUpdate& v);
+    std::vector<recDziecko> OpenDzieci(const std::string& nipPes);
+    std::optional<recUtrataPrawa> ReadUtrata_Prawa(int zestId);
+    void WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v);
+    std::optional<std::string> ReadLeki(int zestId, const std::string& rodz, int nrMies);
+    void WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz);
+    std::optional<recWydanie> ReadWydanie(int zestId);
+    void WriteWydanie(int zestId, const recWydanie& v);
+
+    // ---- look-ups
+    Currency GetKwotaPodpis(int rok, const std::string& nipPes);
+    Currency GetKwotaPrzenies(int zestId, const std::string& symbol, int nrZal, const std::string& rodz,
+                              int nrPola);
+    void GetNIDPod(int zestId, recNID& nid);
+    void GetNIDMal(int zestId, recNID& nid);
+    void GetZalacz(int pitId, recZalacz& zal);
+    int GetPitId(int zestId, const std::string& symbol, int nrZal, const std::string& rodz);
+    int GetPodatId(const std::string& nipPes);
+    std::string GetKontoPod(const std::string& nipPes);
+    std::string GetMikroRachPod(const std::string& nipPes);
+    int IloscPitB(int zestId, const std::string& rodz);
+    bool JestZestaw(const std::string& glowny, const std::string& nazwisko, const std::string& imie,
+                    const std::string& nipPes, int rok);
+    bool JestPodpis(const std::string& nipPes, int rok);
+
+    // ---- other operations
+    // Form ids of the attachments of one symbol and person, in NR_ZAL order, as decimal texts.
+    void GetListaZal(std::vector<std::string>& lista, int zestId, const std::string& symb,
+                     const std::string& rodz);
+    Currency GetMaxOdPodat(int zestId);
+    bool MaDzieci(const std::string& nipPes);
+    void SetIloscPitB(int zestId, const std::string& rodz, int ilosc);
+    void ZapiszPrzenies(const recPrzenies& p);
+    void ZapiszPodpis(const std::string& nipPes, int rok, Currency kwota);
+    // The calculated marks of one row of the list of sets.
+    static void qZestawyCalcFields(recZestawy& row);
+
+    // The save transaction while a SaveScope is open, else nullptr.
+    kalvar::db::Transaction* SaveTransaction() { return save_.get(); }
+
+    // A statement prepared once per connection and kept (all data modules share the cache).
+    kalvar::db::Statement& Prepared(const std::string& sql);
+
+private:
+    friend class kalvar::SaveScope;
+    friend class kalvar::DatasetTransaction;
+    // Runs one SELECT in the shared read-committed look-up transaction and returns its first row.
+    std::optional<kalvar::db::Row> Lookup(kalvar::db::Statement& st);
+    // Runs one statement in the shared write transaction, committed at once (or by the save).
+    void ExecWrite(kalvar::db::Statement& st);
+    void CloseTransactions();
+
+    kalvar::db::Connection baza_;
+    std::unique_ptr<kalvar::db::Transaction> save_;
+    int saveDepth_ = 0;
+    bool saveFailed_ = false;
+    std::vector<kalvar::DatasetTransaction*> transactions_;
+    std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;
+
+public:
+    // Datasets' own transactions (named after them).
+    kalvar::DatasetTransaction trZestawy, trZalacz, trKwoty_Mies, trZestaw_Info, trKwota_ZG, trPrzenies,
+        trZalaczWgSymb, trDla_PitO, trLista_Zal, trNotatki, trPod_Update, trDzieci, trPod_Notatki,
+        trUtrata_Prawa, trLeki, trWydanie, trGener, trRead, trWrite, trUpg;
+};
+
+// The program's main data module (the one created last and still alive).
+Tdm& dm();
+
+// An amount as it is written with two decimals (rounded as KwotaXML writes it).
+Currency NaGrosze(Currency k);

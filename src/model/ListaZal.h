@@ -1,0 +1,37 @@
+#pragma once
+// The attachments of one symbol and person of a return set: each routine fills the caller's
+// list with their form ids (decimal texts) in NR_ZAL order. The list is emptied first.
+#include <string>
+#include <vector>
+
+using TListaZal = std::vector<std::string>;
+
+void ListaZal_PitWZR(TListaZal& lista, int zestId);
+void ListaZal_Pit28B(TListaZal& lista, int zestId);
+void ListaZal_PitB_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitB_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitBR_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitBR_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitDS_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitDS_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitO(TListaZal& lista, int zestId);
+void ListaZal_PitM_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitM_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitIP_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitIP_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitZG_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitZG_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitZ_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitZ_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitWZ_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitWZ_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitPM_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitPM_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitSE_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitSE_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitMIT_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitMIT_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitNZI_Pod(TListaZal& lista, int zestId);
+void ListaZal_PitNZI_Mal(TListaZal& lista, int zestId);
+void ListaZal_PitD(TListaZal& lista, int zestId);
+void ListaZal_Pit2K(TListaZal& lista, int zestId);

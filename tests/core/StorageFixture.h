@@ -1,0 +1,53 @@
+#pragma once
+// A temporary database with the program's data modules connected to it, on each backend.
+#include <memory>
+
+#include "core/Zest.h"
+#include "core/dm.h"
+#include "core/ed.h"
+#include "core/pom.h"
+#include "core/rw.h"
+#include "support/TempDatabase.h"
+
+class StorageTest : public kalvar::test::DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        dm_ = std::make_unique<Tdm>();
+        dm_->Polacz(db().database());
+        rw_ = std::make_unique<Trw>(*dm_);
+        zest_ = std::make_unique<TZest>(*dm_);
+        pom_ = std::make_unique<Tpom>(*dm_);
+        ed_ = std::make_unique<Ted>(*dm_);
+    }
+    void TearDown() override {
+        ed_.reset();
+        pom_.reset();
+        zest_.reset();
+        rw_.reset();
+        dm_.reset();
+        DatabaseTest::TearDown();
+    }
+    // Statements the data modules sent since the last call.
+    kalvar::db::StatementCounts Sent() {
+        auto c = dm_->Baza().counts();
+        dm_->Baza().resetCounts();
+        return c;
+    }
+    // A set (ZESTAW row) with the given id.
+    void NowyZestaw(int id, int rok = 2023) {
+        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA) VALUES (" + std::to_string(id) + ", " +
+                  std::to_string(rok) + ", 'PIT-37', '30')");
+    }
+    void Zalacznik(int zest, int pit, const char* symbol, const char* rodz, int nr) {
+        db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + std::to_string(zest) + ", " +
+                  std::to_string(pit) + ", " + std::to_string(nr) + ", '" + symbol + "', '1', '" + rodz + "')");
+    }
+
+    std::unique_ptr<Tdm> dm_;
+    std::unique_ptr<Trw> rw_;
+    std::unique_ptr<TZest> zest_;
+    std::unique_ptr<Tpom> pom_;
+    std::unique_ptr<Ted> ed_;
+};

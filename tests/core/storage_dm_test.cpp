@@ -1,0 +1,271 @@
+// The main data module on a real database: ids, schema upgrades, look-ups and small writes,
+// and the one-transaction save of a form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "StorageFixture.h"
+
+using kalvar::Date;
+using kalvar::SaveScope;
+
+namespace {
+
+class MainDataModule : public StorageTest {};
+
+TEST_P(MainDataModule, NextIdHandsOutTheStoredCounter) {
+    struct Case {
+        const char* stored;  // nullptr: no row
+        int expectId, expectStored;
+    } const cases[] = {{"41", 41, 42}, {"0", 1, 2}, {"NULL", 1, 2}, {nullptr, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no row");
+        db().exec("DELETE FROM GENER");
+        if (c.stored) db().exec(std::string("INSERT INTO GENER (NEXT_ID) VALUES (") + c.stored + ")");
+        EXPECT_EQ(dm_->NextId(), c.expectId);
+        EXPECT_EQ(db().scalar("SELECT NEXT_ID FROM GENER"), c.expectStored);
+        EXPECT_EQ(db().count("SELECT * FROM GENER"), 1);
+    }
+}
+
+TEST_P(MainDataModule, NextIdRollsBackAndRaisesOnFailure) {
+    db().exec("UPDATE GENER SET NEXT_ID = 42");
+    db().exec("ALTER TABLE GENER ADD CONSTRAINT GENER_LIMIT CHECK (NEXT_ID < 43)");
+    EXPECT_THROW(dm_->NextId(), kalvar::db::Error);
+    EXPECT_EQ(db().scalar("SELECT NEXT_ID FROM GENER"), 42);
+    db().exec("ALTER TABLE GENER DROP CONSTRAINT GENER_LIMIT");
+    dm_->Polacz(db().database());  // statements prepared before the change keep the old check
+    EXPECT_EQ(dm_->NextId(), 42);  // the failed call handed nothing out
+}
+
+TEST_P(MainDataModule, IdsStayTakenWhenASaveRollsBack) {
+    {
+        SaveScope save(*dm_);
+        EXPECT_EQ(dm_->NextId(), 1);
+    }  // rolled back
+    EXPECT_EQ(dm_->NextId(), 2);
+}
+
+TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
+    // An "old" database: no DZIECKO.WPIS_ID, no EPITY documents in Polish, no LEKI.
+    db().exec("DROP INDEX DZIECKO_WPIS_ID");
+    db().exec("ALTER TABLE DZIECKO DROP WPIS_ID");
+    db().exec("ALTER TABLE EPITY DROP XML_SEND_PL, DROP XML_ANSW_PL");
+    db().exec("DROP TABLE LEKI");
+    for (int i = 0; i < 3; ++i) db().exec("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, 'JAN')");
+    db().exec("UPDATE GENER SET NEXT_ID = 10");
+    dm_->Rozlacz();
+    dm_->Polacz(db().database());
+
+    dm_->AktualizujSchemat();
+    EXPECT_EQ(db().count("SELECT * FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = 'DZIECKO_WPIS_ID'"), 1);
+    EXPECT_EQ(db().count("SELECT * FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = 'EPITY' AND "
+                         "TRIM(RDB$FIELD_NAME) IN ('XML_SEND_PL', 'XML_ANSW_PL')"),
+              2);
+    EXPECT_EQ(db().count("SELECT * FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = 'LEKI'"), 1);
+    EXPECT_EQ(db().count("SELECT DISTINCT WPIS_ID FROM DZIECKO WHERE WPIS_ID BETWEEN 10 AND 12"), 3);
+    EXPECT_EQ(db().scalar("SELECT NEXT_ID FROM GENER"), 13);
+
+    // The second run changes nothing, except giving an id to a child that has none.
+    db().exec("INSERT INTO DZIECKO (PODAT_ID, IMIE, WPIS_ID) VALUES (5, 'EWA', 0)");
+    Sent();
+    dm_->AktualizujSchemat();
+    EXPECT_EQ(Sent().ddl, 0);
+    EXPECT_EQ(db().count("SELECT DISTINCT WPIS_ID FROM DZIECKO"), 4);
+    EXPECT_EQ(db().scalar("SELECT MAX(WPIS_ID) FROM DZIECKO"), 13);
+
+    // LEKI rows go with their set.
+    NowyZestaw(1);
+    dm_->WriteLeki(1, "P", 3, "2+2");
+    dm_->WriteLeki(1, "M", 4, "1*3");
+    EXPECT_EQ(dm_->ReadLeki(1, "P", 3).value_or(""), "2+2");
+    db().exec("DELETE FROM ZESTAW WHERE ZEST_ID = 1");
+    EXPECT_EQ(db().count("SELECT * FROM LEKI"), 0);
+}
+
+TEST_P(MainDataModule, CarriedAmountsAndSigningAmounts) {
+    recPrzenies p{1, 2, "PIT/B", 1, "P", 30, Currency(0)};
+    Sent();
+    dm_->ZapiszPrzenies(p);  // 0 without a row: nothing
+    EXPECT_EQ(Sent().writes(), 0);
+    p.Kwota = Currency(100);
+    dm_->ZapiszPrzenies(p);
+    dm_->ZapiszPrzenies(p);  // the same amount again: untouched
+    auto s = Sent();
+    EXPECT_EQ(s.insert, 1);
+    EXPECT_EQ(s.update, 0);
+    p.Kwota = Currency(0);
+    dm_->ZapiszPrzenies(p);
+    EXPECT_EQ(Sent().update, 1);
+    EXPECT_EQ(db().scalar("SELECT KWOTA FROM PRZENIES"), 0);
+    // Two rows differing only in the form id: the first one's amount.
+    db().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (1, 1, 'PIT/B', 1, 'P', 30, 7)");
+    EXPECT_EQ(dm_->GetKwotaPrzenies(1, "PIT/B", 1, "P", 30).raw(), 70000);
+    EXPECT_EQ(dm_->GetKwotaPrzenies(1, "PIT/B", 2, "P", 30).raw(), 0);
+
+    dm_->ZapiszPodpis("O'BRIEN", 2023, Currency::fromRaw(1234567));
+    dm_->ZapiszPodpis("O'BRIEN", 2023, Currency::fromRaw(7654321));
+    EXPECT_EQ(db().count("SELECT * FROM PODPIS"), 1);
+    EXPECT_EQ(dm_->GetKwotaPodpis(2023, "O'BRIEN").raw(), 7654300);  // two decimals
+    EXPECT_TRUE(dm_->JestPodpis("O'BRIEN", 2023));
+    EXPECT_FALSE(dm_->JestPodpis("O'BRIEN", 2022));
+}
+
+TEST_P(MainDataModule, LookUpsBindTextsWithApostrophes) {
+    NowyZestaw(1);
+    db().exec("UPDATE ZESTAW SET NIP_PES_POD = ' 123 ', NAZWISKO_POD = 'O''BRIEN', IMIE_POD = 'SEAN', "
+              "NAZWISKO_MAL = ' X ', DATAUR_POD = '1980-02-03' WHERE ZEST_ID = 1");
+    recNID pod, mal;
+    dm_->GetNIDPod(1, pod);
+    dm_->GetNIDMal(1, mal);
+    EXPECT_EQ(pod.NipPes, "123");
+    EXPECT_EQ(pod.Nazwisko, "O'BRIEN");
+    EXPECT_EQ(pod.DataUr.toIso(), "1980-02-03");
+    EXPECT_EQ(mal.Nazwisko, " X ");  // the spouse's texts as stored
+    EXPECT_TRUE(mal.DataUr.isZero());
+    EXPECT_TRUE(dm_->JestZestaw("PIT-37", "O'BRIEN", "SEAN", " 123 ", 2023));
+    EXPECT_FALSE(dm_->JestZestaw("PIT-37", "O'BRIEN", "SEAN", " 123 ", 2022));
+
+    db().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, KONTO_POD) VALUES (9, 'A''B', '12 3456')");
+    EXPECT_EQ(dm_->GetPodatId("A'B"), 9);
+    EXPECT_EQ(dm_->GetKontoPod("A'B"), "12 3456");
+    EXPECT_FALSE(dm_->MaDzieci("A'B"));
+    EXPECT_FALSE(dm_->MaDzieci("nobody"));
+    db().exec("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (9, 'ALA')");
+    EXPECT_TRUE(dm_->MaDzieci("A'B"));
+
+    Zalacznik(1, 11, "PIT/B", "P", 1);
+    Zalacznik(1, 12, "PIT/B", "M", 1);
+    EXPECT_EQ(dm_->IloscPitB(1, "P"), 1);
+    EXPECT_EQ(dm_->GetPitId(1, "PIT/B", 1, "M"), 12);
+    recZalacz z;
+    dm_->GetZalacz(12, z);
+    EXPECT_EQ(z.Symbol, "PIT/B");
+    EXPECT_EQ(z.Rodz, "M");
+    dm_->SetIloscPitB(1, "X", 3);  // anything but "P" is the spouse
+    EXPECT_EQ(db().scalar("SELECT PITB_MAL FROM ZESTAW"), 3);
+}
+
+TEST_P(MainDataModule, ListOfSetsMarks) {
+    recZestawy r;
+    r.Cel_Zloz = 2;
+    r.Nr_Refer = "ABC";
+    r.Odb_Data = Date::fromYmd(2023, 4, 5).value();
+    Tdm::qZestawyCalcFields(r);
+    EXPECT_FALSE(r.Korekta.empty());
+    EXPECT_EQ(r.eStatus.size(), 2 * r.Korekta.size());
+    EXPECT_EQ(r.Str_Odb_Data, "");
+    r.Nr_Refer.clear();
+    r.Wyslano = "t";
+    r.Cel_Zloz = 1;
+    Tdm::qZestawyCalcFields(r);
+    EXPECT_EQ(r.Korekta, "");
+    EXPECT_FALSE(r.eStatus.empty());
+    EXPECT_EQ(r.Str_Odb_Data, "05-04-2023");
+
+    NowyZestaw(3);
+    db().exec("UPDATE ZESTAW SET NAZWISKO_POD = 'B' WHERE ZEST_ID = 3");
+    NowyZestaw(4);
+    db().exec("UPDATE ZESTAW SET NAZWISKO_POD = 'A', CEL_ZLOZ = 2 WHERE ZEST_ID = 4");
+    NowyZestaw(5, 2022);
+    auto lista = dm_->OpenZestawy(2023);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].Zest_Id, 4);
+    EXPECT_FALSE(lista[0].Korekta.empty());
+    dm_->UsunZestaw(4);
+    EXPECT_EQ(dm_->OpenZestawy(2023).size(), 1u);
+}
+
+TEST_P(MainDataModule, ConnectsToTheDatabaseOfKalvarIni) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kalvar-ini-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Tdm other;
+    other.FolderProgramu = dir.string();
+    EXPECT_EQ(other.PlikBazy(), "");
+    EXPECT_FALSE(other.PolaczBaze());  // no key Plik: an empty name fails
+    std::ofstream(dir / "Kalvar.ini") << "[Baza]\nPlik=" << db().database() << "\n";
+    EXPECT_EQ(other.PlikBazy(), db().database());
+    EXPECT_TRUE(other.PolaczBaze());
+    other.Rozlacz();
+    fs::remove_all(dir);
+}
+
+// ---- the one-transaction save
+
+TEST_P(MainDataModule, ASaveCommitsOnceAndAFailureInTheMiddleLeavesTheFormAsBefore) {
+    NowyZestaw(1);
+    db().exec("UPDATE ZESTAW SET URZAD = 'STARY', NAZWISKO_POD = 'KOWALSKI' WHERE ZEST_ID = 1");
+    db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (1, 10, 100)");
+    db().exec("INSERT INTO TEKSTY (PIT_ID, NR_POLA, TEKST) VALUES (1, 1500, 'stary')");
+    auto snapshot = [&] {
+        return std::to_string(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 1 AND NR_POLA = 10")) + "|" +
+               std::to_string(db().count("SELECT * FROM KWOTY")) + "|" +
+               std::to_string(db().count("SELECT * FROM ZESTAW WHERE URZAD = 'STARY' AND NAZWISKO_POD = 'KOWALSKI'")) + "|" +
+               std::to_string(db().count("SELECT * FROM TEKSTY WHERE TEKST = 'stary'")) + "|" +
+               std::to_string(db().count("SELECT * FROM PRZENIES"));
+    };
+    const std::string before = snapshot();
+
+    // The save of one form: box values, header columns, a carried amount ... and then a failure.
+    auto save = [&](bool fail) {
+        SaveScope scope(*dm_);
+        rw_->OpenKwoty(1);
+        rw_->WriteKwota(1, 10, {Currency(200), false});
+        rw_->WriteKwota(1, 11, {Currency(5), false});
+        rw_->CloseKwoty();
+        zest_->SetUrzad(1, "NOWY");
+        zest_->SetNazwisko_POD(1, "O'BRIEN");
+        rw_->StoreTekst(1, 1500, "nowy");
+        dm_->ZapiszPrzenies({1, 1, "PIT/B", 1, "P", 30, Currency(7)});
+        if (fail) throw std::runtime_error("injected");
+        scope.Commit();
+    };
+    EXPECT_THROW(save(true), std::runtime_error);
+    EXPECT_EQ(snapshot(), before);
+
+    // A database error in the middle (a text too long for its column) does the same.
+    EXPECT_THROW(
+        {
+            SaveScope scope(*dm_);
+            zest_->SetUrzad(1, "NOWY");
+            rw_->OpenKwoty(1);
+            rw_->WriteKwota(1, 10, {Currency(300), false});
+            rw_->CloseKwoty();
+            kalvar::db::Statement bad(dm_->Baza(), "UPDATE ZESTAW SET GLOWNY = ? WHERE ZEST_ID = 1");
+            bad.setString(0, std::string(11, 'X')).execute(*dm_->SaveTransaction());
+            scope.Commit();
+        },
+        kalvar::db::Error);
+    EXPECT_EQ(snapshot(), before);
+
+    // Nothing is visible to others until the one commit.
+    {
+        SaveScope scope(*dm_);
+        zest_->SetUrzad(1, "NOWY");
+        EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE URZAD = 'NOWY'"), 0);
+        scope.Commit();
+    }
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE URZAD = 'NOWY'"), 1);
+    save(false);
+    EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 1 AND NR_POLA = 10"), 200);
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE NAZWISKO_POD = 'O''BRIEN'"), 1);
+}
+
+TEST_P(MainDataModule, AFailedInnerSaveStopsTheOuterCommit) {
+    NowyZestaw(1);
+    SaveScope outer(*dm_);
+    try {
+        SaveScope inner(*dm_);
+        zest_->SetUrzad(1, "X");
+        throw std::runtime_error("inner");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_THROW(outer.Commit(), kalvar::db::Error);
+}
+
+KALVAR_DATABASE_BACKENDS(MainDataModule);
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Attachment sums and the record of sent declarations.
+#include <gtest/gtest.h>
+
+#include "StorageFixture.h"
+
+namespace {
+
+class AttachmentSums : public StorageTest {};
+
+TEST_P(AttachmentSums, SumsLeaveOneAttachmentOutAndStopAtTheHighest) {
+    for (int nr = 1; nr <= 3; ++nr)
+        pom_->WritePitO_Odlicz(1, nr, {Currency(0), Currency(0), Currency(100 * nr), Currency(10 * nr)});
+    EXPECT_EQ(pom_->GetDziecko_Pod(1, 2, 3).raw(), Currency(400).raw());
+    EXPECT_EQ(pom_->GetDziecko_Mal(1, 2, 3).raw(), Currency(40).raw());
+    EXPECT_EQ(pom_->GetDziecko_Pod(1, 1, 1).raw(), 0);
+    EXPECT_EQ(pom_->GetPod_Dziec_Suma(1, 2).raw(), Currency(300).raw());
+    EXPECT_EQ(pom_->GetMal_Dziec_Suma(1, 3).raw(), Currency(60).raw());
+    EXPECT_EQ(pom_->GetPod_Dziec_Suma(2, 9).raw(), 0);  // another set
+
+    pom_->WritePitB_Przych(1, 1, "P", {Currency(1000), Currency(100)});
+    pom_->WritePitB_Przych(1, 2, "P", {Currency(2000), Currency(200)});
+    pom_->WritePitB_Przych(1, 1, "M", {Currency(5000), Currency(500)});
+    auto b = pom_->Sumy_PitB(1, 1, 9, "P");
+    EXPECT_EQ(b.Przych.raw(), Currency(2000).raw());
+    EXPECT_EQ(b.Koszty.raw(), Currency(200).raw());
+    auto none = pom_->Sumy_PitB(1, 1, 9, "M");  // the spouse has no other PIT/B
+    EXPECT_EQ(none.Przych.raw(), 0);
+    EXPECT_EQ(none.Koszty.raw(), 0);
+
+    pom_->WritePitDS_Przych(1, 1, "P", {Currency(1), Currency(2), Currency(3), Currency(4)});
+    pom_->WritePitDS_Przych(1, 2, "P", {Currency(10), Currency(20), Currency(30), Currency(40)});
+    auto ds = pom_->Sumy_PitDS(1, 3, 2, "P");
+    EXPECT_EQ(ds.DI_Przych.raw(), Currency(11).raw());
+    EXPECT_EQ(ds.DW_Koszty.raw(), Currency(44).raw());
+    EXPECT_EQ(pom_->ReadPitDS_Przych(1, 2, "P")->Przych_Spol.raw(), Currency(30).raw());
+
+    Sent();
+    pom_->WritePitB_Przych(1, 2, "P", {Currency(2000), Currency(200)});  // unchanged
+    EXPECT_EQ(Sent().writes(), 0);
+}
+
+TEST_P(AttachmentSums, FirstPitOBoxHoldsOne) {
+    NowyZestaw(1);
+    EXPECT_FALSE(pom_->PitO_PoleRowneJeden(1, 20));  // no PIT/O number 1
+    Zalacznik(1, 5, "PIT/O", "P", 1);
+    EXPECT_FALSE(pom_->PitO_PoleRowneJeden(1, 20));  // no row
+    db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (5, 20, 1.0000)");
+    db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (5, 21, 2)");
+    EXPECT_TRUE(pom_->PitO_PoleRowneJeden(1, 20));
+    EXPECT_FALSE(pom_->PitO_PoleRowneJeden(1, 21));
+}
+
+TEST_P(AttachmentSums, SentDeclarations) {
+    recEPity e;
+    e.Nr_Wpis = 7;
+    e.Zest_Id = 1;
+    e.Nr_Refer = "abc123";
+    e.Rodz = "U";
+    e.Status = 200;
+    e.Xml_Send = "<Deklaracja>Zażółć</Deklaracja>";
+    e.Data_Wysl = kalvar::Date::fromYmd(2024, 3, 1).value();
+    ed_->ZapiszEPity(e);
+    e.Nr_Wpis = 8;
+    e.Rodz = "u";
+    ed_->ZapiszEPity(e);
+    e.Status = 300;
+    ed_->ZapiszEPity(e);  // the same entry again: updated
+    auto rows = ed_->OpenEPity(1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Bramka, "Urząd");
+    EXPECT_EQ(rows[1].Bramka, "Test");
+    EXPECT_EQ(rows[1].Status, 300);
+    EXPECT_EQ(rows[0].Xml_Send, e.Xml_Send);
+    EXPECT_EQ(Ted::DataWyslTekst(rows[0]), "01-03-2024");
+    for (const char* rodz : {"T", "", "u"}) {
+        recEPity r;
+        r.Rodz = rodz;
+        Ted::ePityCalcFields(r);
+        EXPECT_EQ(r.Bramka, "Test") << rodz;
+    }
+    ed_->UsunEPity(7);
+    EXPECT_EQ(ed_->OpenEPity(1).size(), 1u);
+}
+
+KALVAR_DATABASE_BACKENDS(AttachmentSums);
+
+}  // namespace
