@@ -1,5 +1,6 @@
 #include "core/dicModule.h"
 
+#include "core/dm.h"
 #include "platform/Text.h"
 #include "platform/db/Database.h"
 
@@ -78,6 +79,12 @@ void Tdic::OpenAdres(kalvar::db::Connection& baza) {
   OpenUlice(baza);
   OpenMiasta(baza);
 }
+
+void Tdic::OpenMiasta() { OpenMiasta(dm().Baza()); }
+void Tdic::OpenPowiaty() { OpenPowiaty(dm().Baza()); }
+void Tdic::OpenGminy() { OpenGminy(dm().Baza()); }
+void Tdic::OpenUlice() { OpenUlice(dm().Baza()); }
+void Tdic::OpenAdres() { OpenAdres(dm().Baza()); }
 
 Tdic& dic() {
   static Tdic modul;

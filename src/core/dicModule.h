@@ -64,6 +64,12 @@ public:
   void OpenUlice(kalvar::db::Connection& baza);
   // Every address dictionary: countries, voivodeships, counties, communes, streets, towns.
   void OpenAdres(kalvar::db::Connection& baza);
+  // The same on the program's database connection (dm()).
+  void OpenMiasta();
+  void OpenPowiaty();
+  void OpenGminy();
+  void OpenUlice();
+  void OpenAdres();
 };
 
 // The process's one dictionary module.

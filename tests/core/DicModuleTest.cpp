@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dicModule.h"
+#include "core/dm.h"
 #include "support/TempDatabase.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST(AddressDictionaries, DistinctValuesOfTheTaxpayerRegister) {
   db.exec("INSERT INTO PODATNIK (PODAT_ID, MIASTO_POD) VALUES (4, 'ELBLĄG')");
   d.OpenMiasta(db.connection());
   EXPECT_EQ(Rows(d.Miasta), (std::vector<std::string>{"ELBLĄG", "GDAŃSK", "ŁÓDŹ"}));
+}
+
+TEST(AddressDictionaries, OnTheProgramsConnection) {
+  TempDatabase db;
+  db.exec("INSERT INTO PODATNIK (PODAT_ID, ULICA_POD) VALUES (1, 'OGRODOWA')");
+  Tdm program;
+  program.Polacz(db.database());
+  dic().OpenAdres();
+  EXPECT_EQ(Rows(dic().Ulice), (std::vector<std::string>{"OGRODOWA"}));
+  EXPECT_EQ(Rows(dic().Miasta), (std::vector<std::string>{""}));  // one taxpayer without a town
+  program.Rozlacz();
+  // Without a connection the database error reaches the caller and the table keeps its rows.
+  EXPECT_THROW(dic().OpenUlice(), std::exception);
+  EXPECT_EQ(Rows(dic().Ulice), (std::vector<std::string>{"OGRODOWA"}));
 }
 
 }  // namespace
