@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,7 +32,10 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& capti
     b->setToolTip(hint);
     b->setAutoRaise(true);  // flat until the mouse is over it
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumSize(110, 40);
+    b->setMinimumSize(120, 44);
+    QFont f = b->font();
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+    b->setFont(f);
     return b;
 }
 
@@ -57,9 +61,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    TopPanel = new QWidget(central);
+    auto* panel = new QFrame(central);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    TopPanel = panel;
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     auto* top = new QHBoxLayout(TopPanel);
+    top->setContentsMargins(6, 4, 6, 4);
     PodatnikBtn = speedButton(TopPanel, "PodatnikBtn", QStringLiteral("Podatnicy"),
                               QStringLiteral("Obsługa kartoteki podatników\n"
                                              "Dopisywanie, poprawa i usuwanie"));
