@@ -5,6 +5,8 @@
 
 #include "core/Slowniki.h"
 #include "core/defListy.h"
+#include "core/dm.h"
+#include "core/rokPliki.h"
 #include "core/komun.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
@@ -28,6 +30,9 @@ Program::Program() {
     // Created in this order; the main window reads Kalvar.ini before anything else exists.
     main_ = std::make_unique<TfrmMain>();
     frmMain = main_.get();
+    dm_ = std::make_unique<Tdm>();
+    dm_->FolderProgramu = KatalogProgramu();
+    main_->DataModule = dm_.get();
     wyborKraj_ = std::make_unique<TWyborKraj>();
     WyborKraj = wyborKraj_.get();
     wyborUrzad_ = std::make_unique<TWyborUrzad>();
@@ -49,12 +54,27 @@ Program::~Program() {
     wyborUrzad_.reset();
     WyborKraj = nullptr;
     wyborKraj_.reset();
+    main_->DataModule = nullptr;
+    dm_.reset();
     frmMain = nullptr;
     main_.reset();
 }
 
 void Program::connect() {
-    // TODO(storage): PolaczBaze, then AktualizujBaze; warning and termination on failure.
+    if (!dm_->PolaczBaze()) {
+        MsgUwaga(connectionWarning(dm_->PlikBazy()));
+        running_ = false;
+        return;
+    }
+    // A failed upgrade leaves the schema in an unknown state: say why and end rather than
+    // work on a database the program does not fully understand.
+    try {
+        dm_->AktualizujSchemat();
+    } catch (const std::exception& e) {
+        MsgBlad(std::string("Nie udało się zaktualizować struktury bazy danych:\r") + e.what());
+        dm_->Rozlacz();
+        running_ = false;
+    }
 }
 
 void Program::loadDictionaries() {

@@ -5,11 +5,13 @@
 // when start-up asked for that.
 
 #include <memory>
+#include <string>
 
 class TfrmMain;
 class TWyborKraj;
 class TWyborUrzad;
 class TOppFrm;
+class Tdm;
 
 namespace kalvar {
 
@@ -35,6 +37,7 @@ private:
     void loadDictionaries();
 
     std::unique_ptr<TfrmMain> main_;
+    std::unique_ptr<Tdm> dm_;
     std::unique_ptr<TWyborKraj> wyborKraj_;
     std::unique_ptr<TWyborUrzad> wyborUrzad_;
     std::unique_ptr<TOppFrm> opp_;

@@ -16,6 +16,7 @@
 
 #include "core/Globals.h"
 #include "core/IniFile.h"
+#include "core/dm.h"
 #include "core/rokPliki.h"
 #include "shell/QtText.h"
 #include "shell/Wybory.h"
@@ -159,7 +160,7 @@ void TfrmMain::WczytajMnuClick() {
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
     ZapiszIni();
-    // TODO(storage): disconnect Tdm.Baza when it is connected.
+    if (DataModule && DataModule->Polaczona()) DataModule->Rozlacz();
     e->accept();
 }
 

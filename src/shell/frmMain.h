@@ -11,6 +11,7 @@ class QMenu;
 class QToolButton;
 class QPushButton;
 class QWidget;
+class Tdm;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
     QMenu* AktualizacjaMnu;
     QAction* SprawdzNowaWersjaMnu;
     QAction* ListaZmianMnu;
+    // The main data module, whose connection is closed with the window.
+    Tdm* DataModule = nullptr;
+
     QMenu* AboutMnu;
     QAction* Oprogramie1;
 

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "ProgramFolder.h"
+#include "support/RecordingMessages.h"
+#include "support/TempDatabase.h"
+#include "core/Globals.h"
+#include "core/defListy.h"
+#include "shell/Program.h"
+#include "shell/Wybory.h"
+#include "shell/frmMain.h"
+
+namespace {
+
+using kalvar::test::ProgramFolder;
+using kalvar::test::RecordingMessages;
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kalvar::test::resetOptionGlobals();
+        ListaKrajow.clear();
+    }
+    void TearDown() override { kalvar::test::resetOptionGlobals(); }
+};
+
+TEST_F(Startup, AWrongDatabaseIsReportedAndTheProgramEndsWithoutTouchingTheIni) {
+    ProgramFolder folder(true);
+    const std::string ini =
+        "[Baza]\r\nPlik=/nie/ma/takiej/bazy.fdb\r\n[Form]\r\nTop=1\r\nLeft=2\r\n"
+        "[Marginesy]\r\nLewy=4\r\n";
+    folder.writeIni(ini);
+    RecordingMessages messages;
+    {
+        kalvar::Program program;
+        EXPECT_FALSE(program.running());
+        ASSERT_FALSE(messages.empty());
+        const kalvar::Message& first = messages.messages().front();
+        EXPECT_EQ(first.kind, kalvar::MessageKind::Warning);
+        EXPECT_EQ(first.caption, "Uwaga");
+        EXPECT_EQ(first.text, kalvar::connectionWarning("/nie/ma/takiej/bazy.fdb"));
+        EXPECT_EQ(first.text.rfind("Nie udało się połączyć z bazą: /nie/ma/takiej/bazy.fdb\r\r"
+                                   "Najczęstsze przyczyny to:\r",
+                                   0),
+                  0u);
+        // The dictionaries are loaded all the same.
+        EXPECT_FALSE(ListaKrajow.empty());
+        EXPECT_GT(OppFrm->model().allCount(), 0);
+    }
+    EXPECT_EQ(folder.readIni(), ini);
+}
+
+TEST_F(Startup, WithoutIniThereIsNoDatabaseAndNoIniIsWritten) {
+    ProgramFolder folder(true);
+    RecordingMessages messages;
+    {
+        kalvar::Program program;
+        EXPECT_FALSE(program.running());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.messages().front().text, kalvar::connectionWarning(""));
+    }
+    EXPECT_FALSE(folder.hasIni());
+}
+
+TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
+    ProgramFolder folder(true);
+    kalvar::test::TempDatabase db;
+    folder.writeIni("[Baza]\nPlik=" + db.database() + "\n");
+    RecordingMessages messages;
+    {
+        kalvar::Program program;
+        ASSERT_TRUE(program.running()) << (messages.empty() ? "" : messages.last().text);
+        EXPECT_TRUE(messages.empty()) << messages.last().text;
+        EXPECT_EQ(RokPodatkowy, 2023);
+        EXPECT_FALSE(ListaKrajow.empty());
+        EXPECT_EQ(frmMain, &program.mainWindow());
+        EXPECT_GT(OppFrm->model().allCount(), 0);
+        EXPECT_EQ(db.count("select rdb$relation_name from rdb$relations "
+                           "where rdb$relation_name = 'LEKI'"),
+                  1);
+        program.mainWindow().show();
+        program.mainWindow().close();
+    }
+    const std::string ini = folder.readIni();
+    EXPECT_EQ(ini.rfind("[Baza]\nPlik=" + db.database() + "\n", 0), 0u);
+    EXPECT_NE(ini.find("[Form]\nTop=70\nLeft=80\nWidth=686\nHeight=538\n"), std::string::npos);
+}
+
+}  // namespace
