@@ -264,6 +264,13 @@ TEST_F(Dictionaries, CodeListReaderErrors) {
     EXPECT_THROW(WczytajXSD(Fixtures + "bad/" + file, list), kalvar::CodeListError) << file;
     EXPECT_EQ(list, before) << file;
   }
+  // An external entity is never loaded: the file it names stays unread.
+  CodeList entity;
+  WczytajXSD(Fixtures + "bad/ZewnetrznaEncja.xsd", entity);
+  ASSERT_EQ(entity.size(), 1u);
+  EXPECT_EQ(entity[0].Kod, "PL");
+  EXPECT_EQ(entity[0].Nazwa.find("TAJNE"), std::string::npos) << entity[0].Nazwa;
+
   // A folder is not a file: the path of a year without a list.
   CodeList list = before;
   WczytajXSD(Fixtures + "bad/", list);
