@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "StorageFixture.h"
+#include "support/StorageFixture.h"
 
 using kalvar::Date;
 using kalvar::SaveScope;

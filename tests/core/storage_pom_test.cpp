@@ -1,7 +1,7 @@
 // Attachment sums and the record of sent declarations.
 #include <gtest/gtest.h>
 
-#include "StorageFixture.h"
+#include "support/StorageFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // TEKSTY, reads and writes after Close, and the buffered writer.
 #include <gtest/gtest.h>
 
-#include "StorageFixture.h"
+#include "support/StorageFixture.h"
 
 using kalvar::Date;
 

@@ -1,7 +1,7 @@
 // The set-header store: one column at a time, written only when the stored value differs.
 #include <gtest/gtest.h>
 
-#include "StorageFixture.h"
+#include "support/StorageFixture.h"
 
 using kalvar::Date;
 

@@ -1,29 +1,14 @@
 // The attachment lists of a return set.
 #include <gtest/gtest.h>
 
-#include "core/dm.h"
 #include "model/ListaZal.h"
-#include "support/TempDatabase.h"
+#include "support/StorageFixture.h"
 
 namespace {
 
-class AttachmentLists : public kalvar::test::DatabaseTest {
+class AttachmentLists : public StorageTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        if (IsSkipped()) return;
-        dm_ = std::make_unique<Tdm>();
-        dm_->Polacz(db().database());
-    }
-    void TearDown() override {
-        dm_.reset();
-        DatabaseTest::TearDown();
-    }
-    void Zal(int pit, const char* symbol, const char* rodz, int nr) {
-        db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (1, " + std::to_string(pit) +
-                  ", " + std::to_string(nr) + ", '" + symbol + "', '21', '" + rodz + "')");
-    }
-    std::unique_ptr<Tdm> dm_;
+    void Zal(int pit, const char* symbol, const char* rodz, int nr) { Zalacznik(1, pit, symbol, rodz, nr); }
 };
 
 TEST_P(AttachmentLists, ByNumberPersonAndSymbol) {

@@ -1,5 +1,8 @@
 #pragma once
-// A temporary database with the program's data modules connected to it, on each backend.
+// A temporary database with the program's data modules (Tdm, Trw, TZest, Tpom, Ted) connected
+// to it, on each backend. Derive a value-parameterised suite from StorageTest and instantiate it
+// with KALVAR_DATABASE_BACKENDS(Suite); the modules are also the program's current ones
+// (dm(), rw(), zest(), pom(), ed()) while a test runs.
 #include <memory>
 
 #include "core/Zest.h"
