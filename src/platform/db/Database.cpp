@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -115,7 +116,9 @@ void ensureLockFolder() {
         fs::path dir = base / "kalvar" / "firebird-lock";
         if (base.filename().string().rfind("kalvar-", 0) == 0) dir = base / "firebird-lock";
         fs::create_directories(dir, ec);
-        if (!ec && access(dir.c_str(), W_OK) == 0) {
+        struct stat info {};
+        // Only a folder of our own user: lock files in another user's folder could be tampered with.
+        if (!ec && ::stat(dir.c_str(), &info) == 0 && info.st_uid == getuid() && access(dir.c_str(), W_OK) == 0) {
             setenv("FIREBIRD_LOCK", dir.c_str(), 1);
             return;
         }
