@@ -1,0 +1,425 @@
+// Loading a main return from its stored return set, and the save steps of the families.
+// The loads read through the storage modules' own transactions; the save steps are called by a
+// family's save inside one SaveScope (see TPitGL::ZapiszWJednejTransakcji), and every store
+// writes only what differs from the stored value.
+#include <sstream>
+
+#include "core/Deklar.h"
+#include "core/StrFun.h"
+#include "core/Zest.h"
+#include "core/dm.h"
+#include "core/rw.h"
+#include "model/PitGL.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr int kStratyPod = 1500;
+constexpr int kStratyMal = 1502;
+constexpr int kTytulDolicz = 1510;
+constexpr int kWaluta = 1550;
+constexpr int kArt29Pod = 1400;
+constexpr int kArt29Mal = 1402;
+
+std::string Tekst(const std::optional<kalvar::db::Row>& r, const char* kolumna) {
+  return r ? r->getString(kolumna) : std::string();
+}
+
+std::string Przyciety(const std::optional<kalvar::db::Row>& r, const char* kolumna) {
+  return kalvar::trim(Tekst(r, kolumna));
+}
+
+int Liczba(const std::optional<kalvar::db::Row>& r, const char* kolumna) {
+  return r ? static_cast<int>(r->getInt64(kolumna)) : 0;
+}
+
+kalvar::Date Data(const std::optional<kalvar::db::Row>& r, const char* kolumna) {
+  return r ? r->getDate(kolumna) : kalvar::Date();
+}
+
+recKwota KwotaRec(const std::optional<kalvar::db::Row>& r, const char* kolumna) {
+  if (!r || r->isNull(kolumna)) return recKwota{};
+  return recKwota{Currency::fromRaw(r->getNumeric(kolumna)), false};
+}
+
+// "T"/"N" flags of the set header read as the stored text begins: T, t, Y, y are true.
+bool TakNie(const std::string& s) { return !s.empty() && (s[0] == 'T' || s[0] == 't' || s[0] == 'Y' || s[0] == 'y'); }
+
+std::vector<std::string> Linie(const std::string& tekst) {
+  std::vector<std::string> linie;
+  std::string linia;
+  std::istringstream in(tekst);
+  while (std::getline(in, linia)) {
+    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+    linie.push_back(linia);
+  }
+  return linie;
+}
+
+std::string Tekst(int pitId, int n) {
+  rw().OpenTeksty(pitId);
+  std::string t = rw().ReadTekst(pitId, n);
+  rw().CloseTeksty();
+  return t;
+}
+
+void ZapiszTekst(int pitId, int n, const std::string& t) {
+  rw().OpenTeksty(pitId);
+  rw().WriteTekst(pitId, n, t);
+  rw().CloseTeksty();
+}
+
+}  // namespace
+
+// ---- the common load ---------------------------------------------------------------
+
+void TPitGL::Wczytaj(int id) {
+  Resetuj();
+  FId = id;
+
+  const std::optional<kalvar::db::Row> z = dm().Zestaw_Info(id);
+  FRodzajPIT = Rodzaj_PIT(Tekst(z, "GLOWNY"));
+  FRok = Liczba(z, "ROK");
+  FSposob = IntToSposob(Liczba(z, "SPOSOB"));
+
+  if (Liczba(z, "CEL_ZLOZ") == 2)
+    SetCelZloz(2, true);
+  else
+    SetCelZloz(1, true);
+  SetRodzKorekty(1, false);
+  SetRodzKorekty(2, false);
+  const int rodzKorekty = Liczba(z, "RODZ_KOREKTY");
+  if (rodzKorekty == 1) SetRodzKorekty(1, true);
+  if (rodzKorekty == 2) SetRodzKorekty(2, true);
+  FPrzyczyna = Linie(Tekst(z, "PRZYCZYNA"));
+
+  SetNipPesPod(Przyciety(z, "NIP_PES_POD"));
+  SetNazwisko(1, Przyciety(z, "NAZWISKO_POD"));
+  SetImie(1, Przyciety(z, "IMIE_POD"));
+  SetDataUr(1, Data(z, "DATAUR_POD"));
+  SetKraj(1, Tekst(z, "KRAJ_POD"));
+  SetWojew(1, Tekst(z, "WOJEW_POD"));
+  SetPowiat(1, Tekst(z, "POWIAT_POD"));
+  SetGmina(1, Tekst(z, "GMINA_POD"));
+  SetUlica(1, Tekst(z, "ULICA_POD"));
+  SetPosesja(1, Tekst(z, "POSESJA_POD"));
+  SetLokal(1, Tekst(z, "LOKAL_POD"));
+  SetMiasto(1, Tekst(z, "MIASTO_POD"));
+  SetKodPoczt(1, Tekst(z, "KOD_POCZT_POD"));
+
+  TLiczbyZal& l = FLiczby;
+  l.Pit28B = Liczba(z, "PIT28B");
+  l.PitWZR = Liczba(z, "PITWZR");
+  l.PitB_Pod = Liczba(z, "PITB_POD");
+  l.PitB_Mal = Liczba(z, "PITB_MAL");
+  l.PitBR_Pod = Liczba(z, "PITBR_POD");
+  l.PitBR_Mal = Liczba(z, "PITBR_MAL");
+  l.PitDS_Pod = Liczba(z, "PITDS_POD");
+  l.PitDS_Mal = Liczba(z, "PITDS_MAL");
+  l.PitSE_Pod = Liczba(z, "PITSE_POD");
+  l.PitSE_Mal = Liczba(z, "PITSE_MAL");
+  l.PitO = Liczba(z, "PITO");
+  l.PitZG_Pod = Liczba(z, "PITZG_POD");
+  l.PitZG_Mal = Liczba(z, "PITZG_MAL");
+  l.PitMIT_Pod = Liczba(z, "PITMIT_POD");
+  l.PitMIT_Mal = Liczba(z, "PITMIT_MAL");
+  l.PitWZ_Pod = Liczba(z, "PITWZ_POD");
+  l.PitWZ_Mal = Liczba(z, "PITWZ_MAL");
+  l.PitPM_Pod = Liczba(z, "PITPM_POD");
+  l.PitPM_Mal = Liczba(z, "PITPM_MAL");
+  l.PitNZI_Pod = Liczba(z, "PITNZI_POD");
+  l.PitNZI_Mal = Liczba(z, "PITNZI_MAL");
+  l.PitIP_Pod = TNToBool(Tekst(z, "PITIP_POD")) ? 1 : 0;
+  l.PitIP_Mal = TNToBool(Tekst(z, "PITIP_MAL")) ? 1 : 0;
+  l.PitD = TNToBool(Tekst(z, "PITD")) ? 1 : 0;
+  l.Pit2K = TNToBool(Tekst(z, "PIT2K")) ? 1 : 0;
+  l.PitM_Pod = TNToBool(Tekst(z, "PITM_POD")) ? 1 : 0;
+  l.PitM_Mal = TNToBool(Tekst(z, "PITM_MAL")) ? 1 : 0;
+  l.PitZ_Pod = TNToBool(Tekst(z, "PITZ_POD")) ? 1 : 0;
+  l.PitZ_Mal = TNToBool(Tekst(z, "PITZ_MAL")) ? 1 : 0;
+
+  WczytajUrzad();
+  WczytajKwoty();
+  WczytajSchemat();
+  WypelnijListy();
+}
+
+void TPitGL::GetNrRefer(std::string& nr) const { nr = Przyciety(dm().Zestaw_Info(FId), "NR_REFER"); }
+
+// ---- load steps ----------------------------------------------------------------------
+
+void TPitGL::WczytajDaneMal() {
+  const auto z = dm().Zestaw_Info(FId);
+  SetNipPesMal(Przyciety(z, "NIP_PES_MAL"));
+  SetNazwisko(2, Przyciety(z, "NAZWISKO_MAL"));
+  SetImie(2, Przyciety(z, "IMIE_MAL"));
+  SetDataUr(2, Data(z, "DATAUR_MAL"));
+}
+
+void TPitGL::WczytajAdresMal() {
+  const auto z = dm().Zestaw_Info(FId);
+  SetKraj(2, Tekst(z, "KRAJ_MAL"));
+  SetWojew(2, Tekst(z, "WOJEW_MAL"));
+  SetPowiat(2, Tekst(z, "POWIAT_MAL"));
+  SetGmina(2, Tekst(z, "GMINA_MAL"));
+  SetUlica(2, Tekst(z, "ULICA_MAL"));
+  SetPosesja(2, Tekst(z, "POSESJA_MAL"));
+  SetLokal(2, Tekst(z, "LOKAL_MAL"));
+  SetMiasto(2, Tekst(z, "MIASTO_MAL"));
+  SetKodPoczt(2, Tekst(z, "KOD_POCZT_MAL"));
+}
+
+void TPitGL::WczytajUrzad() { SetUrzad(Tekst(dm().Zestaw_Info(FId), "URZAD")); }
+
+void TPitGL::WczytajKwoty() {
+  rw().OpenKwoty(FId);
+  const int od = std::max(nr_Pierwsza_Poz(), 1);
+  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
+  for (int n = od; n <= do_; ++n)
+    if (Info[n].Odczyt && Info[n].Rodzaj == 1) Kwoty[n] = rw().ReadKwota(FId, n);
+  rw().CloseKwoty();
+}
+
+void TPitGL::WczytajPola2() {
+  rw().OpenKwoty(FId);
+  const int od = std::max(nr_Pierwsza_Poz(), 1);
+  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
+  for (int n = od; n <= do_; ++n)
+    if (Info[n].Pole2 && Info[n].Odczyt) Kwoty2[n] = rw().ReadKwota(FId, n);
+  rw().CloseKwoty();
+}
+
+void TPitGL::WczytajZapl() {
+  const auto z = dm().Zestaw_Info(FId);
+  FZaplSpolPod = KwotaRec(z, "ZAPL_SPOL_POD");
+  FZaplZdrowPod = KwotaRec(z, "ZAPL_ZDROW_POD");
+  FZaplSpolMal = GetWspolnie() ? KwotaRec(z, "ZAPL_SPOL_MAL") : recKwota{};
+  FZaplZdrowMal = GetWspolnie() ? KwotaRec(z, "ZAPL_ZDROW_MAL") : recKwota{};
+}
+
+void TPitGL::WczytajOPP() {
+  const auto z = dm().Zestaw_Info(FId);
+  SetNrKRS(Przyciety(z, "OPP_KRS"));
+  SetCelSzczeg(Przyciety(z, "OPP_CEL_SZCZEG"));
+  OppZgoda = Tekst(z, "OPP_ZGODA") == "T";
+  SetDodatInfo(Przyciety(z, "OPP_DODAT_INFO"));
+}
+
+void TPitGL::WczytajPitD() {
+  const auto z = dm().Zestaw_Info(FId);
+  const int kto = Liczba(z, "PITD_KTO");
+  if (kto == 1 || kto == 2) SetPitD_Kto(kto, true);
+  const int forma = Liczba(z, "PITD_FORM");
+  if (forma >= 1 && forma <= 3) SetPitD_Form(forma, true);
+  SetPitD_Info(Tekst(z, "PITD_INFO"));
+}
+
+void TPitGL::WczytajKDR() {
+  const auto z = dm().Zestaw_Info(FId);
+  KdrPod = TNToBool(Tekst(z, "KDR_POD"));
+  KdrMal = GetWspolnie() && TNToBool(Tekst(z, "KDR_MAL"));
+}
+
+void TPitGL::WczytajRachunek() {
+  const auto z = dm().Zestaw_Info(FId);
+  OsobaZglPod = TakNie(Tekst(z, "OSOBA_ZGL_POD"));
+  OsobaZglMal = GetWspolnie() && TakNie(Tekst(z, "OSOBA_ZGL_MAL"));
+  SetPosiad(Tekst(z, "POSIAD_RACH"));
+  SetBankKraj(Tekst(z, "BANK_KRAJ"));
+  SetIBAN(Tekst(z, "NR_IBAN"));
+  SetSWIFT(Tekst(z, "KOD_SWIFT"));
+  SetWaluta(Tekst(FId, kWaluta));
+}
+
+void TPitGL::WczytajPelnomocnik() { SetPelnomocnik(Tekst(dm().Zestaw_Info(FId), "PELNOMOCNIK")); }
+void TPitGL::WczytajZarzadca() { SetZarzadca(Tekst(dm().Zestaw_Info(FId), "ZARZADCA")); }
+void TPitGL::WczytajTytulDolicz() { SetTytulDolicz(Tekst(FId, kTytulDolicz)); }
+void TPitGL::WczytajZrodloStratPod() { SetZrodloStrat(1, Tekst(FId, kStratyPod)); }
+void TPitGL::WczytajZrodloStratMal() { SetZrodloStrat(2, Tekst(FId, kStratyMal)); }
+void TPitGL::WczytajTelefon() { SetTelefon(Tekst(FId, nr_Telefon())); }
+void TPitGL::WczytajEmail() { SetEmail(Tekst(FId, nr_Email())); }
+
+void TPitGL::WczytajArt29() {
+  rw().OpenLogiczne(FId);
+  Art29Pod = rw().ReadZazn(FId, kArt29Pod, 0);
+  Art29Mal = GetWspolnie() && rw().ReadZazn(FId, kArt29Mal, 0);
+  rw().CloseLogiczne();
+}
+
+// ---- save steps ----------------------------------------------------------------------
+
+void TPitGL::ZapiszWJednejTransakcji(const std::function<void()>& kroki) {
+  kalvar::SaveScope zapis;
+  kroki();
+  zapis.Commit();
+}
+
+void TPitGL::ZapiszDanePod() {
+  zest().SetNIP_PES_POD(FId, FPod.NipPes);
+  zest().SetNazwisko_POD(FId, FPod.Nazwisko);
+  zest().SetImie_POD(FId, FPod.Imie);
+  zest().SetDataUr_POD(FId, FPod.DataUr);
+}
+
+void TPitGL::ZapiszAdresPod() {
+  zest().SetKraj_POD(FId, FPod.Kraj);
+  zest().SetWojew_POD(FId, FPod.Wojew);
+  zest().SetPowiat_POD(FId, FPod.Powiat);
+  zest().SetGmina_POD(FId, FPod.Gmina);
+  zest().SetUlica_POD(FId, FPod.Ulica);
+  zest().SetPosesja_POD(FId, FPod.Posesja);
+  zest().SetLokal_POD(FId, FPod.Lokal);
+  zest().SetMiasto_POD(FId, FPod.Miasto);
+  zest().SetKod_Poczt_POD(FId, FPod.KodPoczt);
+}
+
+void TPitGL::ZapiszDaneMal() {
+  zest().SetNIP_PES_MAL(FId, FMal.NipPes);
+  zest().SetNazwisko_MAL(FId, FMal.Nazwisko);
+  zest().SetImie_MAL(FId, FMal.Imie);
+  zest().SetDataUr_MAL(FId, FMal.DataUr);
+}
+
+void TPitGL::ZapiszAdresMal() {
+  zest().SetKraj_MAL(FId, FMal.Kraj);
+  zest().SetWojew_MAL(FId, FMal.Wojew);
+  zest().SetPowiat_MAL(FId, FMal.Powiat);
+  zest().SetGmina_MAL(FId, FMal.Gmina);
+  zest().SetUlica_MAL(FId, FMal.Ulica);
+  zest().SetPosesja_MAL(FId, FMal.Posesja);
+  zest().SetLokal_MAL(FId, FMal.Lokal);
+  zest().SetMiasto_MAL(FId, FMal.Miasto);
+  zest().SetKod_Poczt_MAL(FId, FMal.KodPoczt);
+}
+
+void TPitGL::ZapiszUrzad() { zest().SetUrzad(FId, FUrzad); }
+void TPitGL::ZapiszCelZloz() { zest().SetCel_Zloz(FId, GetCelZloz()); }
+void TPitGL::ZapiszRodzKorekty() { zest().SetRodz_Korekty(FId, GetRodzKorekty()); }
+
+void TPitGL::ZapiszKwoty() {
+  rw().OpenKwoty(FId);
+  const int od = std::max(nr_Pierwsza_Poz(), 1);
+  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
+  for (int n = od; n <= do_; ++n)
+    if (Info[n].Zapis && Info[n].Rodzaj == 1) rw().WriteKwota(FId, n, Kwoty[n]);
+  rw().CloseKwoty();
+}
+
+void TPitGL::ZapiszPola2() {
+  rw().OpenKwoty(FId);
+  const int od = std::max(nr_Pierwsza_Poz(), 1);
+  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
+  for (int n = od; n <= do_; ++n)
+    if (Info[n].Pole2 && Info[n].Zapis) rw().WriteKwota(FId, n, Kwoty2[n]);
+  rw().CloseKwoty();
+}
+
+void TPitGL::ZapiszZapl() {
+  zest().SetZapl_Spol_Pod(FId, FZaplSpolPod);
+  zest().SetZapl_Spol_Mal(FId, FZaplSpolMal);
+  zest().SetZapl_Zdrow_Pod(FId, FZaplZdrowPod);
+  zest().SetZapl_Zdrow_Mal(FId, FZaplZdrowMal);
+}
+
+void TPitGL::ZapiszOPP() {
+  zest().SetOPP_KRS(FId, FNrKRS);
+  zest().SetOPP_Cel_Szczeg(FId, FCelSzczeg);
+  zest().SetOPP_Dodat_Info(FId, FDodatInfo);
+  zest().SetOPP_Zgoda(FId, OppZgoda);
+}
+
+void TPitGL::ZapiszPitD() {
+  zest().SetPitD_Kto(FId, GetPitD_Kto());
+  zest().SetPitD_Form(FId, GetPitD_Form());
+  zest().SetPitD_Info(FId, FPitD_Info);
+}
+
+void TPitGL::ZapiszKDR() {
+  zest().SetKDR_POD(FId, KdrPod);
+  zest().SetKDR_MAL(FId, KdrMal);
+}
+
+void TPitGL::ZapiszRachunek() {
+  zest().SetOsoba_Zgl_POD(FId, OsobaZglPod);
+  zest().SetOsoba_Zgl_MAL(FId, OsobaZglMal);
+  zest().SetPosiad_Rach(FId, FPosiad);
+  zest().SetBank_Kraj(FId, FBankKraj);
+  zest().SetNr_IBAN(FId, FIBAN);
+  zest().SetKod_SWIFT(FId, FSWIFT);
+  ZapiszTekst(FId, kWaluta, FWaluta);
+}
+
+void TPitGL::ZapiszPelnomocnik() { zest().SetPelnomocnik(FId, FPelnomocnik); }
+void TPitGL::ZapiszZarzadca() { zest().SetZarzadca(FId, FZarzadca); }
+void TPitGL::ZapiszTytulDolicz() { ZapiszTekst(FId, kTytulDolicz, FTytulDolicz); }
+void TPitGL::ZapiszZrodloStratPod() { ZapiszTekst(FId, kStratyPod, FZrodloStratPod); }
+void TPitGL::ZapiszZrodloStratMal() { ZapiszTekst(FId, kStratyMal, FZrodloStratMal); }
+void TPitGL::ZapiszTelefon() { rw().StoreTekst(FId, nr_Telefon(), FTelefon); }
+void TPitGL::ZapiszEmail() { rw().StoreTekst(FId, nr_Email(), FEmail); }
+
+void TPitGL::ZapiszArt29() {
+  rw().OpenLogiczne(FId);
+  rw().WriteZazn(FId, kArt29Pod, 0, Art29Pod);
+  rw().WriteZazn(FId, kArt29Mal, 0, Art29Mal);
+  rw().CloseLogiczne();
+}
+
+void TPitGL::ZapiszDoZaplaty() {
+  const Currency k = KwotaDoZaplaty();
+  if (k.raw() >= 0) zest().SetDo_Zaplaty(FId, k);
+}
+
+void TPitGL::ZapiszDlaPitO() {
+  // Each limit as it is stored (ten-thousandths); the row is written only when one differs.
+  const recDlaPitO nowe{MaxOdDochPod(), MaxOdDochMal(), MaxOdPodat()};
+  const std::optional<recDlaPitO> stare = dm().ReadDla_PitO(FId);
+  if (stare && stare->Max_Od_Doch_Pod.raw() == nowe.Max_Od_Doch_Pod.raw() &&
+      stare->Max_Od_Doch_Mal.raw() == nowe.Max_Od_Doch_Mal.raw() &&
+      stare->Max_Od_Podat.raw() == nowe.Max_Od_Podat.raw())
+    return;
+  dm().WriteDla_PitO(FId, nowe);
+}
+
+void TPitGL::ZapiszNaglowek() {
+  ZapiszUrzad();
+  ZapiszCelZloz();
+  ZapiszRodzKorekty();
+  ZapiszDanePod();
+  ZapiszDoZaplaty();
+  DodajPodatnika();
+  ZapiszKwotePodpis();
+}
+
+void TPitGL::DodajPodatnika() {
+  if (FPod.NipPes.empty() || FPod.Nazwisko.empty() || FPod.Imie.empty() || FUrzad.empty() ||
+      FPod.DataUr.serial() <= 0)
+    return;
+  if (dm().ReadPod_Update(FPod.NipPes)) return;  // an existing entry is never changed
+  recPodUpdate p;
+  p.Podat_Id = dm().NextId();
+  p.Nip_Pes_Pod = FPod.NipPes;
+  p.Nazwisko_Pod = FPod.Nazwisko;
+  p.Imie_Pod = FPod.Imie;
+  p.DataUr_Pod = FPod.DataUr;
+  p.Urzad = FUrzad;
+  if (!FPod.Kraj.empty() && !FPod.Miasto.empty()) {
+    p.Kraj_Pod = FPod.Kraj;
+    p.Wojew_Pod = FPod.Wojew;
+    p.Powiat_Pod = FPod.Powiat;
+    p.Gmina_Pod = FPod.Gmina;
+    p.Ulica_Pod = FPod.Ulica;
+    p.Posesja_Pod = FPod.Posesja;
+    p.Lokal_Pod = FPod.Lokal;
+    p.Miasto_Pod = FPod.Miasto;
+    p.Kod_Poczt_Pod = FPod.KodPoczt;
+  }
+  dm().WritePod_Update(p);
+}
+
+void TPitGL::ZapiszKwotePodpis() {
+  const Currency k = GetKwotaPodpis();
+  if (k.raw() < 0 || FPod.NipPes.empty()) return;
+  // Written only when it differs from the stored amount, like every other value of a save.
+  if (dm().JestPodpis(FPod.NipPes, FRok) && dm().GetKwotaPodpis(FRok, FPod.NipPes).raw() == NaGrosze(k).raw()) return;
+  dm().ZapiszPodpis(FPod.NipPes, FRok, k);
+}

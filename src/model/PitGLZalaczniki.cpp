@@ -1,0 +1,176 @@
+// Attachments of the return set seen from the main return: id lists, presence tests and the
+// amounts that the main returns read straight from their attachments' stored boxes.
+#include "core/Pozycje.h"
+#include "model/PitGL.h"
+#include "core/dm.h"
+#include "core/pom.h"
+#include "core/rw.h"
+
+const TListaId& TPitGL::GetListaIdZal(TxlZalacz rodzaj, const TListaId& domyslna) const {
+  switch (rodzaj) {
+    case xlPitB: return FListy[lBPod];
+    case xlPitBM: return FListy[lBMal];
+    case xlPitBR: return FListy[lBRPod];
+    case xlPitBRM: return FListy[lBRMal];
+    case xlPitD: return FListy[lD];
+    case xlPit2K: return FListy[l2K];
+    case xlPitDS: return FListy[lDSPod];
+    case xlPitDSM: return FListy[lDSMal];
+    case xlPitO: return FListy[lO];
+    case xlPitM: return FListy[lMPod];
+    case xlPitMM: return FListy[lMMal];
+    case xlPitIP: return FListy[lIPPod];
+    case xlPitIPM: return FListy[lIPMal];
+    case xlPitWZ: return FListy[lWZPod];
+    case xlPitWZM: return FListy[lWZMal];
+    case xlPitZ: return FListy[lZPod];
+    case xlPitZM: return FListy[lZMal];
+    case xlPitZG: return FListy[lZG];
+    case xlPitMIT: return FListy[lMITPod];
+    case xlPitMITM: return FListy[lMITMal];
+    case xlPitPM: return FListy[lPMPod];
+    case xlPitPMM: return FListy[lPMMal];
+    case xlPitSE: return FListy[lSEPod];
+    case xlPitSEM: return FListy[lSEMal];
+    case xlPitNZI: return FListy[lNZI];
+    case xlPit28B: return FListy[l28B];
+    case xlPitWZR: return FListy[lWZR];
+    default: return domyslna;
+  }
+}
+
+bool TPitGL::JestZalacznik(TxlZalacz rodzaj) const {
+  switch (rodzaj) {
+    case xlPitB: return JestPitBPod();
+    case xlPitBM: return JestPitBMal();
+    case xlPitBR: return JestPitBRPod();
+    case xlPitBRM: return JestPitBRMal();
+    case xlPitD: return JestPitD();
+    case xlPit2K: return JestPit2K();
+    case xlPitDS: return JestPitDSPod();
+    case xlPitDSM: return JestPitDSMal();
+    case xlPitO: return JestPitO();
+    case xlPitM: return JestPitMPod();
+    case xlPitMM: return JestPitMMal();
+    case xlPitIP: return JestPitIPPod();
+    case xlPitIPM: return JestPitIPMal();
+    case xlPitWZ: return JestPitWZPod();
+    case xlPitWZM: return JestPitWZMal();
+    case xlPitZ: return JestPitZPod();
+    case xlPitZM: return JestPitZMal();
+    case xlPitZG: return JestPitZG();
+    case xlPitMIT: return JestPitMITPod();
+    case xlPitMITM: return JestPitMITMal();
+    case xlPitPM: return JestPitPMPod();
+    case xlPitPMM: return JestPitPMMal();
+    case xlPitSE: return JestPitSEPod();
+    case xlPitSEM: return JestPitSEMal();
+    case xlPitNZI: return JestPitNZI();
+    case xlPit28B: return JestPit28B();
+    case xlPitWZR: return JestPitWZR();
+    case xlOrdZU: return JestKorekta() && PrzyczynaPodana();
+    default: return false;
+  }
+}
+
+void TPitGL::WypelnijListy() {
+  struct Krok {
+    TLista lista;
+    bool jest;
+    const char* symbol;
+    const char* rodz;
+  };
+  const Krok kroki[] = {
+      {lBPod, JestPitBPod(), "PIT/B", "P"},       {lBMal, JestPitBMal(), "PIT/B", "M"},
+      {lBRPod, JestPitBRPod(), "PIT/BR", "P"},    {lBRMal, JestPitBRMal(), "PIT/BR", "M"},
+      {lD, JestPitD(), "PIT/D", "P"},             {l2K, JestPit2K(), "PIT-2K", "P"},
+      {lDSPod, JestPitDSPod(), "PIT/DS", "P"},    {lDSMal, JestPitDSMal(), "PIT/DS", "M"},
+      {lO, JestPitO(), "PIT/O", "P"},             {lMPod, JestPitMPod(), "PIT/M", "P"},
+      {lMMal, JestPitMMal(), "PIT/M", "M"},       {lIPPod, JestPitIPPod(), "PIT/IP", "P"},
+      {lIPMal, JestPitIPMal(), "PIT/IP", "M"},    {lWZPod, JestPitWZPod(), "PIT/WZ", "P"},
+      {lWZMal, JestPitWZMal(), "PIT/WZ", "M"},    {lZPod, JestPitZPod(), "PIT/Z", "P"},
+      {lZMal, JestPitZMal(), "PIT/Z", "M"},       {lZGPod, JestPitZGPod(), "PIT/ZG", "P"},
+      {lZGMal, JestPitZGMal(), "PIT/ZG", "M"},    {lMITPod, JestPitMITPod(), "PIT/MIT", "P"},
+      {lMITMal, JestPitMITMal(), "PIT/MIT", "M"}, {lPMPod, JestPitPMPod(), "PIT/PM", "P"},
+      {lPMMal, JestPitPMMal(), "PIT/PM", "M"},    {lSEPod, JestPitSEPod(), "PIT/SE", "P"},
+      {lSEMal, JestPitSEMal(), "PIT/SE", "M"},    {lNZIPod, JestPitNZIPod(), "PIT/NZI", "P"},
+      {lNZIMal, JestPitNZIMal(), "PIT/NZI", "M"}, {l28B, JestPit28B(), "PIT-28/B", "P"},
+      {lWZR, JestPitWZR(), "PIT/WZR", "P"},
+  };
+  for (const Krok& k : kroki) {
+    if (k.jest)
+      dm().GetListaZal(FListy[k.lista], FId, k.symbol, k.rodz);
+    else
+      FListy[k.lista].clear();
+  }
+  FListy[lZG] = FListy[lZGPod];
+  FListy[lZG].insert(FListy[lZG].end(), FListy[lZGMal].begin(), FListy[lZGMal].end());
+  FListy[lNZI] = FListy[lNZIPod];
+  FListy[lNZI].insert(FListy[lNZI].end(), FListy[lNZIMal].begin(), FListy[lNZIMal].end());
+}
+
+// ---- amounts read from the attachments -------------------------------------------
+
+Currency TPitGL::KwotaPitO(int n) const {
+  if (!JestPitO()) return Currency();
+  const int pitId = dm().GetPitId(FId, "PIT/O", 1, "P");
+  if (pitId == 0) return Currency();
+  return WczytajKwote(pitId, n);
+}
+
+namespace {
+Currency KwotaZalacznika(int zestId, const char* symbol, const char* rodz, int n) {
+  const int pitId = dm().GetPitId(zestId, symbol, 1, rodz);
+  return pitId == 0 ? Currency() : TPitGL::WczytajKwote(pitId, n);
+}
+}  // namespace
+
+Currency TPitGL::PitIP_PodatekPod() const { return KwotaZalacznika(FId, "PIT/IP", "P", poz_PitIP_Podatek(FRok)); }
+Currency TPitGL::PitIP_PodatekMal() const { return KwotaZalacznika(FId, "PIT/IP", "M", poz_PitIP_Podatek(FRok)); }
+Currency TPitGL::PitBR_KosztyPod() const {
+  return KwotaZalacznika(FId, "PIT/BR", "P", poz_PitBR_Koszty_Kwalif(FRok));
+}
+Currency TPitGL::PitBR_KosztyMal() const {
+  return KwotaZalacznika(FId, "PIT/BR", "M", poz_PitBR_Koszty_Kwalif(FRok));
+}
+
+namespace {
+recKwotaZG WierszZG(int pitId, int n) { return dm().ReadKwota_ZG(pitId, n).value_or(recKwotaZG{}); }
+}  // namespace
+
+Currency TPitGL::PrzychodZG(int pitId, int n) { return WierszZG(pitId, n).Przych.Kwota; }
+Currency TPitGL::KosztyZG(int pitId, int n) { return WierszZG(pitId, n).Koszty.Kwota; }
+Currency TPitGL::AmortyzZG(int pitId, int n) { return WierszZG(pitId, n).Amortyz.Kwota; }
+
+Currency TPitGL::WczytajKwote(int pitId, int n) {
+  rw().OpenKwoty(pitId);
+  const recKwota k = rw().ReadKwota(pitId, n);
+  rw().CloseKwoty();
+  return k.Kwota;
+}
+
+void TPitGL::WczytajKwotyPitO() {
+  FPitO_OdDochPod = FPitO_OdDochMal = FPitO_OdPodatPod = FPitO_OdPodatMal = Currency();
+  if (!JestPitO()) return;
+  FPitO_OdDochPod = KwotaPitO(poz_PitO_OdDoch_Pod(FRok));
+  FPitO_OdPodatPod = KwotaPitO(poz_PitO_OdPodat_Pod(FRok));
+  if (GetWspolnie()) {
+    FPitO_OdDochMal = KwotaPitO(poz_PitO_OdDoch_Mal(FRok));
+    FPitO_OdPodatMal = KwotaPitO(poz_PitO_OdPodat_Mal(FRok));
+  }
+}
+
+
+void TPitGL::WczytajSumyPitDS() {
+  FPitDS_PrzychPod = FPitDS_KosztyPod = FPitDS_PrzychMal = FPitDS_KosztyMal = Currency();
+  if (JestPitDSPod()) {
+    const recSumyPitDS s = pom().Sumy_PitDS(FId, 0, FLiczby.PitDS_Pod, "P");
+    FPitDS_PrzychPod = Currency::fromRaw(s.DI_Przych.raw() + s.DW_Przych.raw());
+    FPitDS_KosztyPod = Currency::fromRaw(s.DI_Koszty.raw() + s.DW_Koszty.raw());
+  }
+  if (JestPitDSMal()) {
+    const recSumyPitDS s = pom().Sumy_PitDS(FId, 0, FLiczby.PitDS_Mal, "M");
+    FPitDS_PrzychMal = Currency::fromRaw(s.DI_Przych.raw() + s.DW_Przych.raw());
+    FPitDS_KosztyMal = Currency::fromRaw(s.DI_Koszty.raw() + s.DW_Koszty.raw());
+  }
+}
