@@ -1,42 +1,21 @@
-// Loading a main return from a stored return set and saving it back, on an embedded database.
+// Loading a main return from a stored return set and saving it back, on each database backend.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "TestPit.h"
-#include "core/Zest.h"
 #include "core/rokPliki.h"
-#include "core/dm.h"
-#include "core/pom.h"
-#include "core/rw.h"
-#include "support/TempDatabase.h"
+#include "support/StorageFixture.h"
 
 namespace {
 
 constexpr int kZest = 100;
 
-class PitGLZapis : public ::testing::Test {
+class PitGLZapis : public StorageTest {
  protected:
-  void SetUp() override {
-    baza_ = std::make_unique<kalvar::test::TempDatabase>();
-    dm_ = std::make_unique<Tdm>();
-    dm_->Polacz(baza_->database());
-    rw_ = std::make_unique<Trw>(*dm_);
-    zest_ = std::make_unique<TZest>(*dm_);
-    pom_ = std::make_unique<Tpom>(*dm_);
-  }
-  void TearDown() override {
-    pom_.reset();
-    zest_.reset();
-    rw_.reset();
-    dm_.reset();
-    baza_.reset();
-  }
-
-  void Exec(const std::string& sql) { baza_->exec(sql); }
-  long long Scalar(const std::string& sql) { return baza_->scalar(sql); }
-  long long Count(const std::string& sql) { return baza_->count(sql); }
-  const kalvar::db::StatementCounts& Licznik() { return dm_->Baza().counts(); }
+  void Exec(const std::string& sql) { db().exec(sql); }
+  long long Scalar(const std::string& sql) { return db().scalar(sql); }
+  long long Count(const std::string& sql) { return db().count(sql); }
 
   // A set as a save of the program leaves it: a row for every stored box, texts as the
   // setters keep them.
@@ -89,16 +68,11 @@ class PitGLZapis : public ::testing::Test {
     Exec("INSERT INTO DLA_PITO (ZEST_ID, MAX_OD_DOCH_POD, MAX_OD_DOCH_MAL, MAX_OD_PODAT) VALUES (100, 0, 0, 0)");
   }
 
-  std::unique_ptr<kalvar::test::TempDatabase> baza_;
-  std::unique_ptr<Tdm> dm_;
-  std::unique_ptr<Trw> rw_;
-  std::unique_ptr<TZest> zest_;
-  std::unique_ptr<Tpom> pom_;
 };
 
 std::int64_t R(const TPitGL& m, int n) { return m.GetKwota(n).raw(); }
 
-TEST_F(PitGLZapis, LoadsEveryStoredPart) {
+TEST_P(PitGLZapis, LoadsEveryStoredPart) {
   Zestaw();
   TTestPit m;
   {
@@ -205,7 +179,7 @@ TEST_F(PitGLZapis, LoadsEveryStoredPart) {
   EXPECT_EQ(m.GetListaIdZal(xlPitB, brak), (TListaId{"202", "201"}));
 }
 
-TEST_F(PitGLZapis, IndividualFilingIgnoresTheSpousesStoredData) {
+TEST_P(PitGLZapis, IndividualFilingIgnoresTheSpousesStoredData) {
   Zestaw();
   Exec("UPDATE ZESTAW SET SPOSOB = 7, CEL_ZLOZ = 1, RODZ_KOREKTY = 0, OSOBA_ZGL_POD = 'y', KDR_POD = 'Y' "
        "WHERE ZEST_ID = 100");
@@ -220,32 +194,34 @@ TEST_F(PitGLZapis, IndividualFilingIgnoresTheSpousesStoredData) {
   EXPECT_EQ(m.Mal().Nazwisko, "");
 }
 
-TEST_F(PitGLZapis, UnchangedSaveWritesNothingAndOneBoxWritesOneRow) {
+TEST_P(PitGLZapis, UnchangedSaveWritesNothingAndOneBoxWritesOneRow) {
   Zestaw();
   TTestPit m;
   m.Wczytaj(kZest);
-  dm_->Baza().resetCounts();
+  Sent();
   m.Zapisz();
-  EXPECT_EQ(Licznik().writes(), 0) << "insert " << Licznik().insert << " update " << Licznik().update;
+  auto c = Sent();
+  EXPECT_EQ(c.writes(), 0) << "insert " << c.insert << " update " << c.update;
 
   m.SetKwota(2, 300);  // box 16 follows, but is never stored
-  dm_->Baza().resetCounts();
+  Sent();
   m.Zapisz();
-  EXPECT_EQ(Licznik().insert, 0);
-  EXPECT_EQ(Licznik().update, 1);
-  EXPECT_EQ(Licznik().del, 0);
+  c = Sent();
+  EXPECT_EQ(c.insert, 0);
+  EXPECT_EQ(c.update, 1);
+  EXPECT_EQ(c.del, 0);
   EXPECT_EQ(Scalar("SELECT CAST(KWOTA AS INTEGER) FROM KWOTY WHERE PIT_ID = 100 AND NR_POLA = 2"), 300);
   EXPECT_EQ(Scalar("SELECT CAST(KWOTA AS INTEGER) FROM KWOTY WHERE PIT_ID = 100 AND NR_POLA = 16"), 999);
 
   // A header text: one column.
   m.SetUrzad("drugi urząd");
-  dm_->Baza().resetCounts();
+  Sent();
   m.Zapisz();
-  EXPECT_EQ(Licznik().writes(), 1);
+  EXPECT_EQ(Sent().writes(), 1);
   EXPECT_EQ(Count("SELECT 1 FROM ZESTAW WHERE URZAD = 'DRUGI URZĄD'"), 1);
 }
 
-TEST_F(PitGLZapis, SaveStoresEveryGroupAndReloadsTheSame) {
+TEST_P(PitGLZapis, SaveStoresEveryGroupAndReloadsTheSame) {
   Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (100, 2023, 'PIT-37', '30', 1)");
   TTestPit m;
   m.Wczytaj(kZest);
@@ -297,12 +273,13 @@ TEST_F(PitGLZapis, SaveStoresEveryGroupAndReloadsTheSame) {
   EXPECT_TRUE(n.Art29Pod);
 
   // Saving what was just loaded writes nothing.
-  dm_->Baza().resetCounts();
+  Sent();
   n.Zapisz();
-  EXPECT_EQ(Licznik().writes(), 0) << "insert " << Licznik().insert << " update " << Licznik().update;
+  const auto c = Sent();
+  EXPECT_EQ(c.writes(), 0) << "insert " << c.insert << " update " << c.update;
 }
 
-TEST_F(PitGLZapis, DodajPodatnikaAddsTheTaxpayerOnce) {
+TEST_P(PitGLZapis, DodajPodatnikaAddsTheTaxpayerOnce) {
   Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (100, 2023, 'PIT-37', '30', 0)");
   TTestPit m;
   m.Wczytaj(kZest);
@@ -326,7 +303,7 @@ TEST_F(PitGLZapis, DodajPodatnikaAddsTheTaxpayerOnce) {
   EXPECT_EQ(Count("SELECT 1 FROM PODATNIK WHERE NAZWISKO_POD = 'NOWAK'"), 1);
 }
 
-TEST_F(PitGLZapis, AFailedSaveLeavesTheStoredFormAsItWas) {
+TEST_P(PitGLZapis, AFailedSaveLeavesTheStoredFormAsItWas) {
   Zestaw();
   TTestPit m;
   m.Wczytaj(kZest);
@@ -342,7 +319,7 @@ TEST_F(PitGLZapis, AFailedSaveLeavesTheStoredFormAsItWas) {
   EXPECT_EQ(Count("SELECT 1 FROM ZESTAW WHERE URZAD = 'PIERWSZY URZĄD SKARBOWY W ŁODZI'"), 1);
 }
 
-TEST_F(PitGLZapis, ASetWithoutARowLoadsAsAnEmptyReturn) {
+TEST_P(PitGLZapis, ASetWithoutARowLoadsAsAnEmptyReturn) {
   TTestPit m;
   m.Wczytaj(555);
   EXPECT_EQ(m.GetRodzajPIT(), 0);
@@ -351,5 +328,7 @@ TEST_F(PitGLZapis, ASetWithoutARowLoadsAsAnEmptyReturn) {
   EXPECT_TRUE(m.GetPusta(1));
   EXPECT_EQ(m.GetLiczbaPitB(), "");
 }
+
+KALVAR_DATABASE_BACKENDS(PitGLZapis);
 
 }  // namespace
