@@ -10,7 +10,10 @@
 //    knows the box range and the identity of the form before any virtual call would work, and
 //    the object is complete when its constructor returns: there is no second initialisation
 //    step that a caller could forget. The same traits answer the class-level questions
-//    (GetKodFormularza, GetKodSystemowy ...) without an object: TPit37_30::Cechy.
+//    (GetKodFormularza, GetKodSystemowy ...) without an object: TPit37_30::Cechy. The record
+//    is a static constant of the class (the base keeps a reference to it); the identity of
+//    each form is in model/FormyCechy.h:
+//      static constexpr TCechyFormy Cechy = ZPozycjami(Cechy_Pit37_30, 1, 154);
 //  * The version constructor then sets the attributes of its boxes from a table
 //    (TRegulaPol rows: box range -> storage kind, value type, flags, breakdown list), not from
 //    long sequences of calls.
@@ -24,8 +27,9 @@
 //    0..12 (0 stored as empty); years and months rounded half to even; a value outside its
 //    type's range is ignored without a message; 1, 2, 3 accept any amount.
 //
-// Loading and saving talk to the storage layer (Tdm, Trw, TZest); a save of one form runs in
-// one transaction of that layer and writes only the values that differ from the stored ones.
+// Loading and saving talk to the storage layer (Tdm, Trw, TZest, Tpom). A family's save runs its
+// steps inside ZapiszWJednejTransakcji: one transaction, committed once, rolled back whole when
+// a step raises; every step writes only the values that differ from the stored ones.
 
 #include <array>
 #include <cstdint>
