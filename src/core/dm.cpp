@@ -300,24 +300,35 @@ void Tdm::AktualizujLeki() {
 // Ids
 
 int Tdm::NextId() {
-    trGener.Restart();
-    try {
-        Transaction& tr = trGener.tx();
-        auto row = Prepared("SELECT NEXT_ID FROM GENER").first(tr);
-        int v = row ? row->getInt("NEXT_ID") : 0;
-        if (v <= 0) v = 1;
-        if (row)
-            Prepared("UPDATE GENER SET NEXT_ID = ?").setInt(0, v + 1).execute(tr);
-        else
-            Prepared("INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, v + 1).execute(tr);
-        trGener.Commit();
-        return v;
-    } catch (...) {
+    // Several users of one server may ask at once: a lock conflict is tried again in a new
+    // transaction; any other failure rolls back and is raised, never handing out a doubtful id.
+    constexpr int kAttempts = 20;
+    for (int attempt = 1;; ++attempt) {
+        trGener.Restart();
         try {
-            trGener.Rollback();
+            Transaction& tr = trGener.tx();
+            auto row = Prepared("SELECT NEXT_ID FROM GENER").first(tr);
+            int v = row ? row->getInt("NEXT_ID") : 0;
+            if (v <= 0) v = 1;
+            if (row)
+                Prepared("UPDATE GENER SET NEXT_ID = ?").setInt(0, v + 1).execute(tr);
+            else
+                Prepared("INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, v + 1).execute(tr);
+            trGener.Commit();
+            return v;
+        } catch (const kalvar::db::Error& e) {
+            try {
+                trGener.Rollback();
+            } catch (...) {
+            }
+            if (!e.isLockConflict() || attempt == kAttempts) throw;
         } catch (...) {
+            try {
+                trGener.Rollback();
+            } catch (...) {
+            }
+            throw;
         }
-        throw;
     }
 }
 

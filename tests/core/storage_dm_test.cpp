@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "support/StorageFixture.h"
 
@@ -50,6 +51,28 @@ TEST_P(MainDataModule, NextIdRollsBackAndRaisesOnFailure) {
     db().exec("ALTER TABLE GENER DROP CONSTRAINT GENER_LIMIT");
     dm_->Polacz(db().database());  // statements prepared before the change keep the old check
     EXPECT_EQ(dm_->NextId(), 42);  // the failed call handed nothing out
+}
+
+TEST_P(MainDataModule, NextIdWaitsForAnotherUserOfTheCounter) {
+    // Another user holds the counter row: our call waits, meets the conflict and tries again.
+    kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
+    kalvar::db::Transaction tr(other, kalvar::db::Isolation::Snapshot);
+    kalvar::db::Statement(other, "UPDATE GENER SET NEXT_ID = 100").execute(tr);
+    int got = 0;
+    std::string error;
+    std::thread user([&] {
+        try {
+            got = dm_->NextId();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    tr.commit();
+    user.join();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(got, 100);
+    EXPECT_EQ(db().scalar("SELECT NEXT_ID FROM GENER"), 101);
 }
 
 TEST_P(MainDataModule, IdsStayTakenWhenASaveRollsBack) {

@@ -53,8 +53,16 @@ public:
         char buf[2048];
         master()->getUtilInterface()->formatStatus(buf, sizeof buf, &wrapper_);
         const intptr_t* errs = wrapper_.getErrors();
-        long gds = (errs && errs[0] == isc_arg_gds) ? static_cast<long>(errs[1]) : 0;
-        return Error(buf, gds);
+        std::vector<long> codes;
+        // Walk the status vector: (argument kind, value) pairs up to isc_arg_end.
+        for (const intptr_t* p = errs; p && *p != isc_arg_end;) {
+            const intptr_t kind = *p++;
+            if (kind == isc_arg_gds) codes.push_back(static_cast<long>(*p));
+            if (kind == isc_arg_cstring) ++p;  // length, then the text
+            ++p;
+        }
+        const long first = codes.empty() ? 0 : codes.front();
+        return Error(buf, first, std::move(codes));
     }
 
 private:
@@ -101,7 +109,16 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-Error::Error(const std::string& message, long gdsCode) : std::runtime_error(message), gdsCode_(gdsCode) {}
+Error::Error(const std::string& message, long gdsCode, std::vector<long> allCodes)
+    : std::runtime_error(message), gdsCode_(gdsCode), codes_(std::move(allCodes)) {
+    if (codes_.empty() && gdsCode_ != 0) codes_.push_back(gdsCode_);
+}
+
+bool Error::has(long code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
+
+bool Error::isLockConflict() const {
+    return has(isc_deadlock) || has(isc_update_conflict) || has(isc_lock_conflict) || has(isc_lock_timeout);
+}
 
 void ensureLockFolder() {
     const char* set = std::getenv("FIREBIRD_LOCK");

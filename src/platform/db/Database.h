@@ -32,12 +32,18 @@ namespace kalvar::db {
 // A database error, carrying Firebird's own message text.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message, long gdsCode = 0);
+    explicit Error(const std::string& message, long gdsCode = 0, std::vector<long> allCodes = {});
     // The first Firebird error code of the status vector (isc_... number), 0 when none.
     long gdsCode() const { return gdsCode_; }
+    // Whether the status vector holds the code.
+    bool has(long code) const;
+    // A lock conflict with a concurrent transaction (deadlock, update conflict, lock timeout):
+    // the work may succeed when it is tried again in a new transaction.
+    bool isLockConflict() const;
 
 private:
     long gdsCode_;
+    std::vector<long> codes_;
 };
 
 enum class Isolation {
