@@ -1,0 +1,20 @@
+#include "model/uPit37_30.h"
+
+TPit37_30::TPit37_30() : TCustPit37(StalePit37_30::Cechy, StalePit37_30::Wersja) {
+  UstawPola({
+      {.Od = 42, .Do = 152, .Rodzaj = 1, .TypPola = tpKwota},
+      {.Od = 42, .Do = 49, .Flagi = fpZapisOdczyt},
+      {.Od = 43, .Flagi = fpPozMal},
+      {.Od = 45, .Flagi = fpPozMal},
+      {.Od = 47, .Flagi = fpPozMal},
+      {.Od = 49, .Flagi = fpPozMal},
+      {.Od = 51, .Flagi = fpPozMal},
+      {.Od = 42, .Lista = 1},
+      {.Od = 43, .Lista = 2},
+      {.Od = 44, .Lista = 3},
+      {.Od = 45, .Lista = 4},
+      // The number of residence certificates.
+      {.Od = 152, .TypPola = tpLiczba, .Flagi = fpZapisOdczyt},
+  });
+  UstawPolaWspolne();
+}
