@@ -1,0 +1,134 @@
+// PIT-37 benchmark on the embedded engine: one full recompute of a filled version 30 return
+// (both persons, every income row), and loading a stored set with PIT/O and PIT/D attached.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/NewDatabase.h"
+#include "core/Zest.h"
+#include "core/dm.h"
+#include "core/pom.h"
+#include "core/rw.h"
+#include "model/uPit37_30.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kZest = 1000;
+
+// Every entered box of both persons' income rows, and the part D and part J boxes.
+const int kWpisane[] = {42, 43, 44, 45, 46, 47, 48, 49, 52, 53, 56, 57, 58, 59, 61, 62, 63, 66, 67, 68, 69,
+                        70, 73, 74, 75, 76, 77, 80, 81, 82, 132, 140, 141, 146, 148};
+
+std::int64_t Wartosc(int n) { return (n * 1237LL % 9000 + 100) * 10000 + n; }
+
+void Wypelnij(TPitGL& m) {
+  for (int n : kWpisane) {
+    m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
+    if (n >= 52 && n <= 82) m.SetKwota(n + 35, Currency::fromRaw(Wartosc(n + 35)));
+  }
+}
+
+struct Fixture {
+  fs::path dir;
+  std::unique_ptr<Tdm> dm;
+  std::unique_ptr<Trw> rw;
+  std::unique_ptr<TZest> zest;
+  std::unique_ptr<Tpom> pom;
+
+  Fixture() {
+    std::string tmpl = (fs::temp_directory_path() / "kalvar-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    dir = tmpl;
+    const std::string file = (dir / "bench.fdb").string();
+    auto con = kalvar::createDatabase(file, kalvar::readWholeFile(KALVAR_SCHEMA_SQL));
+    const std::string z = std::to_string(kZest);
+    con.executeImmediate(
+        "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO, PITD, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
+        "DATAUR_POD, KRAJ_POD, WOJEW_POD, POWIAT_POD, GMINA_POD, POSESJA_POD, MIASTO_POD, KOD_POCZT_POD, "
+        "NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, DATAUR_MAL, URZAD, ZAPL_SPOL_POD, ZAPL_SPOL_MAL, OPP_KRS) VALUES (" +
+        z +
+        ", 2023, 'PIT-37', '30', 1, 1, 'T', '44051401359', 'NOWAK', 'ANNA', '1944-05-14', 'POLSKA', "
+        "'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', '90-001', '5260250995', 'NOWAK', 'JAN', '1950-01-02', "
+        "'PIERWSZY URZĄD SKARBOWY W ŁODZI', 4000, 3000, '0000012345')");
+    for (int n : kWpisane) {
+      con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " + std::to_string(n) +
+                           ", " + std::to_string(Wartosc(n) / 10000) + ")");
+      if (n >= 52 && n <= 82)
+        con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " +
+                             std::to_string(n + 35) + ", " + std::to_string(Wartosc(n + 35) / 10000) + ")");
+    }
+    con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
+                         ", 2001, 1, 'PIT/O', '28', 'P')");
+    con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
+                         ", 2002, 1, 'PIT/D', '31', 'P')");
+    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 42, 1500)");
+    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 56, 700)");
+    con.executeImmediate("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (" + z +
+                         ", 1, 1112.04, 1112.04)");
+    con.executeImmediate("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
+                         z + ", 2002, 'PIT/D', 1, 'P', 12, 800)");
+    con.disconnect();
+    dm = std::make_unique<Tdm>();
+    dm->Polacz(file);
+    rw = std::make_unique<Trw>(*dm);
+    zest = std::make_unique<TZest>(*dm);
+    pom = std::make_unique<Tpom>(*dm);
+  }
+  ~Fixture() {
+    pom.reset();
+    zest.reset();
+    rw.reset();
+    dm.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+// The compute alone, on a return filled in memory (no attachments: no database reads).
+void BM_Pit37_30_Oblicz(benchmark::State& state) {
+  TPit37_30 m;
+  m.SetSposob(1);
+  m.Oblicz();
+  Wypelnij(m);
+  for (auto _ : state) {
+    m.Oblicz();
+    benchmark::DoNotOptimize(m.GetKwota(145).raw());
+  }
+}
+BENCHMARK(BM_Pit37_30_Oblicz)->Unit(benchmark::kMicrosecond);
+
+// A stored set with PIT/O and PIT/D: load (which ends with the compute).
+void BM_Pit37_30_Wczytaj(benchmark::State& state) {
+  fixture();
+  for (auto _ : state) {
+    TPit37_30 m;
+    m.Wczytaj(kZest);
+    benchmark::DoNotOptimize(m.GetKwota(145).raw());
+  }
+}
+BENCHMARK(BM_Pit37_30_Wczytaj)->Unit(benchmark::kMillisecond);
+
+// The compute of the loaded set, with the PIT/O child relief read from the database.
+void BM_Pit37_30_ObliczZPitO(benchmark::State& state) {
+  fixture();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  for (auto _ : state) {
+    m.Oblicz();
+    benchmark::DoNotOptimize(m.GetKwota(145).raw());
+  }
+}
+BENCHMARK(BM_Pit37_30_ObliczZPitO)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
