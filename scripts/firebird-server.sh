@@ -27,8 +27,11 @@ firebird_server_start() {
     [ "$had_policy" -eq 1 ] || $sudo rm -f /usr/sbin/policy-rc.d
     $sudo rm -f /usr/sbin/policy-rc.d.kalvar
   fi
+  KALVAR_FB_STARTED=0
   if firebird_server_port_open; then
-    echo "A Firebird server already listens on 127.0.0.1:3050; the server tests use it only with ISC_USER/ISC_PASSWORD set." >&2
+    # Not ours: use it only when the caller gave its address and credentials, never stop it.
+    echo "A Firebird server already listens on 127.0.0.1:3050 (not started here). The server variant of the" \
+         "storage tests runs only when KALVAR_TEST_SERVER, ISC_USER and ISC_PASSWORD are set; otherwise it is skipped." >&2
     return 0
   fi
   export ISC_USER=SYSDBA
@@ -55,6 +58,7 @@ firebird_server_start() {
     echo "The Firebird server did not start" >&2
     return 1
   fi
+  KALVAR_FB_STARTED=1
   export KALVAR_TEST_SERVER=127.0.0.1
   echo "Firebird server listening on 127.0.0.1:3050"
 }
@@ -62,6 +66,9 @@ firebird_server_start() {
 firebird_server_stop() {
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # Only the server this shell started.
+  [ "${KALVAR_FB_STARTED:-0}" -eq 1 ] || return 0
+  KALVAR_FB_STARTED=0
   if [ -f "$KALVAR_FB_PIDFILE" ]; then
     # The pid file names the server process; its parent is the fbguard we started, which
     # takes the server down with it (stopping the server alone would make fbguard restart it).
@@ -80,5 +87,5 @@ firebird_server_stop() {
     done
     $sudo rm -f "$KALVAR_FB_PIDFILE"
   fi
-  unset KALVAR_TEST_SERVER
+  unset KALVAR_TEST_SERVER ISC_USER ISC_PASSWORD
 }
