@@ -28,6 +28,12 @@ firebird_server_start() {
     $sudo rm -f /usr/sbin/policy-rc.d.kalvar
   fi
   KALVAR_FB_STARTED=0
+  # One run at a time owns the test server: the lock stays held until this shell ends.
+  exec 9>>/tmp/kalvar-firebird-server.lock
+  if ! flock -n 9; then
+    echo "Another run owns the local Firebird test server; the server variant of the storage tests is skipped." >&2
+    return 0
+  fi
   if firebird_server_port_open; then
     # Not ours: use it only when the caller gave its address and credentials, never stop it.
     echo "A Firebird server already listens on 127.0.0.1:3050 (not started here). The server variant of the" \
@@ -48,7 +54,7 @@ firebird_server_start() {
   local as_firebird=(sudo -u firebird)
   [ "$(id -u)" -eq 0 ] && as_firebird=(runuser -u firebird --)
   "${as_firebird[@]}" env -u ISC_USER -u ISC_PASSWORD FIREBIRD_LOCK="$KALVAR_FB_RUN/lock" \
-    /usr/sbin/fbguard -daemon -forever -pidfile "$KALVAR_FB_PIDFILE"
+    /usr/sbin/fbguard -daemon -forever -pidfile "$KALVAR_FB_PIDFILE" 9>&-
   local i
   for i in $(seq 1 60); do
     firebird_server_port_open && break
