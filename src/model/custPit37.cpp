@@ -10,6 +10,7 @@
 #include "core/errModule.h"
 #include "core/pom.h"
 #include "core/rw.h"
+#include "model/PodatekSkala.h"
 
 namespace {
 
@@ -412,6 +413,66 @@ Currency TCustPit37::DochodDoUlgiNaDziecko() const {
 
 void TCustPit37::WeryfikujLimitUlgi(int n) {
   if (GetKwota(n).raw() > LimitUlgiRaw) Blad(n, TxtLimit(Currency::fromRaw(LimitUlgiRaw)));
+}
+
+void TCustPit37::WeryfikujRodzajeUlg() {
+  // The relief for young people and the one for working seniors exclude each other.
+  if (RodzajUlgi[1] && RodzajUlgi[7]) Blad(nr_RodzajUlgi(7), TxtPozNieZaznaczona(nr_RodzajUlgi(1), nr_RodzajUlgi(7)));
+  if (RodzajUlgi[2] && RodzajUlgi[8]) Blad(nr_RodzajUlgi(8), TxtPozNieZaznaczona(nr_RodzajUlgi(2), nr_RodzajUlgi(8)));
+  auto brak = [&](int pierwszy) {
+    return std::string(FWersja.TekstBrakRodzaju) + " (poz. " + std::to_string(pierwszy) + ", " +
+           std::to_string(pierwszy + 2) + ", " + std::to_string(pierwszy + 4) + ", " + std::to_string(pierwszy + 6) +
+           ")";
+  };
+  if (UlgaWypelnionaPod() && !UlgaZaznaczonaPod()) Blad(nr_RodzajUlgi(1), brak(nr_RodzajUlgi(1)));
+  // Whatever the filing method: spouse amounts without a kind are reported too.
+  if (UlgaWypelnionaMal() && !UlgaZaznaczonaMal()) Blad(nr_RodzajUlgi(2), brak(nr_RodzajUlgi(2)));
+}
+
+void TCustPit37::WeryfikujLimityUlg() {
+  const bool wspolnie = GetWspolnie();
+  // The tick an exempt amount of kind k (0..3) of the person (1 taxpayer, 2 spouse) needs.
+  auto kwadrat = [&](int k, int osoba, int n) {
+    if (!GetWypelniona(n)) return;
+    const int mlodzi = nr_RodzajUlgi(osoba);  // the relief for young people
+    if (k == 2) {  // internships and traineeships: only the relief for young people
+      if (!RodzajUlgi[static_cast<std::size_t>(osoba)]) Blad(n, TxtKwotaKwadrat(n, mlodzi, 0, 0, 0));
+    } else if (FWersja.KwotaWymagaRodzaju && !(osoba == 1 ? UlgaZaznaczonaPod() : UlgaZaznaczonaMal())) {
+      Blad(n, TxtKwotaKwadrat(n, mlodzi, mlodzi + 2, mlodzi + 4, mlodzi + 6));
+    }
+  };
+  for (int k = 0; k < 4; ++k) {
+    WeryfikujLimitUlgi(UlgaPod(k));
+    kwadrat(k, 1, UlgaPod(k));
+    if (wspolnie) {
+      WeryfikujLimitUlgi(UlgaMal(k));
+      kwadrat(k, 2, UlgaMal(k));
+    }
+  }
+  // The person's sum; a box above the limit has its own finding already. A box exactly at the
+  // limit does not excuse the sum: 85,528.00 zł in one box and 1 zł in another exceed it.
+  auto suma = [&](int (TCustPit37::*pole)(int) const) {
+    std::int64_t s = 0;
+    bool ponad = false;
+    for (int k = 0; k < 4; ++k) {
+      const std::int64_t a = GetKwota((this->*pole)(k)).raw();
+      s += a;
+      ponad = ponad || a > LimitUlgiRaw;
+    }
+    if (s > LimitUlgiRaw && !ponad)
+      Blad((this->*pole)(3), TxtSumaLimit((this->*pole)(0), (this->*pole)(1), (this->*pole)(2), (this->*pole)(3),
+                                          Currency::fromRaw(LimitUlgiRaw)));
+  };
+  suma(&TCustPit37::UlgaPod);
+  if (wspolnie) suma(&TCustPit37::UlgaMal);
+}
+
+void TCustPit37::WeryfikujUlgeNaDziecko() {
+  if (!JestPitO() || !JednoDziecko()) return;
+  const Currency limit = LimitUlgiNaDziecko(GetSposobRozliczenia());
+  // Individually (limit 56,000 zł) the relief is not refused here.
+  if (DochodDoUlgiNaDziecko().raw() > limit.raw() && limit.raw() == Currency(112000).raw())
+    Blad(0, "Prawo do ulgi na dziecko nie przysługuje");
 }
 
 // ---- print rules -------------------------------------------------------------------------

@@ -170,6 +170,12 @@ class TCustPit37 : public TPitGL {
   Currency DochodDoUlgiNaDziecko() const;
   // Adds the limit finding when box n is above the limit of exempt revenue.
   void WeryfikujLimitUlgi(int n);
+  // Part D: relief kinds that exclude each other, exempt revenue without a relief kind.
+  void WeryfikujRodzajeUlg();
+  // Part D: the limit per box (with the tick each amount needs) and per person.
+  void WeryfikujLimityUlg();
+  // The child relief's income limit, when the set's PIT/O declares one child.
+  void WeryfikujUlgeNaDziecko();
 
   // ---- print rules ---------------------------------------------------------------------
   bool GetDruk(int n) const override;

@@ -2,6 +2,7 @@
 // PIT/O, on each database backend.
 #include <gtest/gtest.h>
 
+#include "core/errModule.h"
 #include "model/uPit37_29.h"
 #include "model/uPit37_30.h"
 #include "support/StorageFixture.h"
@@ -206,6 +207,40 @@ TEST_P(Pit37Wczytaj, OneChildComesFromTheFirstPitO) {
   EXPECT_TRUE(m.JednoDziecko());
   Exec("UPDATE KWOTY SET KWOTA = 2 WHERE PIT_ID = 411 AND NR_POLA = 48");
   EXPECT_FALSE(m.JednoDziecko());
+}
+
+TEST_P(Pit37Wczytaj, ChildReliefIncomeLimitOnlyForOneChildAndTheJointLimit) {
+  Zestaw(2023, 1, 1);
+  PitO(1, "1000", "0");
+  Kwota(411, 48, "1");
+  Kwota(kZest, 52, "62000.01");
+  Kwota(kZest, 87, "53000");  // 115,000.01 less contributions 1,000 and 2,000
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  ClearBledy();
+  m.WeryfikujUlgeNaDziecko();
+  ASSERT_EQ(err().BledyTbl.recordCount(), 1u);
+  EXPECT_EQ(err().BledyTbl.rows()[0].NrPola, 0);
+  EXPECT_EQ(err().BledyTbl.rows()[0].OpisNR, "");
+  EXPECT_EQ(err().BledyTbl.rows()[0].OpisBL, "Prawo do ulgi na dziecko nie przysługuje");
+
+  m.SetKwota(52, Currency(62000));  // exactly 112,000.00
+  ClearBledy();
+  m.WeryfikujUlgeNaDziecko();
+  EXPECT_TRUE(err().BledyTbl.empty());
+
+  m.SetSposob(0);  // individually the 56,000 zł limit is never reported
+  m.Oblicz();
+  ClearBledy();
+  m.WeryfikujUlgeNaDziecko();
+  EXPECT_TRUE(err().BledyTbl.empty());
+
+  m.SetSposob(1);
+  m.SetKwota(52, Currency(90000));
+  Exec("UPDATE KWOTY SET KWOTA = 2 WHERE PIT_ID = 411 AND NR_POLA = 48");  // two children
+  ClearBledy();
+  m.WeryfikujUlgeNaDziecko();
+  EXPECT_TRUE(err().BledyTbl.empty());
 }
 
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);
