@@ -288,6 +288,14 @@ void Tdm::AktualizujLeki() {
     trUpg.Restart();
     Statement& st = Prepared("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?");
     if (!st.setString(0, "LEKI").first(trUpg.tx())) {
+        // The table's person column takes its rule from domain TRODZ; a database from before
+        // the domain gets it first.
+        Statement& dom = Prepared("SELECT 1 FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = ?");
+        if (!dom.setString(0, "TRODZ").first(trUpg.tx())) {
+            baza_.executeImmediate(trUpg.tx(), "CREATE DOMAIN TRODZ AS VARCHAR(1) CHECK (VALUE IN ('P', 'M'))");
+            trUpg.Commit();
+            trUpg.Restart();
+        }
         baza_.executeImmediate(trUpg.tx(),
                                "CREATE TABLE LEKI (ZEST_ID INTEGER NOT NULL, RODZ TRODZ NOT NULL, NR_MIES SMALLINT NOT NULL, "
                                "WYRAZ VARCHAR(255), CONSTRAINT PK_LEKI PRIMARY KEY (ZEST_ID, RODZ, NR_MIES), "

@@ -89,6 +89,7 @@ TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
     db().exec("ALTER TABLE DZIECKO DROP WPIS_ID");
     db().exec("ALTER TABLE EPITY DROP XML_SEND_PL, DROP XML_ANSW_PL");
     db().exec("DROP TABLE LEKI");
+    db().exec("DROP DOMAIN TRODZ");
     for (int i = 0; i < 3; ++i) db().exec("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, 'JAN')");
     db().exec("UPDATE GENER SET NEXT_ID = 10");
     dm_->Rozlacz();
@@ -116,6 +117,7 @@ TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
     dm_->WriteLeki(1, "P", 3, "2+2");
     dm_->WriteLeki(1, "M", 4, "1*3");
     EXPECT_EQ(dm_->ReadLeki(1, "P", 3).value_or(""), "2+2");
+    EXPECT_THROW(dm_->WriteLeki(1, "X", 5, "1"), kalvar::db::Error);  // a person is "P" or "M"
     db().exec("DELETE FROM ZESTAW WHERE ZEST_ID = 1");
     EXPECT_EQ(db().count("SELECT * FROM LEKI"), 0);
 }
