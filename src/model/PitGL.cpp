@@ -31,6 +31,85 @@ std::string WersjaSchemy(const TCechyFormy& c, int rok) {
   return c.WersjaSchemy;
 }
 
+bool WartoscWgTypu(std::uint8_t typ, recKwota& k) {
+  std::int64_t a = k.Kwota.raw();
+  bool e = k.Pusta;
+  switch (typ) {
+    case tpProcent:
+      if (a < 0 || a > 100 * kZl) return false;
+      break;
+    case tpRok:
+      a = CalkowiteJednostki(a);
+      if (a != 0 && (a < 1900 * kZl || a > 3000 * kZl)) return false;
+      break;
+    case tpMiesiace:
+      a = CalkowiteJednostki(a);
+      if (a < 0 || a > 12 * kZl) return false;
+      if (a == 0) e = true;
+      break;
+    default:
+      break;
+  }
+  if (e) a = 0;
+  k = recKwota{Currency::fromRaw(a), e};
+  return true;
+}
+
+void UstawRegulyPol(recKwotaInfo* info, int maxPoz, std::span<const TRegulaPol> reguly) {
+  for (const TRegulaPol& r : reguly) {
+    const int od = std::max(r.Od, 1);
+    const int do_ = std::min(r.Do == 0 ? r.Od : r.Do, maxPoz);
+    for (int n = od; n <= do_; ++n) {
+      recKwotaInfo& i = info[n];
+      if (r.Rodzaj >= 0) i.Rodzaj = static_cast<std::uint8_t>(r.Rodzaj);
+      if (r.TypPola >= 0) i.TypPola = static_cast<std::uint8_t>(r.TypPola);
+      if (r.Lista >= 0) i.Lista = static_cast<std::uint8_t>(r.Lista);
+      if (r.Flagi & fpZapis) i.Zapis = true;
+      if (r.Flagi & fpOdczyt) i.Odczyt = true;
+      if (r.Flagi & fpPozMal) i.PozMal = true;
+      if (r.Flagi & fpPolePitD) i.PolePitD = true;
+      if (r.Flagi & fpPolePitDS) i.PolePitDS = true;
+      if (r.Flagi & fpPole2) i.Pole2 = true;
+    }
+  }
+}
+
+std::string KwotaXmlWgTypu(std::uint8_t typ, Currency a) {
+  switch (typ) {
+    case tpKwota: return KwotaXML(a);
+    case tpZlote:
+    case tpLiczba: return KwotaCalkXML(a);
+    case tpProcent: return ProcentXML(a);
+    case tpRok:
+    case tpMiesiace: return LiczbaXML(a);
+    default: return std::string();
+  }
+}
+
+std::string KwotaEkranWgTypu(std::uint8_t typ, Currency a) {
+  switch (typ) {
+    case tpKwota: return KwotaEkran(a);
+    case tpZlote:
+    case tpLiczba: return KwotaCalkEkran(a);
+    case tpProcent: return ProcentEkran(a);
+    case tpRok:
+    case tpMiesiace: return LiczbaEkran(a);
+    default: return std::string();
+  }
+}
+
+std::string KwotaDrukWgTypu(std::uint8_t typ, Currency a) {
+  switch (typ) {
+    case tpKwota: return KwotaDruk(a);
+    case tpZlote:
+    case tpLiczba: return KwotaCalkDruk(a);
+    case tpProcent: return ProcentDruk(a);
+    case tpRok:
+    case tpMiesiace: return LiczbaDruk(a);
+    default: return std::string();
+  }
+}
+
 TPitGL::TPitGL() : TPitGL(CechyBazowe) {}
 
 TPitGL::TPitGL(const TCechyFormy& cechy) : FCechy(&cechy) { Inicjuj(); }
@@ -67,28 +146,9 @@ bool TPitGL::GetWypelniona(int n) const {
 
 void TPitGL::SetPole(int n, recKwota k) {
   if (!Poprawny(n)) return;
-  std::int64_t a = k.Kwota.raw();
-  bool e = k.Pusta;
-  switch (Info[n].TypPola) {
-    case tpProcent:
-      if (a < 0 || a > 100 * kZl) return;
-      break;
-    case tpRok:
-      a = CalkowiteJednostki(a);
-      if (a != 0 && (a < 1900 * kZl || a > 3000 * kZl)) return;
-      break;
-    case tpMiesiace:
-      a = CalkowiteJednostki(a);
-      if (a < 0 || a > 12 * kZl) return;
-      if (a == 0) e = true;
-      break;
-    default:
-      break;
-  }
-  if (e) a = 0;
-  if (Kwoty[n].Kwota.raw() == a && Kwoty[n].Pusta == e) return;
-  Kwoty[n].Kwota = Currency::fromRaw(a);
-  Kwoty[n].Pusta = e;
+  if (!WartoscWgTypu(Info[n].TypPola, k)) return;
+  if (Kwoty[n].Kwota.raw() == k.Kwota.raw() && Kwoty[n].Pusta == k.Pusta) return;
+  Kwoty[n] = k;
   if (!FUpdating) Oblicz();
 }
 
@@ -123,21 +183,7 @@ void TPitGL::SetKwota2(int n, Currency a) { SetPole2(n, recKwota{a, false}); }
 
 std::string TPitGL::GetKwotaEkran(int n) const {
   if (!Poprawny(n) || !GetDruk(n)) return std::string();
-  const Currency a = Kwoty[n].Kwota;
-  switch (Info[n].TypPola) {
-    case tpKwota:
-      return KwotaEkran(a);
-    case tpZlote:
-    case tpLiczba:
-      return KwotaCalkEkran(a);
-    case tpProcent:
-      return ProcentEkran(a);
-    case tpRok:
-    case tpMiesiace:
-      return LiczbaEkran(a);
-    default:
-      return std::string();
-  }
+  return KwotaEkranWgTypu(Info[n].TypPola, Kwoty[n].Kwota);
 }
 
 Currency TPitGL::SumaZakresu(int od, int do_) const {
@@ -214,24 +260,7 @@ void TPitGL::UstawPola(std::initializer_list<TRegulaPol> reguly) {
   UstawPola(std::span<const TRegulaPol>(reguly.begin(), reguly.size()));
 }
 
-void TPitGL::UstawPola(std::span<const TRegulaPol> reguly) {
-  for (const TRegulaPol& r : reguly) {
-    const int od = std::max(r.Od, 1);
-    const int do_ = std::min(r.Do == 0 ? r.Od : r.Do, MaxPoz);
-    for (int n = od; n <= do_; ++n) {
-      recKwotaInfo& i = Info[n];
-      if (r.Rodzaj >= 0) i.Rodzaj = static_cast<std::uint8_t>(r.Rodzaj);
-      if (r.TypPola >= 0) i.TypPola = static_cast<std::uint8_t>(r.TypPola);
-      if (r.Lista >= 0) i.Lista = static_cast<std::uint8_t>(r.Lista);
-      if (r.Flagi & fpZapis) i.Zapis = true;
-      if (r.Flagi & fpOdczyt) i.Odczyt = true;
-      if (r.Flagi & fpPozMal) i.PozMal = true;
-      if (r.Flagi & fpPolePitD) i.PolePitD = true;
-      if (r.Flagi & fpPolePitDS) i.PolePitDS = true;
-      if (r.Flagi & fpPole2) i.Pole2 = true;
-    }
-  }
-}
+void TPitGL::UstawPola(std::span<const TRegulaPol> reguly) { UstawRegulyPol(Info, MaxPoz, reguly); }
 
 // ---- spouse boxes ----------------------------------------------------------------
 

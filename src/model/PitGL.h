@@ -113,6 +113,19 @@ std::string KodSystemowy(const TCechyFormy& c);
 std::string PlikXsd(const TCechyFormy& c, int rok);
 std::string WersjaSchemy(const TCechyFormy& c, int rok);
 
+// The value-type rules of a stored value (main returns and attachments alike): false when the
+// value is to be ignored (a percent outside 0..100, a year other than 0 outside 1900..3000, a
+// month count outside 0..12); otherwise the value put right (a year or month count rounded
+// half to even, a month count of 0 empty, an empty value amount 0).
+bool WartoscWgTypu(std::uint8_t typ, recKwota& k);
+// Applies a box table to the attribute records 1..maxPoz of `info`.
+void UstawRegulyPol(recKwotaInfo* info, int maxPoz, std::span<const TRegulaPol> reguly);
+// The texts of a value by its value type: the declaration's, the screen's and the printout's
+// (type 0 and unknown types: the empty text).
+std::string KwotaXmlWgTypu(std::uint8_t typ, Currency a);
+std::string KwotaEkranWgTypu(std::uint8_t typ, Currency a);
+std::string KwotaDrukWgTypu(std::uint8_t typ, Currency a);
+
 // The data of one person of the return.
 struct TOsoba {
   std::string NipPes;

@@ -1,0 +1,237 @@
+#pragma once
+// TZalacznik: the base of every attachment model (PIT/B, PIT/BR, PIT/D, PIT/O, PIT/ZG ...).
+//
+// Made the same way as the main-return models (see model/PitGL.h): a version class hands the
+// base constructor a static constant record of its traits (first and last position, form code,
+// variant, system code, schema version), so the object is complete when its constructor
+// returns and the class-level questions are answered without an object:
+//   static constexpr TCechyFormy Cechy{.PierwszaPoz = 1, .OstatniaPoz = 64,
+//                                      .KodFormularza = "PIT/ZG", .WariantFormularza = "7"};
+// The version constructor then sets the attributes of its positions (UstawPola).
+//
+// Positions run from 1 to 200. Readers answer the empty value for a position outside the
+// version's first..last or outside 1..200; writers ignore a number outside 1..200.
+// Value types on SetPole: 4 percent 0..100, 5 year 0 or 1900..3000, 6 months 0..12 (0 stored
+// as empty); years and months rounded half to even; a value outside its type's range is
+// ignored without a message.
+//
+// Printing and filing reach an attachment through IZalacznik. Ownership is plain: whoever
+// creates the model (the factory's caller, a window) owns it and frees it.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "core/Bledy.h"
+#include "core/Deklar.h"
+#include "core/Kwota.h"
+#include "core/errModule.h"
+#include "model/PitGL.h"
+#include "platform/Date.h"
+#include "platform/xml/XmlWriter.h"
+
+// What the declaration builder and printing use of any attachment.
+class IZalacznik {
+ public:
+  virtual ~IZalacznik() = default;
+  virtual std::uint8_t GetRodzaj() const = 0;
+  virtual void Weryfikuj() = 0;
+  virtual std::string GetImieNazwisko() const = 0;
+  virtual void Wczytaj(int id) = 0;
+  virtual void SetPrefiksy(const TPrefArray& tabela) = 0;
+  virtual void XmlZalacznik(kalvar::XmlElement parent) = 0;
+};
+
+class TZalacznik : public IZalacznik {
+ public:
+  static constexpr int MaxPoz = 200;
+
+  // The traits must outlive the model: a version hands a static constant of its own.
+  explicit TZalacznik(const TCechyFormy& cechy);
+  explicit TZalacznik(const TCechyFormy&&) = delete;
+  ~TZalacznik() override = default;
+  TZalacznik(const TZalacznik&) = delete;
+  TZalacznik& operator=(const TZalacznik&) = delete;
+
+  // ---- IZalacznik and the other virtual operations ------------------------------------
+  std::uint8_t GetRodzaj() const override { return 0; }
+  // Start of a verification: empties the error and warning tables. Versions call it first.
+  void Weryfikuj() override;
+  std::string GetImieNazwisko() const override;
+  // Header and person of the attachment; the family or version loads its values after it.
+  void Wczytaj(int id) override;
+  void SetPrefiksy(const TPrefArray& tabela) override;
+  // The family's attachment element: GetElementXml (or a fixed name) under parent, in
+  // Namespace, with the header, the person(s) and the positions.
+  void XmlZalacznik(kalvar::XmlElement parent) override = 0;
+
+  virtual bool GetDruk(int /*n*/) const { return false; }
+  virtual bool GetXml(int n) const { return GetDruk(n); }
+  virtual void Oblicz() {}
+  virtual std::string GetKodFormularza() const { return FCechy->KodFormularza; }
+  virtual std::string GetKodSystemowy() const { return KodSystemowy(*FCechy); }
+  virtual std::string GetKodPodatku() const { return FCechy->KodPodatku; }
+  virtual std::string GetWersjaSchemy() const { return FCechy->WersjaSchemy; }
+  virtual std::string GetWariantFormularza() const { return FCechy->WariantFormularza; }
+  virtual void XmlNaglowek(kalvar::XmlElement node);
+  virtual void XmlPodmiot1(kalvar::XmlElement node);
+  virtual void XmlPodmiot2(kalvar::XmlElement /*node*/) {}
+  virtual void XmlPozycjeSzczegolowe(kalvar::XmlElement /*node*/) {}
+  virtual int RozmiarWiersza1() const { return 0; }
+  virtual int RozmiarWiersza2() const { return 0; }
+  virtual int RozmiarWiersza3() const { return 0; }
+  virtual int nr_Nip_Pod() const { return 1; }
+  virtual int nr_Nazwisko_Pod() const { return -1; }
+  virtual int nr_Imie_Pod() const { return nr_Nazwisko_Pod() + 1; }
+  virtual int nr_DataUr_Pod() const { return nr_Nazwisko_Pod() + 2; }
+  virtual int nr_Nip_Mal() const { return 2; }
+  virtual int nr_Nazwisko_Mal() const { return -1; }
+  virtual int nr_Imie_Mal() const { return nr_Nazwisko_Mal() + 1; }
+  virtual int nr_DataUr_Mal() const { return nr_Nazwisko_Mal() + 2; }
+  virtual int GetFontSize() const { return 11; }
+  // Report variable by name; a family's override asks the base first.
+  virtual bool GetZmienna(const std::string& nazwa, std::string& wartosc) const;
+
+  // Identity of the version (its traits).
+  const TCechyFormy& Cechy() const { return *FCechy; }
+  int nr_Pierwsza_Poz() const { return FCechy->PierwszaPoz; }
+  int nr_Ostatnia_Poz() const { return FCechy->OstatniaPoz; }
+
+  // ---- values -------------------------------------------------------------------------
+  recKwota GetPole(int n) const;
+  Currency GetKwota(int n) const;
+  bool GetPusta(int n) const;
+  std::uint8_t GetTypPola(int n) const;
+  bool GetWypelniona(int n) const;
+  void SetPole(int n, recKwota k);
+  void SetKwota(int n, Currency a);
+  void ClearKwota(int n);
+  void ClearKwoty(int od, int do_);
+  void BeginUpdate() { FUpdating = true; }
+  void EndUpdate() { FUpdating = false; }
+  bool Updating() const { return FUpdating; }
+  // Empties every position of the version and both persons; attributes and header stay.
+  void Resetuj();
+
+  // ---- arithmetic on positions ----------------------------------------------------------
+  static Currency Dochod(Currency przychod, Currency koszty);
+  static Currency Strata(Currency przychod, Currency koszty);
+  Currency SumaZakresu(int od, int do_) const;
+  Currency SumaListy(std::initializer_list<int> pola) const;
+  Currency SumaListy(std::span<const int> pola) const;
+  Currency MaxZakresu(int od, int do_) const;
+  bool DodatniaLubZero(int a, int b) const;
+  bool ZakresPusty(int od, int do_) const;
+  bool ListaPusta(std::initializer_list<int> pola) const;
+  int PozWiersza1(int a, int r) const { return PozWiersza(a, r, RozmiarWiersza1()); }
+  int PozWiersza2(int a, int r) const { return PozWiersza(a, r, RozmiarWiersza2()); }
+  int PozWiersza3(int a, int r) const { return PozWiersza(a, r, RozmiarWiersza3()); }
+
+  // ---- attributes and remarks ------------------------------------------------------------
+  void UstawPola(std::span<const TRegulaPol> reguly);
+  void UstawPola(std::initializer_list<TRegulaPol> reguly);
+  void SetZapisOdczyt(int n);
+  void ClearKwotaInfo(int n);
+  recKwotaInfo GetKwotaInfo(int n) const;
+  bool GetPozMal(int n) const;
+  void SetUwaga(int n, const std::string& tekst);
+  void ClearUwaga(int n);
+  int GetUwagaKod(int n) const;
+  std::string GetUwaga(int n) const;
+  bool GetUwagaFlaga(int n) const;
+
+  // ---- header and persons ----------------------------------------------------------------
+  int GetId() const { return Id; }
+  int GetZestId() const { return Zest_Id; }
+  std::uint8_t GetGlowny() const { return Glowny; }
+  std::uint8_t GetSposob() const { return Sposob; }
+  int GetRokPodatkowy() const { return Rok; }
+  bool GetMalzonek() const { return Malzonek; }
+  TxlZalacz GetXmlIndeks() const { return XmlIndeks; }
+  const TListaId& GetListaZal() const { return ListaZal; }
+  const std::string& GetNipPes() const { return NipPes; }
+  const std::string& GetNazwisko() const { return Nazwisko; }
+  const std::string& GetImie() const { return Imie; }
+  kalvar::Date GetDataUrData() const { return DataUr; }
+  const std::string& GetNipPesMal() const { return NipPesMal; }
+  const std::string& GetNazwiskoMal() const { return NazwiskoMal; }
+  const std::string& GetImieMal() const { return ImieMal; }
+
+  std::string GetRok() const { return std::to_string(Rok); }
+  std::string GetNrZal() const { return std::to_string(Nr_Zal); }
+  int LiczbaZal() const { return static_cast<int>(ListaZal.size()); }
+  std::string GetLiczbaZal() const { return std::to_string(LiczbaZal()); }
+  std::string GetRodzPM() const { return Malzonek ? "M" : "P"; }
+  bool GetWspolnie() const { return Sposob == 1 || Sposob == 2; }
+  std::string GetSymbol() const;
+  std::string GetSymbolWersja() const;
+  int GetNrWersji() const;
+  std::string GetTytul() const;
+  std::string GetDataUr() const;
+  std::string GetDataUrMal() const;
+  void SetNipPesMal(const std::string& s);
+  void SetImieMal(const std::string& s);
+  void SetNazwiskoMal(const std::string& s);
+  void SetDataUrMal(kalvar::Date d) { DataUrMal = d; }
+  std::string GetNipCaptionPod() const;
+  std::string GetNipCaptionMal() const;
+  std::string GetNazwaSzablonu() const;
+
+  // ---- value texts ------------------------------------------------------------------------
+  std::string GetKwotaXml(int n) const;
+  std::string GetKwotaEkran(int n) const;
+  std::string GetKwotaDruk(int n) const;
+
+  // ---- storage ----------------------------------------------------------------------------
+  void ZapiszKwoty();
+  void WczytajKwoty();
+  void OpenTeksty() { OpenTekstyId(Id); }
+  void OpenTekstyId(int id);
+  void WriteTekst(int n, const std::string& t) { WriteTekstId(Id, n, t); }
+  void WriteTekstId(int id, int n, const std::string& t);
+  std::string ReadTekst(int n) { return ReadTekstId(Id, n); }
+  std::string ReadTekstId(int id, int n);
+  void CloseTeksty();
+  void OpenDaty() { OpenDatyId(Id); }
+  void OpenDatyId(int id);
+  void WriteData(int n, kalvar::Date d) { WriteDataId(Id, n, d); }
+  void WriteDataId(int id, int n, kalvar::Date d);
+  kalvar::Date ReadData(int n) { return ReadDataId(Id, n); }
+  kalvar::Date ReadDataId(int id, int n);
+  void CloseDaty();
+
+  // ---- XML and verification helpers --------------------------------------------------------
+  const std::string& GetNamespace() const { return Namespace; }
+  const std::string& GetNamespaceEtd() const { return NamespaceEtd; }
+  std::string GetElementXml() const { return std::string(kalvar::attachmentElement(XmlIndeks)); }
+  void XmlPozycja(int n, kalvar::XmlElement node) const;
+  void XmlPozycjaTekst(int n, const std::string& tekst, kalvar::XmlElement node) const;
+  void DodajBlad(const TBlad& blad) const;
+
+ protected:
+  static bool Poprawny(int n) { return n >= 1 && n <= MaxPoz; }
+  bool WZakresie(int n) const { return Poprawny(n) && n >= nr_Pierwsza_Poz() && n <= nr_Ostatnia_Poz(); }
+
+  int Id = 0;
+  int Zest_Id = 0;
+  std::uint8_t Glowny = 0;
+  TxlZalacz XmlIndeks = xlNone;
+  bool Malzonek = false;
+  TListaId ListaZal;
+  std::uint8_t Sposob = 0;
+  int Rok = 0;
+  std::string Namespace;
+  std::string NamespaceEtd;
+  std::string NipPes, Nazwisko, Imie;
+  kalvar::Date DataUr;
+  std::string NipPesMal, NazwiskoMal, ImieMal;
+  kalvar::Date DataUrMal;
+  int Nr_Zal = 0;
+  recKwotaInfo Info[MaxPoz + 1];
+  recKwota Kwoty[MaxPoz + 1];
+  TBlad Blad;
+
+ private:
+  const TCechyFormy* FCechy;
+  bool FUpdating = false;
+};

@@ -1,0 +1,202 @@
+#include "platform/xml/XmlWriter.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace kalvar {
+
+namespace {
+
+const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+std::string S(const xmlChar* s) { return s ? std::string(reinterpret_cast<const char*>(s)) : std::string(); }
+
+// The text without the characters XML 1.0 cannot carry.
+std::string Dozwolone(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The namespace declared on the node itself under the prefix (nullptr: the default one).
+xmlNsPtr WlasnaDeklaracja(xmlNodePtr node, const xmlChar* prefix) {
+  for (xmlNsPtr ns = node->nsDef; ns; ns = ns->next) {
+    if (prefix == nullptr ? ns->prefix == nullptr : (ns->prefix && xmlStrEqual(ns->prefix, prefix))) return ns;
+  }
+  return nullptr;
+}
+
+// A default namespace with a non-empty URI in scope at the node.
+xmlNsPtr DomyslnaWZasiegu(xmlNodePtr node) {
+  xmlNsPtr ns = xmlSearchNs(node->doc, node, nullptr);
+  return ns && ns->href && ns->href[0] != 0 ? ns : nullptr;
+}
+
+void UstawNamespace(xmlNodePtr node, const std::string& uri) {
+  if (uri.empty()) {
+    // No namespace: undeclare a default namespace the element would otherwise inherit.
+    if (node->parent && node->parent->type == XML_ELEMENT_NODE && DomyslnaWZasiegu(node->parent))
+      xmlNewNs(node, X(uri), nullptr);
+    return;
+  }
+  xmlNsPtr ns = xmlSearchNsByHref(node->doc, node, X(uri));
+  if (!ns) ns = xmlNewNs(node, X(uri), nullptr);
+  xmlSetNs(node, ns);
+}
+
+}  // namespace
+
+// ---- XmlElement -----------------------------------------------------------------------
+
+XmlElement XmlElement::addChild(std::string_view name, std::string_view namespaceUri) {
+  if (!node_) return XmlElement();
+  const std::string n(name);
+  xmlNodePtr child = xmlNewDocNode(node_->doc, nullptr, X(n), nullptr);
+  xmlAddChild(node_, child);
+  UstawNamespace(child, std::string(namespaceUri));
+  return XmlElement(child);
+}
+
+XmlElement XmlElement::addChild(std::string_view name) {
+  if (!node_) return XmlElement();
+  const std::string n(name);
+  xmlNodePtr child = xmlNewDocNode(node_->doc, nullptr, X(n), nullptr);
+  xmlAddChild(node_, child);
+  if (xmlNsPtr ns = DomyslnaWZasiegu(node_)) xmlSetNs(child, ns);
+  return XmlElement(child);
+}
+
+XmlElement XmlElement::addTextChild(std::string_view name, std::string_view namespaceUri, std::string_view text) {
+  XmlElement e = addChild(name, namespaceUri);
+  e.addText(text);
+  return e;
+}
+
+void XmlElement::setAttribute(std::string_view name, std::string_view value) {
+  if (!node_ || name.empty()) return;
+  if (name == "xmlns") return declareNamespace("", value);
+  if (name.substr(0, 6) == "xmlns:") return declareNamespace(name.substr(6), value);
+  const std::string n(name), v(Dozwolone(value));
+  xmlSetProp(node_, X(n), X(v));
+}
+
+void XmlElement::addText(std::string_view text) {
+  if (!node_ || text.empty()) return;
+  const std::string t = Dozwolone(text);
+  if (t.empty()) return;
+  xmlAddChild(node_, xmlNewDocTextLen(node_->doc, X(t), static_cast<int>(t.size())));
+}
+
+void XmlElement::declareNamespace(std::string_view prefix, std::string_view uri) {
+  if (!node_) return;
+  const std::string p(prefix), u(uri);
+  // A prefix cannot be bound to the empty URI.
+  if (!p.empty() && u.empty()) return;
+  const xmlChar* px = p.empty() ? nullptr : X(p);
+  if (xmlNsPtr ns = WlasnaDeklaracja(node_, px)) {
+    xmlFree(const_cast<xmlChar*>(ns->href));
+    ns->href = xmlStrdup(X(u));
+    return;
+  }
+  xmlNewNs(node_, X(u), px);
+}
+
+std::string XmlElement::name() const { return node_ ? S(node_->name) : std::string(); }
+std::string XmlElement::namespaceUri() const { return node_ && node_->ns ? S(node_->ns->href) : std::string(); }
+std::string XmlElement::prefix() const { return node_ && node_->ns ? S(node_->ns->prefix) : std::string(); }
+
+std::string XmlElement::text() const {
+  if (!node_) return {};
+  xmlChar* c = xmlNodeGetContent(node_);
+  std::string t = S(c);
+  xmlFree(c);
+  return t;
+}
+
+std::string XmlElement::attribute(std::string_view name) const {
+  if (!node_) return {};
+  const std::string n(name);
+  xmlChar* c = xmlGetNoNsProp(node_, X(n));
+  std::string t = S(c);
+  xmlFree(c);
+  return t;
+}
+
+XmlElement XmlElement::firstChild() const { return XmlElement(node_ ? xmlFirstElementChild(node_) : nullptr); }
+XmlElement XmlElement::nextSibling() const { return XmlElement(node_ ? xmlNextElementSibling(node_) : nullptr); }
+
+XmlElement XmlElement::child(std::string_view name) const {
+  for (XmlElement e = firstChild(); e; e = e.nextSibling())
+    if (e.name() == name) return e;
+  return XmlElement();
+}
+
+// ---- XmlDocument ----------------------------------------------------------------------
+
+XmlDocument::XmlDocument() : doc_(xmlNewDoc(BAD_CAST "1.0")) {}
+
+XmlDocument::~XmlDocument() {
+  if (doc_) xmlFreeDoc(doc_);
+}
+
+XmlDocument::XmlDocument(XmlDocument&& o) noexcept : doc_(o.doc_) { o.doc_ = nullptr; }
+
+XmlDocument& XmlDocument::operator=(XmlDocument&& o) noexcept {
+  if (this != &o) {
+    if (doc_) xmlFreeDoc(doc_);
+    doc_ = o.doc_;
+    o.doc_ = nullptr;
+  }
+  return *this;
+}
+
+XmlElement XmlDocument::createRoot(std::string_view name, std::string_view namespaceUri) {
+  const std::string n(name), u(namespaceUri);
+  xmlNodePtr root = xmlNewDocNode(doc_, nullptr, X(n), nullptr);
+  if (!u.empty()) xmlSetNs(root, xmlNewNs(root, X(u), nullptr));
+  if (xmlNodePtr old = xmlDocSetRootElement(doc_, root)) xmlFreeNode(old);
+  return XmlElement(root);
+}
+
+XmlElement XmlDocument::root() const { return XmlElement(doc_ ? xmlDocGetRootElement(doc_) : nullptr); }
+
+std::string XmlDocument::toString(bool indent) const {
+  if (!doc_) return {};
+  xmlChar* buf = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(doc_, &buf, &size, "UTF-8", indent ? 1 : 0);
+  std::string out(reinterpret_cast<const char*>(buf), buf ? static_cast<std::size_t>(size) : 0);
+  xmlFree(buf);
+  return out;
+}
+
+void XmlDocument::save(const std::string& path, bool indent) const {
+  const std::string text = toString(indent);
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  if (!f || !f.write(text.data(), static_cast<std::streamsize>(text.size())) || !(f.flush()))
+    throw std::runtime_error("Nie można zapisać pliku: " + path);
+}
+
+XmlDocument XmlDocument::parse(std::string_view text) {
+  xmlResetLastError();
+  xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!doc) {
+    const xmlError* e = xmlGetLastError();
+    std::string msg = e && e->message ? e->message : "XML document is not well-formed";
+    while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+    throw std::runtime_error(msg);
+  }
+  return XmlDocument(doc);
+}
+
+}  // namespace kalvar
