@@ -1,5 +1,11 @@
 #include "model/uPit37_29.h"
 
+#include "model/TworzPIT.h"
+
+namespace {
+const bool zarejestrowany = RejestrujPitGL(kalvar::form::PIT37, 29, TworzModel<TPit37_29>);
+}  // namespace
+
 TPit37_29::TPit37_29() : TCustPit37(StalePit37_29::Cechy, StalePit37_29::Wersja) {
   UstawPola({
       {.Od = 44, .Do = 153, .Rodzaj = 1, .TypPola = tpKwota},

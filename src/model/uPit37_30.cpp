@@ -1,5 +1,11 @@
 #include "model/uPit37_30.h"
 
+#include "model/TworzPIT.h"
+
+namespace {
+const bool zarejestrowany = RejestrujPitGL(kalvar::form::PIT37, 30, TworzModel<TPit37_30>);
+}  // namespace
+
 TPit37_30::TPit37_30() : TCustPit37(StalePit37_30::Cechy, StalePit37_30::Wersja) {
   UstawPola({
       {.Od = 42, .Do = 152, .Rodzaj = 1, .TypPola = tpKwota},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errModule.h"
+#include "model/TworzPIT.h"
 #include "model/uPit37_29.h"
 #include "model/uPit37_30.h"
 #include "support/StorageFixture.h"
@@ -241,6 +242,18 @@ TEST_P(Pit37Wczytaj, ChildReliefIncomeLimitOnlyForOneChildAndTheJointLimit) {
   ClearBledy();
   m.WeryfikujUlgeNaDziecko();
   EXPECT_TRUE(err().BledyTbl.empty());
+}
+
+TEST_P(Pit37Wczytaj, TheFactoryCreatesTheVersionOfTheTaxYear) {
+  Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA) VALUES (301, 2023, 'PIT-37', '29')");
+  Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA) VALUES (302, 2022, 'PIT-37', '29')");
+  Kwota(301, 52, "100");
+  auto m30 = TworzPitGL(301);
+  ASSERT_NE(dynamic_cast<TPit37_30*>(m30.get()), nullptr);
+  EXPECT_EQ(m30->GetKwota(85).raw(), 100 * kZl);  // loaded and computed
+  auto m29 = TworzPitGL(302);
+  ASSERT_NE(dynamic_cast<TPit37_29*>(m29.get()), nullptr);
+  EXPECT_EQ(m29->GetId(), 302);
 }
 
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);

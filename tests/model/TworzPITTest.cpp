@@ -60,6 +60,7 @@ class TworzPIT : public StorageTest {
 
 TEST_P(TworzPIT, MainReturnClassFollowsKindAndTaxYearNotTheStoredVersion) {
   Rejestracja r(kalvar::form::PIT37, 30, TworzModel<TTestPit>);
+  Rejestracja bez29(kalvar::form::PIT37, 29, TTworzPitGL{});  // the real class set aside
   Zestaw(100, 2023, "PIT-37", "29");
   Zestaw(101, 2022, "PIT-37", "29");
   auto m = TworzPitGL(100);
