@@ -15,6 +15,10 @@ using kalvar::db::Row;
 using kalvar::db::Statement;
 using kalvar::db::Transaction;
 
+// A text compared with a column in a look-up is bound as CAST(? AS VARCHAR(8191)): a value longer
+// than the column (an identifier typed too long) then simply finds no row, where a parameter of
+// the column's own width would fail the statement.
+
 namespace {
 
 Tdm* g_dm = nullptr;
@@ -506,7 +510,8 @@ void Tdm::WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v) {
 std::vector<recZalaczRow> Tdm::ZalaczWgSymb(int zestId, const std::string& symb, const std::string& rodz) {
     trZalaczWgSymb.Restart();
     Statement& st = Prepared(
-        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, RODZ FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = ? AND RODZ = ? "
+        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, RODZ FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) "
+        "AND RODZ = CAST(? AS VARCHAR(8191)) "
         "ORDER BY RODZ, NR_ZAL");
     std::vector<recZalaczRow> out;
     for (const Row& r : st.setInt(0, zestId).setString(1, symb).setString(2, rodz).open(trZalaczWgSymb.tx()).all())
@@ -569,7 +574,7 @@ void Tdm::WritePod_Notatki(int podatId, const std::string& notatki) {
 namespace {
 const char* const kPodUpdateSelect =
     "SELECT PODAT_ID, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DATAUR_POD, URZAD, KRAJ_POD, WOJEW_POD, POWIAT_POD, "
-    "GMINA_POD, ULICA_POD, POSESJA_POD, LOKAL_POD, MIASTO_POD, KOD_POCZT_POD FROM PODATNIK WHERE NIP_PES_POD = ?";
+    "GMINA_POD, ULICA_POD, POSESJA_POD, LOKAL_POD, MIASTO_POD, KOD_POCZT_POD FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))";
 
 // Text cut to the width of its column, so that a long value never fails a save.
 std::string cut(const std::string& s, std::size_t width) { return kalvar::leftChars(s, width); }
@@ -658,7 +663,7 @@ void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {
 
 std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, int nrMies) {
     trLeki.Restart();
-    auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = ? AND NR_MIES = ?")
+    auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191)) AND NR_MIES = ?")
                    .setInt(0, zestId)
                    .setString(1, rodz)
                    .setInt(2, nrMies)
@@ -671,7 +676,7 @@ std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, in
 void Tdm::WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
     trLeki.Restart();
     Transaction& tr = trLeki.tx();
-    auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = ? AND NR_MIES = ?")
+    auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191)) AND NR_MIES = ?")
                    .setInt(0, zestId)
                    .setString(1, rodz)
                    .setInt(2, nrMies)
@@ -712,13 +717,13 @@ void Tdm::WriteWydanie(int zestId, const recWydanie& v) {
 // Look-ups
 
 Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) {
-    auto row = Lookup(Prepared("SELECT KWOTA FROM PODPIS WHERE NIP_PES = ? AND ROK = ?").setString(0, nipPes).setInt(1, rok));
+    auto row = Lookup(Prepared("SELECT KWOTA FROM PODPIS WHERE NIP_PES = CAST(? AS VARCHAR(8191)) AND ROK = ?").setString(0, nipPes).setInt(1, rok));
     return row ? amountOf(*row, "KWOTA") : Currency();
 }
 
 Currency Tdm::GetKwotaPrzenies(int zestId, const std::string& symbol, int nrZal, const std::string& rodz, int nrPola) {
     // With rows of several forms under one key the first in form-id order counts.
-    auto row = Lookup(Prepared("SELECT KWOTA FROM PRZENIES WHERE ZEST_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ? "
+    auto row = Lookup(Prepared("SELECT KWOTA FROM PRZENIES WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191)) "
                                "AND NR_POLA = ? ORDER BY PIT_ID")
                           .setInt(0, zestId)
                           .setString(1, symbol)
@@ -760,7 +765,7 @@ void Tdm::GetZalacz(int pitId, recZalacz& zal) {
 }
 
 int Tdm::GetPitId(int zestId, const std::string& symbol, int nrZal, const std::string& rodz) {
-    auto row = Lookup(Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ?")
+    auto row = Lookup(Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191))")
                           .setInt(0, zestId)
                           .setString(1, symbol)
                           .setInt(2, nrZal)
@@ -769,22 +774,22 @@ int Tdm::GetPitId(int zestId, const std::string& symbol, int nrZal, const std::s
 }
 
 int Tdm::GetPodatId(const std::string& nipPes) {
-    auto row = Lookup(Prepared("SELECT PODAT_ID FROM PODATNIK WHERE NIP_PES_POD = ?").setString(0, nipPes));
+    auto row = Lookup(Prepared("SELECT PODAT_ID FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))").setString(0, nipPes));
     return row ? row->getInt("PODAT_ID") : 0;
 }
 
 std::string Tdm::GetKontoPod(const std::string& nipPes) {
-    auto row = Lookup(Prepared("SELECT KONTO_POD FROM PODATNIK WHERE NIP_PES_POD = ?").setString(0, nipPes));
+    auto row = Lookup(Prepared("SELECT KONTO_POD FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))").setString(0, nipPes));
     return row ? row->getString("KONTO_POD") : std::string();
 }
 
 std::string Tdm::GetMikroRachPod(const std::string& nipPes) {
-    auto row = Lookup(Prepared("SELECT MIKRORACH_POD FROM PODATNIK WHERE NIP_PES_POD = ?").setString(0, nipPes));
+    auto row = Lookup(Prepared("SELECT MIKRORACH_POD FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))").setString(0, nipPes));
     return row ? row->getString("MIKRORACH_POD") : std::string();
 }
 
 int Tdm::IloscPitB(int zestId, const std::string& rodz) {
-    auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = ? AND RODZ = ?")
+    auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND RODZ = CAST(? AS VARCHAR(8191))")
                           .setInt(0, zestId)
                           .setString(1, "PIT/B")
                           .setString(2, rodz));
@@ -793,8 +798,8 @@ int Tdm::IloscPitB(int zestId, const std::string& rodz) {
 
 bool Tdm::JestZestaw(const std::string& glowny, const std::string& nazwisko, const std::string& imie,
                      const std::string& nipPes, int rok) {
-    auto row = Lookup(Prepared("SELECT ZEST_ID FROM ZESTAW WHERE ROK = ? AND GLOWNY = ? AND NIP_PES_POD = ? AND "
-                               "NAZWISKO_POD = ? AND IMIE_POD = ?")
+    auto row = Lookup(Prepared("SELECT ZEST_ID FROM ZESTAW WHERE ROK = ? AND GLOWNY = CAST(? AS VARCHAR(8191)) AND NIP_PES_POD = CAST(? AS VARCHAR(8191)) AND "
+                               "NAZWISKO_POD = CAST(? AS VARCHAR(8191)) AND IMIE_POD = CAST(? AS VARCHAR(8191))")
                           .setInt(0, rok)
                           .setString(1, glowny)
                           .setString(2, nipPes)
@@ -804,7 +809,7 @@ bool Tdm::JestZestaw(const std::string& glowny, const std::string& nazwisko, con
 }
 
 bool Tdm::JestPodpis(const std::string& nipPes, int rok) {
-    auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM PODPIS WHERE ROK = ? AND NIP_PES = ?").setInt(0, rok).setString(1, nipPes));
+    auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM PODPIS WHERE ROK = ? AND NIP_PES = CAST(? AS VARCHAR(8191))").setInt(0, rok).setString(1, nipPes));
     return row && row->getInt("LICZNIK") > 0;
 }
 
@@ -814,7 +819,7 @@ bool Tdm::JestPodpis(const std::string& nipPes, int rok) {
 void Tdm::GetListaZal(std::vector<std::string>& lista, int zestId, const std::string& symb, const std::string& rodz) {
     lista.clear();
     trLista_Zal.Restart();
-    Statement& st = Prepared("SELECT PIT_ID, NR_ZAL FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = ? AND RODZ = ? ORDER BY NR_ZAL");
+    Statement& st = Prepared("SELECT PIT_ID, NR_ZAL FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND RODZ = CAST(? AS VARCHAR(8191)) ORDER BY NR_ZAL");
     for (const Row& r : st.setInt(0, zestId).setString(1, symb).setString(2, rodz).open(trLista_Zal.tx()).all())
         lista.push_back(std::to_string(r.getInt("PIT_ID")));
     trLista_Zal.Commit();

@@ -165,6 +165,14 @@ TEST_P(MainDataModule, LookUpsBindTextsWithApostrophes) {
     EXPECT_TRUE(dm_->JestZestaw("PIT-37", "O'BRIEN", "SEAN", " 123 ", 2023));
     EXPECT_FALSE(dm_->JestZestaw("PIT-37", "O'BRIEN", "SEAN", " 123 ", 2022));
 
+    // A text longer than its column finds nothing instead of failing the look-up.
+    const std::string tooLong(60, '1');
+    EXPECT_EQ(dm_->GetPodatId(tooLong), 0);
+    EXPECT_FALSE(dm_->JestPodpis(tooLong, 2023));
+    EXPECT_FALSE(dm_->JestZestaw("PIT-37", std::string(100, 'N'), "SEAN", tooLong, 2023));
+    EXPECT_FALSE(dm_->ReadPod_Update(tooLong).has_value());
+    EXPECT_EQ(dm_->GetPitId(1, std::string(20, 'S'), 1, "P"), 0);
+
     db().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, KONTO_POD) VALUES (9, 'A''B', '12 3456')");
     EXPECT_EQ(dm_->GetPodatId("A'B"), 9);
     EXPECT_EQ(dm_->GetKontoPod("A'B"), "12 3456");

@@ -254,7 +254,10 @@ public:
     Statement& setBigint(unsigned i, std::int64_t v);
     // NUMERIC(18,4) value given as a count of ten-thousandths.
     Statement& setNumeric(unsigned i, std::int64_t tenThousandths);
-    // UTF-8 text for a CHAR/VARCHAR parameter.
+    // UTF-8 text for a CHAR/VARCHAR parameter. A parameter takes the type of what it is compared
+    // with or stored in: a text longer than that column fails the statement ("string
+    // truncation"). Where a longer text must simply match nothing (a look-up by a typed value),
+    // write the parameter as CAST(? AS VARCHAR(8191)).
     Statement& setString(unsigned i, std::string_view utf8);
     Statement& setDate(unsigned i, Date day);
     Statement& setTimestamp(unsigned i, Timestamp ts);
