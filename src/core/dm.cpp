@@ -36,17 +36,6 @@ recKwota kwotaOf(const Row& r, const char* col) {
     return k;
 }
 
-void bindKwota(Statement& st, unsigned i, const recKwota& k) {
-    if (k.Pusta && k.Kwota.raw() == 0)
-        st.setNull(i);
-    else
-        st.setNumeric(i, k.Kwota.raw());
-}
-
-bool sameKwota(const recKwota& a, const recKwota& b) {
-    return a.Pusta == b.Pusta && a.Kwota.raw() == b.Kwota.raw();
-}
-
 Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.getNumeric(col)); }
 
 // The mark the list of sets shows (a tick).
@@ -454,25 +443,13 @@ std::optional<recKwotyMies> Tdm::ReadKwoty_Mies(int pitId, int nrPola) {
 }
 
 void Tdm::WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v) {
+    static const char* const kMs[12] = {"MS_01", "MS_02", "MS_03", "MS_04", "MS_05", "MS_06",
+                                        "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
+    std::vector<kalvar::DbColumn> values;
+    for (int i = 0; i < 12; ++i) values.push_back(kalvar::DbColumn::kwota(kMs[i], v.Ms[i]));
     trKwoty_Mies.Restart();
-    Transaction& tr = trKwoty_Mies.tx();
-    auto row = Prepared("SELECT * FROM KWOTY_MIES WHERE PIT_ID = ? AND NR_POLA = ?").setInt(0, pitId).setInt(1, nrPola).first(tr);
-    bool same = row.has_value();
-    for (int i = 0; same && i < 12; ++i) {
-        char col[8];
-        std::snprintf(col, sizeof col, "MS_%02d", i + 1);
-        same = sameKwota(kwotaOf(*row, col), v.Ms[i]);
-    }
-    if (!same) {
-        Statement& st = row ? Prepared("UPDATE KWOTY_MIES SET MS_01 = ?, MS_02 = ?, MS_03 = ?, MS_04 = ?, MS_05 = ?, MS_06 = ?, "
-                                       "MS_07 = ?, MS_08 = ?, MS_09 = ?, MS_10 = ?, MS_11 = ?, MS_12 = ? "
-                                       "WHERE PIT_ID = ? AND NR_POLA = ?")
-                            : Prepared("INSERT INTO KWOTY_MIES (MS_01, MS_02, MS_03, MS_04, MS_05, MS_06, MS_07, MS_08, "
-                                       "MS_09, MS_10, MS_11, MS_12, PIT_ID, NR_POLA) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (unsigned i = 0; i < 12; ++i) bindKwota(st, i, v.Ms[i]);
-        st.setInt(12, pitId).setInt(13, nrPola).execute(tr);
-    }
+    ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
+                 {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values);
     trKwoty_Mies.Commit();
 }
 
@@ -488,22 +465,10 @@ std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
 }
 
 void Tdm::WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v) {
+    using kalvar::DbColumn;
     trKwota_ZG.Restart();
-    Transaction& tr = trKwota_ZG.tx();
-    auto row = Prepared("SELECT PRZYCH, KOSZTY, AMORTYZ FROM KWOTY_ZG WHERE PIT_ID = ? AND NR_POLA = ?")
-                   .setInt(0, pitId)
-                   .setInt(1, nrPola)
-                   .first(tr);
-    const bool same = row && sameKwota(kwotaOf(*row, "PRZYCH"), v.Przych) && sameKwota(kwotaOf(*row, "KOSZTY"), v.Koszty) &&
-                      sameKwota(kwotaOf(*row, "AMORTYZ"), v.Amortyz);
-    if (!same) {
-        Statement& st = row ? Prepared("UPDATE KWOTY_ZG SET PRZYCH = ?, KOSZTY = ?, AMORTYZ = ? WHERE PIT_ID = ? AND NR_POLA = ?")
-                            : Prepared("INSERT INTO KWOTY_ZG (PRZYCH, KOSZTY, AMORTYZ, PIT_ID, NR_POLA) VALUES (?, ?, ?, ?, ?)");
-        bindKwota(st, 0, v.Przych);
-        bindKwota(st, 1, v.Koszty);
-        bindKwota(st, 2, v.Amortyz);
-        st.setInt(3, pitId).setInt(4, nrPola).execute(tr);
-    }
+    ZapiszWiersz(trKwota_ZG, "KWOTY_ZG", {DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", nrPola)},
+                 {DbColumn::kwota("PRZYCH", v.Przych), DbColumn::kwota("KOSZTY", v.Koszty), DbColumn::kwota("AMORTYZ", v.Amortyz)});
     trKwota_ZG.Commit();
 }
 
@@ -529,19 +494,11 @@ std::optional<recDlaPitO> Tdm::ReadDla_PitO(int zestId) {
 }
 
 void Tdm::WriteDla_PitO(int zestId, const recDlaPitO& v) {
+    using kalvar::DbColumn;
     trDla_PitO.Restart();
-    Transaction& tr = trDla_PitO.tx();
-    auto row = Prepared("SELECT * FROM DLA_PITO WHERE ZEST_ID = ?").setInt(0, zestId).first(tr);
-    const bool same = row && !row->isNull("MAX_OD_DOCH_POD") && !row->isNull("MAX_OD_DOCH_MAL") &&
-                      !row->isNull("MAX_OD_PODAT") && amountOf(*row, "MAX_OD_DOCH_POD").raw() == v.Max_Od_Doch_Pod.raw() &&
-                      amountOf(*row, "MAX_OD_DOCH_MAL").raw() == v.Max_Od_Doch_Mal.raw() &&
-                      amountOf(*row, "MAX_OD_PODAT").raw() == v.Max_Od_Podat.raw();
-    if (!same) {
-        Statement& st = row ? Prepared("UPDATE DLA_PITO SET MAX_OD_DOCH_POD = ?, MAX_OD_DOCH_MAL = ?, MAX_OD_PODAT = ? WHERE ZEST_ID = ?")
-                            : Prepared("INSERT INTO DLA_PITO (MAX_OD_DOCH_POD, MAX_OD_DOCH_MAL, MAX_OD_PODAT, ZEST_ID) VALUES (?, ?, ?, ?)");
-        st.setNumeric(0, v.Max_Od_Doch_Pod.raw()).setNumeric(1, v.Max_Od_Doch_Mal.raw()).setNumeric(2, v.Max_Od_Podat.raw());
-        st.setInt(3, zestId).execute(tr);
-    }
+    ZapiszWiersz(trDla_PitO, "DLA_PITO", {DbColumn::integer("ZEST_ID", zestId)},
+                 {DbColumn::numeric("MAX_OD_DOCH_POD", v.Max_Od_Doch_Pod), DbColumn::numeric("MAX_OD_DOCH_MAL", v.Max_Od_Doch_Mal),
+                  DbColumn::numeric("MAX_OD_PODAT", v.Max_Od_Podat)});
     trDla_PitO.Commit();
 }
 
@@ -647,17 +604,11 @@ std::optional<recUtrataPrawa> Tdm::ReadUtrata_Prawa(int zestId) {
 }
 
 void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {
+    using kalvar::DbColumn;
     trUtrata_Prawa.Restart();
-    Transaction& tr = trUtrata_Prawa.tx();
-    auto row = Prepared("SELECT * FROM UTRATA_PRAWA WHERE ZEST_ID = ?").setInt(0, zestId).first(tr);
-    auto same = [&](const char* col, Currency c) { return !row->isNull(col) && amountOf(*row, col).raw() == c.raw(); };
-    if (!(row && same("GOSP_POD", v.Gosp_Pod) && same("GOSP_MAL", v.Gosp_Mal) && same("ROL_POD", v.Rol_Pod) &&
-          same("ROL_MAL", v.Rol_Mal))) {
-        Statement& st = row ? Prepared("UPDATE UTRATA_PRAWA SET GOSP_POD = ?, GOSP_MAL = ?, ROL_POD = ?, ROL_MAL = ? WHERE ZEST_ID = ?")
-                            : Prepared("INSERT INTO UTRATA_PRAWA (GOSP_POD, GOSP_MAL, ROL_POD, ROL_MAL, ZEST_ID) VALUES (?, ?, ?, ?, ?)");
-        st.setNumeric(0, v.Gosp_Pod.raw()).setNumeric(1, v.Gosp_Mal.raw()).setNumeric(2, v.Rol_Pod.raw());
-        st.setNumeric(3, v.Rol_Mal.raw()).setInt(4, zestId).execute(tr);
-    }
+    ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+                 {DbColumn::numeric("GOSP_POD", v.Gosp_Pod), DbColumn::numeric("GOSP_MAL", v.Gosp_Mal),
+                  DbColumn::numeric("ROL_POD", v.Rol_Pod), DbColumn::numeric("ROL_MAL", v.Rol_Mal)});
     trUtrata_Prawa.Commit();
 }
 
@@ -674,19 +625,11 @@ std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, in
 }
 
 void Tdm::WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
+    using kalvar::DbColumn;
     trLeki.Restart();
-    Transaction& tr = trLeki.tx();
-    auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191)) AND NR_MIES = ?")
-                   .setInt(0, zestId)
-                   .setString(1, rodz)
-                   .setInt(2, nrMies)
-                   .first(tr);
-    const std::string v = cut(wyraz, 255);
-    if (!row || row->isNull("WYRAZ") || row->getString("WYRAZ") != v) {
-        Statement& st = row ? Prepared("UPDATE LEKI SET WYRAZ = ? WHERE ZEST_ID = ? AND RODZ = ? AND NR_MIES = ?")
-                            : Prepared("INSERT INTO LEKI (WYRAZ, ZEST_ID, RODZ, NR_MIES) VALUES (?, ?, ?, ?)");
-        st.setString(0, v).setInt(1, zestId).setString(2, rodz).setInt(3, nrMies).execute(tr);
-    }
+    ZapiszWiersz(trLeki, "LEKI",
+                 {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
+                 {DbColumn::text("WYRAZ", cut(wyraz, 255))});
     trLeki.Commit();
 }
 
@@ -711,6 +654,60 @@ void Tdm::WriteWydanie(int zestId, const recWydanie& v) {
         st.setDate(3, v.Odb_Data);
     st.setInt(4, zestId).execute(trWydanie.tx());
     trWydanie.Commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows written by key
+
+namespace {
+void bindColumn(Statement& st, unsigned i, const kalvar::DbColumn& c) {
+    switch (c.kind) {
+        case kalvar::DbColumn::Null: st.setNull(i); break;
+        case kalvar::DbColumn::Int: st.setInt(i, static_cast<std::int32_t>(c.i)); break;
+        case kalvar::DbColumn::Numeric: st.setNumeric(i, c.i); break;
+        case kalvar::DbColumn::Text: st.setString(i, c.s); break;
+    }
+}
+
+bool sameColumn(const Row& r, std::size_t i, const kalvar::DbColumn& c) {
+    if (c.kind == kalvar::DbColumn::Null) return r.isNull(i);
+    if (r.isNull(i)) return false;
+    switch (c.kind) {
+        case kalvar::DbColumn::Int: return r.getInt64(i) == c.i;
+        case kalvar::DbColumn::Numeric: return r.getNumeric(i) == c.i;
+        case kalvar::DbColumn::Text: return r.getString(i) == kalvar::toWin1250Safe(c.s);
+        default: return false;
+    }
+}
+}  // namespace
+
+bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const std::vector<kalvar::DbColumn>& key,
+                       const std::vector<kalvar::DbColumn>& values) {
+    std::string where, cols, set, ins, marks;
+    for (const auto& k : key) where += std::string(where.empty() ? " WHERE " : " AND ") + k.name + " = ?";
+    for (const auto& v : values) {
+        cols += std::string(cols.empty() ? "" : ", ") + v.name;
+        set += std::string(set.empty() ? "" : ", ") + v.name + " = ?";
+    }
+    ins = cols;
+    for (const auto& k : key) ins += std::string(", ") + k.name;
+    for (std::size_t i = 0; i < values.size() + key.size(); ++i) marks += i ? ", ?" : "?";
+
+    Statement& sel = Prepared("SELECT " + cols + " FROM " + table + where);
+    for (unsigned i = 0; i < key.size(); ++i) bindColumn(sel, i, key.begin()[i]);
+    auto row = sel.first(tr.tx());
+    if (row) {
+        bool same = true;
+        for (std::size_t i = 0; same && i < values.size(); ++i) same = sameColumn(*row, i, values.begin()[i]);
+        if (same) return false;
+    }
+    Statement& st = row ? Prepared(std::string("UPDATE ") + table + " SET " + set + where)
+                        : Prepared(std::string("INSERT INTO ") + table + " (" + ins + ") VALUES (" + marks + ")");
+    unsigned n = 0;
+    for (const auto& v : values) bindColumn(st, n++, v);
+    for (const auto& k : key) bindColumn(st, n++, k);
+    st.execute(tr.tx());
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

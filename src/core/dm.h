@@ -120,6 +120,23 @@ namespace kalvar {
 
 class SaveScope;
 
+// One column value of a row written by key (see Tdm::ZapiszWiersz).
+struct DbColumn {
+    enum Kind { Null, Int, Numeric, Text };
+    const char* name;  // a column name written in code, never taken from data
+    Kind kind = Null;
+    std::int64_t i = 0;
+    std::string s;
+
+    static DbColumn integer(const char* name, int v) { return {name, Int, v, {}}; }
+    static DbColumn numeric(const char* name, Currency v) { return {name, Numeric, v.raw(), {}}; }
+    // A box value: an empty value without an amount is a null column.
+    static DbColumn kwota(const char* name, const recKwota& v) {
+        return v.Pusta && v.Kwota.raw() == 0 ? DbColumn{name, Null, 0, {}} : DbColumn{name, Numeric, v.Kwota.raw(), {}};
+    }
+    static DbColumn text(const char* name, std::string v) { return {name, Text, 0, std::move(v)}; }
+};
+
 // The transaction of one dataset. Restart commits what is still running and starts anew;
 // Commit commits when running. Inside an open SaveScope both leave the save's transaction
 // alone and every statement runs in it.
@@ -141,6 +158,23 @@ public:
 private:
     friend class ::Tdm;
     friend class SaveScope;
+
+// One column value of a row written by key (see Tdm::ZapiszWiersz).
+struct DbColumn {
+    enum Kind { Null, Int, Numeric, Text };
+    const char* name;  // a column name written in code, never taken from data
+    Kind kind = Null;
+    std::int64_t i = 0;
+    std::string s;
+
+    static DbColumn integer(const char* name, int v) { return {name, Int, v, {}}; }
+    static DbColumn numeric(const char* name, Currency v) { return {name, Numeric, v.raw(), {}}; }
+    // A box value: an empty value without an amount is a null column.
+    static DbColumn kwota(const char* name, const recKwota& v) {
+        return v.Pusta && v.Kwota.raw() == 0 ? DbColumn{name, Null, 0, {}} : DbColumn{name, Numeric, v.Kwota.raw(), {}};
+    }
+    static DbColumn text(const char* name, std::string v) { return {name, Text, 0, std::move(v)}; }
+};
     bool InSave() const;
     Tdm* dm_;
     db::Isolation isolation_;
@@ -261,6 +295,13 @@ public:
 
     // The save transaction while a SaveScope is open, else nullptr.
     kalvar::db::Transaction* SaveTransaction() { return save_.get(); }
+
+    // Writes the value columns of the row of `table` found by the key columns: updates the row,
+    // or inserts it when there is none; sends nothing when the stored values are the same
+    // (null and 0 are different). Runs in the given dataset transaction, which stays open.
+    // Returns whether anything was written.
+    bool ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const std::vector<kalvar::DbColumn>& key,
+                      const std::vector<kalvar::DbColumn>& values);
 
     // A statement prepared once per connection and kept (all data modules share the cache).
     kalvar::db::Statement& Prepared(const std::string& sql);

@@ -9,7 +9,6 @@ using kalvar::db::Transaction;
 namespace {
 Tpom* g_pom = nullptr;
 Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.getNumeric(col)); }
-bool same(const Row& r, const char* col, Currency c) { return !r.isNull(col) && r.getNumeric(col) == c.raw(); }
 }  // namespace
 
 Tpom& pom() {
@@ -38,18 +37,11 @@ std::optional<recPitOOdlicz> Tpom::ReadPitO_Odlicz(int zestId, int nrPitO) {
 }
 
 void Tpom::WritePitO_Odlicz(int zestId, int nrPitO, const recPitOOdlicz& v) {
+    using kalvar::DbColumn;
     trPitO.Restart();
-    Transaction& tr = trPitO.tx();
-    auto row = dm_->Prepared("SELECT * FROM PITO_ODLICZ WHERE ZEST_ID = ? AND NR_PITO = ?").setInt(0, zestId).setInt(1, nrPitO).first(tr);
-    if (!(row && same(*row, "OBDAR_POD", v.Obdar_Pod) && same(*row, "OBDAR_MAL", v.Obdar_Mal) &&
-          same(*row, "DZIECKO_POD", v.Dziecko_Pod) && same(*row, "DZIECKO_MAL", v.Dziecko_Mal))) {
-        Statement& st = row ? dm_->Prepared("UPDATE PITO_ODLICZ SET OBDAR_POD = ?, OBDAR_MAL = ?, DZIECKO_POD = ?, DZIECKO_MAL = ? "
-                                            "WHERE ZEST_ID = ? AND NR_PITO = ?")
-                            : dm_->Prepared("INSERT INTO PITO_ODLICZ (OBDAR_POD, OBDAR_MAL, DZIECKO_POD, DZIECKO_MAL, ZEST_ID, NR_PITO) "
-                                            "VALUES (?, ?, ?, ?, ?, ?)");
-        st.setNumeric(0, v.Obdar_Pod.raw()).setNumeric(1, v.Obdar_Mal.raw()).setNumeric(2, v.Dziecko_Pod.raw());
-        st.setNumeric(3, v.Dziecko_Mal.raw()).setInt(4, zestId).setInt(5, nrPitO).execute(tr);
-    }
+    dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
+                      {DbColumn::numeric("OBDAR_POD", v.Obdar_Pod), DbColumn::numeric("OBDAR_MAL", v.Obdar_Mal),
+                       DbColumn::numeric("DZIECKO_POD", v.Dziecko_Pod), DbColumn::numeric("DZIECKO_MAL", v.Dziecko_Mal)});
     trPitO.Commit();
 }
 
@@ -66,18 +58,11 @@ std::optional<recPitBPrzych> Tpom::ReadPitB_Przych(int zestId, int nrPitB, const
 }
 
 void Tpom::WritePitB_Przych(int zestId, int nrPitB, const std::string& rodz, const recPitBPrzych& v) {
+    using kalvar::DbColumn;
     trPitB.Restart();
-    Transaction& tr = trPitB.tx();
-    auto row = dm_->Prepared("SELECT * FROM PITB_PRZYCH WHERE ZEST_ID = ? AND NR_PITB = ? AND RODZ = ?")
-                   .setInt(0, zestId)
-                   .setInt(1, nrPitB)
-                   .setString(2, rodz)
-                   .first(tr);
-    if (!(row && same(*row, "PRZYCH", v.Przych) && same(*row, "KOSZTY", v.Koszty))) {
-        Statement& st = row ? dm_->Prepared("UPDATE PITB_PRZYCH SET PRZYCH = ?, KOSZTY = ? WHERE ZEST_ID = ? AND NR_PITB = ? AND RODZ = ?")
-                            : dm_->Prepared("INSERT INTO PITB_PRZYCH (PRZYCH, KOSZTY, ZEST_ID, NR_PITB, RODZ) VALUES (?, ?, ?, ?, ?)");
-        st.setNumeric(0, v.Przych.raw()).setNumeric(1, v.Koszty.raw()).setInt(2, zestId).setInt(3, nrPitB).setString(4, rodz).execute(tr);
-    }
+    dm_->ZapiszWiersz(trPitB, "PITB_PRZYCH",
+                      {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITB", nrPitB), DbColumn::text("RODZ", rodz)},
+                      {DbColumn::numeric("PRZYCH", v.Przych), DbColumn::numeric("KOSZTY", v.Koszty)});
     trPitB.Commit();
 }
 
@@ -95,22 +80,12 @@ std::optional<recPitDSPrzych> Tpom::ReadPitDS_Przych(int zestId, int nrPitDS, co
 }
 
 void Tpom::WritePitDS_Przych(int zestId, int nrPitDS, const std::string& rodz, const recPitDSPrzych& v) {
+    using kalvar::DbColumn;
     trPitDS.Restart();
-    Transaction& tr = trPitDS.tx();
-    auto row = dm_->Prepared("SELECT * FROM PITDS_PRZYCH WHERE ZEST_ID = ? AND NR_PITDS = ? AND RODZ = ?")
-                   .setInt(0, zestId)
-                   .setInt(1, nrPitDS)
-                   .setString(2, rodz)
-                   .first(tr);
-    if (!(row && same(*row, "PRZYCH_INDYW", v.Przych_Indyw) && same(*row, "KOSZTY_INDYW", v.Koszty_Indyw) &&
-          same(*row, "PRZYCH_SPOL", v.Przych_Spol) && same(*row, "KOSZTY_SPOL", v.Koszty_Spol))) {
-        Statement& st = row ? dm_->Prepared("UPDATE PITDS_PRZYCH SET PRZYCH_INDYW = ?, KOSZTY_INDYW = ?, PRZYCH_SPOL = ?, KOSZTY_SPOL = ? "
-                                            "WHERE ZEST_ID = ? AND NR_PITDS = ? AND RODZ = ?")
-                            : dm_->Prepared("INSERT INTO PITDS_PRZYCH (PRZYCH_INDYW, KOSZTY_INDYW, PRZYCH_SPOL, KOSZTY_SPOL, ZEST_ID, "
-                                            "NR_PITDS, RODZ) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        st.setNumeric(0, v.Przych_Indyw.raw()).setNumeric(1, v.Koszty_Indyw.raw()).setNumeric(2, v.Przych_Spol.raw());
-        st.setNumeric(3, v.Koszty_Spol.raw()).setInt(4, zestId).setInt(5, nrPitDS).setString(6, rodz).execute(tr);
-    }
+    dm_->ZapiszWiersz(trPitDS, "PITDS_PRZYCH",
+                      {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITDS", nrPitDS), DbColumn::text("RODZ", rodz)},
+                      {DbColumn::numeric("PRZYCH_INDYW", v.Przych_Indyw), DbColumn::numeric("KOSZTY_INDYW", v.Koszty_Indyw),
+                       DbColumn::numeric("PRZYCH_SPOL", v.Przych_Spol), DbColumn::numeric("KOSZTY_SPOL", v.Koszty_Spol)});
     trPitDS.Commit();
 }
 

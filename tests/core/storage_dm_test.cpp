@@ -193,6 +193,47 @@ TEST_P(MainDataModule, LookUpsBindTextsWithApostrophes) {
     EXPECT_EQ(db().scalar("SELECT PITB_MAL FROM ZESTAW"), 3);
 }
 
+TEST_P(MainDataModule, SideTablesWriteOnlyWhatChanged) {
+    NowyZestaw(1);
+    recDlaPitO limity{Currency(100), Currency(200), Currency::fromRaw(12345)};
+    Sent();
+    dm_->WriteDla_PitO(1, limity);
+    dm_->WriteDla_PitO(1, limity);  // twice with the same limits: written once
+    EXPECT_EQ(Sent().writes(), 1);
+    EXPECT_EQ(dm_->GetMaxOdPodat(1).raw(), 12345);
+    limity.Max_Od_Podat = Currency(0);
+    dm_->WriteDla_PitO(1, limity);
+    EXPECT_EQ(Sent().update, 1);
+
+    recKwotyMies mies;
+    mies.Ms[0] = {Currency(0), false};  // January 0, the other months empty
+    mies.Ms[11] = {Currency::fromRaw(5), false};
+    dm_->WriteKwoty_Mies(1, 40, mies);
+    dm_->WriteKwoty_Mies(1, 40, mies);
+    EXPECT_EQ(Sent().writes(), 1);
+    auto back = dm_->ReadKwoty_Mies(1, 40);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->Ms[0].Pusta);
+    EXPECT_TRUE(back->Ms[1].Pusta);
+    EXPECT_EQ(back->Ms[11].Kwota.raw(), 5);
+    mies.Ms[0] = {};  // 0 becomes empty: a change
+    dm_->WriteKwoty_Mies(1, 40, mies);
+    EXPECT_EQ(Sent().update, 1);
+    EXPECT_FALSE(dm_->ReadKwoty_Mies(1, 41));
+
+    dm_->WriteKwota_ZG(2, 7, {{Currency(10), false}, {}, {Currency(3), false}});
+    auto zg = dm_->ReadKwota_ZG(2, 7);
+    ASSERT_TRUE(zg);
+    EXPECT_EQ(zg->Przych.Kwota.raw(), Currency(10).raw());
+    EXPECT_TRUE(zg->Koszty.Pusta);
+    dm_->WriteUtrata_Prawa(1, {Currency(1), Currency(2), Currency(3), Currency(4)});
+    EXPECT_EQ(dm_->ReadUtrata_Prawa(1)->Rol_Mal.raw(), Currency(4).raw());
+    dm_->WriteWydanie(1, {2, Currency(50), Currency(20), Date::fromYmd(2024, 4, 30).value()});
+    EXPECT_EQ(dm_->ReadWydanie(1)->Odb_Data.toIso(), "2024-04-30");
+    dm_->WriteNotatki(1, "Notatka: Łódź");
+    EXPECT_EQ(dm_->ReadNotatki(1), "Notatka: Łódź");
+}
+
 TEST_P(MainDataModule, ListOfSetsMarks) {
     recZestawy r;
     r.Cel_Zloz = 2;
