@@ -158,23 +158,6 @@ public:
 private:
     friend class ::Tdm;
     friend class SaveScope;
-
-// One column value of a row written by key (see Tdm::ZapiszWiersz).
-struct DbColumn {
-    enum Kind { Null, Int, Numeric, Text };
-    const char* name;  // a column name written in code, never taken from data
-    Kind kind = Null;
-    std::int64_t i = 0;
-    std::string s;
-
-    static DbColumn integer(const char* name, int v) { return {name, Int, v, {}}; }
-    static DbColumn numeric(const char* name, Currency v) { return {name, Numeric, v.raw(), {}}; }
-    // A box value: an empty value without an amount is a null column.
-    static DbColumn kwota(const char* name, const recKwota& v) {
-        return v.Pusta && v.Kwota.raw() == 0 ? DbColumn{name, Null, 0, {}} : DbColumn{name, Numeric, v.Kwota.raw(), {}};
-    }
-    static DbColumn text(const char* name, std::string v) { return {name, Text, 0, std::move(v)}; }
-};
     bool InSave() const;
     Tdm* dm_;
     db::Isolation isolation_;
