@@ -43,6 +43,7 @@
 #include "core/errModule.h"
 #include "model/SchemaReader.h"
 #include "platform/Date.h"
+#include "platform/xml/XmlWriter.h"
 
 // Attribute record of one box.
 struct recKwotaInfo {
@@ -579,6 +580,88 @@ class TPitGL {
   const std::string& GetNamespaceEtd() const { return FNamespaceEtd; }
   const std::string& GetNamespaceZzu() const { return FNamespaceZzu; }
 
+  // ---- verification: the common checks ----------------------------------------------
+  // A check never raises and never changes a box: it appends findings to the error table of
+  // the process (err()). WeryfikujStart empties both tables; findings then accumulate in the
+  // order the version calls the checks.
+  virtual void Weryfikuj() {}
+  void WeryfikujStart();
+  void WeryfikujZalaczniki();
+  void WeryfikujPodatnika();
+  void WeryfikujNipPod();
+  void WeryfikujNipMal();
+  void WeryfikujDanePod();
+  void WeryfikujDaneMal();
+  void WeryfikujAdresPod();
+  void WeryfikujAdresMal();
+  void WeryfikujUrzad();
+  void WeryfikujOPP();
+  void WeryfikujRachunek();
+  void WeryfikujStraty();
+  // Only for versions that have the addition's amount box (see JestDoliczenie).
+  void WeryfikujDoliczenie();
+  // Costs in box n may not exceed the revenue in box b while box a is above 0.
+  void WeryfikujKosztyUlgi(int a, int b, int n);
+  // A tick box n and its amount box m (0: n + 1).
+  void WeryfikujKwadratKwota(int n, bool zaznaczony, int m = 0);
+  // A ticked box n that needs PIT/O in the set.
+  void WeryfikujPitO(int n, bool zaznaczony);
+  // Sets or clears the remark of the OPP amount (UwagaKwotaOPP); the computes call it.
+  void SprawdzKwotaOPP();
+
+  // The family's declaration part: namespaces on the root, header, persons and boxes.
+  virtual void TworzXml(kalvar::XmlElement /*root*/) const {}
+
+  // ---- declaration XML: the common elements -----------------------------------------
+  // Every writer appends to the element it is given. Elements are written in Namespace (the
+  // person elements in NamespaceEtd); attributes carry no namespace.
+  void XmlNamespaces(kalvar::XmlElement root) const;
+  virtual void XmlNaglowek(kalvar::XmlElement parent) const;
+  virtual void XmlPodmiot1(kalvar::XmlElement parent) const;
+  virtual void XmlPodmiot2(kalvar::XmlElement parent) const;
+  virtual void XmlPozycjeSzczegolowe(kalvar::XmlElement /*parent*/) const {}
+  // Box writers; a box number below 1 (a box the version lacks) writes nothing.
+  void XmlPozycja(int n, kalvar::XmlElement parent) const;
+  void XmlPozycjaTekst(int n, const std::string& tekst, kalvar::XmlElement parent) const;
+  void XmlZaznacz(int n, kalvar::XmlElement parent) const;
+  void XmlZaznaczGdy(int n, bool flaga, kalvar::XmlElement parent) const;
+  void XmlOPP(kalvar::XmlElement parent) const;
+  void XmlRodzKorekty(kalvar::XmlElement parent) const;
+  void XmlDoliczenie(kalvar::XmlElement parent) const;
+  void XmlPouczenia(kalvar::XmlElement parent) const;
+  void XmlPouczenie(kalvar::XmlElement parent) const;
+  void XmlOswiadczenie(kalvar::XmlElement parent) const;
+  std::string GetKwotaXml(int n) const;
+  virtual std::string GetPozCelZlozenia() const;
+  std::string GetCelZlozZnak() const { return JestKorekta() ? "2" : "1"; }
+  std::string GetRodzKorektyStr() const;
+  std::string GetPitD_KtoStr() const { return std::to_string(GetPitD_Kto()); }
+  std::string GetPitD_FormStr() const { return std::to_string(GetPitD_Form()); }
+  std::string GetSposobStr() const { return std::to_string(GetSposob()); }
+  bool JestNipPod() const;
+  bool JestPeselPod() const;
+  bool JestNipMal() const;
+  bool JestPeselMal() const;
+  // Namespace prefix choosers: the first entry of the prefix table, among those the
+  // attachment's schemas use, that the form's schema declares; 0 when none.
+  int PrefiksPitB() const;
+  int PrefiksPitBR() const;
+  int PrefiksPitDS() const;
+  int PrefiksPitO() const;
+  int PrefiksPitWZ() const;
+  int PrefiksPitSE() const;
+  int PrefiksPitPM() const;
+  int PrefiksPitIP() const;
+  int PrefiksPitZ() const;
+  int PrefiksPitZG() const;
+  int PrefiksPitMIT() const;
+  int PrefiksPitNZI() const;
+  // Codes of the ministry's lists: the person's country ("PL" for POLSKA) and the tax office;
+  // empty when the name is not on the list.
+  std::string GetKodKrajuPod() const;
+  std::string GetKodKrajuMal() const;
+  std::string GetKodUrzedu() const;
+
   // ---- load and save steps ---------------------------------------------------------
   void GetNrRefer(std::string& nr) const;
   void WczytajDaneMal();
@@ -638,6 +721,12 @@ class TPitGL {
   static std::string LiczbaTekst(int n) { return n == 0 ? std::string() : std::to_string(n); }
   static bool Poprawny(int n) { return n >= 1 && n <= MaxPoz; }
 
+  // Scratch finding of the checks: filled and handed to the error table.
+  TBlad Blad;
+  // A finding at box n (label: n in decimal), and one without a box.
+  void DodajBlad(int n, const std::string& tekst);
+  void DodajBladBezPola(const std::string& tekst);
+
   recKwota Kwoty[MaxPoz + 1];
   recKwota Kwoty2[MaxPoz + 1];
   recKwotaInfo Info[MaxPoz + 1];
@@ -649,6 +738,10 @@ class TPitGL {
     lSEMal, lNZIPod, lNZIMal, l28B, lWZR, lZG, lNZI, lLiczbaList
   };
   void Inicjuj();
+  void WeryfikujAdres(const TOsoba& o, const std::string& kodKraju, const std::array<int, 9>& pola);
+  void WeryfikujWalute();
+  void BladTytulDolicz();
+  void BladKwotaDolicz();
   void WypelnijListy();
   bool NipPoprawny(const std::string& nip, bool tylkoNip) const;
 

@@ -1,0 +1,247 @@
+// The common elements of a main return's declaration, on returns loaded from stored sets of
+// 2022 and 2023: namespaces on the root, header, persons, box writers. Documents are compared
+// after parsing.
+#include <gtest/gtest.h>
+
+#include <libxml/tree.h>
+
+#include <utility>
+#include <vector>
+
+#include "TestPit.h"
+#include "core/Slowniki.h"
+#include "core/defListy.h"
+#include "core/rokPliki.h"
+#include "support/RecordingMessages.h"
+#include "support/StorageFixture.h"
+#include "support/XmlCompare.h"
+
+namespace {
+
+using kalvar::XmlDocument;
+using kalvar::XmlElement;
+using kalvar::test::canonicalXml;
+
+// The test version with the header and section boxes a real version has.
+struct TXmlPit : TTestPit {
+  int nr_Cel_Zlozenia() const override { return 6; }
+  int nr_KRS() const override { return 26; }
+  int nr_Cel_Szczeg() const override { return 27; }
+  int nr_Zgoda_OPP() const override { return 28; }
+  int nr_Rodz_Korekty() const override { return 29; }
+  int nr_Doliczenia_Tytul() const override { return 31; }
+  bool GetXml(int n) const override { return n >= 1 && n <= 40; }
+};
+
+// The namespaces of one tax year's schema (test URIs).
+kalvar::FormSchema Schemat(int rok) {
+  const std::string r = std::to_string(rok);
+  kalvar::FormSchema s;
+  s.declarations = {{"xmlns:etd", "urn:test:etd:" + r}, {"xmlns:tns", "urn:test:pit:" + r}};
+  if (rok == 2022) {
+    s.declarations.push_back({"xmlns:zb36", "urn:test:pitb:2022"});
+    s.declarations.push_back({"xmlns:zb36m", "urn:test:pitbm:2022"});
+    s.declarations.push_back({"xmlns:zo28", "urn:test:pito:2022"});
+  } else {
+    s.declarations.push_back({"xmlns:zb36x", "urn:test:pitb:2023"});  // no zb36: the second choice
+    s.declarations.push_back({"xmlns:zo3x", "urn:test:pito:2023"});
+    // No prefix for PIT/M.
+  }
+  return s;
+}
+
+// The namespace declarations on an element, in order: prefix ("" default) and URI.
+std::vector<std::pair<std::string, std::string>> Deklaracje(XmlElement e) {
+  std::vector<std::pair<std::string, std::string>> d;
+  for (xmlNsPtr ns = e.raw()->nsDef; ns; ns = ns->next)
+    d.emplace_back(ns->prefix ? reinterpret_cast<const char*>(ns->prefix) : "",
+                   reinterpret_cast<const char*>(ns->href));
+  return d;
+}
+
+class PitGLXml : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    if (IsSkipped()) return;
+    UstawKatalogProgramu(KALVAR_DATA_DIR);
+    WczytajSlowniki(2023);
+    // The program ships no office list (only the ministry's gives office codes): a test entry.
+    urzad_ = kalvar::CodeEntry{"9999", "URZĄD SKARBOWY TESTOWY"};
+    ListaUrzedow = {urzad_};
+  }
+  void TearDown() override {
+    ListaUrzedow.clear();
+    UstawKatalogProgramu("");
+    StorageTest::TearDown();
+  }
+
+  // A joint return with a taxpayer's and a spouse's PIT/B, a PIT/O and a PIT/M.
+  void Zestaw(int id, int rok, int sposob = 1) {
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, URZAD, CEL_ZLOZ, NIP_PES_POD, "
+              "NAZWISKO_POD, IMIE_POD, DATAUR_POD, KRAJ_POD, WOJEW_POD, POWIAT_POD, GMINA_POD, POSESJA_POD, "
+              "MIASTO_POD, KOD_POCZT_POD, NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, DATAUR_MAL, KRAJ_MAL, "
+              "POSESJA_MAL, MIASTO_MAL, ULICA_MAL, PITB_POD, PITB_MAL, PITO, PITM_POD) VALUES (" +
+              std::to_string(id) + ", " + std::to_string(rok) + ", 'PIT-37', '30', " + std::to_string(sposob) +
+              ", '" + urzad_.Nazwa + "', 1, '44051401359', 'ŻÓŁTOWSKA', 'ANNA', '1944-05-14', 'POLSKA', "
+              "'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', '90-001', '5260250995', 'ŻÓŁTOWSKI', 'JAN', '1950-01-02', "
+              "'NIEMCY', '5', 'BERLIN', 'UNTER DEN LINDEN', 1, 1, 1, 1)");
+  }
+
+  std::string Dokument(TPitGL& m) {
+    XmlDocument doc;
+    XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+    m.XmlNamespaces(root);
+    m.XmlNaglowek(root);
+    m.XmlPodmiot1(root);
+    m.XmlPodmiot2(root);
+    return doc.toString();
+  }
+
+  std::string Oczekiwany(int rok) {
+    const std::string r = std::to_string(rok);
+    return "<Deklaracja xmlns=\"urn:test:pit:" + r + "\" xmlns:etd=\"urn:test:etd:" + r +
+           "\">"
+           "<Naglowek><KodFormularza kodPodatku=\"PIT\" kodSystemowy=\"PIT-TEST (1)\" rodzajZobowiazania=\"Z\" "
+           "wersjaSchemy=\"1-0E\">PIT-TEST</KodFormularza><WariantFormularza>1</WariantFormularza>"
+           "<CelZlozenia poz=\"P_6\">1</CelZlozenia><Rok>" + r + "</Rok><KodUrzedu>" + urzad_.Kod +
+           "</KodUrzedu></Naglowek>"
+           "<Podmiot1 rola=\"Podatnik\"><OsobaFizyczna><etd:PESEL>44051401359</etd:PESEL>"
+           "<etd:ImiePierwsze>ANNA</etd:ImiePierwsze><etd:Nazwisko>ŻÓŁTOWSKA</etd:Nazwisko>"
+           "<etd:DataUrodzenia>1944-05-14</etd:DataUrodzenia></OsobaFizyczna>"
+           "<AdresZamieszkania rodzajAdresu=\"RAD\"><AdresPol><KodKraju>PL</KodKraju><Wojewodztwo>ŁÓDZKIE"
+           "</Wojewodztwo><Powiat>ŁÓDŹ</Powiat><Gmina>ŁÓDŹ</Gmina><NrDomu>1</NrDomu><Miejscowosc>ŁÓDŹ"
+           "</Miejscowosc><KodPocztowy>90-001</KodPocztowy></AdresPol></AdresZamieszkania></Podmiot1>"
+           "<Podmiot2 rola=\"Małżonek\"><OsobaFizyczna><etd:NIP>5260250995</etd:NIP>"
+           "<etd:ImiePierwsze>JAN</etd:ImiePierwsze><etd:Nazwisko>ŻÓŁTOWSKI</etd:Nazwisko>"
+           "<etd:DataUrodzenia>1950-01-02</etd:DataUrodzenia></OsobaFizyczna>"
+           "<AdresZamieszkania rodzajAdresu=\"RAD\"><AdresZagr><KodKraju>DE</KodKraju><Miejscowosc>BERLIN"
+           "</Miejscowosc><Ulica>UNTER DEN LINDEN</Ulica><NrDomu>5</NrDomu></AdresZagr></AdresZamieszkania>"
+           "</Podmiot2></Deklaracja>";
+  }
+
+  kalvar::test::RecordingMessages msg;
+  kalvar::CodeEntry urzad_;
+};
+
+TEST_P(PitGLXml, HeaderAndPersonsOf2022And2023) {
+  for (int rok : {2022, 2023}) {
+    SCOPED_TRACE(rok);
+    Zestaw(rok, rok);
+    TXmlPit m;
+    m.Wczytaj(rok);
+    m.UstawSchemat(Schemat(rok));
+    ASSERT_EQ(KodKraju("NIEMCY"), "DE");
+    EXPECT_EQ(canonicalXml(Dokument(m)), canonicalXml(Oczekiwany(rok)));
+  }
+}
+
+TEST_P(PitGLXml, NamespacesOnTheRootByTaxYear) {
+  Zestaw(2022, 2022);
+  Zestaw(2023, 2023);
+  using D = std::vector<std::pair<std::string, std::string>>;
+  {
+    TXmlPit m;
+    m.Wczytaj(2022);
+    m.UstawSchemat(Schemat(2022));
+    XmlDocument doc;
+    XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+    m.XmlNamespaces(root);
+    // The taxpayer's PIT/B and the spouse's own entry; PIT/M's entries are not in the schema.
+    EXPECT_EQ(Deklaracje(root), (D{{"", "urn:test:pit:2022"},
+                                   {"etd", "urn:test:etd:2022"},
+                                   {"zb36", "urn:test:pitb:2022"},
+                                   {"zb36m", "urn:test:pitbm:2022"},
+                                   {"zo28", "urn:test:pito:2022"}}));
+  }
+  {
+    TXmlPit m;
+    m.Wczytaj(2023);
+    m.UstawSchemat(Schemat(2023));
+    XmlDocument doc;
+    XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+    m.XmlNamespaces(root);
+    // One PIT/B declaration for both persons, by the chooser's second entry; no attribute without
+    // a name for the PIT/M the schema has no prefix for.
+    EXPECT_EQ(Deklaracje(root), (D{{"", "urn:test:pit:2023"},
+                                   {"etd", "urn:test:etd:2023"},
+                                   {"zb36x", "urn:test:pitb:2023"},
+                                   {"zo3x", "urn:test:pito:2023"}}));
+    EXPECT_EQ(m.PrefiksPitB(), 6);
+    EXPECT_EQ(m.PrefiksPitNZI(), 0);
+    const std::string text = doc.toString();
+    EXPECT_EQ(text.find("=\"\""), std::string::npos) << text;
+    EXPECT_EQ(text.find(" =\""), std::string::npos) << text;
+  }
+}
+
+TEST_P(PitGLXml, WidowsSpouseHasNoAddressAndOddIdentifiersNoElement) {
+  Zestaw(1, 2023, 2);
+  db().exec("UPDATE ZESTAW SET NIP_PES_POD = '123456789' WHERE ZEST_ID = 1");
+  TXmlPit m;
+  m.Wczytaj(1);
+  m.UstawSchemat(Schemat(2023));
+  XmlDocument doc;
+  XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+  m.XmlPodmiot1(root);
+  m.XmlPodmiot2(root);
+  const XmlDocument back = XmlDocument::parse(doc.toString());
+  const XmlElement os = back.root().child("Podmiot1").child("OsobaFizyczna");
+  EXPECT_EQ(os.firstChild().name(), "ImiePierwsze");  // 9 characters: neither NIP nor PESEL
+  const XmlElement p2 = back.root().child("Podmiot2");
+  EXPECT_TRUE(p2.child("OsobaFizyczna"));
+  EXPECT_FALSE(p2.child("AdresZamieszkania"));
+}
+
+TEST_P(PitGLXml, BoxWritersAndSections) {
+  Zestaw(1, 2023);
+  TXmlPit m;
+  m.Wczytaj(1);
+  m.UstawSchemat(Schemat(2023));
+  m.SetKwota(1, Currency::fromRaw(12345000));  // 1234.50
+  m.SetPole(2, recKwota{});                     // empty
+  m.SetKwota(6, 1234);                          // whole złoty
+  m.SetKwota(8, Currency::fromRaw(195000));     // 19.5 %
+  m.SetKwota(9, 2023);
+  m.SetNrKRS("12345");
+  m.SetKwota(23, Currency::fromRaw(123000));  // 12.30
+  m.SetCelSzczeg("   ");
+  m.OppZgoda = true;
+  m.SetCelZloz(2, true);
+  m.SetRodzKorekty(2, true);
+  m.SetTytulDolicz("ZWROT ULGI");
+  m.SetKwota(25, 100);
+
+  XmlDocument doc;
+  XmlElement p = doc.createRoot("PozycjeSzczegolowe", m.GetNamespace());
+  for (int n : {1, 2, 6, 8, 9, -1, 41}) m.XmlPozycja(n, p);
+  m.XmlPozycjaTekst(-1, "nic", p);  // a box the version lacks: no "P_-1"
+  m.XmlZaznaczGdy(10, false, p);
+  m.XmlZaznaczGdy(11, true, p);
+  m.XmlOPP(p);
+  m.XmlRodzKorekty(p);
+  m.XmlDoliczenie(p);
+  m.XmlOswiadczenie(p);
+  XmlDocument nag;
+  m.XmlNaglowek(nag.createRoot("R", m.GetNamespace()));
+
+  EXPECT_EQ(canonicalXml(doc.toString()),
+            canonicalXml("<PozycjeSzczegolowe xmlns=\"urn:test:pit:2023\"><P_1>1234.50</P_1><P_2>0.00</P_2>"
+                         "<P_6>1234</P_6><P_8>19.500000</P_8><P_9>2023</P_9><P_11>1</P_11>"
+                         "<P_26>0000012345</P_26><P_23>12.3</P_23><P_28>1</P_28><P_29>2</P_29>"
+                         "<P_31>ZWROT ULGI</P_31><P_25>100.00</P_25><Oswiadczenie>1</Oswiadczenie>"
+                         "</PozycjeSzczegolowe>"));
+  EXPECT_EQ(nag.root().child("Naglowek").child("CelZlozenia").text(), "2");
+  EXPECT_EQ(m.GetCelZlozZnak(), "2");
+  EXPECT_EQ(m.GetSposobStr(), "2");
+
+  // A first filing writes no correction kind.
+  m.SetCelZloz(1, true);
+  XmlDocument d2;
+  m.XmlRodzKorekty(d2.createRoot("R", m.GetNamespace()));
+  EXPECT_FALSE(d2.root().firstChild());
+}
+
+KALVAR_DATABASE_BACKENDS(PitGLXml);
+
+}  // namespace

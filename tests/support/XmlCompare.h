@@ -1,0 +1,14 @@
+#pragma once
+// Comparing XML documents after parsing: two documents are equal when their element trees are
+// equal, whatever prefixes name their namespaces and however they are laid out.
+#include <string>
+#include <string_view>
+
+namespace kalvar::test {
+
+// One line per element, indented by depth: "{namespace}name", its attributes in document order
+// as ` name="value"` (namespace declarations left out) and its own text, trimmed, after " = ".
+// Throws std::runtime_error when the text is not well-formed XML.
+std::string canonicalXml(std::string_view xml);
+
+}  // namespace kalvar::test
