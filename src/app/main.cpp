@@ -1,16 +1,14 @@
 // The program: start-up in its fixed order, then the message loop until the main window
 // closes. It reads no command-line arguments.
 
-#include <QApplication>
-
 #include "core/komun.h"
+#include "shell/Application.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kalvar"));
+    kalvar::Application app(argc, argv);
 
     kalvar::QtMessageHandler messages;
     kalvar::setMessageHandler(&messages);
@@ -20,7 +18,7 @@ int main(int argc, char** argv) {
         kalvar::Program program;
         if (program.running()) {
             program.mainWindow().show();
-            status = QApplication::exec();
+            status = kalvar::Application::exec();
         }
     }
     kalvar::setMessageHandler(nullptr);

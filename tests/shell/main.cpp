@@ -1,13 +1,14 @@
-// The shell's tests need a QApplication; they run under the offscreen platform.
+// The shell's tests need the application object; they run under the offscreen platform.
 
-#include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "shell/Application.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kalvar::Application app(argc, argv);
     // Window geometry goes to a folder of this run, never to the user's own settings.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -1,0 +1,29 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <stdexcept>
+#include <gtest/gtest.h>
+
+#include "support/RecordingMessages.h"
+
+namespace {
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("lock conflict on no wait transaction");
+        return QObject::event(e);
+    }
+};
+
+TEST(Application, AnErrorLetThroughByAHandlerIsShownInTheErrorBox) {
+    kalvar::test::RecordingMessages messages;
+    Throwing target;
+    QEvent e(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&target, &e));
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+    EXPECT_EQ(messages.last().caption, "Błąd");
+    EXPECT_EQ(messages.last().text, "lock conflict on no wait transaction");
+}
+
+}  // namespace
