@@ -662,6 +662,27 @@ class TPitGL {
   std::string GetKodKrajuMal() const;
   std::string GetKodUrzedu() const;
 
+  // ---- report variables and file names -----------------------------------------------
+  // A report variable by name: "n" + box number (1..599) the box's print text; "s" + name a
+  // text of the return; "z" + name an attachment count; "d" + name a date. The first character
+  // is compared exactly, the rest without regard to case. False, and the value untouched, for
+  // a name the return does not know. A version that answers names of its own answers them
+  // first and hands every other name to this one. A name "n" whose next characters are not a
+  // number throws std::invalid_argument.
+  virtual bool GetZmienna(const std::string& nazwa, std::string& wartosc) const;
+  // The print text of box n by its value type: a percent always, any other type only when
+  // GetDruk(n).
+  std::string GetKwotaDruk(int n) const;
+  std::string GetNazwaSzablonu() const;
+  // The title, the tax year and ".pdf"; characters a file name cannot hold become "_".
+  std::string GetNazwaPDF() const;
+  virtual std::string GetTytul() const;
+  std::string GetSymbolWersja() const;
+  std::string GetNipCaptionPod() const;
+  std::string GetNipCaptionMal() const;
+  // The value of box nr_Certyfikaty rounded to a whole number (a half to the even one).
+  int GetCertyf() const;
+
   // ---- load and save steps ---------------------------------------------------------
   void GetNrRefer(std::string& nr) const;
   void WczytajDaneMal();
