@@ -7,6 +7,8 @@
 #include "TestPit.h"
 #include "TestZal.h"
 #include "model/TworzPIT.h"
+#include "model/uPit37_29.h"
+#include "model/uPit37_30.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 
@@ -70,6 +72,19 @@ TEST_P(TworzPIT, MainReturnClassFollowsKindAndTaxYearNotTheStoredVersion) {
   EXPECT_EQ(m->Pod().Nazwisko, "NOWAK");
   // 2022 asks for version 29, which has no class here: nothing, and no message.
   EXPECT_EQ(TworzPitGL(101), nullptr);
+  EXPECT_TRUE(msg.empty());
+}
+
+TEST_P(TworzPIT, RegisteredPit37VersionsByTaxYear) {
+  Zestaw(100, 2023, "PIT-37", "29");
+  Zestaw(101, 2022, "PIT-37", "30");
+  const auto m30 = TworzPitGL(100);
+  const auto m29 = TworzPitGL(101);
+  EXPECT_NE(dynamic_cast<TPit37_30*>(m30.get()), nullptr);
+  EXPECT_NE(dynamic_cast<TPit37_29*>(m29.get()), nullptr);
+  ASSERT_TRUE(m30 && m29);
+  EXPECT_EQ(m30->GetId(), 100);
+  EXPECT_EQ(m29->GetRokPodatkowy(), 2022);
   EXPECT_TRUE(msg.empty());
 }
 
