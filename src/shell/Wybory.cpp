@@ -41,7 +41,8 @@ CodeListPicker::CodeListPicker(QWidget* parent, const QString& objectName,
                                const QString& filterTitle, const QString& filterEditName,
                                int kodWidth)
     : PickerDialog(parent, objectName, caption,
-                   {{nazwaTitle, PickerField::Nazwa, 400}, {QStringLiteral("Kod"), PickerField::Kod, 50}},
+                   {{nazwaTitle, PickerField::Nazwa, 400},
+                    {QStringLiteral("Kod"), PickerField::Kod, 50}},
                    filterTitle, filterEditName, QStringLiteral("&Anuluj")),
       kodWidth_(kodWidth) {
     setFixedSize(560, 520);
@@ -80,7 +81,8 @@ void CodeListPicker::takeCurrent(const PickerRow& row) {
 }  // namespace kalvar
 
 TWyborUrzad::TWyborUrzad(QWidget* parent)
-    : CodeListPicker(parent, QStringLiteral("WyborUrzad"), QStringLiteral("Lista urzędów skarbowych"),
+    : CodeListPicker(parent, QStringLiteral("WyborUrzad"),
+                     QStringLiteral("Lista urzędów skarbowych"),
                      QStringLiteral("Nazwa urzędu skarbowego"),
                      QStringLiteral("Filtruj: W nazwie urzędu występuje tekst"),
                      QStringLiteral("EdUrzad"), 4) {}

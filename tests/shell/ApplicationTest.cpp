@@ -10,7 +10,8 @@ namespace {
 class Throwing : public QObject {
 public:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::User) throw std::runtime_error("lock conflict on no wait transaction");
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("lock conflict on no wait transaction");
         return QObject::event(e);
     }
 };

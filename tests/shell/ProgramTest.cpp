@@ -1,3 +1,8 @@
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ProgramFolder.h"
@@ -37,11 +42,15 @@ TEST_F(Startup, AWrongDatabaseIsReportedAndTheProgramEndsWithoutTouchingTheIni) 
         const kalvar::Message& first = messages.messages().front();
         EXPECT_EQ(first.kind, kalvar::MessageKind::Warning);
         EXPECT_EQ(first.caption, "Uwaga");
-        EXPECT_EQ(first.text, kalvar::connectionWarning("/nie/ma/takiej/bazy.fdb"));
-        EXPECT_EQ(first.text.rfind("Nie udało się połączyć z bazą: /nie/ma/takiej/bazy.fdb\r\r"
-                                   "Najczęstsze przyczyny to:\r",
-                                   0),
-                  0u);
+        // Seven lines separated by carriage returns, the second one empty.
+        EXPECT_EQ(first.text,
+                  "Nie udało się połączyć z bazą: /nie/ma/takiej/bazy.fdb\r"
+                  "\r"
+                  "Najczęstsze przyczyny to:\r"
+                  "1. Nie został uruchomiony serwer baz danych Firebird\r"
+                  "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
+                  "    np. poleceniem \"systemctl start firebird3.0\"),\r"
+                  "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini.");
         // The dictionaries are loaded all the same.
         EXPECT_FALSE(ListaKrajow.empty());
         EXPECT_GT(OppFrm->model().allCount(), 0);
@@ -78,6 +87,17 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
                            "where rdb$relation_name = 'LEKI'"),
                   1);
         program.mainWindow().show();
+
+        // "OPP" shows the organisation list for browsing.
+        QTimer::singleShot(0, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_EQ(w, OppFrm);
+            EXPECT_TRUE(OppFrm->wyborButton()->isHidden());
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        program.mainWindow().mnuOPP->trigger();
+        EXPECT_FALSE(OppFrm->isVisible());
+
         program.mainWindow().close();
     }
     const std::string ini = folder.readIni();
