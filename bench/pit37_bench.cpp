@@ -1,5 +1,6 @@
 // PIT-37 benchmark on the embedded engine: one full recompute of a filled version 30 return
-// (both persons, every income row), and loading a stored set with PIT/O and PIT/D attached.
+// (both persons, every income row), and a stored set with PIT/O and PIT/D attached: its load,
+// its compute, and load + verify + declaration XML.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "core/pom.h"
 #include "core/rw.h"
 #include "model/uPit37_30.h"
+#include "platform/xml/XmlWriter.h"
 
 namespace {
 
@@ -128,6 +130,21 @@ void BM_Pit37_30_ObliczZPitO(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Pit37_30_ObliczZPitO)->Unit(benchmark::kMillisecond);
+
+// The road of a filing: load (with its compute), verify, and the return's part of the
+// declaration written out as text.
+void BM_Pit37_30_WczytajWeryfikujXml(benchmark::State& state) {
+  fixture();
+  for (auto _ : state) {
+    TPit37_30 m;
+    m.Wczytaj(kZest);
+    m.Weryfikuj();
+    kalvar::XmlDocument doc;
+    m.TworzXml(doc.createRoot("Deklaracja", m.GetNamespace()));
+    benchmark::DoNotOptimize(doc.toString().size());
+  }
+}
+BENCHMARK(BM_Pit37_30_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include "core/Bledy.h"
 #include "core/Pozycje.h"
+#include "core/Slowniki.h"
+#include "core/XmlText.h"
 #include "core/dm.h"
 #include "core/errModule.h"
 #include "core/pom.h"
@@ -78,10 +80,6 @@ void TCustPit37::UstawPolaWspolne() {
   });
   // Texts and ticks kept elsewhere, and the attachment count written from the set.
   for (int n : {131, 147, 149, 150, 151}) ClearKwotaInfo(n);
-}
-
-void TCustPit37::Blad(int n, const std::string& tekst) {
-  AddBlad(TBlad{.NrPola = n, .OpisNR = n == 0 ? std::string() : std::to_string(n), .OpisBL = tekst});
 }
 
 // ---- ticks and income rows ---------------------------------------------------------------
@@ -359,6 +357,7 @@ void TCustPit37::Oblicz() {
   ustaw(144, u144);
   ustaw(145, k(139) + k(144));
   EndUpdate();
+  SprawdzKwotaOPP();  // the OPP amount's remark follows the tax due
 }
 
 // ---- checks of the family ---------------------------------------------------------------
@@ -384,8 +383,8 @@ void TCustPit37::WeryfikujDochody(int o) {
   };
   for (const Wiersz& w : wiersze) {
     if (!w.uzyty) continue;
-    if (w.przychod > 0 && GetPusta(w.przychod)) Blad(w.przychod, "Należy podać kwotę przychodu");
-    if (GetPusta(w.zaliczka)) Blad(w.zaliczka, "Należy podać kwotę zaliczki");
+    if (w.przychod > 0 && GetPusta(w.przychod)) DodajBlad(w.przychod, "Należy podać kwotę przychodu");
+    if (GetPusta(w.zaliczka)) DodajBlad(w.zaliczka, "Należy podać kwotę zaliczki");
   }
 }
 
@@ -412,21 +411,56 @@ Currency TCustPit37::DochodDoUlgiNaDziecko() const {
 }
 
 void TCustPit37::WeryfikujLimitUlgi(int n) {
-  if (GetKwota(n).raw() > LimitUlgiRaw) Blad(n, TxtLimit(Currency::fromRaw(LimitUlgiRaw)));
+  if (GetKwota(n).raw() > LimitUlgiRaw) DodajBlad(n, TxtLimit(Currency::fromRaw(LimitUlgiRaw)));
+}
+
+void TCustPit37::WeryfikujNaglowek() {
+  WeryfikujStart();
+  WeryfikujNipPod();
+  if (GetWspolnie()) WeryfikujNipMal();
+  WeryfikujUrzad();
+  WeryfikujDanePod();
+  WeryfikujAdresPod();
+  if (GetWspolnie()) {
+    WeryfikujDaneMal();
+    WeryfikujAdresMal();
+  }
+}
+
+void TCustPit37::Weryfikuj() {
+  WeryfikujNaglowek();
+  // The relief for families of four or more needs PIT/O.
+  WeryfikujPitO(nr_RodzajUlgi(5), RodzajUlgi[5]);
+  WeryfikujPitO(nr_RodzajUlgi(6), RodzajUlgi[6]);
+  WeryfikujRodzajeUlg();
+  WeryfikujLimityUlg();
+  // Costs of the employment rows against the revenue taxed beside the relief.
+  WeryfikujKosztyUlgi(UlgaPod(0), nr_Wyn_Przych_Pod(), nr_Wyn_Koszty_Pod());
+  WeryfikujKosztyUlgi(UlgaPod(0), nr_Wyn50_Przych_Pod(), nr_Wyn50_Koszty_Pod());
+  WeryfikujDochodyPod();
+  if (GetWspolnie()) {
+    WeryfikujDochodyMal();
+    WeryfikujKosztyUlgi(UlgaMal(0), nr_Wyn_Przych_Mal(), nr_Wyn_Koszty_Mal());
+    WeryfikujKosztyUlgi(UlgaMal(0), nr_Wyn50_Przych_Mal(), nr_Wyn50_Koszty_Mal());
+  }
+  WeryfikujDoliczenie();
+  WeryfikujOPP();
+  WeryfikujRachunek();
+  WeryfikujUlgeNaDziecko();
 }
 
 void TCustPit37::WeryfikujRodzajeUlg() {
   // The relief for young people and the one for working seniors exclude each other.
-  if (RodzajUlgi[1] && RodzajUlgi[7]) Blad(nr_RodzajUlgi(7), TxtPozNieZaznaczona(nr_RodzajUlgi(1), nr_RodzajUlgi(7)));
-  if (RodzajUlgi[2] && RodzajUlgi[8]) Blad(nr_RodzajUlgi(8), TxtPozNieZaznaczona(nr_RodzajUlgi(2), nr_RodzajUlgi(8)));
+  if (RodzajUlgi[1] && RodzajUlgi[7]) DodajBlad(nr_RodzajUlgi(7), TxtPozNieZaznaczona(nr_RodzajUlgi(1), nr_RodzajUlgi(7)));
+  if (RodzajUlgi[2] && RodzajUlgi[8]) DodajBlad(nr_RodzajUlgi(8), TxtPozNieZaznaczona(nr_RodzajUlgi(2), nr_RodzajUlgi(8)));
   auto brak = [&](int pierwszy) {
     return std::string(FWersja.TekstBrakRodzaju) + " (poz. " + std::to_string(pierwszy) + ", " +
            std::to_string(pierwszy + 2) + ", " + std::to_string(pierwszy + 4) + ", " + std::to_string(pierwszy + 6) +
            ")";
   };
-  if (UlgaWypelnionaPod() && !UlgaZaznaczonaPod()) Blad(nr_RodzajUlgi(1), brak(nr_RodzajUlgi(1)));
+  if (UlgaWypelnionaPod() && !UlgaZaznaczonaPod()) DodajBlad(nr_RodzajUlgi(1), brak(nr_RodzajUlgi(1)));
   // Whatever the filing method: spouse amounts without a kind are reported too.
-  if (UlgaWypelnionaMal() && !UlgaZaznaczonaMal()) Blad(nr_RodzajUlgi(2), brak(nr_RodzajUlgi(2)));
+  if (UlgaWypelnionaMal() && !UlgaZaznaczonaMal()) DodajBlad(nr_RodzajUlgi(2), brak(nr_RodzajUlgi(2)));
 }
 
 void TCustPit37::WeryfikujLimityUlg() {
@@ -436,9 +470,9 @@ void TCustPit37::WeryfikujLimityUlg() {
     if (!GetWypelniona(n)) return;
     const int mlodzi = nr_RodzajUlgi(osoba);  // the relief for young people
     if (k == 2) {  // internships and traineeships: only the relief for young people
-      if (!RodzajUlgi[static_cast<std::size_t>(osoba)]) Blad(n, TxtKwotaKwadrat(n, mlodzi, 0, 0, 0));
+      if (!RodzajUlgi[static_cast<std::size_t>(osoba)]) DodajBlad(n, TxtKwotaKwadrat(n, mlodzi, 0, 0, 0));
     } else if (FWersja.KwotaWymagaRodzaju && !(osoba == 1 ? UlgaZaznaczonaPod() : UlgaZaznaczonaMal())) {
-      Blad(n, TxtKwotaKwadrat(n, mlodzi, mlodzi + 2, mlodzi + 4, mlodzi + 6));
+      DodajBlad(n, TxtKwotaKwadrat(n, mlodzi, mlodzi + 2, mlodzi + 4, mlodzi + 6));
     }
   };
   for (int k = 0; k < 4; ++k) {
@@ -460,7 +494,7 @@ void TCustPit37::WeryfikujLimityUlg() {
       ponad = ponad || a > LimitUlgiRaw;
     }
     if (s > LimitUlgiRaw && !ponad)
-      Blad((this->*pole)(3), TxtSumaLimit((this->*pole)(0), (this->*pole)(1), (this->*pole)(2), (this->*pole)(3),
+      DodajBlad((this->*pole)(3), TxtSumaLimit((this->*pole)(0), (this->*pole)(1), (this->*pole)(2), (this->*pole)(3),
                                           Currency::fromRaw(LimitUlgiRaw)));
   };
   suma(&TCustPit37::UlgaPod);
@@ -472,7 +506,7 @@ void TCustPit37::WeryfikujUlgeNaDziecko() {
   const Currency limit = LimitUlgiNaDziecko(GetSposobRozliczenia());
   // Individually (limit 56,000 zł) the relief is not refused here.
   if (DochodDoUlgiNaDziecko().raw() > limit.raw() && limit.raw() == Currency(112000).raw())
-    Blad(0, "Prawo do ulgi na dziecko nie przysługuje");
+    DodajBladBezPola("Prawo do ulgi na dziecko nie przysługuje");
 }
 
 // ---- print rules -------------------------------------------------------------------------
@@ -565,4 +599,88 @@ bool TCustPit37::GetXml(int n) const {
     case 139: return GetKwota(139).raw() > 0;
     default: return GetDruk(n);
   }
+}
+
+// ---- the declaration ---------------------------------------------------------------------
+
+void TCustPit37::TworzXml(kalvar::XmlElement root) const {
+  XmlNamespaces(root);
+  XmlNaglowek(root);
+  XmlPodmiot1(root);
+  if (GetWspolnie()) XmlPodmiot2(root);
+  XmlPozycjeSzczegolowe(root);
+  XmlOswiadczenie(root);
+}
+
+bool TCustPit37::MaZalaczniki() const { return JestOrdZU() || JestPitD() || JestPit2K() || JestPitO(); }
+
+void TCustPit37::XmlTekst(kalvar::XmlElement parent, const std::string& nazwa, const std::string& tekst) const {
+  parent.addTextChild(nazwa, GetNamespace(), tekst);
+}
+
+void TCustPit37::XmlPozycjeSzczegolowe(kalvar::XmlElement root) const {
+  const int k = FWersja.K;
+  kalvar::XmlElement poz = root.addChild("PozycjeSzczegolowe", GetNamespace());
+  XmlSposob(poz);
+
+  // Part D in the schema's order: young people, internships, seniors, return, families of
+  // four or more, then the exempt revenue.
+  // o = 0 the taxpayer, 1 the spouse (the spouse's ticks and boxes follow the taxpayer's).
+  auto czescD = [&](int o) {
+    auto kwadrat = [&](int i) { XmlZaznaczGdy(nr_RodzajUlgi(i + o), RodzajUlgi[static_cast<std::size_t>(i + o)], poz); };
+    kwadrat(1);
+    XmlPozycja(UlgaPod(2) + o, poz);
+    kwadrat(7);
+    kwadrat(3);
+    kwadrat(5);
+    for (int rodzaj : {0, 1, 3}) XmlPozycja(UlgaPod(rodzaj) + o, poz);
+    if (FWersja.SumyUlg) XmlPozycja(50 + o, poz);
+  };
+  czescD(0);
+  if (GetWspolnie()) czescD(1);
+
+  for (int n = 52; n <= 130; ++n) XmlPozycja(n, poz);
+  XmlDoliczenie(poz);
+  for (int n = 133; n <= 137; ++n) XmlPozycja(n, poz);
+  // Exactly one of the payment boxes: the overpayment, or the amount to pay even when 0.
+  if (KwotaNadplaty().raw() > 0)
+    XmlPozycjaTekst(nr_Nadplata(), GetKwotaXml(nr_Nadplata()), poz);
+  else
+    XmlPozycjaTekst(nr_Do_Zaplaty(), GetKwotaXml(nr_Do_Zaplaty()), poz);
+  for (int n : {140, 142, 141, 143, 144, 145, 146}) XmlPozycja(n, poz);
+  if (JestOPP()) XmlOPP(poz);
+  if (nr_Dodat_Info() > 0 && !GetDodatInfo().empty()) XmlPozycjaTekst(nr_Dodat_Info(), GetDodatInfo(), poz);
+
+  if (JestPitO()) XmlPozycjaTekst(151 + k, "1", poz);
+  const Currency certyfikaty = GetKwota(nr_Certyfikaty());
+  if (certyfikaty.raw() > 0) XmlPozycjaTekst(152 + k, LiczbaXML(certyfikaty), poz);
+  if (JestPitD()) {
+    if (JestPit2K()) XmlPozycjaTekst(153 + k, "1", poz);
+    XmlPozycjaTekst(154 + k, "1", poz);
+  } else if (PitD_KtoPodany()) {
+    // Who attaches PIT/D, and to which return: children by name alone, in the default
+    // namespace of the declaration.
+    poz.addChild(ElementP(155 + k)).addText(GetPitD_KtoStr());
+    poz.addChild(ElementP(156 + k)).addText(GetPitD_FormStr());
+    if (PitD_InfoPodane()) poz.addChild(ElementP(157 + k)).addText(TekstJednaLinia(GetPitD_Info()));
+  }
+  if (RachunekPodany()) XmlRachunek(poz);
+  if (KdrPod) XmlTekst(poz, ElementP(163 + k) + "_1", "1");
+  if (KdrMal) XmlTekst(poz, ElementP(163 + k) + "_2", "1");
+  if (nr_Telefon() > 0 && !GetTelefon().empty()) XmlPozycjaTekst(nr_Telefon(), GetTelefon(), poz);
+  if (nr_Email() > 0 && !GetEmail().empty()) XmlPozycjaTekst(nr_Email(), GetEmail(), poz);
+}
+
+void TCustPit37::XmlRachunek(kalvar::XmlElement poz) const {
+  const int k = FWersja.K;
+  if (OsobaZglPod) XmlTekst(poz, ElementP(158 + k) + "_1", "1");
+  if (OsobaZglMal) XmlTekst(poz, ElementP(158 + k) + "_2", "1");
+  XmlPozycjaTekst(nr_Posiad(), GetPosiad(), poz);
+  // A foreign account: the bank's country and the SWIFT code inside the account-number box.
+  if (!GetBankKraj().empty() || !GetSWIFT().empty()) {
+    XmlTekst(poz, ElementP(nr_Bank_Kraj()) + "A", KodKraju(GetBankKraj()));
+    XmlTekst(poz, ElementP(nr_IBAN()) + "_2", GetSWIFT());
+  }
+  if (!GetWaluta().empty()) XmlPozycjaTekst(nr_Waluta(), GetWaluta(), poz);
+  XmlTekst(poz, ElementP(nr_IBAN()) + "_1", GetIBAN());
 }

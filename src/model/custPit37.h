@@ -157,7 +157,11 @@ class TCustPit37 : public TPitGL {
   Currency UlgaNaDzieciPod() const;
   Currency UlgaNaDzieciMal() const;
 
-  // ---- checks of the family ---------------------------------------------------------------
+  // ---- checks ------------------------------------------------------------------------------
+  // Every check of the version in the order of the form's boxes; never raises.
+  void Weryfikuj() override;
+  // Attachment combinations, identifiers, tax office, persons and addresses.
+  void WeryfikujNaglowek();
   void WeryfikujDochodyPod();
   void WeryfikujDochodyMal();
   // Whether the set's first PIT/O declares exactly one child.
@@ -177,9 +181,15 @@ class TCustPit37 : public TPitGL {
   // The child relief's income limit, when the set's PIT/O declares one child.
   void WeryfikujUlgeNaDziecko();
 
-  // ---- print rules ---------------------------------------------------------------------
+  // ---- print rules and the declaration -----------------------------------------------------
   bool GetDruk(int n) const override;
   bool GetXml(int n) const override;
+  // The return's part of the declaration under the root "Deklaracja".
+  void TworzXml(kalvar::XmlElement root) const override;
+  // Whether the declaration gets a "Zalaczniki" element.
+  bool MaZalaczniki() const;
+  void XmlPozycjeSzczegolowe(kalvar::XmlElement root) const override;
+  void XmlRachunek(kalvar::XmlElement poz) const;
 
   const TCechyPit37& Wersja() const { return FWersja; }
 
@@ -190,8 +200,11 @@ class TCustPit37 : public TPitGL {
   // range and part D first.
   void UstawPolaWspolne();
 
-  // Appends an error at box n (labelled with its number, or unlabelled for box 0).
-  static void Blad(int n, const std::string& tekst);
+  // The first elements of "PozycjeSzczegolowe": the correction kind, the filing method and
+  // the art. 29 squares, in the version's order.
+  virtual void XmlSposob(kalvar::XmlElement poz) const = 0;
+  // An element of the form's namespace with a text.
+  void XmlTekst(kalvar::XmlElement parent, const std::string& nazwa, const std::string& tekst) const;
 
  private:
   int UlgaPod(int k) const { return 42 + FWersja.D + 2 * k; }  // k = 0..3

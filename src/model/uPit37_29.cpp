@@ -25,3 +25,10 @@ TPit37_29::TPit37_29() : TCustPit37(StalePit37_29::Cechy, StalePit37_29::Wersja)
   });
   UstawPolaWspolne();
 }
+
+void TPit37_29::XmlSposob(kalvar::XmlElement poz) const {
+  XmlPozycjaTekst(6, GetSposobStr(), poz);
+  XmlZaznaczGdy(7, Art29Pod, poz);
+  XmlZaznaczGdy(8, Art29Mal, poz);
+  XmlRodzKorekty(poz);
+}

@@ -22,5 +22,7 @@ class TPit37_29 final : public TCustPit37 {
   int nr_Waluta() const override { return 162; }
   int nr_IBAN() const override { return 163; }
   int nr_SWIFT() const override { return 157; }
+  void XmlSposob(kalvar::XmlElement poz) const override;
+
   int nr_Certyfikaty() const override { return 153; }
 };

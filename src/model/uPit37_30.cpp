@@ -24,3 +24,10 @@ TPit37_30::TPit37_30() : TCustPit37(StalePit37_30::Cechy, StalePit37_30::Wersja)
   });
   UstawPolaWspolne();
 }
+
+void TPit37_30::XmlSposob(kalvar::XmlElement poz) const {
+  XmlRodzKorekty(poz);
+  XmlPozycjaTekst(9, GetSposobStr(), poz);
+  if (Art29Pod) XmlTekst(poz, "P_9_5", "1");
+  if (Art29Mal) XmlTekst(poz, "P_9_6", "1");
+}

@@ -25,5 +25,7 @@ class TPit37_30 final : public TCustPit37 {
   int nr_SWIFT() const override { return 169; }
   int nr_Telefon() const override { return 164; }
   int nr_Email() const override { return 165; }
+  void XmlSposob(kalvar::XmlElement poz) const override;
+
   int nr_Certyfikaty() const override { return 152; }
 };

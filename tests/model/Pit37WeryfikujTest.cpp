@@ -1,6 +1,7 @@
 // The PIT-37 checks of part D, the income rows and the child relief.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,53 @@ TEST(Pit37WeryfikujDochody, IncomeForTheChildReliefByFilingMethod) {
   m->SetSposob(3);
   m->Oblicz();
   EXPECT_EQ(m->DochodDoUlgiNaDziecko().raw(), 59000 * kZl);
+}
+
+// The findings of a whole verification at one box.
+V BledyPrzy(TPitGL& m, int n) {
+  m.Weryfikuj();
+  V w;
+  for (const TBladWiersz& b : err().BledyTbl.rows())
+    if (b.NrPola == n) w.push_back(b.OpisBL);
+  return w;
+}
+
+TEST(Pit37Weryfikuj, WholeVerificationOfVersion30) {
+  auto m = Model<TPit37_30>(0);
+  m->RodzajUlgi[1] = m->RodzajUlgi[7] = true;  // 34 and 40
+  EXPECT_EQ(BledyPrzy(*m, 40), V{"Pozycja 40 nie może być zaznaczona, gdy zaznaczono pozycję 34"});
+  m->RodzajUlgi[7] = false;
+  Ustaw(*m, 42, 855280100);
+  EXPECT_EQ(BledyPrzy(*m, 42), V{kLimit});
+  EXPECT_EQ(BledyPrzy(*m, 48), V{});
+
+  auto n = Model<TPit37_30>(0);
+  Ustaw(*n, 52, 1200004900);
+  Ustaw(*n, 56, 12000 * kZl);
+  n->SetNrKRS("0000012345");
+  Ustaw(*n, 148, 162 * kZl);
+  EXPECT_EQ(n->MaxKwotaOPP().raw(), 162 * kZl);
+  EXPECT_EQ(BledyPrzy(*n, 148), V{});
+  Ustaw(*n, 148, 1621000);
+  EXPECT_EQ(BledyPrzy(*n, 148), V{"Wnioskowana kwota przekracza kwotę możliwego odliczenia"});
+  EXPECT_EQ(n->UwagaKwotaOPP.UwagaKod, 255);  // the compute set the remark
+  EXPECT_TRUE(err().OstrzezTbl.empty());
+}
+
+TEST(Pit37Weryfikuj, FamiliesOfFourNeedPitOAndCostsOfTheReliefRows) {
+  auto m = Model<TPit37_29>(1);
+  m->RodzajUlgi[5] = true;  // tick 40 of version 29
+  m->RodzajUlgi[6] = true;
+  Ustaw(*m, 44, 100 * kZl);
+  Ustaw(*m, 52, 100 * kZl);
+  Ustaw(*m, 53, 200 * kZl);
+  m->Weryfikuj();
+  const V w = Bledy();
+  auto jest = [&](const std::string& s) { return std::find(w.begin(), w.end(), s) != w.end(); };
+  EXPECT_TRUE(jest("40: Gdy zaznaczono kwadrat w poz. 40 do zeznania należy dołączyć PIT/O"));
+  EXPECT_TRUE(jest("41: Gdy zaznaczono kwadrat w poz. 41 do zeznania należy dołączyć PIT/O"));
+  EXPECT_TRUE(jest("53: Koszty nie mogą być większe niż przychód opodatkowany [Ulga dla ...]"));
+  EXPECT_TRUE(jest("56: Należy podać kwotę zaliczki"));
 }
 
 }  // namespace
