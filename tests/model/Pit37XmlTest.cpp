@@ -95,6 +95,27 @@ TEST(Pit37Xml, PozycjeSzczegoloweOfBothVersionsAndFilingMethods) {
   EXPECT_EQ(Pozycje(*Wspolnie<TPit37_29>()), Wzor("PozycjeSzczegolowe_29_wspolnie.xml"));
 }
 
+TEST(Pit37Xml, NothingToPayWritesTheToPayBoxWithZero) {
+  for (bool v30 : {true, false}) {
+    std::unique_ptr<TCustPit37> m;
+    if (v30)
+      m = Model<TPit37_30>(0);
+    else
+      m = Model<TPit37_29>(0);
+    m->SetKwota(m->nr_Certyfikaty(), Currency(0));  // no certificates: no element
+    const std::vector<std::string> w = Linie(Pozycje(*m));
+    int doZaplaty = 0;
+    for (const std::string& e : w) {
+      const std::string nazwa = e.substr(e.find('}') + 1);
+      if (nazwa == "P_138 = 0") ++doZaplaty;
+      EXPECT_NE(nazwa.rfind("P_139", 0), 0u) << nazwa;
+      EXPECT_NE(nazwa.rfind("P_152", 0), 0u) << nazwa;
+      EXPECT_NE(nazwa.rfind("P_153", 0), 0u) << nazwa;
+    }
+    EXPECT_EQ(doZaplaty, 1) << v30;
+  }
+}
+
 TEST(Pit37Xml, IndividualFilingWritesNoSpouseElement) {
   auto m = Indywidualnie<TPit37_30>();
   m->SetKwota(87, Currency(5000));  // typed while the spouse part is not in use
