@@ -1,6 +1,8 @@
 // The program: start-up in its fixed order, then the message loop until the main window
 // closes. It reads no command-line arguments.
 
+#include <exception>
+
 #include "core/komun.h"
 #include "shell/Application.h"
 #include "shell/Program.h"
@@ -14,12 +16,16 @@ int main(int argc, char** argv) {
     kalvar::setMessageHandler(&messages);
 
     int status = kalvar::Program::kStartFailed;
-    {
+    try {
         kalvar::Program program;
         if (program.running()) {
             program.mainWindow().show();
             status = kalvar::Application::exec();
         }
+    } catch (const std::exception& e) {
+        // An error during start-up or shutdown: say what it was instead of vanishing.
+        MsgBlad(e.what());
+        status = kalvar::Program::kStartFailed;
     }
     kalvar::setMessageHandler(nullptr);
     return status;
