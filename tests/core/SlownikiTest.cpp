@@ -98,7 +98,12 @@ TEST_F(Dictionaries, ShippedFilesOf2023FillTheLists) {
   EXPECT_EQ(KodKraju("Węgry"), "HU");
   EXPECT_EQ(KodKraju(""), "");
   EXPECT_EQ(KodKrajuZagr("POLSKA"), "");
-  EXPECT_EQ(KodKrajuUE("czechy"), "CZ");
+  // Names as the ministry's lists write them, so a name stored from this edition still finds
+  // its code once the ministry's file replaces it.
+  EXPECT_EQ(KodKraju("republika czeska"), "CZ");
+  EXPECT_EQ(KodKrajuUE("republika czeska"), "CZ");
+  EXPECT_EQ(KodKrajuUE("Niderlandy (Holandia)"), "NL");
+  EXPECT_EQ(KodKraju("Stany Zjednoczone Ameryki"), "US");
   EXPECT_EQ(KodKrajuUE("NORWEGIA"), "");
   EXPECT_EQ(NazwaOPP("0000030897"), "FUNDACJA WIELKA ORKIESTRA ŚWIĄTECZNEJ POMOCY");
   EXPECT_TRUE(SprawdzWalute("eur"));
