@@ -8,10 +8,20 @@ namespace kalvar {
 
 db::Connection createDatabase(const std::string& path, const std::string& schemaScript) {
     db::Connection con = db::Connection::create(path, kDatabasePageSize, "WIN1250");
-    con.executeScript(schemaScript);
-    db::Transaction tr(con, db::Isolation::Snapshot);
-    db::Statement(con, "INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, 1).execute(tr);
-    tr.commit();
+    try {
+        con.executeScript(schemaScript);
+        db::Transaction tr(con, db::Isolation::Snapshot);
+        db::Statement(con, "INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, 1).execute(tr);
+        tr.commit();
+    } catch (...) {
+        // A database with half a schema would be taken for a good one at the next start:
+        // nothing of it stays.
+        try {
+            con.dropDatabase();
+        } catch (...) {
+        }
+        throw;
+    }
     return con;
 }
 

@@ -10,7 +10,8 @@ namespace kalvar {
 constexpr unsigned kDatabasePageSize = 8192;
 
 // Creates the database `path` (a file path, or "host:/path" on a server), runs the schema
-// script on it and stores the first id of GENER (1). Returns the open connection.
+// script on it and stores the first id of GENER (1). Returns the open connection. When any
+// step fails the new database is dropped again and the error raised.
 db::Connection createDatabase(const std::string& path, const std::string& schemaScript);
 
 // Reads a whole file; raises std::runtime_error naming the file when it cannot be read.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/NewDatabase.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST(NewDatabaseTool, CreatesTheSchemaWithOneCounterRowAndNeverOverwrites) {
         EXPECT_EQ(gener[0].getInt(0), 1);
         tr.commit();
     }
+    fs::remove_all(tmpl);
+}
+
+TEST(NewDatabaseTool, AFailedCreationLeavesNoHalfMadeDatabase) {
+    // A later start must not take a database with half a schema for a good one.
+    kalvar::db::ensureLockFolder();
+    std::string tmpl = (fs::temp_directory_path() / "kalvar-newdb-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::string file = (fs::path(tmpl) / "nowa.fdb").string();
+    EXPECT_THROW(kalvar::createDatabase(file, "CREATE TABLE GENER (NEXT_ID INTEGER);\nCREATE TABLE ZLA (X NO_SUCH_TYPE);"),
+                 kalvar::db::Error);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_THROW(kalvar::createDatabase(file, "CREATE TABLE INNA (X INTEGER);"), kalvar::db::Error);  // no GENER
+    EXPECT_FALSE(fs::exists(file));
     fs::remove_all(tmpl);
 }
 
