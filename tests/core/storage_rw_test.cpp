@@ -113,6 +113,20 @@ TEST_P(BoxValues, TextsDatesTicksFollowTheirRules) {
     rw_->CloseOpisy();
 }
 
+TEST_P(BoxValues, TheCutOfTekstyCountsLettersNotBytes) {
+    std::string zz;
+    for (int i = 0; i < 120; ++i) zz += "ż";  // two bytes each in UTF-8, one in the column
+    rw_->OpenTeksty(1);
+    rw_->WriteTekst(1, 1, zz);
+    rw_->CloseTeksty();
+    rw_->OpenTeksty(1);
+    EXPECT_EQ(rw_->ReadTekst(1, 1), zz.substr(0, 200));
+    Sent();
+    rw_->WriteTekst(1, 1, zz);  // the same long text again: compared as stored, nothing sent
+    EXPECT_EQ(Sent().writes(), 0);
+    rw_->CloseTeksty();
+}
+
 TEST_P(BoxValues, ReadsAndWritesAfterCloseDoNothing) {
     db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (1, 1, 5)");
     db().exec("INSERT INTO TEKSTY (PIT_ID, NR_POLA, TEKST) VALUES (1, 1, 'a')");
