@@ -205,6 +205,11 @@ std::string TZalacznik::GetImieNazwisko() const { return SklejSpacja(Imie, Nazwi
 std::string TZalacznik::GetSymbol() const { return Symbol_PIT(GetRodzaj()); }
 std::string TZalacznik::GetSymbolWersja() const { return GetKodFormularza() + " (" + GetWariantFormularza() + ")"; }
 
+std::string TZalacznik::GetKodSystemowy() const {
+  if (FCechy->KodSystemowy && *FCechy->KodSystemowy) return FCechy->KodSystemowy;
+  return GetSymbolWersja();
+}
+
 int TZalacznik::GetNrWersji() const {
   const std::string w = GetWariantFormularza();
   if (w.empty() || !std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }) || w.size() > 9)

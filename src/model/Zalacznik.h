@@ -69,7 +69,8 @@ class TZalacznik : public IZalacznik {
   virtual bool GetXml(int n) const { return GetDruk(n); }
   virtual void Oblicz() {}
   virtual std::string GetKodFormularza() const { return FCechy->KodFormularza; }
-  virtual std::string GetKodSystemowy() const { return KodSystemowy(*FCechy); }
+  // The traits' own system code, else GetKodFormularza + " (" + GetWariantFormularza + ")".
+  virtual std::string GetKodSystemowy() const;
   virtual std::string GetKodPodatku() const { return FCechy->KodPodatku; }
   virtual std::string GetWersjaSchemy() const { return FCechy->WersjaSchemy; }
   virtual std::string GetWariantFormularza() const { return FCechy->WariantFormularza; }

@@ -175,6 +175,72 @@ TEST_P(PitGLXml, NamespacesOnTheRootByTaxYear) {
   }
 }
 
+// Every attachment kind of both persons, and a correction with its reason (ORD-ZU attached),
+// against a schema that declares all 47 prefixes: the declarations in their order by tax year.
+TEST_P(PitGLXml, NamespacesOfEveryAttachmentKindInOrder) {
+  kalvar::FormSchema wszystkie;
+  for (int k = 1; k <= 47; ++k) {
+    const std::string p(kalvar::namespacePrefix(k));
+    wszystkie.declarations.push_back({"xmlns:" + p, "urn:" + p});
+  }
+  const std::string kolumny =
+      "PIT28B = 1, PITWZR = 1, PITB_POD = 1, PITB_MAL = 1, PITBR_POD = 1, PITBR_MAL = 1, PITDS_POD = 1, "
+      "PITDS_MAL = 1, PITO = 1, PITZG_POD = 1, PITZG_MAL = 1, PITMIT_POD = 1, PITMIT_MAL = 1, PITNZI_POD = 1, "
+      "PITNZI_MAL = 1, PITPM_POD = 1, PITPM_MAL = 1, PITSE_POD = 1, PITSE_MAL = 1, PITWZ_POD = 1, PITWZ_MAL = 1, "
+      "PITD = 'T', PIT2K = 'T', PITIP_POD = 'T', PITIP_MAL = 'T', PITM_POD = 'T', PITM_MAL = 'T', PITZ_POD = 'T', "
+      "PITZ_MAL = 'T'";
+  struct Przypadek {
+    int rok;
+    std::string ustaw;
+    bool korekta;
+    std::vector<std::string> prefiksy;  // after the default namespace and etd
+  };
+  const Przypadek tabela[] = {
+      {2022, kolumny, true,
+       {"zb36", "zb36m", "zbr36", "zbr36m", "zds36", "zds36m", "zse36", "zse36m", "z36", "z36m", "zip36",
+        "zip36m", "zm", "zmm", "zg36", "zmt36", "zmt36m", "zzi36", "zwz36", "zwz36m", "zpm36", "zpm36m", "zwzr",
+        "z28b", "zd", "z2k", "zo28", "zzu"}},
+      {2023, kolumny, true,
+       {"zb36", "zbr36", "zds36", "zse36", "z36", "zip36", "zm", "zg36", "zmt36", "zzi36", "zpm36", "z28b", "zd",
+        "z2k", "zo28", "zzu"}},
+      // The spouse's attachments alone: the spouse's own entries before 2023, the chooser's after.
+      {2022, "PITB_MAL = 1, PITM_MAL = 'T', PITZG_MAL = 1, PITWZ_MAL = 1", false, {"zb36m", "zmm", "zg36", "zwz36m"}},
+      {2023, "PITB_MAL = 1, PITM_MAL = 'T', PITZG_MAL = 1, PITWZ_MAL = 1", false, {"zb36", "zm", "zg36"}},
+  };
+  int id = 1;
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(std::to_string(p.rok) + ": " + p.ustaw);
+    Zestaw(id, p.rok);
+    db().exec("UPDATE ZESTAW SET PITB_POD = NULL, PITB_MAL = NULL, PITO = NULL, PITM_POD = NULL WHERE ZEST_ID = " +
+              std::to_string(id));
+    db().exec("UPDATE ZESTAW SET " + p.ustaw + " WHERE ZEST_ID = " + std::to_string(id));
+    TXmlPit m;
+    m.Wczytaj(id++);
+    m.UstawSchemat(wszystkie);
+    if (p.korekta) {
+      m.SetCelZloz(2, true);
+      m.SetPrzyczyna({"", "BŁĄD W KWOCIE"});
+    }
+    XmlDocument doc;
+    XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+    m.XmlNamespaces(root);
+    std::vector<std::pair<std::string, std::string>> oczekiwane{{"", "urn:tns"}, {"etd", "urn:etd"}};
+    for (const std::string& x : p.prefiksy) oczekiwane.emplace_back(x, "urn:" + x);
+    EXPECT_EQ(Deklaracje(root), oczekiwane);
+  }
+
+  // A correction without a reason attaches no ORD-ZU: no "zzu".
+  TXmlPit m;
+  m.Wczytaj(1);
+  m.UstawSchemat(wszystkie);
+  m.SetCelZloz(2, true);
+  m.SetPrzyczyna({"  "});
+  XmlDocument doc;
+  XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+  m.XmlNamespaces(root);
+  EXPECT_EQ(Deklaracje(root).back().first, "zo28");
+}
+
 TEST_P(PitGLXml, WidowsSpouseHasNoAddressAndOddIdentifiersNoElement) {
   Zestaw(1, 2023, 2);
   db().exec("UPDATE ZESTAW SET NIP_PES_POD = '123456789' WHERE ZEST_ID = 1");

@@ -156,6 +156,11 @@ TEST(Zalacznik, ReportVariablesAndTitles) {
   EXPECT_EQ(m.GetNrWersji(), 21);
   EXPECT_EQ(m.GetKodSystemowy(), "PIT/B (21)");
   EXPECT_EQ(m.GetWersjaSchemy(), "1-0E");
+  // The system code follows a version that answers its form code or variant itself.
+  struct TInnyWariant : TTestZal {
+    std::string GetWariantFormularza() const override { return "22"; }
+  };
+  EXPECT_EQ(TInnyWariant().GetKodSystemowy(), "PIT/B (22)");
   m.SetNazwiskoMal("  kowalski ");
   m.SetImieMal(std::string(40, 'a'));
   m.SetNipPesMal("5260250995");

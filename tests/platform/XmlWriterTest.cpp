@@ -82,6 +82,9 @@ TEST(XmlWriter, AttributesInOrderWithoutNamespaceTextsEscaped) {
   EXPECT_NE(text.find("<KodFormularza kodPodatku=\"PIT\" kodSystemowy=\"PIT-37 (30)\" rola="), std::string::npos)
       << text;
   EXPECT_EQ(text.find("=\"bez nazwy\""), std::string::npos);
+  EXPECT_FALSE(root.addChild("", kTns));  // never an element without a name
+  EXPECT_FALSE(root.addTextChild("", kTns, "x"));
+  EXPECT_FALSE(root.addChild(""));
   EXPECT_EQ(text.substr(0, 38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   const XmlDocument parsed = XmlDocument::parse(text);
   const XmlElement back = parsed.root().child("KodFormularza");

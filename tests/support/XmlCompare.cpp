@@ -20,9 +20,14 @@ void Element(xmlNodePtr n, int depth, std::string& out) {
     xmlFree(v);
   }
   std::string text;
-  for (xmlNodePtr c = n->children; c; c = c->next)
+  bool elementy = false;
+  for (xmlNodePtr c = n->children; c; c = c->next) {
     if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) text += S(c->content);
-  text = kalvar::trim(text);
+    if (c->type == XML_ELEMENT_NODE) elementy = true;
+  }
+  // Between child elements the text is only the layout; an element of text alone keeps its
+  // text exactly, so that blanks a writer adds or drops show.
+  if (elementy) text = kalvar::trim(text);
   if (!text.empty()) out += " = " + text;
   out += "\n";
   for (xmlNodePtr c = n->children; c; c = c->next)

@@ -7,7 +7,8 @@
 namespace kalvar::test {
 
 // One line per element, indented by depth: "{namespace}name", its attributes in document order
-// as ` name="value"` (namespace declarations left out) and its own text, trimmed, after " = ".
+// as ` name="value"` (namespace declarations left out) and its own text after " = ": exactly as
+// written for an element of text alone, trimmed for one with child elements.
 // Throws std::runtime_error when the text is not well-formed XML.
 std::string canonicalXml(std::string_view xml);
 

@@ -58,7 +58,7 @@ void UstawNamespace(xmlNodePtr node, const std::string& uri) {
 // ---- XmlElement -----------------------------------------------------------------------
 
 XmlElement XmlElement::addChild(std::string_view name, std::string_view namespaceUri) {
-  if (!node_) return XmlElement();
+  if (!node_ || name.empty()) return XmlElement();
   const std::string n(name);
   xmlNodePtr child = xmlNewDocNode(node_->doc, nullptr, X(n), nullptr);
   xmlAddChild(node_, child);
@@ -67,7 +67,7 @@ XmlElement XmlElement::addChild(std::string_view name, std::string_view namespac
 }
 
 XmlElement XmlElement::addChild(std::string_view name) {
-  if (!node_) return XmlElement();
+  if (!node_ || name.empty()) return XmlElement();
   const std::string n(name);
   xmlNodePtr child = xmlNewDocNode(node_->doc, nullptr, X(n), nullptr);
   xmlAddChild(node_, child);

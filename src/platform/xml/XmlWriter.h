@@ -32,6 +32,8 @@ public:
   bool valid() const { return node_ != nullptr; }
   explicit operator bool() const { return valid(); }
 
+  // Children: an empty name adds nothing and gives an invalid element (on which every writer
+  // does nothing), so that the document stays well-formed.
   // A new last child in the namespace of the URI (empty: no namespace).
   XmlElement addChild(std::string_view name, std::string_view namespaceUri);
   // A new last child in the default namespace in scope at this element.
