@@ -68,6 +68,71 @@ TEST(Pit37Oblicz, BothVersionsGiveTheSameTaxFromTheSameIncome) {
   EXPECT_EQ(R(*v30, 130), 2 * 106200000);
 }
 
+// Whole returns worked out by hand from the form's rules: the base halved for every joint
+// scale (jointly, widow or widower, single parent) and rounded to whole złoty, the tax doubled,
+// the spouse's contributions capped at the spouse's income, the addition to tax, the tax due
+// rounded half up, and the same figures from both versions.
+TEST(Pit37Oblicz, ReturnsWorkedOutByHand) {
+  struct Zeznanie {
+    const char* opis;
+    int wersja;
+    std::uint8_t sposob;
+    std::int64_t b52, b56, b87, b91, zaplPod, zaplMal, b132;  // ten-thousandths
+    std::int64_t b127, b129, b130, b137, b138, b139;
+  };
+  const Zeznanie zeznania[] = {
+      // Income 82,000 less contributions of 10,000: 72,000; 12% less 3,600 = 5,040.00.
+      {"individually", 30, 0, 820000000, 60000000, 0, 0, 100000000, 0, 0,  //
+       720000000, 720000000, 50400000, 50400000, 0, 9600000},
+      // The same as a single parent: 2 × (12% × 36,000 − 3,600) = 1,440.00.
+      {"single parent", 30, 3, 820000000, 60000000, 0, 0, 100000000, 0, 0,  //
+       720000000, 360000000, 14400000, 14400000, 0, 45600000},
+      {"single parent, version 29", 29, 3, 820000000, 60000000, 0, 0, 100000000, 0, 0,  //
+       720000000, 360000000, 14400000, 14400000, 0, 45600000},
+      // Jointly in the second bracket: 2 × (32% × 30,000 + 10,800) = 40,800.00.
+      {"jointly, second bracket", 30, 1, 3000000000, 600000000, 0, 0, 0, 0, 0,  //
+       3000000000, 1500000000, 408000000, 408000000, 0, 192000000},
+      // Half of 100,000.99 is 50,000.495: whole złoty 50,000.
+      {"jointly, below a half", 30, 1, 1000009900, 0, 0, 0, 0, 0, 0,  //
+       1000009900, 500000000, 48000000, 48000000, 48000000, 0},
+      // Half of 100,001.01 is 50,000.505: whole złoty 50,001.
+      {"jointly, above a half", 30, 1, 1000010100, 0, 0, 0, 0, 0, 0,  //
+       1000010100, 500010000, 48002400, 48000000, 48000000, 0},
+      // Widow: the spouse's contributions of 40,000 capped at the spouse's income of 30,000.50;
+      // 127 = 150,000 − 5,000 = 145,000, 129 = 72,500, 130 = 2 × 5,100 = 10,200.00, plus
+      // 99.99 added: 10,299.99, due 10,300, advances 9,000 + 500.
+      {"widow", 30, 2, 1500000000, 90000000, 300005000, 5000000, 50000000, 400000000, 999900,  //
+       1450000000, 725000000, 102000000, 103000000, 8000000, 0},
+      // Individually at 120,000.50: the base rounds up into the second bracket.
+      {"individually, base rounds into the second bracket", 30, 0, 1200005000, 0, 0, 0, 0, 0, 0,  //
+       1200005000, 1200010000, 108003200, 108000000, 108000000, 0},
+      // 12% × 40,004 − 3,600 = 1,200.48, plus 0.02 added: 1,200.50 due as 1,201.
+      {"tax due of a half", 30, 0, 400040000, 10000000, 0, 0, 0, 0, 200,  //
+       400040000, 400040000, 12004800, 12010000, 2010000, 0},
+  };
+  for (const Zeznanie& z : zeznania) {
+    SCOPED_TRACE(z.opis);
+    std::unique_ptr<TCustPit37> m;
+    if (z.wersja == 30)
+      m = Model<TPit37_30>(z.sposob);
+    else
+      m = Model<TPit37_29>(z.sposob);
+    Ustaw(*m, 52, z.b52);
+    Ustaw(*m, 56, z.b56);
+    if (z.b87 != 0) Ustaw(*m, 87, z.b87);
+    if (z.b91 != 0) Ustaw(*m, 91, z.b91);
+    if (z.b132 != 0) Ustaw(*m, 132, z.b132);
+    m->SetZaplSpolPod(recKwota{Currency::fromRaw(z.zaplPod), false});
+    m->SetZaplSpolMal(recKwota{Currency::fromRaw(z.zaplMal), false});
+    EXPECT_EQ(R(*m, 127), z.b127);
+    EXPECT_EQ(R(*m, 129), z.b129);
+    EXPECT_EQ(R(*m, 130), z.b130);
+    EXPECT_EQ(R(*m, 137), z.b137);
+    EXPECT_EQ(R(*m, 138), z.b138);
+    EXPECT_EQ(R(*m, 139), z.b139);
+  }
+}
+
 TEST(Pit37Oblicz, IncomeRowsTotalsAndLosses) {
   auto m = Model<TPit37_30>(1);
   Ustaw(*m, 52, 100 * kZl);  // row 1: revenue 100 + 50, costs 300 + 10: loss

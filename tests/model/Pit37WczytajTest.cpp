@@ -2,10 +2,15 @@
 // PIT/O, on each database backend.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/errModule.h"
 #include "model/TworzPIT.h"
 #include "model/uPit37_29.h"
 #include "model/uPit37_30.h"
+#include "platform/xml/XmlWriter.h"
 #include "support/StorageFixture.h"
 
 namespace {
@@ -242,6 +247,44 @@ TEST_P(Pit37Wczytaj, ChildReliefIncomeLimitOnlyForOneChildAndTheJointLimit) {
   ClearBledy();
   m.WeryfikujUlgeNaDziecko();
   EXPECT_TRUE(err().BledyTbl.empty());
+}
+
+// The closing elements of the declaration with PIT/O, PIT/D and PIT-2K attached: the
+// attachment squares by version, and no "who attaches PIT/D" elements once PIT/D is here.
+TEST_P(Pit37Wczytaj, AttachedFormsCloseTheDeclaration) {
+  struct Wersja {
+    int rok;
+    std::vector<std::string> koniec;
+  };
+  const Wersja wersje[] = {
+      {2023, {"P_151=1", "P_153=1", "P_154=1", "P_163_1=1", "P_163_2=1"}},
+      {2022, {"P_152=1", "P_154=1", "P_155=1", "P_164_1=1", "P_164_2=1"}},
+  };
+  for (const Wersja& w : wersje) {
+    SCOPED_TRACE(w.rok);
+    Exec("DELETE FROM ZALACZ");
+    Exec("DELETE FROM ZESTAW");
+    Zestaw(w.rok, 1, 1, "T");
+    Exec("UPDATE ZESTAW SET PIT2K = 'T', PITD_KTO = 1 WHERE ZEST_ID = " + std::to_string(kZest));
+    Zalacznik(kZest, 401, "PIT/D", "P", 1);
+    Zalacznik(kZest, 411, "PIT/O", "P", 1);
+    Zalacznik(kZest, 421, "PIT-2K", "P", 1);
+    std::unique_ptr<TPitGL> m = TworzPitGL(kZest);
+    auto* p = dynamic_cast<TCustPit37*>(m.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->MaZalaczniki());
+    EXPECT_TRUE(p->GetDruk(124));
+    EXPECT_TRUE(p->GetDruk(134));
+    kalvar::XmlDocument doc;
+    kalvar::XmlElement root = doc.createRoot("Deklaracja", "http://crd.gov.pl/wzor/test/pit37/");
+    p->XmlPozycjeSzczegolowe(root);
+    std::vector<std::string> nazwy;
+    for (kalvar::XmlElement e = root.child("PozycjeSzczegolowe").firstChild(); e; e = e.nextSibling())
+      nazwy.push_back(e.name() + "=" + e.text());
+    ASSERT_GE(nazwy.size(), w.koniec.size());
+    EXPECT_EQ(std::vector<std::string>(nazwy.end() - static_cast<std::ptrdiff_t>(w.koniec.size()), nazwy.end()),
+              w.koniec);
+  }
 }
 
 TEST_P(Pit37Wczytaj, TheFactoryCreatesTheVersionOfTheTaxYear) {
