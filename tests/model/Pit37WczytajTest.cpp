@@ -102,6 +102,33 @@ TEST_P(Pit37Wczytaj, JointReturnLoadsTicksPhoneAndCarriedAmounts) {
   EXPECT_FALSE(m.GetDruk(136));  // PIT/D attached and the box is 0
 }
 
+// The child relief already deducted comes from the first PIT/O's boxes of the version: 49/50
+// for 2023, 53/54 for 2022; the other version's boxes are ignored.
+TEST_P(Pit37Wczytaj, ChildReliefDeductedFromTheVersionsPitOBoxes) {
+  struct Wersja {
+    int rok;
+    int pod, mal, obce;  // the version's boxes and one of the other version
+  };
+  for (const Wersja& w : {Wersja{2023, 49, 50, 53}, Wersja{2022, 53, 54, 49}}) {
+    SCOPED_TRACE(w.rok);
+    Exec("DELETE FROM KWOTY");
+    Exec("DELETE FROM PITO_ODLICZ");
+    Exec("DELETE FROM ZALACZ");
+    Exec("DELETE FROM ZESTAW");
+    Zestaw(w.rok, 1, 1);
+    PitO(1, "1500", "500");
+    Kwota(411, w.pod, "200");
+    Kwota(411, w.mal, "100");
+    Kwota(411, w.obce, "999");
+    Kwota(kZest, 140, "5000");
+    std::unique_ptr<TPitGL> m = TworzPitGL(kZest);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(R(*m, 142), 1300 * kZl);
+    EXPECT_EQ(R(*m, 143), 400 * kZl);
+    EXPECT_EQ(R(*m, 144), 1700 * kZl);
+  }
+}
+
 TEST_P(Pit37Wczytaj, PitDSharesByFilingMethod) {
   Zestaw(2023, 0, 0, "T");
   Zalacznik(kZest, 401, "PIT/D", "P", 1);
