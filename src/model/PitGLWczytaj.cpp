@@ -63,12 +63,6 @@ std::string Tekst(int pitId, int n) {
   return t;
 }
 
-void ZapiszTekst(int pitId, int n, const std::string& t) {
-  rw().OpenTeksty(pitId);
-  rw().WriteTekst(pitId, n, t);
-  rw().CloseTeksty();
-}
-
 }  // namespace
 
 // ---- the common load ---------------------------------------------------------------
@@ -346,14 +340,14 @@ void TPitGL::ZapiszRachunek() {
   zest().SetBank_Kraj(FId, FBankKraj);
   zest().SetNr_IBAN(FId, FIBAN);
   zest().SetKod_SWIFT(FId, FSWIFT);
-  ZapiszTekst(FId, kWaluta, FWaluta);
+  rw().StoreTekst(FId, kWaluta, FWaluta);
 }
 
 void TPitGL::ZapiszPelnomocnik() { zest().SetPelnomocnik(FId, FPelnomocnik); }
 void TPitGL::ZapiszZarzadca() { zest().SetZarzadca(FId, FZarzadca); }
-void TPitGL::ZapiszTytulDolicz() { ZapiszTekst(FId, kTytulDolicz, FTytulDolicz); }
-void TPitGL::ZapiszZrodloStratPod() { ZapiszTekst(FId, kStratyPod, FZrodloStratPod); }
-void TPitGL::ZapiszZrodloStratMal() { ZapiszTekst(FId, kStratyMal, FZrodloStratMal); }
+void TPitGL::ZapiszTytulDolicz() { rw().StoreTekst(FId, kTytulDolicz, FTytulDolicz); }
+void TPitGL::ZapiszZrodloStratPod() { rw().StoreTekst(FId, kStratyPod, FZrodloStratPod); }
+void TPitGL::ZapiszZrodloStratMal() { rw().StoreTekst(FId, kStratyMal, FZrodloStratMal); }
 void TPitGL::ZapiszTelefon() { rw().StoreTekst(FId, nr_Telefon(), FTelefon); }
 void TPitGL::ZapiszEmail() { rw().StoreTekst(FId, nr_Email(), FEmail); }
 

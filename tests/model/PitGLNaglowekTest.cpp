@@ -2,7 +2,10 @@
 // contributions and the derived amounts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestPit.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -51,6 +54,37 @@ TEST(PitGLNaglowek, PersonTextsAreTrimmedUpperCasedAndCut) {
   EXPECT_EQ(m.GetCelSzczeg().size(), 80u);
   m.SetZrodloStrat(2, " najem ");
   EXPECT_EQ(m.GetZrodloStratOsoby(2), "NAJEM");
+
+  // Header texts: trimmed and upper-cased, cut where the form's field is narrower (0: no cut).
+  struct Naglowek {
+    const char* opis;
+    std::function<void(TPitGL&, const std::string&)> set;
+    std::function<std::string(const TPitGL&)> get;
+    std::size_t szer;
+  };
+  const Naglowek naglowki[] = {
+      {"urząd", &TPitGL::SetUrzad, &TPitGL::GetUrzad, 60},
+      {"cel szczegółowy", &TPitGL::SetCelSzczeg, &TPitGL::GetCelSzczeg, 80},
+      {"informacje OPP", &TPitGL::SetDodatInfo, &TPitGL::GetDodatInfo, 80},
+      {"pełnomocnik", &TPitGL::SetPelnomocnik, &TPitGL::GetPelnomocnik, 80},
+      {"zarządca", &TPitGL::SetZarzadca, &TPitGL::GetZarzadca, 80},
+      {"straty podatnika", [](TPitGL& p, const std::string& s) { p.SetZrodloStrat(1, s); },
+       [](const TPitGL& p) { return p.GetZrodloStratOsoby(1); }, 80},
+      {"straty małżonka", [](TPitGL& p, const std::string& s) { p.SetZrodloStrat(2, s); },
+       [](const TPitGL& p) { return p.GetZrodloStratOsoby(2); }, 80},
+      {"posiadacz", &TPitGL::SetPosiad, &TPitGL::GetPosiad, 0},
+      {"kraj banku", &TPitGL::SetBankKraj, &TPitGL::GetBankKraj, 0},
+      {"waluta", &TPitGL::SetWaluta, &TPitGL::GetWaluta, 0},
+      {"PIT/D", &TPitGL::SetPitD_Info, &TPitGL::GetPitD_Info, 0},
+      {"doliczenie", &TPitGL::SetTytulDolicz, &TPitGL::GetTytulDolicz, 0},
+  };
+  for (const Naglowek& h : naglowki) {
+    h.set(m, "\t ź" + std::string(119, 'x') + " \r\n");
+    const std::string pelny = "Ź" + std::string(119, 'X');
+    EXPECT_EQ(h.get(m), h.szer ? kalvar::leftChars(pelny, h.szer) : pelny) << h.opis;
+  }
+  m.SetZrodloStrat(3, "X");  // no third person
+  EXPECT_EQ(m.GetZrodloStratOsoby(1), kalvar::leftChars("Ź" + std::string(119, 'X'), 80));
   m.SetTelefon(" 12 345 ");
   EXPECT_EQ(m.GetTelefon(), " 12 345 ");  // stored unchanged
 }

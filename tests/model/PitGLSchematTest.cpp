@@ -76,29 +76,38 @@ struct Tozsamosc {
   const char* plik;
   const char* kodSystemowy;
   const char* wersjaSchemy;
+  const char* kodFormularza;
+  const char* kodPodatku;
+  const char* wariant;
 };
 
 TEST(PitGLSchemat, IdentityOfEveryVersion) {
   const Tozsamosc tabela[] = {
-      {&Cechy_Pit16A_13, 2023, "PIT-16A(13).xsd", "PIT16A (13)", "1-0E"},
-      {&Cechy_Pit28_25, 2022, "PIT-28(25).xsd", "PIT-28 (25)", "1-0E"},
-      {&Cechy_Pit28_26, 2023, "PIT-28(26).xsd", "PIT-28 (26)", "1-0E"},
-      {&Cechy_Pit28S_25, 2022, "PIT-28S(25).xsd", "PIT28S (25)", "1-0E"},
-      {&Cechy_Pit28S_26, 2023, "PIT-28S(26).xsd", "PIT28S (26)", "1-0E"},
-      {&Cechy_Pit37_29, 2022, "PIT-37(29).xsd", "PIT-37 (29)", "1-0E"},
-      {&Cechy_Pit37_30, 2023, "PIT-37(30).xsd", "PIT-37 (30)", "1-0E"},
-      {&Cechy_Pit38_16, 2022, "PIT-38(16).xsd", "PIT-38 (16)", "1-0E"},
-      {&Cechy_Pit38_16, 2023, "PIT-38(16)v2.xsd", "PIT-38 (16)", "2-0E"},
-      {&Cechy_Pit39_12, 2022, "PIT-39(12).xsd", "PIT-39 (12)", "1-0E"},
-      {&Cechy_Pit39_12, 2023, "PIT-39(12)v2.xsd", "PIT-39 (12)", "2-0E"},
-      {&Cechy_PitOP_2, 2022, "PIT-OP(2).xsd", "PIT-OP (2)", "1-0E"},
-      {&Cechy_PitOP_3, 2023, "PIT-OP(3).xsd", "PIT-OP (3)", "1-0E"},
-      {&Cechy_DSF1_2, 2023, "DSF-1(2).xsd", "DSF-1 (2)", "2-0E"},
+      {&Cechy_Pit16A_13, 2023, "PIT-16A(13).xsd", "PIT16A (13)", "1-0E", "PIT-16A", "KP", "13"},
+      {&Cechy_Pit28_25, 2022, "PIT-28(25).xsd", "PIT-28 (25)", "1-0E", "PIT-28", "PPE", "25"},
+      {&Cechy_Pit28_26, 2023, "PIT-28(26).xsd", "PIT-28 (26)", "1-0E", "PIT-28", "PPE", "26"},
+      {&Cechy_Pit28S_25, 2022, "PIT-28S(25).xsd", "PIT28S (25)", "1-0E", "PIT-28S", "PPE", "25"},
+      {&Cechy_Pit28S_26, 2023, "PIT-28S(26).xsd", "PIT28S (26)", "1-0E", "PIT-28S", "PPE", "26"},
+      {&Cechy_Pit37_29, 2022, "PIT-37(29).xsd", "PIT-37 (29)", "1-0E", "PIT-37", "PIT", "29"},
+      {&Cechy_Pit37_30, 2023, "PIT-37(30).xsd", "PIT-37 (30)", "1-0E", "PIT-37", "PIT", "30"},
+      {&Cechy_Pit38_16, 2022, "PIT-38(16).xsd", "PIT-38 (16)", "1-0E", "PIT-38", "PPW", "16"},
+      {&Cechy_Pit38_16, 2023, "PIT-38(16)v2.xsd", "PIT-38 (16)", "2-0E", "PIT-38", "PPW", "16"},
+      {&Cechy_Pit38_16, 2024, "PIT-38(16)v2.xsd", "PIT-38 (16)", "2-0E", "PIT-38", "PPW", "16"},
+      {&Cechy_Pit39_12, 2022, "PIT-39(12).xsd", "PIT-39 (12)", "1-0E", "PIT-39", "PPR", "12"},
+      {&Cechy_Pit39_12, 2023, "PIT-39(12)v2.xsd", "PIT-39 (12)", "2-0E", "PIT-39", "PPR", "12"},
+      {&Cechy_PitOP_2, 2022, "PIT-OP(2).xsd", "PIT-OP (2)", "1-0E", "PIT-OP", "PIT", "2"},
+      {&Cechy_PitOP_3, 2023, "PIT-OP(3).xsd", "PIT-OP (3)", "1-0E", "PIT-OP", "PIT", "3"},
+      {&Cechy_DSF1_2, 2022, "DSF-1(2).xsd", "DSF-1 (2)", "2-0E", "DSF-1", "DSF", "2"},
+      {&Cechy_DSF1_2, 2023, "DSF-1(2).xsd", "DSF-1 (2)", "2-0E", "DSF-1", "DSF", "2"},
   };
   for (const Tozsamosc& t : tabela) {
     EXPECT_EQ(PlikXsd(*t.cechy, t.rok), t.plik);
     EXPECT_EQ(KodSystemowy(*t.cechy), t.kodSystemowy);
     EXPECT_EQ(WersjaSchemy(*t.cechy, t.rok), t.wersjaSchemy) << t.plik;
+    EXPECT_STREQ(t.cechy->KodFormularza, t.kodFormularza) << t.plik;
+    EXPECT_STREQ(t.cechy->KodPodatku, t.kodPodatku) << t.plik;
+    EXPECT_STREQ(t.cechy->RodzajZobowiazania, "Z") << t.plik;
+    EXPECT_STREQ(t.cechy->WariantFormularza, t.wariant) << t.plik;
   }
   EXPECT_STREQ(Cechy_Pit16A_13.KodPodatku, "KP");
   EXPECT_STREQ(Cechy_Pit28_26.KodPodatku, "PPE");

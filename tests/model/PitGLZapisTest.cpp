@@ -5,6 +5,7 @@
 
 #include "TestPit.h"
 #include "core/rokPliki.h"
+#include "model/FormyCechy.h"
 #include "support/StorageFixture.h"
 
 namespace {
@@ -192,6 +193,45 @@ TEST_P(PitGLZapis, IndividualFilingIgnoresTheSpousesStoredData) {
   EXPECT_TRUE(m.OsobaZglPod);  // "y" reads as yes for the account holder flag
   EXPECT_FALSE(m.KdrPod);      // but not for the large-family card
   EXPECT_EQ(m.Mal().Nazwisko, "");
+}
+
+TEST_P(PitGLZapis, StoredCodesMapToTheModelsChoices) {
+  Zestaw();
+  struct Kody {
+    int sposob, cel, rodzKorekty, pitdKto, pitdForm;
+    int oczSposob, oczCel, oczRodzKorekty, oczKto, oczForm;
+  } const przypadki[] = {
+      {1, 1, 2, 1, 2, 1, 2, 2, 1, 2},   // a stored correction kind makes the return a correction
+      {3, 2, 0, 2, 1, 3, 2, 0, 2, 1},
+      {4, 2, 1, 0, 3, 0, 2, 1, 0, 3},   // no such filing method: individually
+      {-1, 0, 3, 3, 4, 0, 1, 0, 0, 0},  // codes outside their ranges tick nothing
+  };
+  for (const Kody& k : przypadki) {
+    Exec("UPDATE ZESTAW SET SPOSOB = " + std::to_string(k.sposob) + ", CEL_ZLOZ = " + std::to_string(k.cel) +
+         ", RODZ_KOREKTY = " + std::to_string(k.rodzKorekty) + ", PITD_KTO = " + std::to_string(k.pitdKto) +
+         ", PITD_FORM = " + std::to_string(k.pitdForm) + " WHERE ZEST_ID = 100");
+    TTestPit m;
+    m.Wczytaj(kZest);
+    EXPECT_EQ(m.GetSposobRozliczenia(), k.oczSposob) << k.sposob;
+    EXPECT_EQ(m.GetCelZloz(), k.oczCel) << k.cel;
+    EXPECT_EQ(m.GetRodzKorekty(), k.oczRodzKorekty) << k.rodzKorekty;
+    EXPECT_EQ(m.GetPitD_Kto(), k.oczKto) << k.pitdKto;
+    EXPECT_EQ(m.GetPitD_Form(), k.oczForm) << k.pitdForm;
+  }
+}
+
+TEST_P(PitGLZapis, TheLoadedTaxYearChoosesTheSchemaEdition) {
+  Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (100, 2023, 'PIT-38', '16', 0)");
+  TPitGL m(Cechy_Pit38_16);
+  EXPECT_EQ(m.GetPlikXsd(), "PIT-38(16).xsd");  // no tax year before the load
+  m.Wczytaj(kZest);
+  EXPECT_EQ(m.GetPlikXsd(), "PIT-38(16)v2.xsd");
+  EXPECT_EQ(m.GetWersjaSchemy(), "2-0E");
+  Exec("UPDATE ZESTAW SET ROK = 2022 WHERE ZEST_ID = 100");
+  m.Wczytaj(kZest);
+  EXPECT_EQ(m.GetPlikXsd(), "PIT-38(16).xsd");
+  EXPECT_EQ(m.GetWersjaSchemy(), "1-0E");
+  EXPECT_EQ(m.GetKodSystemowy(), "PIT-38 (16)");
 }
 
 TEST_P(PitGLZapis, UnchangedSaveWritesNothingAndOneBoxWritesOneRow) {
