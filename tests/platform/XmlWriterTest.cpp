@@ -91,6 +91,15 @@ TEST(XmlWriter, AttributesInOrderWithoutNamespaceTextsEscaped) {
   EXPECT_EQ(back.attribute("rola"), "Małżonek & \"syn\" <x>");
   // Characters XML cannot carry are left out, the rest kept as written.
   EXPECT_EQ(back.text(), "A & B < C > \"D\" ' Ł\tE");
+
+  // Bytes that are not UTF-8 never make the document unreadable.
+  XmlDocument zle;
+  XmlElement z = zle.createRoot("R", kTns);
+  z.addTextChild("A", kTns, "a\xC5 b\xFF" "c\xEF\xBF\xBF" "d");
+  z.setAttribute("q", "\xC3");
+  const XmlDocument zleBack = XmlDocument::parse(zle.toString());
+  EXPECT_EQ(zleBack.root().child("A").text(), "a\uFFFD b\uFFFDcd");
+  EXPECT_EQ(zleBack.root().attribute("q"), "\uFFFD");
 }
 
 TEST(XmlWriter, ParserRefusesBrokenTextAndLoadsNoExternalEntity) {

@@ -15,14 +15,40 @@ const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>
 
 std::string S(const xmlChar* s) { return s ? std::string(reinterpret_cast<const char*>(s)) : std::string(); }
 
-// The text without the characters XML 1.0 cannot carry.
+// The text without the characters XML 1.0 cannot carry (control characters other than tab,
+// line feed and carriage return, U+FFFE and U+FFFF); a byte that does not belong to a valid
+// UTF-8 sequence becomes U+FFFD, so that the document written stays well-formed.
 std::string Dozwolone(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') continue;
-    out.push_back(c);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    if (u < 0x80) {
+      if (u >= 0x20 || u == '\t' || u == '\n' || u == '\r') out.push_back(static_cast<char>(u));
+      ++i;
+      continue;
+    }
+    // Length and smallest code point of the sequence a lead byte starts.
+    std::size_t n = 0;
+    char32_t cp = 0, min = 0;
+    if (u >= 0xC2 && u <= 0xDF) n = 2, cp = u & 0x1F, min = 0x80;
+    else if (u >= 0xE0 && u <= 0xEF) n = 3, cp = u & 0x0F, min = 0x800;
+    else if (u >= 0xF0 && u <= 0xF4) n = 4, cp = u & 0x07, min = 0x10000;
+    bool dobry = n > 0 && i + n <= text.size();
+    for (std::size_t k = 1; dobry && k < n; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      if ((c & 0xC0) != 0x80) dobry = false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (dobry && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) dobry = false;
+    if (!dobry) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    if (cp != 0xFFFE && cp != 0xFFFF) out.append(text.substr(i, n));
+    i += n;
   }
   return out;
 }

@@ -12,8 +12,9 @@
 //  * Namespace declarations are made explicitly on an element (usually the root).
 //  * Attributes carry no namespace and keep the order in which they were set.
 //  * Texts are UTF-8 and are escaped when the document is written; characters that XML 1.0
-//    cannot carry (control characters other than tab, line feed and carriage return) are left
-//    out, so the document written is always well-formed.
+//    cannot carry (control characters other than tab, line feed and carriage return, U+FFFE,
+//    U+FFFF) are left out and a byte that is not valid UTF-8 becomes U+FFFD, so the document
+//    written is always well-formed.
 //  * Output is UTF-8 with an XML declaration.
 #include <memory>
 #include <string>
