@@ -68,6 +68,9 @@ std::string Tekst(int pitId, int n) {
 // ---- the common load ---------------------------------------------------------------
 
 void TPitGL::Wczytaj(int id) {
+  // A load fills the boxes with recompute suspended, a second load of the same model too; the
+  // version's compute at the end of its load lifts the suspension.
+  BeginUpdate();
   Resetuj();
   FId = id;
 

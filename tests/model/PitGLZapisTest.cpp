@@ -220,6 +220,26 @@ TEST_P(PitGLZapis, StoredCodesMapToTheModelsChoices) {
   }
 }
 
+TEST_P(PitGLZapis, ASecondLoadAlsoFillsTheBoxesWithoutRecompute) {
+  Zestaw();
+  // A family whose load writes a box through SetKwota before its closing compute.
+  struct Rodzina : TTestPit {
+    void Wczytaj(int id) override {
+      TPitGL::Wczytaj(id);
+      SetKwota(2, 1);
+      Oblicz();
+    }
+  } m;
+  m.Wczytaj(kZest);
+  EXPECT_EQ(m.ObliczWywolan, 1);
+  EXPECT_FALSE(m.Updating());
+  m.SetKwota(1, 7);
+  EXPECT_EQ(m.ObliczWywolan, 2);
+  m.Wczytaj(kZest);
+  EXPECT_EQ(m.ObliczWywolan, 3);  // only the closing compute
+  EXPECT_EQ(R(m, 16), 10000000 + 10000);
+}
+
 TEST_P(PitGLZapis, TheLoadedTaxYearChoosesTheSchemaEdition) {
   Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (100, 2023, 'PIT-38', '16', 0)");
   TPitGL m(Cechy_Pit38_16);
