@@ -10,6 +10,7 @@
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
+    kalvar::blockTerminationSignals();  // before any thread starts
     kalvar::Application app(argc, argv);
 
     kalvar::QtMessageHandler messages;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         kalvar::Program program;
         if (program.running()) {
             program.mainWindow().show();
+            app.closeOnTerminationSignals(program.mainWindow());
             status = kalvar::Application::exec();
         }
     } catch (const std::exception& e) {

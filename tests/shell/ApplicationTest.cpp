@@ -1,8 +1,13 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
+#include <QWidget>
+#include <csignal>
+#include <unistd.h>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
+#include "shell/Application.h"
 #include "support/RecordingMessages.h"
 
 namespace {
@@ -25,6 +30,17 @@ TEST(Application, AnErrorLetThroughByAHandlerIsShownInTheErrorBox) {
     EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
     EXPECT_EQ(messages.last().caption, "Błąd");
     EXPECT_EQ(messages.last().text, "lock conflict on no wait transaction");
+}
+
+// The embedded database engine swallows SIGTERM; the program must still close its main
+// window the ordinary way (which writes Kalvar.ini) when asked to end.
+TEST(Application, ATerminationSignalClosesTheMainWindow) {
+    QWidget window;
+    window.show();
+    auto* app = static_cast<kalvar::Application*>(QCoreApplication::instance());
+    app->closeOnTerminationSignals(window);
+    ::kill(::getpid(), SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
 
 }  // namespace
