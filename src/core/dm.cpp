@@ -1,5 +1,7 @@
 #include "core/dm.h"
 
+#include "core/rokPliki.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,12 +24,6 @@ using kalvar::db::Transaction;
 namespace {
 
 Tdm* g_dm = nullptr;
-
-std::string exeFolder() {
-    std::error_code ec;
-    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : p.parent_path().string();
-}
 
 recKwota kwotaOf(const Row& r, const char* col) {
     recKwota k;
@@ -144,7 +140,7 @@ void SaveScope::Commit() {
 // Tdm: connection
 
 Tdm::Tdm()
-    : FolderProgramu(exeFolder()),
+    : FolderProgramu(KatalogProgramu()),
       trZestawy(*this), trZalacz(*this), trKwoty_Mies(*this), trZestaw_Info(*this), trKwota_ZG(*this),
       trPrzenies(*this), trZalaczWgSymb(*this), trDla_PitO(*this), trLista_Zal(*this, Isolation::ReadCommitted),
       trNotatki(*this), trPod_Update(*this), trDzieci(*this), trPod_Notatki(*this), trUtrata_Prawa(*this),

@@ -5,7 +5,13 @@
 
 #include "core/Slowniki.h"
 #include "core/defListy.h"
+#include "core/Zest.h"
+#include "core/dicModule.h"
 #include "core/dm.h"
+#include "core/ed.h"
+#include "core/errModule.h"
+#include "core/pom.h"
+#include "core/rw.h"
 #include "core/rokPliki.h"
 #include "core/komun.h"
 #include "shell/Wybory.h"
@@ -30,15 +36,21 @@ Program::Program() {
     // Created in this order; the main window reads Kalvar.ini before anything else exists.
     main_ = std::make_unique<TfrmMain>();
     frmMain = main_.get();
+    // The data modules live as long as the program; every later store works on this Tdm.
     dm_ = std::make_unique<Tdm>();
-    dm_->FolderProgramu = KatalogProgramu();
     main_->DataModule = dm_.get();
+    dic();
+    err();
+    ed_ = std::make_unique<Ted>(*dm_);
+    rw_ = std::make_unique<Trw>(*dm_);
     wyborKraj_ = std::make_unique<TWyborKraj>();
     WyborKraj = wyborKraj_.get();
     wyborUrzad_ = std::make_unique<TWyborUrzad>();
     WyborUrzad = wyborUrzad_.get();
     opp_ = std::make_unique<TOppFrm>();
     OppFrm = opp_.get();
+    pom_ = std::make_unique<Tpom>(*dm_);
+    zest_ = std::make_unique<TZest>(*dm_);
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -48,12 +60,16 @@ Program::Program() {
 
 Program::~Program() {
     UstawPoWczytaniuOPP({});
+    zest_.reset();
+    pom_.reset();
     OppFrm = nullptr;
     opp_.reset();
     WyborUrzad = nullptr;
     wyborUrzad_.reset();
     WyborKraj = nullptr;
     wyborKraj_.reset();
+    rw_.reset();
+    ed_.reset();
     main_->DataModule = nullptr;
     dm_.reset();
     frmMain = nullptr;

@@ -12,6 +12,10 @@ class TWyborKraj;
 class TWyborUrzad;
 class TOppFrm;
 class Tdm;
+class Ted;
+class Trw;
+class Tpom;
+class TZest;
 
 namespace kalvar {
 
@@ -38,9 +42,13 @@ private:
 
     std::unique_ptr<TfrmMain> main_;
     std::unique_ptr<Tdm> dm_;
+    std::unique_ptr<Ted> ed_;
+    std::unique_ptr<Trw> rw_;
     std::unique_ptr<TWyborKraj> wyborKraj_;
     std::unique_ptr<TWyborUrzad> wyborUrzad_;
     std::unique_ptr<TOppFrm> opp_;
+    std::unique_ptr<Tpom> pom_;
+    std::unique_ptr<TZest> zest_;
     bool running_ = true;
 };
 

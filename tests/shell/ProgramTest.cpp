@@ -9,6 +9,11 @@
 #include "support/RecordingMessages.h"
 #include "support/TempDatabase.h"
 #include "core/Globals.h"
+#include "core/Zest.h"
+#include "core/dm.h"
+#include "core/ed.h"
+#include "core/pom.h"
+#include "core/rw.h"
 #include "core/defListy.h"
 #include "shell/Program.h"
 #include "shell/Wybory.h"
@@ -86,6 +91,13 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         EXPECT_EQ(db.count("select rdb$relation_name from rdb$relations "
                            "where rdb$relation_name = 'LEKI'"),
                   1);
+        // Every data module exists and works on the program's connection.
+        EXPECT_EQ(&dm(), program.mainWindow().DataModule);
+        rw().OpenKwoty(1);
+        EXPECT_TRUE(rw().ReadKwota(1, 10).Pusta);
+        EXPECT_NO_THROW(zest());
+        EXPECT_NO_THROW(pom());
+        EXPECT_NO_THROW(ed());
         program.mainWindow().show();
 
         // "OPP" shows the organisation list for browsing.
