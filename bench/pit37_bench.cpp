@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "core/NewDatabase.h"
-#include "core/Zest.h"
-#include "core/dm.h"
-#include "core/pom.h"
-#include "core/rw.h"
-#include "model/uPit37_30.h"
+#include "core/storage/NewDatabase.h"
+#include "core/storage/Zest.h"
+#include "core/storage/dm.h"
+#include "core/storage/pom.h"
+#include "core/storage/rw.h"
+#include "model/basic/uPit37_30.h"
 #include "platform/xml/XmlWriter.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/NewDatabase.h"
-#include "core/dm.h"
-#include "core/rw.h"
+#include "core/storage/NewDatabase.h"
+#include "core/storage/dm.h"
+#include "core/storage/rw.h"
 
 namespace {
 

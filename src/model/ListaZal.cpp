@@ -1,6 +1,6 @@
 #include "model/ListaZal.h"
 
-#include "core/dm.h"
+#include "core/storage/dm.h"
 
 #define KALVAR_LISTA_ZAL(Name, Symbol, Rodz) \
     void Name(TListaZal& lista, int zestId) { dm().GetListaZal(lista, zestId, Symbol, Rodz); }

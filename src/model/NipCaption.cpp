@@ -1,7 +1,7 @@
 #include "model/NipCaption.h"
 
 #include "core/Deklar.h"
-#include "core/Spec_Numery_Pol.h"
+#include "core/checks/NumeryPol.h"
 
 namespace {
 

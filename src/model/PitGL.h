@@ -40,7 +40,7 @@
 
 #include "core/Deklar.h"
 #include "core/Kwota.h"
-#include "core/errModule.h"
+#include "core/checks/errModule.h"
 #include "model/SchemaReader.h"
 #include "platform/Date.h"
 #include "platform/xml/XmlWriter.h"

@@ -2,8 +2,8 @@
 // invalid identifiers and the small amounts derived from boxes.
 #include <stdexcept>
 
-#include "core/Slowniki.h"
-#include "core/Spec_Numery_Pol.h"
+#include "core/dictionaries/Slowniki.h"
+#include "core/checks/NumeryPol.h"
 #include "core/StrFun.h"
 #include "model/PitGL.h"
 #include "platform/NumberFormat.h"

@@ -1,5 +1,5 @@
 // The form's schema: namespaces of the declaration and the order of the attachment elements.
-#include "core/rokPliki.h"
+#include "core/dictionaries/rokPliki.h"
 #include "model/PitGL.h"
 #include "model/SchemaReader.h"
 

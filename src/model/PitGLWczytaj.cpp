@@ -6,9 +6,9 @@
 
 #include "core/Deklar.h"
 #include "core/StrFun.h"
-#include "core/Zest.h"
-#include "core/dm.h"
-#include "core/rw.h"
+#include "core/storage/Zest.h"
+#include "core/storage/dm.h"
+#include "core/storage/rw.h"
 #include "model/PitGL.h"
 #include "platform/Text.h"
 

@@ -1,7 +1,7 @@
 // The common checks of a main return's verification. Every finding goes to the error table;
 // the texts are the program's own, blanks and spelling included.
 #include "core/Bledy.h"
-#include "core/Spec_Numery_Pol.h"
+#include "core/checks/NumeryPol.h"
 #include "model/PitGL.h"
 
 namespace {

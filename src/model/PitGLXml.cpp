@@ -2,8 +2,8 @@
 // persons, and the writers of single boxes and recurring sections.
 #include <initializer_list>
 
-#include "core/Slowniki.h"
-#include "core/Spec_Numery_Pol.h"
+#include "core/dictionaries/Slowniki.h"
+#include "core/checks/NumeryPol.h"
 #include "core/StrFun.h"
 #include "core/XmlText.h"
 #include "model/PitGL.h"

@@ -1,10 +1,10 @@
 // Attachments of the return set seen from the main return: id lists, presence tests and the
 // amounts that the main returns read straight from their attachments' stored boxes.
-#include "core/Pozycje.h"
+#include "core/dictionaries/Pozycje.h"
 #include "model/PitGL.h"
-#include "core/dm.h"
-#include "core/pom.h"
-#include "core/rw.h"
+#include "core/storage/dm.h"
+#include "core/storage/pom.h"
+#include "core/storage/rw.h"
 
 const TListaId& TPitGL::GetListaIdZal(TxlZalacz rodzaj, const TListaId& domyslna) const {
   switch (rodzaj) {

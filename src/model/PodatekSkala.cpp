@@ -1,7 +1,7 @@
 #include "model/PodatekSkala.h"
 
-#include "core/Pozycje.h"
-#include "core/rw.h"
+#include "core/dictionaries/Pozycje.h"
+#include "core/storage/rw.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/Deklar.h"
-#include "core/dm.h"
+#include "core/storage/dm.h"
 #include "core/komun.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Spec_Numery_Pol.h"
+#include "core/checks/NumeryPol.h"
 #include "core/StrFun.h"
 #include "core/XmlText.h"
-#include "core/dm.h"
-#include "core/rw.h"
+#include "core/storage/dm.h"
+#include "core/storage/rw.h"
 #include "model/ListaZal.h"
 #include "model/NipCaption.h"
 #include "model/Zmienne.h"

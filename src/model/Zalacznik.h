@@ -25,7 +25,7 @@
 #include "core/Bledy.h"
 #include "core/Deklar.h"
 #include "core/Kwota.h"
-#include "core/errModule.h"
+#include "core/checks/errModule.h"
 #include "model/PitGL.h"
 #include "platform/Date.h"
 #include "platform/xml/XmlWriter.h"

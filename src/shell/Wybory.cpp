@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "core/defListy.h"
+#include "core/dictionaries/defListy.h"
 #include "shell/QtText.h"
 
 using kalvar::PickerField;

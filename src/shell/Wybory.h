@@ -6,7 +6,7 @@
 
 class TListaOPP;
 
-#include "core/defListy.h"
+#include "core/dictionaries/defListy.h"
 #include "shell/PickerDialog.h"
 
 namespace kalvar {

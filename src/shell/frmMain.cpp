@@ -16,8 +16,8 @@
 
 #include "core/Globals.h"
 #include "core/IniFile.h"
-#include "core/dm.h"
-#include "core/rokPliki.h"
+#include "core/storage/dm.h"
+#include "core/dictionaries/rokPliki.h"
 #include "shell/QtText.h"
 #include "shell/Wybory.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TestPit.h"
-#include "core/Slowniki.h"
-#include "core/defListy.h"
-#include "core/rokPliki.h"
+#include "core/dictionaries/Slowniki.h"
+#include "core/dictionaries/defListy.h"
+#include "core/dictionaries/rokPliki.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 

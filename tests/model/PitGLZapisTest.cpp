@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "TestPit.h"
-#include "core/rokPliki.h"
+#include "core/dictionaries/rokPliki.h"
 #include "model/FormyCechy.h"
 #include "support/StorageFixture.h"
 

@@ -7,8 +7,8 @@
 #include "TestPit.h"
 #include "TestZal.h"
 #include "model/TworzPIT.h"
-#include "model/uPit37_29.h"
-#include "model/uPit37_30.h"
+#include "model/basic/uPit37_29.h"
+#include "model/basic/uPit37_30.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "TestZal.h"
-#include "core/rw.h"
+#include "core/storage/rw.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 #include "support/XmlCompare.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/Globals.h"
-#include "core/rokPliki.h"
+#include "core/dictionaries/rokPliki.h"
 
 namespace kalvar::test {
 

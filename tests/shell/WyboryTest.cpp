@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "core/defListy.h"
+#include "core/dictionaries/defListy.h"
 #include "shell/Wybory.h"
 
 namespace {

@@ -5,11 +5,11 @@
 // (dm(), rw(), zest(), pom(), ed()) while a test runs.
 #include <memory>
 
-#include "core/Zest.h"
-#include "core/dm.h"
-#include "core/ed.h"
-#include "core/pom.h"
-#include "core/rw.h"
+#include "core/storage/Zest.h"
+#include "core/storage/dm.h"
+#include "core/storage/ed.h"
+#include "core/storage/pom.h"
+#include "core/storage/rw.h"
 #include "support/TempDatabase.h"
 
 class StorageTest : public kalvar::test::DatabaseTest {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/NewDatabase.h"
+#include "core/storage/NewDatabase.h"
 
 namespace kalvar::test {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/NewDatabase.h"
+#include "core/storage/NewDatabase.h"
 
 extern const char* const kKalvarSchema;
 

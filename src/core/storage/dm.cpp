@@ -1,0 +1,881 @@
+#include "core/storage/dm.h"
+
+#include "core/dictionaries/rokPliki.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/IniFile.h"
+#include "core/StrFun.h"
+#include "platform/Text.h"
+
+using kalvar::Date;
+using kalvar::db::Isolation;
+using kalvar::db::Row;
+using kalvar::db::Statement;
+using kalvar::db::Transaction;
+
+// A text compared with a column in a look-up is bound as CAST(? AS VARCHAR(8191)): a value longer
+// than the column (an identifier typed too long) then simply finds no row, where a parameter of
+// the column's own width would fail the statement.
+
+namespace {
+
+Tdm* g_dm = nullptr;
+
+recKwota kwotaOf(const Row& r, const char* col) {
+    recKwota k;
+    k.Pusta = r.isNull(col);
+    k.Kwota = Currency::fromRaw(r.getNumeric(col));
+    return k;
+}
+
+Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.getNumeric(col)); }
+
+// The mark the list of sets shows (a tick).
+const std::string kZnak = "\u2713";
+
+std::string dataKreski(Date d) {
+    if (d.isZero()) return {};
+    const std::string p = d.toPolish();  // dd.mm.yyyy
+    return p.substr(0, 2) + "-" + p.substr(3, 2) + "-" + p.substr(6, 4);
+}
+
+}  // namespace
+
+Tdm& dm() {
+    if (!g_dm) throw std::logic_error("Moduł danych Tdm nie został utworzony");
+    return *g_dm;
+}
+
+namespace kalvar {
+
+// ---------------------------------------------------------------------------------------------
+// DatasetTransaction
+
+DatasetTransaction::DatasetTransaction(Tdm& dm, db::Isolation isolation, bool joinsSave)
+    : dm_(&dm), isolation_(isolation), joinsSave_(joinsSave) {
+    dm_->transactions_.push_back(this);
+}
+
+DatasetTransaction::~DatasetTransaction() {
+    auto& v = dm_->transactions_;
+    std::erase(v, this);
+}
+
+bool DatasetTransaction::InSave() const { return joinsSave_ && dm_->save_ != nullptr; }
+
+void DatasetTransaction::Restart() {
+    if (InSave()) return;
+    if (own_ && own_->active()) own_->commit();
+    if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
+    own_->start(isolation_);
+}
+
+void DatasetTransaction::Commit() {
+    if (InSave()) return;
+    if (own_ && own_->active()) own_->commit();
+}
+
+void DatasetTransaction::Rollback() {
+    if (InSave()) return;
+    if (own_ && own_->active()) own_->rollback();
+}
+
+bool DatasetTransaction::Active() const { return InSave() || (own_ && own_->active()); }
+
+db::Transaction& DatasetTransaction::tx() {
+    if (InSave()) return *dm_->save_;
+    if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
+    if (!own_->active()) own_->start(isolation_);
+    return *own_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SaveScope
+
+SaveScope::SaveScope() : SaveScope(::dm()) {}
+
+SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
+    if (dm_->saveDepth_ == 0) {
+        // What the datasets still have running is committed first, as each Open would do.
+        for (DatasetTransaction* t : dm_->transactions_)
+            if (t->joinsSave_ && t->own_ && t->own_->active()) t->own_->commit();
+        dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza(), db::Isolation::ReadCommitted);
+        dm_->saveFailed_ = false;
+        outer_ = true;
+    }
+    ++dm_->saveDepth_;
+}
+
+SaveScope::~SaveScope() {
+    --dm_->saveDepth_;
+    if (!done_) dm_->saveFailed_ = true;
+    if (outer_ && dm_->save_) {
+        try {
+            if (dm_->save_->active()) dm_->save_->rollback();
+        } catch (...) {
+        }
+        dm_->save_.reset();
+    }
+}
+
+void SaveScope::Commit() {
+    if (done_) return;
+    if (!outer_) {
+        done_ = true;
+        return;
+    }
+    if (dm_->saveFailed_) throw db::Error("Zapis przerwany: część zapisu nie powiodła się");
+    dm_->save_->commit();
+    done_ = true;
+    dm_->save_.reset();
+}
+
+}  // namespace kalvar
+
+// ---------------------------------------------------------------------------------------------
+// Tdm: connection
+
+Tdm::Tdm()
+    : FolderProgramu(KatalogProgramu()),
+      trZestawy(*this), trZalacz(*this), trKwoty_Mies(*this), trZestaw_Info(*this), trKwota_ZG(*this),
+      trPrzenies(*this), trZalaczWgSymb(*this), trDla_PitO(*this), trLista_Zal(*this, Isolation::ReadCommitted),
+      trNotatki(*this), trPod_Update(*this), trDzieci(*this), trPod_Notatki(*this), trUtrata_Prawa(*this),
+      trLeki(*this), trWydanie(*this), trGener(*this, Isolation::Snapshot, false),
+      trRead(*this, Isolation::ReadCommitted), trWrite(*this), trUpg(*this, Isolation::Snapshot, false) {
+    g_dm = this;
+}
+
+Tdm::~Tdm() {
+    try {
+        Rozlacz();
+    } catch (...) {
+    }
+    if (g_dm == this) g_dm = nullptr;
+}
+
+std::string Tdm::PlikBazy() const {
+    kalvar::IniFile ini;
+    ini.load((std::filesystem::path(FolderProgramu) / "Kalvar.ini").string());
+    return ini.readString("Baza", "Plik", "");
+}
+
+void Tdm::CloseTransactions() {
+    save_.reset();
+    saveDepth_ = 0;
+    for (kalvar::DatasetTransaction* t : transactions_) {
+        if (t->own_ && t->own_->active()) {
+            try {
+                t->own_->commit();
+            } catch (...) {
+                try {
+                    t->own_->rollback();
+                } catch (...) {
+                }
+            }
+        }
+        t->own_.reset();
+    }
+    prepared_.clear();
+}
+
+void Tdm::Rozlacz() {
+    CloseTransactions();
+    baza_.disconnect();
+}
+
+void Tdm::Polacz(const std::string& plik) {
+    Rozlacz();
+    baza_ = kalvar::db::Connection::attach(plik);
+}
+
+bool Tdm::PolaczBaze() { return PolaczBaze(PlikBazy()); }
+
+bool Tdm::PolaczBaze(const std::string& plik) {
+    try {
+        Polacz(plik);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Statement& Tdm::Prepared(const std::string& sql) {
+    auto it = prepared_.find(sql);
+    if (it == prepared_.end()) it = prepared_.emplace(sql, std::make_unique<Statement>(baza_, sql)).first;
+    return *it->second;
+}
+
+std::optional<Row> Tdm::Lookup(Statement& st) {
+    trRead.Restart();
+    auto row = st.first(trRead.tx());
+    trRead.Commit();
+    return row;
+}
+
+void Tdm::ExecWrite(Statement& st) {
+    trWrite.Restart();
+    st.execute(trWrite.tx());
+    trWrite.Commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Schema upgrades
+
+void Tdm::AktualizujSchemat() {
+    AktualizujDzieci();
+    AktualizujEPity();
+    AktualizujLeki();
+}
+
+namespace {
+bool hasColumn(Tdm& d, Transaction& tr, const char* table, const char* column) {
+    Statement& st = d.Prepared(
+        "SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = ? AND TRIM(RDB$FIELD_NAME) = ?");
+    st.setString(0, table).setString(1, column);
+    return st.first(tr).has_value();
+}
+}  // namespace
+
+void Tdm::AktualizujDzieci() {
+    trUpg.Restart();
+    bool has = hasColumn(*this, trUpg.tx(), "DZIECKO", "WPIS_ID");
+    if (!has) {
+        baza_.executeImmediate(trUpg.tx(), "ALTER TABLE DZIECKO ADD WPIS_ID INTEGER");
+        trUpg.Commit();
+        trUpg.Restart();
+        baza_.executeImmediate(trUpg.tx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
+    }
+    trUpg.Commit();
+    // Every child row without an id gets one from GENER; all in one transaction.
+    trUpg.Restart();
+    try {
+        auto row = Prepared("SELECT COUNT(*) FROM DZIECKO WHERE WPIS_ID IS NULL OR WPIS_ID <= 0").first(trUpg.tx());
+        const long long n = row ? row->getInt64(0) : 0;
+        Statement& upd = Prepared("UPDATE DZIECKO SET WPIS_ID = ? WHERE WPIS_ID IS NULL OR WPIS_ID <= 0 ROWS 1");
+        for (long long i = 0; i < n; ++i) upd.setInt(0, NextId()).execute(trUpg.tx());
+        trUpg.Commit();
+    } catch (...) {
+        trUpg.Rollback();
+        throw;
+    }
+}
+
+void Tdm::AktualizujEPity() {
+    trUpg.Restart();
+    if (!hasColumn(*this, trUpg.tx(), "EPITY", "XML_SEND_PL")) {
+        baza_.executeImmediate(trUpg.tx(),
+                               "ALTER TABLE EPITY ADD XML_SEND_PL BLOB SUB_TYPE TEXT, ADD XML_ANSW_PL BLOB SUB_TYPE TEXT");
+    }
+    trUpg.Commit();
+}
+
+void Tdm::AktualizujLeki() {
+    trUpg.Restart();
+    Statement& st = Prepared("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?");
+    if (!st.setString(0, "LEKI").first(trUpg.tx())) {
+        // The table's person column takes its rule from domain TRODZ; a database from before
+        // the domain gets it first.
+        Statement& dom = Prepared("SELECT 1 FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = ?");
+        if (!dom.setString(0, "TRODZ").first(trUpg.tx())) {
+            baza_.executeImmediate(trUpg.tx(), "CREATE DOMAIN TRODZ AS VARCHAR(1) CHECK (VALUE IN ('P', 'M'))");
+            trUpg.Commit();
+            trUpg.Restart();
+        }
+        baza_.executeImmediate(trUpg.tx(),
+                               "CREATE TABLE LEKI (ZEST_ID INTEGER NOT NULL, RODZ TRODZ NOT NULL, NR_MIES SMALLINT NOT NULL, "
+                               "WYRAZ VARCHAR(255), CONSTRAINT PK_LEKI PRIMARY KEY (ZEST_ID, RODZ, NR_MIES), "
+                               "CONSTRAINT FK_LEKI FOREIGN KEY (ZEST_ID) REFERENCES ZESTAW (ZEST_ID) ON DELETE CASCADE)");
+    }
+    trUpg.Commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ids
+
+int Tdm::NextId() {
+    // Several users of one server may ask at once: a lock conflict is tried again in a new
+    // transaction; any other failure rolls back and is raised, never handing out a doubtful id.
+    constexpr int kAttempts = 20;
+    for (int attempt = 1;; ++attempt) {
+        trGener.Restart();
+        try {
+            Transaction& tr = trGener.tx();
+            auto row = Prepared("SELECT NEXT_ID FROM GENER").first(tr);
+            int v = row ? row->getInt("NEXT_ID") : 0;
+            if (v <= 0) v = 1;
+            if (row)
+                Prepared("UPDATE GENER SET NEXT_ID = ?").setInt(0, v + 1).execute(tr);
+            else
+                Prepared("INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, v + 1).execute(tr);
+            trGener.Commit();
+            return v;
+        } catch (const kalvar::db::Error& e) {
+            try {
+                trGener.Rollback();
+            } catch (...) {
+            }
+            if (!e.isLockConflict() || attempt == kAttempts) throw;
+        } catch (...) {
+            try {
+                trGener.Rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Datasets
+
+void Tdm::qZestawyCalcFields(recZestawy& r) {
+    r.Korekta = r.Cel_Zloz == 2 ? kZnak : "";
+    r.eStatus.clear();
+    r.Str_Odb_Data.clear();
+    if (!r.Nr_Refer.empty()) {
+        r.eStatus = kZnak + kZnak;
+        return;
+    }
+    if (kalvar::upperPl(r.Wyslano) == "T") r.eStatus = kZnak;
+    r.Str_Odb_Data = dataKreski(r.Odb_Data);
+}
+
+std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
+    trZestawy.Restart();
+    Statement& st = Prepared(
+        "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, WYSLANO, "
+        "NR_REFER, PRZYCZYNA, NOTATKI, ODB_DATA FROM ZESTAW WHERE ROK = ? ORDER BY NAZWISKO_POD, IMIE_POD, ZEST_ID");
+    std::vector<recZestawy> out;
+    for (const Row& r : st.setInt(0, rok).open(trZestawy.tx()).all()) {
+        recZestawy z;
+        z.Zest_Id = r.getInt("ZEST_ID");
+        z.Rok = r.getInt("ROK");
+        z.Glowny = r.getString("GLOWNY");
+        z.Wersja = r.getString("WERSJA");
+        z.Cel_Zloz = r.getInt("CEL_ZLOZ");
+        z.Nip_Pes_Pod = r.getString("NIP_PES_POD");
+        z.Nazwisko_Pod = r.getString("NAZWISKO_POD");
+        z.Imie_Pod = r.getString("IMIE_POD");
+        z.Do_Zaplaty = amountOf(r, "DO_ZAPLATY");
+        z.Wyslano = r.getString("WYSLANO");
+        z.Nr_Refer = r.getString("NR_REFER");
+        z.Przyczyna = r.getString("PRZYCZYNA");
+        z.Notatki = r.getString("NOTATKI");
+        z.Odb_Data = r.getDate("ODB_DATA");
+        qZestawyCalcFields(z);
+        out.push_back(std::move(z));
+    }
+    trZestawy.Commit();
+    return out;
+}
+
+void Tdm::UsunZestaw(int zestId) {
+    trZestawy.Restart();
+    Prepared("DELETE FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId).execute(trZestawy.tx());
+    trZestawy.Commit();
+}
+
+namespace {
+recZalaczRow zalaczRow(const Row& r) {
+    recZalaczRow z;
+    z.Zest_Id = r.getInt("ZEST_ID");
+    z.Pit_Id = r.getInt("PIT_ID");
+    z.Nr_Zal = r.getInt("NR_ZAL");
+    z.Symbol = r.getString("SYMBOL");
+    if (r.find("WERSJA")) z.Wersja = r.getString("WERSJA");
+    z.Rodz = r.getString("RODZ");
+    return z;
+}
+}  // namespace
+
+std::vector<recZalaczRow> Tdm::OpenZalacz(int zestId) {
+    trZalacz.Restart();
+    Statement& st = Prepared(
+        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ FROM ZALACZ WHERE ZEST_ID = ? ORDER BY SYMBOL, RODZ, NR_ZAL");
+    std::vector<recZalaczRow> out;
+    for (const Row& r : st.setInt(0, zestId).open(trZalacz.tx()).all()) out.push_back(zalaczRow(r));
+    trZalacz.Commit();
+    return out;
+}
+
+std::optional<Row> Tdm::Zestaw_Info(int zestId) {
+    trZestaw_Info.Restart();
+    Statement& st = Prepared(
+        "SELECT ZEST_ID, ROK, GLOWNY, SPOSOB, URZAD, CEL_ZLOZ, RODZ_KOREKTY, PRZYCZYNA, "
+        "NIP_PES_POD, NIP_PES_MAL, NAZWISKO_POD, NAZWISKO_MAL, IMIE_POD, IMIE_MAL, DATAUR_POD, DATAUR_MAL, "
+        "KRAJ_POD, KRAJ_MAL, WOJEW_POD, WOJEW_MAL, POWIAT_POD, POWIAT_MAL, GMINA_POD, GMINA_MAL, "
+        "ULICA_POD, ULICA_MAL, POSESJA_POD, POSESJA_MAL, LOKAL_POD, LOKAL_MAL, MIASTO_POD, MIASTO_MAL, "
+        "KOD_POCZT_POD, KOD_POCZT_MAL, ZAPL_SPOL_POD, ZAPL_SPOL_MAL, ZAPL_ZDROW_POD, ZAPL_ZDROW_MAL, DO_ZAPLATY, "
+        "OPP_KRS, OPP_CEL_SZCZEG, OPP_ZGODA, OPP_DODAT_INFO, PITD_KTO, PITD_FORM, PITD_INFO, KDR_POD, KDR_MAL, "
+        "OSOBA_ZGL_POD, OSOBA_ZGL_MAL, POSIAD_RACH, BANK_KRAJ, NR_IBAN, KOD_SWIFT, PELNOMOCNIK, ZARZADCA, NR_REFER, "
+        "PIT28B, PITWZR, PITB_POD, PITB_MAL, PITBR_POD, PITBR_MAL, PITDS_POD, PITDS_MAL, PITO, PITZG_POD, PITZG_MAL, "
+        "PITMIT_POD, PITMIT_MAL, PITNZI_POD, PITNZI_MAL, PITPM_POD, PITPM_MAL, PITSE_POD, PITSE_MAL, PITWZ_POD, "
+        "PITWZ_MAL, PITD, PIT2K, PITIP_POD, PITIP_MAL, PITM_POD, PITM_MAL, PITZ_POD, PITZ_MAL, "
+        "PITSSER_POD, PITSSER_MAL, CERT_REZYD FROM ZESTAW WHERE ZEST_ID = ?");
+    auto row = st.setInt(0, zestId).first(trZestaw_Info.tx());
+    trZestaw_Info.Commit();
+    return row;
+}
+
+std::optional<recKwotyMies> Tdm::ReadKwoty_Mies(int pitId, int nrPola) {
+    trKwoty_Mies.Restart();
+    auto row = Prepared("SELECT * FROM KWOTY_MIES WHERE PIT_ID = ? AND NR_POLA = ?")
+                   .setInt(0, pitId)
+                   .setInt(1, nrPola)
+                   .first(trKwoty_Mies.tx());
+    trKwoty_Mies.Commit();
+    if (!row) return std::nullopt;
+    recKwotyMies m;
+    for (int i = 0; i < 12; ++i) {
+        char col[8];
+        std::snprintf(col, sizeof col, "MS_%02d", i + 1);
+        m.Ms[i] = kwotaOf(*row, col);
+    }
+    return m;
+}
+
+void Tdm::WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v) {
+    static const char* const kMs[12] = {"MS_01", "MS_02", "MS_03", "MS_04", "MS_05", "MS_06",
+                                        "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
+    std::vector<kalvar::DbColumn> values;
+    for (int i = 0; i < 12; ++i) values.push_back(kalvar::DbColumn::kwota(kMs[i], v.Ms[i]));
+    trKwoty_Mies.Restart();
+    ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
+                 {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values);
+    trKwoty_Mies.Commit();
+}
+
+std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
+    trKwota_ZG.Restart();
+    auto row = Prepared("SELECT PRZYCH, KOSZTY, AMORTYZ FROM KWOTY_ZG WHERE PIT_ID = ? AND NR_POLA = ?")
+                   .setInt(0, pitId)
+                   .setInt(1, nrPola)
+                   .first(trKwota_ZG.tx());
+    trKwota_ZG.Commit();
+    if (!row) return std::nullopt;
+    return recKwotaZG{kwotaOf(*row, "PRZYCH"), kwotaOf(*row, "KOSZTY"), kwotaOf(*row, "AMORTYZ")};
+}
+
+void Tdm::WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v) {
+    using kalvar::DbColumn;
+    trKwota_ZG.Restart();
+    ZapiszWiersz(trKwota_ZG, "KWOTY_ZG", {DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", nrPola)},
+                 {DbColumn::kwota("PRZYCH", v.Przych), DbColumn::kwota("KOSZTY", v.Koszty), DbColumn::kwota("AMORTYZ", v.Amortyz)});
+    trKwota_ZG.Commit();
+}
+
+std::vector<recZalaczRow> Tdm::ZalaczWgSymb(int zestId, const std::string& symb, const std::string& rodz) {
+    trZalaczWgSymb.Restart();
+    Statement& st = Prepared(
+        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, RODZ FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) "
+        "AND RODZ = CAST(? AS VARCHAR(8191)) "
+        "ORDER BY RODZ, NR_ZAL");
+    std::vector<recZalaczRow> out;
+    for (const Row& r : st.setInt(0, zestId).setString(1, symb).setString(2, rodz).open(trZalaczWgSymb.tx()).all())
+        out.push_back(zalaczRow(r));
+    trZalaczWgSymb.Commit();
+    return out;
+}
+
+std::optional<recDlaPitO> Tdm::ReadDla_PitO(int zestId) {
+    trDla_PitO.Restart();
+    auto row = Prepared("SELECT * FROM DLA_PITO WHERE ZEST_ID = ?").setInt(0, zestId).first(trDla_PitO.tx());
+    trDla_PitO.Commit();
+    if (!row) return std::nullopt;
+    return recDlaPitO{amountOf(*row, "MAX_OD_DOCH_POD"), amountOf(*row, "MAX_OD_DOCH_MAL"), amountOf(*row, "MAX_OD_PODAT")};
+}
+
+void Tdm::WriteDla_PitO(int zestId, const recDlaPitO& v) {
+    using kalvar::DbColumn;
+    trDla_PitO.Restart();
+    ZapiszWiersz(trDla_PitO, "DLA_PITO", {DbColumn::integer("ZEST_ID", zestId)},
+                 {DbColumn::numeric("MAX_OD_DOCH_POD", v.Max_Od_Doch_Pod), DbColumn::numeric("MAX_OD_DOCH_MAL", v.Max_Od_Doch_Mal),
+                  DbColumn::numeric("MAX_OD_PODAT", v.Max_Od_Podat)});
+    trDla_PitO.Commit();
+}
+
+std::string Tdm::ReadNotatki(int zestId) {
+    trNotatki.Restart();
+    auto row = Prepared("SELECT ZEST_ID, NOTATKI FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId).first(trNotatki.tx());
+    trNotatki.Commit();
+    return row ? row->getString("NOTATKI") : std::string();
+}
+
+void Tdm::WriteNotatki(int zestId, const std::string& notatki) {
+    trNotatki.Restart();
+    Prepared("UPDATE ZESTAW SET NOTATKI = ? WHERE ZEST_ID = ?").setTextBlob(0, notatki).setInt(1, zestId).execute(trNotatki.tx());
+    trNotatki.Commit();
+}
+
+std::string Tdm::ReadPod_Notatki(int podatId) {
+    trPod_Notatki.Restart();
+    auto row = Prepared("SELECT PODAT_ID, NOTATKI FROM PODATNIK WHERE PODAT_ID = ?").setInt(0, podatId).first(trPod_Notatki.tx());
+    trPod_Notatki.Commit();
+    return row ? row->getString("NOTATKI") : std::string();
+}
+
+void Tdm::WritePod_Notatki(int podatId, const std::string& notatki) {
+    trPod_Notatki.Restart();
+    Prepared("UPDATE PODATNIK SET NOTATKI = ? WHERE PODAT_ID = ?").setTextBlob(0, notatki).setInt(1, podatId).execute(trPod_Notatki.tx());
+    trPod_Notatki.Commit();
+}
+
+namespace {
+const char* const kPodUpdateSelect =
+    "SELECT PODAT_ID, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DATAUR_POD, URZAD, KRAJ_POD, WOJEW_POD, POWIAT_POD, "
+    "GMINA_POD, ULICA_POD, POSESJA_POD, LOKAL_POD, MIASTO_POD, KOD_POCZT_POD FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))";
+
+// Text cut to the width of its column, so that a long value never fails a save.
+std::string cut(const std::string& s, std::size_t width) { return kalvar::leftChars(s, width); }
+}  // namespace
+
+std::optional<recPodUpdate> Tdm::ReadPod_Update(const std::string& nipPes) {
+    trPod_Update.Restart();
+    auto row = Prepared(kPodUpdateSelect).setString(0, nipPes).first(trPod_Update.tx());
+    trPod_Update.Commit();
+    if (!row) return std::nullopt;
+    recPodUpdate p;
+    p.Podat_Id = row->getInt("PODAT_ID");
+    p.Nip_Pes_Pod = row->getString("NIP_PES_POD");
+    p.Nazwisko_Pod = row->getString("NAZWISKO_POD");
+    p.Imie_Pod = row->getString("IMIE_POD");
+    p.DataUr_Pod = row->getDate("DATAUR_POD");
+    p.Urzad = row->getString("URZAD");
+    p.Kraj_Pod = row->getString("KRAJ_POD");
+    p.Wojew_Pod = row->getString("WOJEW_POD");
+    p.Powiat_Pod = row->getString("POWIAT_POD");
+    p.Gmina_Pod = row->getString("GMINA_POD");
+    p.Ulica_Pod = row->getString("ULICA_POD");
+    p.Posesja_Pod = row->getString("POSESJA_POD");
+    p.Lokal_Pod = row->getString("LOKAL_POD");
+    p.Miasto_Pod = row->getString("MIASTO_POD");
+    p.Kod_Poczt_Pod = row->getString("KOD_POCZT_POD");
+    return p;
+}
+
+void Tdm::WritePod_Update(const recPodUpdate& p) {
+    trPod_Update.Restart();
+    Transaction& tr = trPod_Update.tx();
+    const bool exists = Prepared("SELECT 1 FROM PODATNIK WHERE PODAT_ID = ?").setInt(0, p.Podat_Id).first(tr).has_value();
+    Statement& st = exists
+                        ? Prepared("UPDATE PODATNIK SET NIP_PES_POD = ?, NAZWISKO_POD = ?, IMIE_POD = ?, DATAUR_POD = ?, URZAD = ?, "
+                                   "KRAJ_POD = ?, WOJEW_POD = ?, POWIAT_POD = ?, GMINA_POD = ?, ULICA_POD = ?, POSESJA_POD = ?, "
+                                   "LOKAL_POD = ?, MIASTO_POD = ?, KOD_POCZT_POD = ? WHERE PODAT_ID = ?")
+                        : Prepared("INSERT INTO PODATNIK (NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DATAUR_POD, URZAD, KRAJ_POD, "
+                                   "WOJEW_POD, POWIAT_POD, GMINA_POD, ULICA_POD, POSESJA_POD, LOKAL_POD, MIASTO_POD, "
+                                   "KOD_POCZT_POD, PODAT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    st.setString(0, cut(p.Nip_Pes_Pod, 40)).setString(1, cut(p.Nazwisko_Pod, 81)).setString(2, cut(p.Imie_Pod, 30));
+    if (p.DataUr_Pod.isZero())
+        st.setNull(3);
+    else
+        st.setDate(3, p.DataUr_Pod);
+    st.setString(4, cut(p.Urzad, 80)).setString(5, cut(p.Kraj_Pod, 80)).setString(6, cut(p.Wojew_Pod, 36));
+    st.setString(7, cut(p.Powiat_Pod, 36)).setString(8, cut(p.Gmina_Pod, 36)).setString(9, cut(p.Ulica_Pod, 65));
+    st.setString(10, cut(p.Posesja_Pod, 9)).setString(11, cut(p.Lokal_Pod, 10)).setString(12, cut(p.Miasto_Pod, 56));
+    st.setString(13, cut(p.Kod_Poczt_Pod, 8)).setInt(14, p.Podat_Id).execute(tr);
+    trPod_Update.Commit();
+}
+
+std::vector<recDziecko> Tdm::OpenDzieci(const std::string& nipPes) {
+    const int podatId = GetPodatId(nipPes);
+    trDzieci.Restart();
+    std::vector<recDziecko> out;
+    Statement& st = Prepared("SELECT PODAT_ID, PESEL, IMIE, NAZWISKO, DATAUR FROM DZIECKO WHERE PODAT_ID = ?");
+    for (const Row& r : st.setInt(0, podatId).open(trDzieci.tx()).all())
+        out.push_back({r.getInt("PODAT_ID"), r.getString("PESEL"), r.getString("IMIE"), r.getString("NAZWISKO"), r.getDate("DATAUR")});
+    trDzieci.Commit();
+    return out;
+}
+
+std::optional<recUtrataPrawa> Tdm::ReadUtrata_Prawa(int zestId) {
+    trUtrata_Prawa.Restart();
+    auto row = Prepared("SELECT * FROM UTRATA_PRAWA WHERE ZEST_ID = ?").setInt(0, zestId).first(trUtrata_Prawa.tx());
+    trUtrata_Prawa.Commit();
+    if (!row) return std::nullopt;
+    return recUtrataPrawa{amountOf(*row, "GOSP_POD"), amountOf(*row, "GOSP_MAL"), amountOf(*row, "ROL_POD"), amountOf(*row, "ROL_MAL")};
+}
+
+void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {
+    using kalvar::DbColumn;
+    trUtrata_Prawa.Restart();
+    ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+                 {DbColumn::numeric("GOSP_POD", v.Gosp_Pod), DbColumn::numeric("GOSP_MAL", v.Gosp_Mal),
+                  DbColumn::numeric("ROL_POD", v.Rol_Pod), DbColumn::numeric("ROL_MAL", v.Rol_Mal)});
+    trUtrata_Prawa.Commit();
+}
+
+std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, int nrMies) {
+    trLeki.Restart();
+    auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191)) AND NR_MIES = ?")
+                   .setInt(0, zestId)
+                   .setString(1, rodz)
+                   .setInt(2, nrMies)
+                   .first(trLeki.tx());
+    trLeki.Commit();
+    if (!row) return std::nullopt;
+    return row->getString("WYRAZ");
+}
+
+void Tdm::WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
+    using kalvar::DbColumn;
+    trLeki.Restart();
+    ZapiszWiersz(trLeki, "LEKI",
+                 {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
+                 {DbColumn::text("WYRAZ", cut(wyraz, 255))});
+    trLeki.Commit();
+}
+
+std::optional<recWydanie> Tdm::ReadWydanie(int zestId) {
+    trWydanie.Restart();
+    auto row = Prepared("SELECT ZEST_ID, ODB_SPOSOB, ODB_NALEZNOSC, ODB_ZAPLACONO, ODB_DATA FROM ZESTAW WHERE ZEST_ID = ?")
+                   .setInt(0, zestId)
+                   .first(trWydanie.tx());
+    trWydanie.Commit();
+    if (!row) return std::nullopt;
+    return recWydanie{row->getInt("ODB_SPOSOB"), amountOf(*row, "ODB_NALEZNOSC"), amountOf(*row, "ODB_ZAPLACONO"),
+                      row->getDate("ODB_DATA")};
+}
+
+void Tdm::WriteWydanie(int zestId, const recWydanie& v) {
+    trWydanie.Restart();
+    Statement& st = Prepared("UPDATE ZESTAW SET ODB_SPOSOB = ?, ODB_NALEZNOSC = ?, ODB_ZAPLACONO = ?, ODB_DATA = ? WHERE ZEST_ID = ?");
+    st.setInt(0, v.Odb_Sposob).setNumeric(1, v.Odb_Naleznosc.raw()).setNumeric(2, v.Odb_Zaplacono.raw());
+    if (v.Odb_Data.isZero())
+        st.setNull(3);
+    else
+        st.setDate(3, v.Odb_Data);
+    st.setInt(4, zestId).execute(trWydanie.tx());
+    trWydanie.Commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows written by key
+
+namespace {
+void bindColumn(Statement& st, unsigned i, const kalvar::DbColumn& c) {
+    switch (c.kind) {
+        case kalvar::DbColumn::Null: st.setNull(i); break;
+        case kalvar::DbColumn::Int: st.setInt(i, static_cast<std::int32_t>(c.i)); break;
+        case kalvar::DbColumn::Numeric: st.setNumeric(i, c.i); break;
+        case kalvar::DbColumn::Text: st.setString(i, c.s); break;
+    }
+}
+
+bool sameColumn(const Row& r, std::size_t i, const kalvar::DbColumn& c) {
+    if (c.kind == kalvar::DbColumn::Null) return r.isNull(i);
+    if (r.isNull(i)) return false;
+    switch (c.kind) {
+        case kalvar::DbColumn::Int: return r.getInt64(i) == c.i;
+        case kalvar::DbColumn::Numeric: return r.getNumeric(i) == c.i;
+        case kalvar::DbColumn::Text: return r.getString(i) == kalvar::toWin1250Safe(c.s);
+        default: return false;
+    }
+}
+}  // namespace
+
+bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const std::vector<kalvar::DbColumn>& key,
+                       const std::vector<kalvar::DbColumn>& values) {
+    std::string where, cols, set, ins, marks;
+    for (const auto& k : key) where += std::string(where.empty() ? " WHERE " : " AND ") + k.name + " = ?";
+    for (const auto& v : values) {
+        cols += std::string(cols.empty() ? "" : ", ") + v.name;
+        set += std::string(set.empty() ? "" : ", ") + v.name + " = ?";
+    }
+    ins = cols;
+    for (const auto& k : key) ins += std::string(", ") + k.name;
+    for (std::size_t i = 0; i < values.size() + key.size(); ++i) marks += i ? ", ?" : "?";
+
+    Statement& sel = Prepared("SELECT " + cols + " FROM " + table + where);
+    for (unsigned i = 0; i < key.size(); ++i) bindColumn(sel, i, key.begin()[i]);
+    auto row = sel.first(tr.tx());
+    if (row) {
+        bool same = true;
+        for (std::size_t i = 0; same && i < values.size(); ++i) same = sameColumn(*row, i, values.begin()[i]);
+        if (same) return false;
+    }
+    Statement& st = row ? Prepared(std::string("UPDATE ") + table + " SET " + set + where)
+                        : Prepared(std::string("INSERT INTO ") + table + " (" + ins + ") VALUES (" + marks + ")");
+    unsigned n = 0;
+    for (const auto& v : values) bindColumn(st, n++, v);
+    for (const auto& k : key) bindColumn(st, n++, k);
+    st.execute(tr.tx());
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups
+
+Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) {
+    auto row = Lookup(Prepared("SELECT KWOTA FROM PODPIS WHERE NIP_PES = CAST(? AS VARCHAR(8191)) AND ROK = ?").setString(0, nipPes).setInt(1, rok));
+    return row ? amountOf(*row, "KWOTA") : Currency();
+}
+
+Currency Tdm::GetKwotaPrzenies(int zestId, const std::string& symbol, int nrZal, const std::string& rodz, int nrPola) {
+    // With rows of several forms under one key the first in form-id order counts.
+    auto row = Lookup(Prepared("SELECT KWOTA FROM PRZENIES WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191)) "
+                               "AND NR_POLA = ? ORDER BY PIT_ID")
+                          .setInt(0, zestId)
+                          .setString(1, symbol)
+                          .setInt(2, nrZal)
+                          .setString(3, rodz)
+                          .setInt(4, nrPola));
+    return row ? amountOf(*row, "KWOTA") : Currency();
+}
+
+void Tdm::GetNIDPod(int zestId, recNID& nid) {
+    auto row = Lookup(Prepared("SELECT NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DATAUR_POD FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId));
+    nid = {};
+    if (!row) return;
+    nid.NipPes = kalvar::trim(row->getString("NIP_PES_POD"));
+    nid.Nazwisko = kalvar::trim(row->getString("NAZWISKO_POD"));
+    nid.Imie = kalvar::trim(row->getString("IMIE_POD"));
+    nid.DataUr = row->getDate("DATAUR_POD");
+}
+
+void Tdm::GetNIDMal(int zestId, recNID& nid) {
+    auto row = Lookup(Prepared("SELECT NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, DATAUR_MAL FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId));
+    nid = {};
+    if (!row) return;
+    nid.NipPes = row->getString("NIP_PES_MAL");
+    nid.Nazwisko = row->getString("NAZWISKO_MAL");
+    nid.Imie = row->getString("IMIE_MAL");
+    nid.DataUr = row->getDate("DATAUR_MAL");
+}
+
+void Tdm::GetZalacz(int pitId, recZalacz& zal) {
+    auto row = Lookup(Prepared("SELECT ZEST_ID, SYMBOL, RODZ, WERSJA, NR_ZAL FROM ZALACZ WHERE PIT_ID = ?").setInt(0, pitId));
+    zal = {};
+    if (!row) return;
+    zal.Zest_Id = row->getInt("ZEST_ID");
+    zal.Symbol = row->getString("SYMBOL");
+    zal.Rodz = row->getString("RODZ");
+    zal.Wersja = row->getString("WERSJA");
+    zal.Nr_Zal = row->getInt("NR_ZAL");
+}
+
+int Tdm::GetPitId(int zestId, const std::string& symbol, int nrZal, const std::string& rodz) {
+    auto row = Lookup(Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191))")
+                          .setInt(0, zestId)
+                          .setString(1, symbol)
+                          .setInt(2, nrZal)
+                          .setString(3, rodz));
+    return row ? row->getInt("PIT_ID") : 0;
+}
+
+int Tdm::GetPodatId(const std::string& nipPes) {
+    auto row = Lookup(Prepared("SELECT PODAT_ID FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))").setString(0, nipPes));
+    return row ? row->getInt("PODAT_ID") : 0;
+}
+
+std::string Tdm::GetKontoPod(const std::string& nipPes) {
+    auto row = Lookup(Prepared("SELECT KONTO_POD FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))").setString(0, nipPes));
+    return row ? row->getString("KONTO_POD") : std::string();
+}
+
+std::string Tdm::GetMikroRachPod(const std::string& nipPes) {
+    auto row = Lookup(Prepared("SELECT MIKRORACH_POD FROM PODATNIK WHERE NIP_PES_POD = CAST(? AS VARCHAR(8191))").setString(0, nipPes));
+    return row ? row->getString("MIKRORACH_POD") : std::string();
+}
+
+int Tdm::IloscPitB(int zestId, const std::string& rodz) {
+    auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND RODZ = CAST(? AS VARCHAR(8191))")
+                          .setInt(0, zestId)
+                          .setString(1, "PIT/B")
+                          .setString(2, rodz));
+    return row ? row->getInt("LICZNIK") : 0;
+}
+
+bool Tdm::JestZestaw(const std::string& glowny, const std::string& nazwisko, const std::string& imie,
+                     const std::string& nipPes, int rok) {
+    auto row = Lookup(Prepared("SELECT ZEST_ID FROM ZESTAW WHERE ROK = ? AND GLOWNY = CAST(? AS VARCHAR(8191)) AND NIP_PES_POD = CAST(? AS VARCHAR(8191)) AND "
+                               "NAZWISKO_POD = CAST(? AS VARCHAR(8191)) AND IMIE_POD = CAST(? AS VARCHAR(8191))")
+                          .setInt(0, rok)
+                          .setString(1, glowny)
+                          .setString(2, nipPes)
+                          .setString(3, nazwisko)
+                          .setString(4, imie));
+    return row && row->getInt("ZEST_ID") > 0;
+}
+
+bool Tdm::JestPodpis(const std::string& nipPes, int rok) {
+    auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM PODPIS WHERE ROK = ? AND NIP_PES = CAST(? AS VARCHAR(8191))").setInt(0, rok).setString(1, nipPes));
+    return row && row->getInt("LICZNIK") > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other operations
+
+void Tdm::GetListaZal(std::vector<std::string>& lista, int zestId, const std::string& symb, const std::string& rodz) {
+    lista.clear();
+    trLista_Zal.Restart();
+    Statement& st = Prepared("SELECT PIT_ID, NR_ZAL FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND RODZ = CAST(? AS VARCHAR(8191)) ORDER BY NR_ZAL");
+    for (const Row& r : st.setInt(0, zestId).setString(1, symb).setString(2, rodz).open(trLista_Zal.tx()).all())
+        lista.push_back(std::to_string(r.getInt("PIT_ID")));
+    trLista_Zal.Commit();
+}
+
+Currency Tdm::GetMaxOdPodat(int zestId) {
+    auto v = ReadDla_PitO(zestId);
+    return v ? v->Max_Od_Podat : Currency();
+}
+
+bool Tdm::MaDzieci(const std::string& nipPes) {
+    const int podatId = GetPodatId(nipPes);
+    if (podatId == 0) return false;
+    trDzieci.Restart();
+    auto row = Prepared("SELECT PODAT_ID FROM DZIECKO WHERE PODAT_ID = ?").setInt(0, podatId).first(trDzieci.tx());
+    trDzieci.Commit();
+    return row.has_value();
+}
+
+void Tdm::SetIloscPitB(int zestId, const std::string& rodz, int ilosc) {
+    // The column comes from this fixed pair only.
+    Statement& st = rodz == "P" ? Prepared("UPDATE ZESTAW SET PITB_POD = ? WHERE ZEST_ID = ?")
+                                : Prepared("UPDATE ZESTAW SET PITB_MAL = ? WHERE ZEST_ID = ?");
+    ExecWrite(st.setInt(0, ilosc).setInt(1, zestId));
+}
+
+void Tdm::ZapiszPrzenies(const recPrzenies& p) {
+    trPrzenies.Restart();
+    Transaction& tr = trPrzenies.tx();
+    auto key = [&](Statement& st, unsigned first) -> Statement& {
+        return st.setInt(first, p.Zest_Id)
+            .setInt(first + 1, p.Pit_Id)
+            .setString(first + 2, p.Symbol)
+            .setInt(first + 3, p.Nr_Zal)
+            .setString(first + 4, p.Rodz)
+            .setInt(first + 5, p.Nr_Pola);
+    };
+    const char* where = " WHERE ZEST_ID = ? AND PIT_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ? AND NR_POLA = ?";
+    auto row = key(Prepared(std::string("SELECT KWOTA FROM PRZENIES") + where), 0).first(tr);
+    const std::int64_t stored = row ? row->getNumeric("KWOTA") : 0;
+    if (stored != p.Kwota.raw()) {
+        if (row)
+            key(Prepared(std::string("UPDATE PRZENIES SET KWOTA = ?") + where).setNumeric(0, p.Kwota.raw()), 1).execute(tr);
+        else
+            key(Prepared("INSERT INTO PRZENIES (KWOTA, ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                    .setNumeric(0, p.Kwota.raw()),
+                1)
+                .execute(tr);
+    }
+    trPrzenies.Commit();
+}
+
+void Tdm::ZapiszPodpis(const std::string& nipPes, int rok, Currency kwota) {
+    const std::string nip = cut(nipPes, 40);
+    const Currency grosze = NaGrosze(kwota);
+    if (JestPodpis(nip, rok))
+        ExecWrite(Prepared("UPDATE PODPIS SET KWOTA = ? WHERE NIP_PES = ? AND ROK = ?").setNumeric(0, grosze.raw()).setString(1, nip).setInt(2, rok));
+    else
+        ExecWrite(Prepared("INSERT INTO PODPIS (NIP_PES, ROK, KWOTA) VALUES (?, ?, ?)").setString(0, nip).setInt(1, rok).setNumeric(2, grosze.raw()));
+}
+
+Currency NaGrosze(Currency k) {
+    std::string t = KwotaXML(k);
+    std::erase(t, '.');
+    return Currency::fromRaw(std::stoll(t) * 100);
+}

@@ -1,0 +1,77 @@
+#include "core/storage/ed.h"
+
+#include <stdexcept>
+
+#include "platform/Text.h"
+
+using kalvar::db::Row;
+using kalvar::db::Statement;
+
+namespace {
+Ted* g_ed = nullptr;
+}
+
+Ted& ed() {
+    if (!g_ed) throw std::logic_error("Moduł danych Ted nie został utworzony");
+    return *g_ed;
+}
+
+Ted::Ted() : Ted(::dm()) {}
+Ted::Ted(Tdm& dm) : tr_ePity(dm), dm_(&dm) { g_ed = this; }
+Ted::~Ted() {
+    if (g_ed == this) g_ed = nullptr;
+}
+
+void Ted::ePityCalcFields(recEPity& r) { r.Bramka = r.Rodz == "U" ? "Urząd" : "Test"; }
+
+std::string Ted::DataWyslTekst(const recEPity& r) {
+    const std::string p = r.Data_Wysl.toPolish();
+    return p.substr(0, 2) + "-" + p.substr(3, 2) + "-" + p.substr(6);
+}
+
+std::vector<recEPity> Ted::OpenEPity(int zestId) {
+    tr_ePity.Restart();
+    Statement& st = dm_->Prepared(
+        "SELECT NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, XML_ANSW, XML_SEND_PL, XML_ANSW_PL, DATA_WYSL "
+        "FROM EPITY WHERE ZEST_ID = ? ORDER BY NR_WPIS");
+    std::vector<recEPity> out;
+    for (const Row& r : st.setInt(0, zestId).open(tr_ePity.tx()).all()) {
+        recEPity e;
+        e.Nr_Wpis = r.getInt("NR_WPIS");
+        e.Zest_Id = r.getInt("ZEST_ID");
+        e.Nr_Refer = r.getString("NR_REFER");
+        e.Rodz = r.getString("RODZ");
+        e.Status = r.getInt("STATUS");
+        e.Opis_Stat = r.getString("OPIS_STAT");
+        e.Xml_Send = r.getString("XML_SEND");
+        e.Xml_Answ = r.getString("XML_ANSW");
+        e.Xml_Send_PL = r.getString("XML_SEND_PL");
+        e.Xml_Answ_PL = r.getString("XML_ANSW_PL");
+        e.Data_Wysl = r.getDate("DATA_WYSL");
+        ePityCalcFields(e);
+        out.push_back(std::move(e));
+    }
+    tr_ePity.Commit();
+    return out;
+}
+
+void Ted::ZapiszEPity(const recEPity& r) {
+    tr_ePity.Restart();
+    auto& tr = tr_ePity.tx();
+    const bool exists = dm_->Prepared("SELECT 1 FROM EPITY WHERE NR_WPIS = ?").setInt(0, r.Nr_Wpis).first(tr).has_value();
+    Statement& st = exists ? dm_->Prepared("UPDATE EPITY SET ZEST_ID = ?, NR_REFER = ?, RODZ = ?, STATUS = ?, OPIS_STAT = ?, XML_SEND = ?, "
+                                           "XML_ANSW = ?, XML_SEND_PL = ?, XML_ANSW_PL = ?, DATA_WYSL = ? WHERE NR_WPIS = ?")
+                           : dm_->Prepared("INSERT INTO EPITY (ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, XML_ANSW, "
+                                           "XML_SEND_PL, XML_ANSW_PL, DATA_WYSL, NR_WPIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    st.setInt(0, r.Zest_Id).setString(1, kalvar::leftChars(r.Nr_Refer, 50)).setString(2, kalvar::leftChars(r.Rodz, 1));
+    st.setInt(3, r.Status).setString(4, kalvar::leftChars(r.Opis_Stat, 1024)).setTextBlob(5, r.Xml_Send);
+    st.setTextBlob(6, r.Xml_Answ).setTextBlob(7, r.Xml_Send_PL).setTextBlob(8, r.Xml_Answ_PL).setDate(9, r.Data_Wysl);
+    st.setInt(10, r.Nr_Wpis).execute(tr);
+    tr_ePity.Commit();
+}
+
+void Ted::UsunEPity(int nrWpis) {
+    tr_ePity.Restart();
+    dm_->Prepared("DELETE FROM EPITY WHERE NR_WPIS = ?").setInt(0, nrWpis).execute(tr_ePity.tx());
+    tr_ePity.Commit();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The record of sent declarations of one set (table EPITY).
+#include <string>
+#include <vector>
+
+#include "core/storage/dm.h"
+#include "platform/Date.h"
+
+struct recEPity {
+    int Nr_Wpis = 0;
+    int Zest_Id = 0;
+    std::string Nr_Refer;
+    std::string Rodz;  // the gateway: "U" production, anything else test
+    int Status = 0;
+    std::string Opis_Stat;
+    std::string Xml_Send, Xml_Answ, Xml_Send_PL, Xml_Answ_PL;
+    kalvar::Date Data_Wysl;
+    std::string Bramka;  // calculated: "Urząd" or "Test"
+};
+
+class Ted {
+public:
+    explicit Ted(Tdm& dm);
+    Ted();  // on the program's Tdm
+    ~Ted();
+    Ted(const Ted&) = delete;
+    Ted& operator=(const Ted&) = delete;
+
+    // The rows of one set, in the order they were written.
+    std::vector<recEPity> OpenEPity(int zestId);
+    // Writes every column of the row found by Nr_Wpis, or inserts it.
+    void ZapiszEPity(const recEPity& r);
+    void UsunEPity(int nrWpis);
+
+    static void ePityCalcFields(recEPity& r);
+    // DATA_WYSL as the list shows it: "dd-mm-yyyy".
+    static std::string DataWyslTekst(const recEPity& r);
+
+    kalvar::DatasetTransaction tr_ePity;
+
+private:
+    Tdm* dm_;
+};
+
+Ted& ed();

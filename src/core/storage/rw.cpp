@@ -1,0 +1,298 @@
+#include "core/storage/rw.h"
+
+#include <stdexcept>
+
+#include "platform/Text.h"
+
+using kalvar::Date;
+using kalvar::db::Row;
+using kalvar::db::Statement;
+
+namespace {
+Trw* g_rw = nullptr;
+
+std::string sql(const char* a, const char* b, const char* c = "", const char* d = "", const char* e = "") {
+    return std::string(a) + b + c + d + e;
+}
+}  // namespace
+
+Trw& rw() {
+    if (!g_rw) throw std::logic_error("Moduł danych Trw nie został utworzony");
+    return *g_rw;
+}
+
+Trw::Trw() : Trw(::dm()) {}
+
+Trw::Trw(Tdm& dm)
+    : dm_(&dm),
+      kwoty_{"KWOTY", "KWOTA", false, true, dm},
+      teksty_{"TEKSTY", "TEKST", false, true, dm},
+      opisy_{"OPISY", "OPIS", false, false, dm},
+      daty_{"DATY", "DATA", false, true, dm},
+      logiczne_{"LOGICZNE", "ZAZN", true, true, dm} {
+    g_rw = this;
+}
+
+Trw::~Trw() {
+    if (g_rw == this) g_rw = nullptr;
+}
+
+void Trw::Open(Table& t, int pitId) {
+    t.tr.Restart();
+    t.open = false;
+    t.rows.clear();
+    const std::string cols = t.withNumber ? "PIT_ID, NR_POLA, NUMER, " : "PIT_ID, NR_POLA, ";
+    std::string q = "SELECT " + cols + t.valueColumn + " FROM " + t.name + " WHERE PIT_ID = ?";
+    if (t.ordered) q += t.withNumber ? " ORDER BY NR_POLA, NUMER" : " ORDER BY NR_POLA";
+    Statement& st = dm_->Prepared(q);
+    for (const Row& r : st.setInt(0, pitId).open(t.tr.tx()).all()) {
+        Stored s;
+        const std::size_t v = t.withNumber ? 3 : 2;
+        s.null = r.isNull(v);
+        if (&t == &kwoty_)
+            s.num = r.getNumeric(v);
+        else if (&t == &daty_)
+            s.date = r.getDate(v);
+        else
+            s.text = r.getString(v);
+        const Key key{r.getInt(0), r.getInt(1), t.withNumber ? r.getInt(2) : 0};
+        t.rows.emplace(key, std::move(s));
+    }
+    t.pitId = pitId;
+    t.open = true;
+}
+
+void Trw::Close(Table& t) {
+    t.open = false;
+    t.rows.clear();
+    t.tr.Commit();
+}
+
+Trw::Stored* Trw::Locate(Table& t, const Key& key) {
+    auto it = t.rows.find(key);
+    if (it != t.rows.end()) return &it->second;
+    if (std::get<0>(key) == t.pitId) return nullptr;
+    // A box of another form than the one opened: look its row up instead of guessing.
+    std::string q = std::string("SELECT ") + t.valueColumn + " FROM " + t.name + " WHERE PIT_ID = ? AND NR_POLA = ?";
+    if (t.withNumber) q += " AND NUMER = ?";
+    Statement& st = dm_->Prepared(q);
+    st.setInt(0, std::get<0>(key)).setInt(1, std::get<1>(key));
+    if (t.withNumber) st.setInt(2, std::get<2>(key));
+    auto row = st.first(t.tr.tx());
+    if (!row) return nullptr;
+    Stored s;
+    s.null = row->isNull(0);
+    if (&t == &kwoty_)
+        s.num = row->getNumeric(0);
+    else if (&t == &daty_)
+        s.date = row->getDate(0);
+    else
+        s.text = row->getString(0);
+    return &t.rows.emplace(key, std::move(s)).first->second;
+}
+
+void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
+    const std::string where = t.withNumber ? " WHERE PIT_ID = ? AND NR_POLA = ? AND NUMER = ?" : " WHERE PIT_ID = ? AND NR_POLA = ?";
+    Statement& st = exists ? dm_->Prepared(sql("UPDATE ", t.name, " SET ", t.valueColumn, " = ?") + where)
+                           : dm_->Prepared(sql("INSERT INTO ", t.name, " (", t.valueColumn, t.withNumber ? ", PIT_ID, NR_POLA, NUMER) VALUES (?, ?, ?, ?)" : ", PIT_ID, NR_POLA) VALUES (?, ?, ?)"));
+    if (v.null)
+        st.setNull(0);
+    else if (&t == &kwoty_)
+        st.setNumeric(0, v.num);
+    else if (&t == &daty_)
+        st.setDate(0, v.date);
+    else if (&t == &opisy_)
+        st.setTextBlob(0, v.text);
+    else
+        st.setString(0, v.text);
+    st.setInt(1, std::get<0>(key)).setInt(2, std::get<1>(key));
+    if (t.withNumber) st.setInt(3, std::get<2>(key));
+    st.execute(t.tr.tx());
+    t.rows[key] = v;
+}
+
+// ---- KWOTY
+
+void Trw::OpenKwoty(int pitId) { Open(kwoty_, pitId); }
+void Trw::CloseKwoty() { Close(kwoty_); }
+
+recKwota Trw::ReadKwota(int pitId, int nrPola) {
+    recKwota k;  // empty
+    if (!kwoty_.open) return k;
+    if (const Stored* s = Locate(kwoty_, {pitId, nrPola, 0})) {
+        k.Kwota = Currency::fromRaw(s->num);
+        k.Pusta = s->null;
+    }
+    return k;
+}
+
+void Trw::WriteKwota(int pitId, int nrPola, recKwota v) {
+    if (v.Kwota.raw() != 0) v.Pusta = false;  // a non-zero amount is never stored as empty
+    if (!kwoty_.open) return;
+    const Key key{pitId, nrPola, 0};
+    const Stored* s = Locate(kwoty_, key);
+    Stored n;
+    n.null = v.Pusta;
+    n.num = v.Pusta ? 0 : v.Kwota.raw();
+    if (s && s->null == n.null && (n.null || s->num == n.num)) return;
+    Put(kwoty_, key, s != nullptr, n);
+}
+
+// ---- TEKSTY
+
+void Trw::OpenTeksty(int pitId) { Open(teksty_, pitId); }
+void Trw::CloseTeksty() { Close(teksty_); }
+
+std::string Trw::ReadTekst(int pitId, int nrPola) {
+    if (!teksty_.open) return {};
+    const Stored* s = Locate(teksty_, {pitId, nrPola, 0});
+    return s ? s->text : std::string();
+}
+
+void Trw::WriteTekst(int pitId, int nrPola, const std::string& tekst) {
+    if (!teksty_.open) return;
+    // Compared as it will be stored: cut to the column and in the column's code page.
+    const std::string v = kalvar::toWin1250Safe(kalvar::leftChars(tekst, kSzerTekst));
+    const Key key{pitId, nrPola, 0};
+    const Stored* s = Locate(teksty_, key);
+    if (s ? s->text == v : v.empty()) return;
+    Stored n;
+    n.null = false;
+    n.text = v;
+    Put(teksty_, key, s != nullptr, n);
+}
+
+// ---- OPISY
+
+void Trw::OpenOpisy(int pitId) { Open(opisy_, pitId); }
+void Trw::CloseOpisy() { Close(opisy_); }
+
+std::string Trw::ReadOpis(int pitId, int nrPola) {
+    if (!opisy_.open) return {};
+    const Stored* s = Locate(opisy_, {pitId, nrPola, 0});
+    return s ? s->text : std::string();
+}
+
+void Trw::WriteOpis(int pitId, int nrPola, const std::string& opis) {
+    if (!opisy_.open) return;
+    const std::string v = kalvar::toWin1250Safe(opis);
+    const Key key{pitId, nrPola, 0};
+    const Stored* s = Locate(opisy_, key);
+    if (s && s->text == v) return;
+    Stored n;
+    n.null = false;
+    n.text = v;
+    Put(opisy_, key, s != nullptr, n);
+}
+
+// ---- DATY
+
+void Trw::OpenDaty(int pitId) { Open(daty_, pitId); }
+void Trw::CloseDaty() { Close(daty_); }
+
+Date Trw::ReadData(int pitId, int nrPola) {
+    if (!daty_.open) return {};
+    const Stored* s = Locate(daty_, {pitId, nrPola, 0});
+    return s && !s->null ? s->date : Date();
+}
+
+void Trw::WriteData(int pitId, int nrPola, Date data) {
+    if (!daty_.open) return;
+    const Key key{pitId, nrPola, 0};
+    const Stored* s = Locate(daty_, key);
+    if (s ? (!s->null ? s->date : Date()) == data : data.isZero()) return;
+    Stored n;
+    n.null = false;  // the date 0 itself is stored over a stored date
+    n.date = data;
+    Put(daty_, key, s != nullptr, n);
+}
+
+// ---- LOGICZNE
+
+void Trw::OpenLogiczne(int pitId) { Open(logiczne_, pitId); }
+void Trw::CloseLogiczne() { Close(logiczne_); }
+
+bool Trw::ReadZazn(int pitId, int nrPola, int numer) {
+    if (!logiczne_.open) return false;
+    const Stored* s = Locate(logiczne_, {pitId, nrPola, numer});
+    return s && !s->null && s->text == "T";
+}
+
+void Trw::WriteZazn(int pitId, int nrPola, int numer, bool zazn) {
+    if (!logiczne_.open) return;
+    const std::string v = zazn ? "T" : "N";
+    const Key key{pitId, nrPola, numer};
+    const Stored* s = Locate(logiczne_, key);
+    if (s ? (!s->null && s->text == v) : !zazn) return;
+    Stored n;
+    n.null = false;
+    n.text = v;
+    Put(logiczne_, key, s != nullptr, n);
+}
+
+// ---- combined
+
+void Trw::StoreTekst(int pitId, int nrPola, const std::string& tekst) {
+    OpenTeksty(pitId);
+    WriteTekst(pitId, nrPola, tekst);
+    CloseTeksty();
+}
+
+void Trw::OpenTekstyDatyLogiczne(int pitId) {
+    OpenTeksty(pitId);
+    OpenDaty(pitId);
+    OpenLogiczne(pitId);
+}
+
+void Trw::CloseTekstyDatyLogiczne() {
+    CloseTeksty();
+    CloseDaty();
+    CloseLogiczne();
+}
+
+void Trw::OpenTekstyDatyLogiczneKwoty(int pitId) {
+    OpenTekstyDatyLogiczne(pitId);
+    OpenKwoty(pitId);
+}
+
+void Trw::CloseTekstyDatyLogiczneKwoty() {
+    CloseTekstyDatyLogiczne();
+    CloseKwoty();
+}
+
+void Trw::OpenTekstyKwoty(int pitId) {
+    OpenTeksty(pitId);
+    OpenKwoty(pitId);
+}
+
+void Trw::CloseTekstyKwoty() {
+    CloseTeksty();
+    CloseKwoty();
+}
+
+// ---- TDbWriter
+
+TDbWriter::TDbWriter(int pitId, Trw& rw) : pitId_(pitId), rw_(&rw) {}
+TDbWriter::TDbWriter(int pitId) : TDbWriter(pitId, ::rw()) {}
+
+void TDbWriter::AddTekst(int nrPola, const std::string& tekst) { teksty_.emplace_back(nrPola, tekst); }
+void TDbWriter::AddData(int nrPola, Date data) { daty_.emplace_back(nrPola, data); }
+void TDbWriter::AddZazn(int nrPola, bool zazn) { zazn_.emplace_back(nrPola, zazn); }
+
+void TDbWriter::Flush() {
+    if (!teksty_.empty()) {
+        rw_->OpenTeksty(pitId_);
+        for (const auto& [pole, tekst] : teksty_) rw_->WriteTekst(pitId_, pole, tekst);
+        rw_->CloseTeksty();
+    }
+    if (!daty_.empty()) {
+        rw_->OpenDaty(pitId_);
+        for (const auto& [pole, data] : daty_) rw_->WriteData(pitId_, pole, data);
+        rw_->CloseDaty();
+    }
+    if (!zazn_.empty()) {
+        rw_->OpenLogiczne(pitId_);
+        for (const auto& [pole, zazn] : zazn_) rw_->WriteZazn(pitId_, pole, 0, zazn);
+        rw_->CloseLogiczne();
+    }
+}
