@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 #include "platform/Text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Boxes of the main-return base: value-type rules, recompute, bounds, attributes.
 #include <gtest/gtest.h>
 
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 #include "model/FormyCechy.h"
 #include "model/SchemaReader.h"
 

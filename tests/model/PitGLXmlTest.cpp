@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/dictionaries/defListy.h"
 #include "core/dictionaries/rokPliki.h"

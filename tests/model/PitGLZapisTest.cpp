@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 #include "core/dictionaries/rokPliki.h"
 #include "model/FormyCechy.h"
 #include "support/StorageFixture.h"

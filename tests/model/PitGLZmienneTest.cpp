@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 #include "core/Globals.h"
 #include "model/NipCaption.h"
 #include "support/StorageFixture.h"

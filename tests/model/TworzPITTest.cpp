@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "TestPit.h"
-#include "TestZal.h"
+#include "support/model/TestPit.h"
+#include "support/model/TestZal.h"
 #include "model/TworzPIT.h"
 #include "model/basic/uPit37_29.h"
 #include "model/basic/uPit37_30.h"

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "TestZal.h"
+#include "support/model/TestZal.h"
 #include "core/storage/rw.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ProgramFolder.h"
+#include "support/qt/ProgramFolder.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDatabase.h"
 #include "core/Globals.h"

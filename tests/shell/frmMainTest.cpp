@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "ProgramFolder.h"
+#include "support/qt/ProgramFolder.h"
 #include "core/Globals.h"
 #include "shell/frmMain.h"
 

@@ -1,4 +1,4 @@
-#include "TestZal.h"
+#include "support/model/TestZal.h"
 
 const TCechyFormy TTestZal::Cechy{
     .PierwszaPoz = 1,

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "support/qt/ProgramFolder.h"
 
 #include <QFile>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "TestPit.h"
+#include "support/model/TestPit.h"
 
 const TCechyFormy TTestPit::Cechy{
     .PierwszaPoz = 1,
