@@ -7,7 +7,7 @@ const TCechyFormy TTestZal::Cechy{
     .WariantFormularza = "21",
 };
 
-TTestZal::TTestZal() : TZalacznik(Cechy) {
+TTestZal::TTestZal(std::uint8_t rodzaj) : TZalacznik(Cechy), rodzaj_(rodzaj) {
   UstawPola({
       {.Od = 1, .Do = 10, .Rodzaj = 1, .TypPola = tpKwota, .Flagi = fpZapisOdczyt},
       {.Od = 11, .TypPola = tpProcent},
