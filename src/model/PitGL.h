@@ -144,6 +144,24 @@ struct TOsoba {
   std::string KodPoczt;
 };
 
+// What a form changes in the common "Naglowek" of its declaration.
+struct TNaglowekXml {
+  // "Rok" holds the tax year plus this (a form due in the year after the tax year: 1).
+  int PrzesuniecieRoku = 0;
+  // "CelZlozenia" names its box in the attribute "poz".
+  bool PozCelu = true;
+};
+
+// How "Podmiot1" of a declaration presents the person filing.
+struct TPodmiot1Xml {
+  const char* Rola = "Podatnik";
+  // With "AdresZamieszkania".
+  bool Adres = true;
+  // A form that takes only a NIP: "NIP" with the identifier exactly as stored, whatever its
+  // length. Otherwise "NIP" for 10 characters, "PESEL" for 11, digits only, neither for another.
+  bool NipJakZapisany = false;
+};
+
 // Form ids of the attachments of one kind and person, in NR_ZAL order.
 using TListaId = std::vector<std::string>;
 
@@ -617,7 +635,12 @@ class TPitGL {
   // person elements in NamespaceEtd); attributes carry no namespace.
   void XmlNamespaces(kalvar::XmlElement root) const;
   virtual void XmlNaglowek(kalvar::XmlElement parent) const;
+  void XmlNaglowekWg(kalvar::XmlElement parent, const TNaglowekXml& jak) const;
+  // The taxpayer with the address, NIP or PESEL by length.
   virtual void XmlPodmiot1(kalvar::XmlElement parent) const;
+  // The taxpayer without an address, "NIP" as stored (forms that take only a NIP).
+  void XmlPodmiot1BezAdresu(kalvar::XmlElement parent) const;
+  void XmlPodmiot1Wg(kalvar::XmlElement parent, const TPodmiot1Xml& jak) const;
   virtual void XmlPodmiot2(kalvar::XmlElement parent) const;
   virtual void XmlPozycjeSzczegolowe(kalvar::XmlElement /*parent*/) const {}
   // Box writers; a box number below 1 (a box the version lacks) writes nothing.

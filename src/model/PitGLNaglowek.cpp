@@ -264,13 +264,15 @@ bool TPitGL::JestDoliczenie() const {
 // By the model's own form kind, so that a model knows it before any load.
 bool TPitGL::NipWymaganyPod() const {
   switch (GetRodzaj()) {
-    case 1: case 3: case 5: case 6: case 7: case 12:  // PIT-16A, PIT-28S, PIT-36S, PIT-36L, PIT-36LS, DSF-1
+    case 1: case 3: case 5: case 6: case 7:  // PIT-16A, PIT-28S, PIT-36S, PIT-36L, PIT-36LS
       return true;
     case 2:  // PIT-28
       return JestPit28B();
     case 4:  // PIT-36
       return JestPitBPod() || JestPitBRPod() || JestPitDSPod() || JestPitIPPod() || JestPitMITPod() ||
              JestPitPMPod() || JestPitSEPod() || JestPitNZIPod() || JestPitZPod();
+    // PIT-37, PIT-38, PIT-39, PIT-OP and DSF-1 take a NIP or a PESEL. DSF-1's box 1 and its
+    // declaration element follow the identifier's length, so a filer known by PESEL must pass.
     default:
       return false;
   }

@@ -20,10 +20,14 @@ int Pierwszy(const TPrefArray& t, std::initializer_list<int> wpisy) {
   return 0;
 }
 
-// "OsobaFizyczna" of one person.
-void OsobaFizyczna(XmlElement podmiot, const std::string& ns, const std::string& etd, const TOsoba& o) {
+// "OsobaFizyczna" of one person: "NIP" or "PESEL" by the identifier's length with its digits
+// only (neither for another length), or, on a form that takes only a NIP, "NIP" as stored.
+void OsobaFizyczna(XmlElement podmiot, const std::string& ns, const std::string& etd, const TOsoba& o,
+                   bool nipJakZapisany = false) {
   XmlElement f = podmiot.addChild("OsobaFizyczna", ns);
-  if (JestNIP(o.NipPes))
+  if (nipJakZapisany)
+    f.addTextChild("NIP", etd, o.NipPes);
+  else if (JestNIP(o.NipPes))
     f.addTextChild("NIP", etd, TylkoCyfry(o.NipPes));
   else if (JestPESEL(o.NipPes))
     f.addTextChild("PESEL", etd, TylkoCyfry(o.NipPes));
@@ -141,7 +145,9 @@ void TPitGL::XmlNamespaces(XmlElement root) const {
 
 // ---- header and persons ----------------------------------------------------------------
 
-void TPitGL::XmlNaglowek(XmlElement parent) const {
+void TPitGL::XmlNaglowek(XmlElement parent) const { XmlNaglowekWg(parent, {}); }
+
+void TPitGL::XmlNaglowekWg(XmlElement parent, const TNaglowekXml& jak) const {
   const std::string& ns = FNamespace;
   XmlElement n = parent.addChild("Naglowek", ns);
   XmlElement kod = n.addChild("KodFormularza", ns);
@@ -152,17 +158,23 @@ void TPitGL::XmlNaglowek(XmlElement parent) const {
   kod.addText(GetKodFormularza());
   n.addTextChild("WariantFormularza", ns, GetWariantFormularza());
   XmlElement cel = n.addChild("CelZlozenia", ns);
-  cel.setAttribute("poz", GetPozCelZlozenia());
+  if (jak.PozCelu) cel.setAttribute("poz", GetPozCelZlozenia());
   cel.addText(GetCelZlozZnak());
-  n.addTextChild("Rok", ns, GetRok());
+  n.addTextChild("Rok", ns, std::to_string(FRok + jak.PrzesuniecieRoku));
   n.addTextChild("KodUrzedu", ns, GetKodUrzedu());
 }
 
-void TPitGL::XmlPodmiot1(XmlElement parent) const {
+void TPitGL::XmlPodmiot1(XmlElement parent) const { XmlPodmiot1Wg(parent, {}); }
+
+void TPitGL::XmlPodmiot1BezAdresu(XmlElement parent) const {
+  XmlPodmiot1Wg(parent, {.Adres = false, .NipJakZapisany = true});
+}
+
+void TPitGL::XmlPodmiot1Wg(XmlElement parent, const TPodmiot1Xml& jak) const {
   XmlElement p = parent.addChild("Podmiot1", FNamespace);
-  p.setAttribute("rola", "Podatnik");
-  OsobaFizyczna(p, FNamespace, FNamespaceEtd, FPod);
-  AdresZamieszkania(p, FNamespace, FPod, GetKodKrajuPod());
+  p.setAttribute("rola", jak.Rola);
+  OsobaFizyczna(p, FNamespace, FNamespaceEtd, FPod, jak.NipJakZapisany);
+  if (jak.Adres) AdresZamieszkania(p, FNamespace, FPod, GetKodKrajuPod());
 }
 
 void TPitGL::XmlPodmiot2(XmlElement parent) const {

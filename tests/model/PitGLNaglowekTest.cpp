@@ -132,6 +132,12 @@ TEST(PitGLNaglowek, FormKindDecidesWhetherOnlyANipIdentifies) {
   EXPECT_TRUE(m.NipWymaganyMal());
   m.rodzaj = 8;  // PIT-37 never
   EXPECT_FALSE(m.NipWymaganyMal());
+  m.rodzaj = 12;  // DSF-1: a NIP or a PESEL
+  EXPECT_FALSE(m.NipWymaganyPod());
+  EXPECT_TRUE(m.NipPesPodPoprawny());
+  m.rodzaj = 1;  // PIT-16A: a NIP only
+  EXPECT_TRUE(m.NipWymaganyPod());
+  EXPECT_FALSE(m.NipPesPodPoprawny());
 }
 
 TEST(PitGLNaglowek, KrsIbanSwiftRemarks) {

@@ -259,6 +259,91 @@ TEST_P(PitGLXml, WidowsSpouseHasNoAddressAndOddIdentifiersNoElement) {
   EXPECT_FALSE(p2.child("AdresZamieszkania"));
 }
 
+// The forms' ways of presenting the taxpayer: role, address, and how the identifier is written.
+TEST_P(PitGLXml, Podmiot1VariantsByRoleAddressAndIdentifier) {
+  Zestaw(1, 2023);
+  TXmlPit m;
+  m.Wczytaj(1);
+  m.UstawSchemat(Schemat(2023));
+  struct Przypadek {
+    TPodmiot1Xml jak;
+    std::string id;
+    std::string element;  // the identifier's element, "" none
+    std::string tekst;
+  };
+  const TPodmiot1Xml bezAdresuNip{.Adres = false, .NipJakZapisany = true};
+  const Przypadek tabela[] = {
+      {{}, "44051401359", "PESEL", "44051401359"},
+      {{.Rola = "Składający"}, "44051401359", "PESEL", "44051401359"},
+      {{.Adres = false}, "5260250995", "NIP", "5260250995"},
+      {{.Adres = false}, "526-025-09-95", "", ""},
+      // A form that takes only a NIP writes what is stored, a PESEL or separators included.
+      {bezAdresuNip, "44051401359", "NIP", "44051401359"},
+      {bezAdresuNip, "526-025-09-95", "NIP", "526-025-09-95"},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(std::string(p.jak.Rola) + " " + p.id);
+    m.SetNipPesPod(p.id);
+    XmlDocument doc;
+    XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+    m.XmlNamespaces(root);
+    m.XmlPodmiot1Wg(root, p.jak);
+    const XmlDocument back = XmlDocument::parse(doc.toString());
+    const XmlElement p1 = back.root().child("Podmiot1");
+    EXPECT_EQ(p1.attribute("rola"), p.jak.Rola);
+    const XmlElement pierwszy = p1.child("OsobaFizyczna").firstChild();
+    if (p.element.empty()) {
+      EXPECT_EQ(pierwszy.name(), "ImiePierwsze");
+    } else {
+      EXPECT_EQ(pierwszy.name(), p.element);
+      EXPECT_EQ(pierwszy.text(), p.tekst);
+    }
+    EXPECT_EQ(static_cast<bool>(p1.child("AdresZamieszkania")), p.jak.Adres);
+  }
+
+  // The named variant of the NIP-only forms.
+  m.SetNipPesPod("44051401359");
+  XmlDocument doc;
+  XmlElement root = doc.createRoot("Deklaracja", m.GetNamespace());
+  m.XmlNamespaces(root);
+  m.XmlPodmiot1BezAdresu(root);
+  EXPECT_EQ(canonicalXml(doc.toString()),
+            canonicalXml("<Deklaracja xmlns=\"urn:test:pit:2023\" xmlns:etd=\"urn:test:etd:2023\">"
+                         "<Podmiot1 rola=\"Podatnik\"><OsobaFizyczna><etd:NIP>44051401359</etd:NIP>"
+                         "<etd:ImiePierwsze>ANNA</etd:ImiePierwsze><etd:Nazwisko>ŻÓŁTOWSKA</etd:Nazwisko>"
+                         "<etd:DataUrodzenia>1944-05-14</etd:DataUrodzenia></OsobaFizyczna></Podmiot1>"
+                         "</Deklaracja>"));
+}
+
+// A form due in the year after the tax year, and one whose purpose names no box.
+TEST_P(PitGLXml, NaglowekYearShiftAndPurposeWithoutBox) {
+  Zestaw(1, 2022);
+  TXmlPit m;
+  m.Wczytaj(1);
+  m.UstawSchemat(Schemat(2022));
+  struct Przypadek {
+    TNaglowekXml jak;
+    std::string rok;
+    std::string poz;
+  };
+  const Przypadek tabela[] = {
+      {{}, "2022", "P_6"},
+      {{.PrzesuniecieRoku = 1}, "2023", "P_6"},
+      {{.PozCelu = false}, "2022", ""},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.rok + p.poz);
+    XmlDocument doc;
+    m.XmlNaglowekWg(doc.createRoot("R", m.GetNamespace()), p.jak);
+    const XmlElement n = doc.root().child("Naglowek");
+    EXPECT_EQ(n.child("Rok").text(), p.rok);
+    const XmlElement cel = n.child("CelZlozenia");
+    EXPECT_EQ(cel.text(), "1");
+    EXPECT_EQ(xmlHasProp(cel.raw(), BAD_CAST "poz") != nullptr, !p.poz.empty());
+    EXPECT_EQ(cel.attribute("poz"), p.poz);
+  }
+}
+
 TEST_P(PitGLXml, BoxWritersAndSections) {
   Zestaw(1, 2023);
   TXmlPit m;
