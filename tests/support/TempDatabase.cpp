@@ -46,6 +46,16 @@ TempDatabase::TempDatabase(Backend backend, const std::string& schemaFile) {
         database_ = file;
     }
     try {
+#ifdef KALVAR_TEMPLATE_DB
+        // A copy of the database the build made from the same schema: creating one from the
+        // schema costs seconds, a copy milliseconds. The server makes its own.
+        if (backend == Backend::Embedded && schemaFile == KALVAR_SCHEMA_SQL && fs::is_regular_file(KALVAR_TEMPLATE_DB)) {
+            fs::copy_file(KALVAR_TEMPLATE_DB, file);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            con_ = db::Connection::attach(database_);
+            return;
+        }
+#endif
         con_ = createDatabase(database_, readWholeFile(schemaFile));
     } catch (...) {
         std::error_code ec;
