@@ -649,6 +649,12 @@ class TPitGL {
   void XmlZaznacz(int n, kalvar::XmlElement parent) const;
   void XmlZaznaczGdy(int n, bool flaga, kalvar::XmlElement parent) const;
   void XmlOPP(kalvar::XmlElement parent) const;
+  // The refund account by the version's boxes: the holder (nr_Posiad); for a foreign account
+  // (bank country or SWIFT given) "P_<nr_Bank_Kraj>A" with the country's code (empty when the
+  // country is not on the list) and "P_<nr_IBAN>_2" with the SWIFT code; the currency
+  // (nr_Waluta) when given; "P_<nr_IBAN>_1" with the account number, always, even empty.
+  // The caller decides whether the account is written at all (RachunekPodany).
+  void XmlRachunek(kalvar::XmlElement parent) const;
   void XmlRodzKorekty(kalvar::XmlElement parent) const;
   void XmlDoliczenie(kalvar::XmlElement parent) const;
   void XmlPouczenia(kalvar::XmlElement parent) const;

@@ -224,6 +224,17 @@ void TPitGL::XmlOPP(XmlElement parent) const {
   XmlZaznaczGdy(nr_Zgoda_OPP(), OppZgoda, parent);
 }
 
+void TPitGL::XmlRachunek(XmlElement parent) const {
+  XmlPozycjaTekst(nr_Posiad(), FPosiad, parent);
+  // A foreign account: the bank's country and the SWIFT code inside the account-number box.
+  if (!FBankKraj.empty() || !FSWIFT.empty()) {
+    parent.addTextChild(ElementP(nr_Bank_Kraj()) + "A", FNamespace, KodKraju(FBankKraj));
+    parent.addTextChild(ElementP(nr_IBAN()) + "_2", FNamespace, FSWIFT);
+  }
+  if (!FWaluta.empty()) XmlPozycjaTekst(nr_Waluta(), FWaluta, parent);
+  parent.addTextChild(ElementP(nr_IBAN()) + "_1", FNamespace, FIBAN);
+}
+
 void TPitGL::XmlRodzKorekty(XmlElement parent) const {
   if (JestKorekta() && GetRodzKorekty() > 0) XmlPozycjaTekst(nr_Rodz_Korekty(), GetRodzKorektyStr(), parent);
 }

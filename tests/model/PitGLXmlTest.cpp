@@ -30,6 +30,10 @@ struct TXmlPit : TTestPit {
   int nr_Zgoda_OPP() const override { return 28; }
   int nr_Rodz_Korekty() const override { return 29; }
   int nr_Doliczenia_Tytul() const override { return 31; }
+  int nr_Posiad() const override { return 32; }
+  int nr_Bank_Kraj() const override { return 33; }
+  int nr_Waluta() const override { return 34; }
+  int nr_IBAN() const override { return 35; }
   bool GetXml(int n) const override { return n >= 1 && n <= 40; }
 };
 
@@ -391,6 +395,42 @@ TEST_P(PitGLXml, BoxWritersAndSections) {
   XmlDocument d2;
   m.XmlRodzKorekty(d2.createRoot("R", m.GetNamespace()));
   EXPECT_FALSE(d2.root().firstChild());
+}
+
+// The refund account by the version's box numbers: a Polish account, a foreign one by its
+// SWIFT code alone (the country's element written empty), a country off the list, a currency.
+TEST_P(PitGLXml, AccountElementsByTheVersionsBoxes) {
+  Zestaw(1, 2023);
+  TXmlPit m;
+  m.Wczytaj(1);
+  m.UstawSchemat(Schemat(2023));
+  struct Przypadek {
+    const char* kraj;
+    const char* swift;
+    const char* waluta;
+    const char* iban;
+    std::string elementy;
+  };
+  const Przypadek tabela[] = {
+      {"", "", "", "PL61109010140000071219812874",
+       "<P_32>ANNA NOWAK</P_32><P_35_1>PL61109010140000071219812874</P_35_1>"},
+      {"", "DEUTDEFF", "", "", "<P_32>ANNA NOWAK</P_32><P_33A/><P_35_2>DEUTDEFF</P_35_2><P_35_1/>"},
+      {"NIEMCY", "DEUTDEFF", "EUR", "DE89370400440532013000",
+       "<P_32>ANNA NOWAK</P_32><P_33A>DE</P_33A><P_35_2>DEUTDEFF</P_35_2><P_34>EUR</P_34>"
+       "<P_35_1>DE89370400440532013000</P_35_1>"},
+      {"ATLANTYDA", "", "", "X1", "<P_32>ANNA NOWAK</P_32><P_33A/><P_35_2/><P_35_1>X1</P_35_1>"},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.elementy);
+    m.SetPosiad("Anna Nowak");
+    m.SetBankKraj(p.kraj);
+    m.SetSWIFT(p.swift);
+    m.SetWaluta(p.waluta);
+    m.SetIBAN(p.iban);
+    XmlDocument doc;
+    m.XmlRachunek(doc.createRoot("R", m.GetNamespace()));
+    EXPECT_EQ(canonicalXml(doc.toString()), canonicalXml("<R xmlns=\"urn:test:pit:2023\">" + p.elementy + "</R>"));
+  }
 }
 
 KALVAR_DATABASE_BACKENDS(PitGLXml);

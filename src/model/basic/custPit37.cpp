@@ -664,23 +664,13 @@ void TCustPit37::XmlPozycjeSzczegolowe(kalvar::XmlElement root) const {
     poz.addChild(ElementP(156 + k)).addText(GetPitD_FormStr());
     if (PitD_InfoPodane()) poz.addChild(ElementP(157 + k)).addText(TekstJednaLinia(GetPitD_Info()));
   }
-  if (RachunekPodany()) XmlRachunek(poz);
+  if (RachunekPodany()) {
+    if (OsobaZglPod) XmlTekst(poz, ElementP(158 + k) + "_1", "1");
+    if (OsobaZglMal) XmlTekst(poz, ElementP(158 + k) + "_2", "1");
+    XmlRachunek(poz);
+  }
   if (KdrPod) XmlTekst(poz, ElementP(163 + k) + "_1", "1");
   if (KdrMal) XmlTekst(poz, ElementP(163 + k) + "_2", "1");
   if (nr_Telefon() > 0 && !GetTelefon().empty()) XmlPozycjaTekst(nr_Telefon(), GetTelefon(), poz);
   if (nr_Email() > 0 && !GetEmail().empty()) XmlPozycjaTekst(nr_Email(), GetEmail(), poz);
-}
-
-void TCustPit37::XmlRachunek(kalvar::XmlElement poz) const {
-  const int k = FWersja.K;
-  if (OsobaZglPod) XmlTekst(poz, ElementP(158 + k) + "_1", "1");
-  if (OsobaZglMal) XmlTekst(poz, ElementP(158 + k) + "_2", "1");
-  XmlPozycjaTekst(nr_Posiad(), GetPosiad(), poz);
-  // A foreign account: the bank's country and the SWIFT code inside the account-number box.
-  if (!GetBankKraj().empty() || !GetSWIFT().empty()) {
-    XmlTekst(poz, ElementP(nr_Bank_Kraj()) + "A", KodKraju(GetBankKraj()));
-    XmlTekst(poz, ElementP(nr_IBAN()) + "_2", GetSWIFT());
-  }
-  if (!GetWaluta().empty()) XmlPozycjaTekst(nr_Waluta(), GetWaluta(), poz);
-  XmlTekst(poz, ElementP(nr_IBAN()) + "_1", GetIBAN());
 }

@@ -189,7 +189,6 @@ class TCustPit37 : public TPitGL {
   // Whether the declaration gets a "Zalaczniki" element.
   bool MaZalaczniki() const;
   void XmlPozycjeSzczegolowe(kalvar::XmlElement root) const override;
-  void XmlRachunek(kalvar::XmlElement poz) const;
 
   const TCechyPit37& Wersja() const { return FWersja; }
 
