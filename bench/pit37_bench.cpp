@@ -3,22 +3,14 @@
 // its compute, and load + verify + declaration XML.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/storage/NewDatabase.h"
-#include "core/storage/Zest.h"
-#include "core/storage/dm.h"
-#include "core/storage/pom.h"
-#include "core/storage/rw.h"
+#include "BazaBench.h"
 #include "model/basic/uPit37_30.h"
 #include "platform/xml/XmlWriter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kZest = 1000;
 
 // Every entered box of both persons' income rows, and the part D and part J boxes.
@@ -34,64 +26,37 @@ void Wypelnij(TPitGL& m) {
   }
 }
 
-struct Fixture {
-  fs::path dir;
-  std::unique_ptr<Tdm> dm;
-  std::unique_ptr<Trw> rw;
-  std::unique_ptr<TZest> zest;
-  std::unique_ptr<Tpom> pom;
-
-  Fixture() {
-    std::string tmpl = (fs::temp_directory_path() / "kalvar-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    dir = tmpl;
-    const std::string file = (dir / "bench.fdb").string();
-    auto con = kalvar::createDatabase(file, kalvar::readWholeFile(KALVAR_SCHEMA_SQL));
-    const std::string z = std::to_string(kZest);
-    con.executeImmediate(
-        "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO, PITD, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
-        "DATAUR_POD, KRAJ_POD, WOJEW_POD, POWIAT_POD, GMINA_POD, POSESJA_POD, MIASTO_POD, KOD_POCZT_POD, "
-        "NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, DATAUR_MAL, URZAD, ZAPL_SPOL_POD, ZAPL_SPOL_MAL, OPP_KRS) VALUES (" +
-        z +
-        ", 2023, 'PIT-37', '30', 1, 1, 'T', '44051401359', 'NOWAK', 'ANNA', '1944-05-14', 'POLSKA', "
-        "'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', '90-001', '5260250995', 'NOWAK', 'JAN', '1950-01-02', "
-        "'PIERWSZY URZĄD SKARBOWY W ŁODZI', 4000, 3000, '0000012345')");
-    for (int n : kWpisane) {
-      con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " + std::to_string(n) +
-                           ", " + std::to_string(Wartosc(n) / 10000) + ")");
-      if (n >= 52 && n <= 82)
-        con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " +
-                             std::to_string(n + 35) + ", " + std::to_string(Wartosc(n + 35) / 10000) + ")");
-    }
-    con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
-                         ", 2001, 1, 'PIT/O', '28', 'P')");
-    con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
-                         ", 2002, 1, 'PIT/D', '31', 'P')");
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 42, 1500)");
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 56, 700)");
-    con.executeImmediate("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (" + z +
-                         ", 1, 1112.04, 1112.04)");
-    con.executeImmediate("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
-                         z + ", 2002, 'PIT/D', 1, 'P', 12, 800)");
-    con.disconnect();
-    dm = std::make_unique<Tdm>();
-    dm->Polacz(file);
-    rw = std::make_unique<Trw>(*dm);
-    zest = std::make_unique<TZest>(*dm);
-    pom = std::make_unique<Tpom>(*dm);
+void WypelnijBaze(kalvar::db::Connection& con) {
+  const std::string z = std::to_string(kZest);
+  con.executeImmediate(
+      "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO, PITD, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
+      "DATAUR_POD, KRAJ_POD, WOJEW_POD, POWIAT_POD, GMINA_POD, POSESJA_POD, MIASTO_POD, KOD_POCZT_POD, "
+      "NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, DATAUR_MAL, URZAD, ZAPL_SPOL_POD, ZAPL_SPOL_MAL, OPP_KRS) VALUES (" +
+      z +
+      ", 2023, 'PIT-37', '30', 1, 1, 'T', '44051401359', 'NOWAK', 'ANNA', '1944-05-14', 'POLSKA', "
+      "'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', '90-001', '5260250995', 'NOWAK', 'JAN', '1950-01-02', "
+      "'PIERWSZY URZĄD SKARBOWY W ŁODZI', 4000, 3000, '0000012345')");
+  for (int n : kWpisane) {
+    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " + std::to_string(n) +
+                         ", " + std::to_string(Wartosc(n) / 10000) + ")");
+    if (n >= 52 && n <= 82)
+      con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " +
+                           std::to_string(n + 35) + ", " + std::to_string(Wartosc(n + 35) / 10000) + ")");
   }
-  ~Fixture() {
-    pom.reset();
-    zest.reset();
-    rw.reset();
-    dm.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
+  con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
+                       ", 2001, 1, 'PIT/O', '28', 'P')");
+  con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
+                       ", 2002, 1, 'PIT/D', '31', 'P')");
+  con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 42, 1500)");
+  con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 56, 700)");
+  con.executeImmediate("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (" + z +
+                       ", 1, 1112.04, 1112.04)");
+  con.executeImmediate("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
+                       z + ", 2002, 'PIT/D', 1, 'P', 12, 800)");
+}
 
-Fixture& fixture() {
-  static Fixture f;
+TBazaBench& fixture() {
+  static TBazaBench f(WypelnijBaze);
   return f;
 }
 

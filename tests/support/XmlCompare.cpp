@@ -43,4 +43,10 @@ std::string canonicalXml(std::string_view xml) {
   return out;
 }
 
+std::vector<std::string> childTexts(XmlElement parent) {
+  std::vector<std::string> w;
+  for (XmlElement e = parent.firstChild(); e; e = e.nextSibling()) w.push_back(e.name() + "=" + e.text());
+  return w;
+}
+
 }  // namespace kalvar::test

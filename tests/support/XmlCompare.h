@@ -3,6 +3,9 @@
 // equal, whatever prefixes name their namespaces and however they are laid out.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/xml/XmlWriter.h"
 
 namespace kalvar::test {
 
@@ -11,5 +14,8 @@ namespace kalvar::test {
 // written for an element of text alone, trimmed for one with child elements.
 // Throws std::runtime_error when the text is not well-formed XML.
 std::string canonicalXml(std::string_view xml);
+
+// The child elements of an element, in order, as "name=text" (local names).
+std::vector<std::string> childTexts(XmlElement parent);
 
 }  // namespace kalvar::test
