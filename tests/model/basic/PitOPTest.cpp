@@ -144,7 +144,7 @@ TEST(PitOP, PhoneAndEmailOfVersion3AndAHeaderWithoutThePurposesBox) {
   EXPECT_EQ(PozycjeSzczegolowe(*v3), (V{"P_12=1", "P_13=   ", "P_14=a@b.pl"}));
   auto v2 = Model(2);
   v2->Wycofanie = true;
-  v2->SetTelefon("600100200");  // a loaded text the version has no box for
+  v2->SetTelefon("600100200");  // version 2 has no phone box
   EXPECT_EQ(PozycjeSzczegolowe(*v2), V{"P_13=1"});
 
   kalvar::XmlDocument doc;
