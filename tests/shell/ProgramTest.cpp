@@ -88,6 +88,8 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         EXPECT_FALSE(ListaKrajow.empty());
         EXPECT_EQ(frmMain, &program.mainWindow());
         EXPECT_GT(OppFrm->model().allCount(), 0);
+        WyborUrzad->Przygotuj(QString());
+        EXPECT_EQ(WyborUrzad->model().allCount(), 379);
         EXPECT_EQ(db.count("select rdb$relation_name from rdb$relations "
                            "where rdb$relation_name = 'LEKI'"),
                   1);

@@ -87,9 +87,19 @@ TEST_F(Dictionaries, ShippedFilesOf2023FillTheLists) {
   EXPECT_EQ(dic().KrajeUE.recordCount(), 27u);
   EXPECT_EQ(dic().Wojew.recordCount(), 16u);
   EXPECT_GT(dic().Imiona.recordCount(), 200u);
-  // The tax-office and special-section lists ship without entries: the ministry's lists
-  // replace them (see README). Their reading is shown on the fixture files.
-  EXPECT_TRUE(ListaUrzedow.empty());
+  // The ministry's list of tax offices without the specialised ones; the special-section list
+  // ships without entries (its reading is shown on the fixture files).
+  EXPECT_EQ(ListaUrzedow.size(), 379u);
+  EXPECT_EQ(NazwaUrzedu("0202"), "URZĄD SKARBOWY W BOLESŁAWCU");
+  EXPECT_EQ(KodUrzedu(" urząd skarbowy w wysokiem mazowieckiem"), "2013");
+  EXPECT_EQ(KodUrzedu("PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"), "");
+  for (const auto& u : ListaUrzedow) {
+    EXPECT_EQ(u.Kod.size(), 4u) << u.Kod;
+    EXPECT_NE(u.Kod.substr(2), "71") << u.Nazwa;
+    EXPECT_NE(u.Kod.substr(2), "72") << u.Nazwa;
+    EXPECT_NE(u.Kod, "1436");
+    EXPECT_NE(u.Kod, "1473");
+  }
   EXPECT_TRUE(ListaDzialowSpec.empty());
 
   EXPECT_EQ(KodKraju("  polska "), "PL");

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/checks/errModule.h"
+#include "core/dictionaries/Slowniki.h"
+#include "core/dictionaries/defListy.h"
+#include "core/dictionaries/rokPliki.h"
 #include "model/basic/uPit37_29.h"
 #include "model/basic/uPit37_30.h"
+#include "support/RecordingMessages.h"
 
 namespace {
 
@@ -191,6 +195,34 @@ TEST(Pit37Weryfikuj, FamiliesOfFourNeedPitOAndCostsOfTheReliefRows) {
   EXPECT_TRUE(jest("41: Gdy zaznaczono kwadrat w poz. 41 do zeznania należy dołączyć PIT/O"));
   EXPECT_TRUE(jest("53: Koszty nie mogą być większe niż przychód opodatkowany [Ulga dla ...]"));
   EXPECT_TRUE(jest("56: Należy podać kwotę zaliczki"));
+}
+
+TEST(Pit37Weryfikuj, OfficeNameAgainstTheShippedListOfOffices) {
+  kalvar::test::RecordingMessages messages;
+  UstawKatalogProgramu(KALVAR_DATA_DIR);
+  WczytajSlowniki(2023);
+  const std::string kNiezgodna = "Nazwa urzędu niezgodna z wykazem MF - zeznania nie da się wysłać elektronicznie";
+  struct Przypadek {
+    const char* urzad;
+    bool niezgodna;
+  };
+  const Przypadek przypadki[] = {
+      {"URZĄD SKARBOWY W BOLESŁAWCU", false},
+      {"urząd skarbowy w wysokiem mazowieckiem", false},
+      // A specialised office is not on the list a PIT may name.
+      {"PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE", true},
+      {"URZĄD SKARBOWY W BOLESŁAWCU II", true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.urzad);
+    auto m = Model<TPit37_30>(0);
+    m->SetUrzad(p.urzad);
+    ClearBledy();
+    m->WeryfikujUrzad();
+    EXPECT_EQ(Bledy(), p.niezgodna ? V{std::to_string(m->nr_Urzad()) + ": " + kNiezgodna} : V{});
+  }
+  ListaUrzedow.clear();
+  UstawKatalogProgramu("");
 }
 
 }  // namespace
