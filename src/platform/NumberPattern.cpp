@@ -1,0 +1,283 @@
+#include "platform/NumberPattern.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/NumberFormat.h"
+#include "platform/Text.h"
+
+namespace kalvar {
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr std::string_view kNbsp = "\u00A0";
+
+u128 pow10(int n) {
+  u128 p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+std::string digitsOf(u128 v) {
+  if (v == 0) return "0";
+  std::string s;
+  while (v) {
+    s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    v /= 10;
+  }
+  return s;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One section of a display pattern, taken apart.
+struct Section {
+  std::string prefix;     // literal text before the number
+  std::string suffix;     // literal text after it
+  std::string intPlaces;  // "0"/"#" places before the decimal point
+  std::string fracPlaces; // and after it
+  bool grouping = false;
+  bool hasPlaces = false;
+};
+
+std::vector<std::string> splitSections(std::string_view pattern) {
+  std::vector<std::string> out(1);
+  char quote = 0;
+  for (char c : pattern) {
+    if (quote) {
+      if (c == quote) quote = 0;
+      out.back() += c;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+      out.back() += c;
+    } else if (c == ';') {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+Section parseSection(std::string_view s) {
+  Section sec;
+  // Where the number's places end: literals after the last digit place form the suffix.
+  std::size_t lastPlace = std::string_view::npos;
+  {
+    char quote = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const char c = s[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '0' || c == '#') {
+        lastPlace = i;
+      }
+    }
+  }
+  sec.hasPlaces = lastPlace != std::string_view::npos;
+  bool started = false, fraction = false;
+  std::string middle;
+  char quote = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    const bool after = sec.hasPlaces && i > lastPlace;
+    std::string& literal = after ? sec.suffix : (started ? middle : sec.prefix);
+    if (quote) {
+      if (c == quote)
+        quote = 0;
+      else
+        literal += c;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+      continue;
+    }
+    if (after) {
+      if (c != '.' && c != ',') sec.suffix += c;
+      continue;
+    }
+    if (c == '0' || c == '#') {
+      started = true;
+      (fraction ? sec.fracPlaces : sec.intPlaces) += c;
+    } else if (c == '.' && sec.hasPlaces) {
+      started = true;
+      fraction = true;
+    } else if (c == ',' && sec.hasPlaces) {
+      started = true;
+      if (!fraction) sec.grouping = true;
+    } else {
+      literal += c;
+    }
+  }
+  // A literal between the digit places is written after the number.
+  sec.suffix = middle + sec.suffix;
+  return sec;
+}
+
+// The magnitude `m` (ten-thousandths) rounded half away from zero to the section's decimals,
+// in units of its last decimal.
+u128 roundTo(u128 m, int decimals) {
+  if (decimals >= 4) return m * pow10(decimals - 4);
+  const u128 div = pow10(4 - decimals);
+  u128 q = m / div;
+  if ((m % div) * 2 >= div) ++q;
+  return q;
+}
+
+std::string writeSection(const Section& sec, u128 q) {
+  if (!sec.hasPlaces) return sec.prefix + sec.suffix;
+  const int decimals = static_cast<int>(sec.fracPlaces.size());
+  const u128 scale = pow10(decimals);
+  const u128 whole = q / scale;
+  std::string intDigits = whole == 0 ? std::string() : digitsOf(whole);
+  const auto firstZero = sec.intPlaces.find('0');
+  if (firstZero != std::string::npos) {
+    const std::size_t least = sec.intPlaces.size() - firstZero;
+    if (intDigits.size() < least) intDigits.insert(0, least - intDigits.size(), '0');
+  }
+  std::string out = sec.prefix;
+  for (std::size_t k = 0; k < intDigits.size(); ++k) {
+    if (sec.grouping && k > 0 && (intDigits.size() - k) % 3 == 0) out += kNbsp;
+    out += intDigits[k];
+  }
+  if (decimals > 0) {
+    std::string frac = digitsOf(q % scale);
+    if (static_cast<int>(frac.size()) < decimals) frac.insert(0, decimals - frac.size(), '0');
+    const auto lastZero = sec.fracPlaces.rfind('0');
+    const std::size_t forced = lastZero == std::string::npos ? 0 : lastZero + 1;
+    while (frac.size() > forced && frac.back() == '0') frac.pop_back();
+    if (!frac.empty()) out += kPolishDecimalSeparator + frac;
+  }
+  return out + sec.suffix;
+}
+
+u128 magnitudeOf(std::int64_t units) {
+  return units < 0 ? static_cast<u128>(-static_cast<__int128>(units)) : static_cast<u128>(units);
+}
+
+}  // namespace
+
+std::string formatPattern(std::int64_t units, std::string_view pattern) {
+  const std::vector<std::string> sections = splitSections(pattern);
+  const u128 m = magnitudeOf(units);
+  const bool hasZero = sections.size() >= 3 && !sections[2].empty();
+  if (units < 0 && sections.size() >= 2 && !sections[1].empty()) {
+    const Section neg = parseSection(sections[1]);
+    const u128 q = roundTo(m, static_cast<int>(neg.fracPlaces.size()));
+    if (q == 0 && hasZero) return writeSection(parseSection(sections[2]), 0);
+    return writeSection(neg, q);
+  }
+  const Section pos = parseSection(sections[0]);
+  const u128 q = roundTo(m, static_cast<int>(pos.fracPlaces.size()));
+  if (q == 0) return hasZero ? writeSection(parseSection(sections[2]), 0) : writeSection(pos, 0);
+  return (units < 0 ? "-" : "") + writeSection(pos, q);
+}
+
+std::string formatMoney(std::int64_t units) { return formatPattern(units, "#,##0.00 zł"); }
+
+std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  constexpr u128 kCap = static_cast<u128>(1) << 120;
+  u128 mantissa = 0;
+  long shift = 0;  // decimal exponent of the mantissa
+  bool anyDigit = false, fraction = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      anyDigit = true;
+      if (mantissa < kCap / 10) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+        if (fraction) --shift;
+      } else if (!fraction) {
+        ++shift;  // a digit too many to keep: the number is far beyond any amount anyway
+      }
+    } else if (c == decimal && !fraction) {
+      fraction = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool expNegative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
+    if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
+    long exponent = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+    shift += expNegative ? -exponent : exponent;
+  }
+  if (i != text.size()) return std::nullopt;
+
+  const long k = shift + 4;  // to ten-thousandths
+  const u128 limit = static_cast<u128>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+  u128 units;
+  if (mantissa == 0) {
+    units = 0;
+  } else if (k >= 0) {
+    if (k > 38) return std::nullopt;
+    units = mantissa;
+    for (long n = 0; n < k; ++n) {
+      if (units > limit / 10) return std::nullopt;
+      units *= 10;
+    }
+  } else if (-k > 38) {
+    units = 0;
+  } else {
+    const u128 div = pow10(static_cast<int>(-k));
+    units = mantissa / div;
+    const u128 r = mantissa % div;
+    if (r * 2 > div || (r * 2 == div && (units & 1))) ++units;
+  }
+  if (units > limit) return std::nullopt;
+  if (negative) return static_cast<std::int64_t>(-static_cast<__int128>(units));
+  return static_cast<std::int64_t>(units);
+}
+
+bool isBlankText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) <= 0x20) continue;
+    if (text.substr(i, kNbsp.size()) == kNbsp) {
+      i += kNbsp.size() - 1;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+ParsedAmount parseAmountText(std::string_view text, std::string_view displayFormat) {
+  if (isBlankText(text)) return {0, AmountRead::Empty};
+  char decimal = ',';
+  if (text.find(',') == std::string_view::npos) {
+    std::size_t points = 0;
+    for (char c : text) points += c == '.';
+    if (points == 1) decimal = '.';
+  }
+  std::size_t b = 0, e = text.size();
+  while (b < e && !(isDigit(text[b]) || text[b] == '+' || text[b] == '-' || text[b] == decimal)) ++b;
+  while (e > b && !(isDigit(text[e - 1]) || text[e - 1] == decimal)) --e;
+  std::string copy = replaceAll(replaceAll(text.substr(b, e - b), kNbsp, ""), " ", "");
+
+  if (auto v = textToAmount(copy, decimal)) return {*v, AmountRead::Number};
+
+  std::size_t semicolons = 0, zeroAt = 0;
+  for (std::size_t i = 0; i < displayFormat.size(); ++i)
+    if (displayFormat[i] == ';' && ++semicolons == 2) zeroAt = i + 1;
+  if (semicolons >= 2 && upperPl(copy) == upperPl(displayFormat.substr(zeroAt))) return {0, AmountRead::ZeroSection};
+
+  std::string kept;
+  for (char c : copy)
+    if (isDigit(c) || c == '+' || c == '-' || c == decimal) kept += c;
+  return {textToAmount(kept, decimal).value_or(0), AmountRead::Fallback};
+}
+
+}  // namespace kalvar

@@ -1,0 +1,15 @@
+#pragma once
+// When a control counts as left: the focus went to another control of the same window. Focus
+// that goes to a popup menu, a message box or another window comes back to the control without
+// the control having been left, so nothing typed is handed on half-way.
+
+class QFocusEvent;
+class QWidget;
+
+namespace kalvar {
+
+// Called from the control's focus-out handling: true when the focus now lies on another
+// control of the control's own window.
+bool isLeave(const QWidget& control, const QFocusEvent& event);
+
+}  // namespace kalvar

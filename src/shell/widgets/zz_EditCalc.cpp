@@ -1,0 +1,201 @@
+#include "shell/widgets/zz_EditCalc.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPalette>
+
+#include "core/komun.h"
+#include "platform/NumberPattern.h"
+#include "shell/widgets/FocusLeave.h"
+
+int TGSkEditCalc::beeps_ = 0;
+
+TGSkEditCalc::TGSkEditCalc(QWidget* parent) : QLineEdit(parent) {
+    color_ = palette().color(QPalette::Base);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resize(121, 21);
+    connect(this, &QLineEdit::textChanged, this, &TGSkEditCalc::Changed);
+}
+
+void TGSkEditCalc::Beep() {
+    ++beeps_;
+    QApplication::beep();
+}
+
+bool TGSkEditCalc::IsEmpty() const { return kalvar::isBlankText(text().toStdString()); }
+
+bool TGSkEditCalc::ParseText(bool report) {
+    const kalvar::ParsedAmount r = kalvar::parseAmountText(text().toStdString(), format_.toStdString());
+    value_ = Currency::fromRaw(r.units);
+    switch (r.how) {
+    case kalvar::AmountRead::Empty:
+        return true;
+    case kalvar::AmountRead::Number:
+    case kalvar::AmountRead::ZeroSection:
+        bad_ = false;
+        return true;
+    case kalvar::AmountRead::Fallback:
+        break;
+    }
+    bad_ = true;
+    if (!report) {
+        Beep();
+        return true;
+    }
+    // The focus goes back first, so that the message box returns it to this control.
+    inside_ = true;
+    setFocus(Qt::OtherFocusReason);
+    MsgBlad("Niepoprawna zawartość pola");
+    return false;
+}
+
+Currency TGSkEditCalc::ValueReal() {
+    ParseText(false);
+    return value_;
+}
+
+Currency TGSkEditCalc::Value() {
+    ParseText(false);
+    if (options_.testFlag(coCheckHighLimit) && value_.raw() > high_.raw()) return high_;
+    if (options_.testFlag(coCheckLowLimit) && value_.raw() < low_.raw()) return low_;
+    return value_;
+}
+
+Currency TGSkEditCalc::ValueDispalyed() {
+    ParseText(false);
+    if (inside_) return value_;
+    const bool crop = options_.testFlag(coCropBeyondLimit);
+    if (crop && options_.testFlag(coCheckHighLimit) && value_.raw() > high_.raw()) return high_;
+    if (crop && options_.testFlag(coCheckLowLimit) && value_.raw() < low_.raw()) return low_;
+    return value_;
+}
+
+void TGSkEditCalc::SetValue(Currency v) {
+    value_ = v;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetIsEmpty(bool empty) {
+    if (empty) {
+        Clear();
+        return;
+    }
+    updating_ = true;
+    setText(QStringLiteral("0"));
+    updating_ = false;
+    SetValue(value_);
+}
+
+void TGSkEditCalc::Clear() {
+    updating_ = true;
+    clear();
+    updating_ = false;
+    value_ = Currency();
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetLowLimit(Currency v) {
+    low_ = v;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetHighLimit(Currency v) {
+    high_ = v;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetCheckOptions(TGSkEditCheckOptions o) {
+    options_ = o;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetColor(const QColor& c) {
+    color_ = c;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetColorAbove(const QColor& c) {
+    colorAbove_ = c;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetColorBelow(const QColor& c) {
+    colorBelow_ = c;
+    UpdateDisplay(inside_);
+}
+
+void TGSkEditCalc::SetDisplayFormat(const QString& f) {
+    format_ = f;
+    UpdateDisplay(inside_);
+}
+
+QColor TGSkEditCalc::shownColor() const { return palette().color(QPalette::Base); }
+
+void TGSkEditCalc::UpdateDisplay(bool focused) {
+    if (IsEmpty() && value_.raw() == 0) {
+        ShowValue(color_, value_);
+        return;
+    }
+    if (focused) {
+        ShowValue(color_, value_);
+    } else if (options_.testFlag(coCheckHighLimit) && value_.raw() > high_.raw()) {
+        if (options_.testFlag(coCropBeyondLimit))
+            ShowValue(color_, high_);
+        else
+            ShowValue(colorAbove_, value_);
+    } else if (options_.testFlag(coCheckLowLimit) && value_.raw() < low_.raw()) {
+        if (options_.testFlag(coCropBeyondLimit))
+            ShowValue(color_, low_);
+        else
+            ShowValue(colorBelow_, value_);
+    } else {
+        ShowValue(color_, value_);
+    }
+}
+
+void TGSkEditCalc::ShowValue(const QColor& colour, Currency amount) {
+    // A blank control holding 0 stays blank: an empty box is not a 0.
+    if (!(IsEmpty() && value_.raw() == 0)) {
+        const std::string shown = format_.isEmpty() ? kalvar::formatMoney(amount.raw())
+                                                    : kalvar::formatPattern(amount.raw(), format_.toStdString());
+        updating_ = true;
+        setText(QString::fromStdString(shown));
+        updating_ = false;
+    }
+    if (shownColor() != colour) {
+        QPalette p = palette();
+        p.setColor(QPalette::Base, colour);
+        setPalette(p);
+    }
+}
+
+void TGSkEditCalc::Changed() {
+    bad_ = false;
+    // The control's own writing of its text is never read back.
+    if (updating_ || !options_.testFlag(coCheckOnChange)) return;
+    ParseText(false);
+}
+
+void TGSkEditCalc::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    // Back from a message box or a popup: the control was never left, its text stays.
+    if (inside_) return;
+    inside_ = true;
+    if (!bad_) UpdateDisplay(true);
+    emit Enter(this);
+    selectAll();
+}
+
+void TGSkEditCalc::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (!inside_ || !kalvar::isLeave(*this, *e)) return;
+    inside_ = false;
+    emit Exit(this);
+    if (!ParseText(options_.testFlag(coCheckOnExit))) return;
+    UpdateDisplay(false);
+}
+
+bool TGSkEditCalc::Commit() {
+    emit Exit(this);
+    return ParseText(options_.testFlag(coCheckOnExit));
+}

@@ -1,0 +1,217 @@
+// The amount edit typed into as a user types, then left with Tab.
+#include "shell/widgets/zz_EditCalc.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "support/window/WindowTest.h"
+
+namespace {
+
+constexpr std::int64_t kZl = 10000;
+const QString S = QStringLiteral("\u00A0");
+
+class EditCalc : public kalvar::test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        edit = new TGSkEditCalc(&host());
+        next = new TGSkEditCalc(&host());
+        host().layout()->addWidget(edit);
+        host().layout()->addWidget(next);
+        edit->SetCheckOptions({});  // as the form windows use it
+        QObject::connect(edit, &TGSkEditCalc::Exit, [this](TGSkEditCalc*) { ++exits; });
+        showHost();
+    }
+    // Types the text into the edit and leaves it with Tab.
+    void typeAndLeave(const QString& text) {
+        type(edit, text);
+        tab();
+    }
+
+    TGSkEditCalc* edit = nullptr;
+    TGSkEditCalc* next = nullptr;
+    int exits = 0;
+};
+
+TEST_F(EditCalc, TypedTextsReadOnLeaving) {
+    struct Case {
+        QString typed;
+        std::int64_t value;
+        bool empty;
+        int beeps;
+        QString shown;
+    } cases[] = {
+        {"", 0, true, 0, ""},
+        {"   ", 0, true, 0, "   "},  // an empty box, not a 0: its text is not rewritten
+        {"1 234,56 zł", 123456 * 100, false, 0, "1" + S + "234,56 zł"},
+        {"1234.56", 123456 * 100, false, 0, "1" + S + "234,56 zł"},
+        {"12,50 %", 125000, false, 0, "12,50 zł"},
+        {"-", 0, false, 1, "0,00 zł"},
+        {"12a3", 123 * kZl, false, 1, "123,00 zł"},
+        {"abc", 0, false, 1, "0,00 zł"},
+        {"922337203685478", 0, false, 1, "0,00 zł"},
+        {"-7,5", -75000, false, 0, "-7,50 zł"},
+    };
+    for (const auto& c : cases) {
+        const int before = beeps();
+        typeAndLeave(c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), next) << c.typed.toStdString();
+        EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(beeps() - before, c.beeps) << c.typed.toStdString();
+        EXPECT_EQ(edit->IsEmpty(), c.empty) << c.typed.toStdString();
+        EXPECT_EQ(edit->ValueReal().raw(), c.value) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(exits, static_cast<int>(std::size(cases)));
+}
+
+TEST_F(EditCalc, TheExitHandlerSeesTheTextAsTyped) {
+    std::int64_t seen = -1;
+    bool seenEmpty = false;
+    QString seenText;
+    QObject::connect(edit, &TGSkEditCalc::Exit, [&](TGSkEditCalc* e) {
+        seenText = e->text();
+        seen = e->ValueReal().raw();
+        seenEmpty = e->IsEmpty();
+    });
+    typeAndLeave("1 234,5");
+    EXPECT_EQ(seenText, QStringLiteral("1 234,5"));
+    EXPECT_EQ(seen, 12345000);
+    EXPECT_FALSE(seenEmpty);
+    typeAndLeave("");
+    EXPECT_EQ(seen, 0);
+    EXPECT_TRUE(seenEmpty);
+}
+
+TEST_F(EditCalc, RefusedTextWithCheckOnExitKeepsTheFocusAndTheText) {
+    edit->SetCheckOptions(coCheckOnExit);
+    typeAndLeave("-");
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+    EXPECT_EQ(messages.last().text, "Niepoprawna zawartość pola");
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("-"));
+    EXPECT_TRUE(edit->BadContent());
+
+    // The user corrects the text and leaves again.
+    keys(edit, "5");
+    tab();
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(edit->ValueReal().raw(), -5 * kZl);
+
+    // Commit (an action on the window) refuses the same way without moving the focus.
+    type(edit, "x");
+    EXPECT_FALSE(edit->Commit());
+    EXPECT_EQ(messages.count(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    type(edit, "8");
+    EXPECT_TRUE(edit->Commit());
+    EXPECT_EQ(edit->ValueReal().raw(), 8 * kZl);
+}
+
+TEST_F(EditCalc, AnEmptyZeroSectionTakesTextWithoutDigitsAsZero) {
+    edit->SetDisplayFormat("#,##0.00;-#,##0.00;");
+    typeAndLeave("abc");
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(edit->ValueReal().raw(), 0);
+    EXPECT_EQ(edit->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(EditCalc, DefaultLimitsClampTheValueAndCropTheDisplay) {
+    auto* fresh = new TGSkEditCalc(&host());  // every option of a new control
+    host().layout()->addWidget(fresh);
+    fresh->show();
+    type(fresh, "5");
+    EXPECT_EQ(fresh->ValueReal().raw(), 5 * kZl);
+    EXPECT_EQ(fresh->Value().raw(), 0);
+    tab();
+    EXPECT_EQ(fresh->text(), QStringLiteral("0,00 zł"));
+    EXPECT_EQ(fresh->shownColor(), fresh->Color());
+    fresh->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(fresh->text(), QStringLiteral("5,00 zł"));
+    EXPECT_EQ(fresh->selectedText(), fresh->text());
+}
+
+TEST_F(EditCalc, HighLimitAloneColoursTheValueAboveIt) {
+    edit->SetCheckOptions(coCheckHighLimit);
+    edit->SetHighLimit(12);
+    typeAndLeave("13");
+    EXPECT_EQ(edit->Value().raw(), 12 * kZl);
+    EXPECT_EQ(edit->ValueReal().raw(), 13 * kZl);
+    EXPECT_EQ(edit->text(), QStringLiteral("13,00 zł"));
+    EXPECT_EQ(edit->shownColor(), QColor(0, 255, 255));
+    EXPECT_EQ(edit->ValueDispalyed().raw(), 13 * kZl);
+    // Below the limit the normal colour comes back.
+    typeAndLeave("11");
+    EXPECT_EQ(edit->shownColor(), edit->Color());
+}
+
+TEST_F(EditCalc, WholeZlotyPatternRoundsAndPassingThroughReadsTheRoundedText) {
+    edit->SetDisplayFormat("#,##0");
+    edit->SetValue(Currency::fromRaw(12345600));
+    EXPECT_EQ(edit->text(), "1" + S + "235");
+    EXPECT_EQ(edit->ValueReal().raw(), 1235 * kZl);  // the value as shown
+    edit->SetValue(Currency::fromRaw(12345600));
+    edit->setFocus(Qt::TabFocusReason);
+    tab();
+    EXPECT_EQ(edit->ValueReal().raw(), 1235 * kZl);
+}
+
+TEST_F(EditCalc, ValueAndEmptyStateAsTheWindowsAssignThem) {
+    edit->SetDisplayFormat("#,##0.00");
+    edit->SetValue(0);
+    EXPECT_EQ(edit->text(), QString());
+    edit->SetIsEmpty(false);
+    EXPECT_EQ(edit->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(edit->IsEmpty());
+    edit->SetValue(Currency::fromRaw(12345));  // unrounded, shown in the pattern
+    EXPECT_EQ(edit->text(), QStringLiteral("1,23"));
+    edit->SetIsEmpty(true);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(edit->ValueReal().raw(), 0);
+    // The order of the windows: the value first, then the empty flag.
+    edit->SetValue(Currency::fromRaw(70000));
+    edit->SetIsEmpty(true);
+    EXPECT_TRUE(edit->IsEmpty());
+    EXPECT_EQ(edit->ValueReal().raw(), 0);
+}
+
+TEST_F(EditCalc, FocusToAPopupOrAnotherWindowIsNoLeave) {
+    type(edit, "12a");
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
+    menu.exec(edit->mapToGlobal(QPoint(0, 0)));
+    QWidget other;
+    activate(other);
+    activate(host());
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(edit->text(), QStringLiteral("12a"));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    tab();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(edit->ValueReal().raw(), 12 * kZl);
+}
+
+TEST_F(EditCalc, CheckOnChangeReadsEveryChange) {
+    edit->SetCheckOptions(coCheckOnChange);
+    edit->setFocus();
+    keys(edit, "4x");  // "4" and "4x" read as 4 (the trailing letter is dropped)
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(edit->ValueReal().raw(), 4 * kZl);
+    keys(edit, "2");
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(edit->BadContent());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_FALSE(edit->BadContent());
+    EXPECT_EQ(beeps(), 1);
+}
+
+}  // namespace

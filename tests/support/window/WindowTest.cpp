@@ -1,0 +1,124 @@
+#include "support/window/WindowTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/storage/Zest.h"
+#include "core/storage/dm.h"
+#include "core/storage/ed.h"
+#include "core/storage/pom.h"
+#include "core/storage/rw.h"
+#include "shell/widgets/zz_EditCalc.h"
+
+namespace kalvar::test {
+
+struct WindowTest::Storage {
+    TempDatabase db{Backend::Embedded};
+    Tdm dm;
+    std::unique_ptr<Trw> rw;
+    std::unique_ptr<TZest> zest;
+    std::unique_ptr<Tpom> pom;
+    std::unique_ptr<Ted> ed;
+    Storage() {
+        dm.Polacz(db.database());
+        rw = std::make_unique<Trw>(dm);
+        zest = std::make_unique<TZest>(dm);
+        pom = std::make_unique<Tpom>(dm);
+        ed = std::make_unique<Ted>(dm);
+    }
+    ~Storage() {
+        ed.reset();
+        pom.reset();
+        zest.reset();
+        rw.reset();
+    }
+};
+
+std::unique_ptr<WindowTest::Storage> WindowTest::storage_;
+
+void WindowTest::SetUp() { beepsAtStart_ = TGSkEditCalc::Beeps(); }
+
+void WindowTest::TearDown() {
+    host_.reset();
+    // A dialog a failed test left open must not hang the next one.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal()) w->close();
+}
+
+void WindowTest::TearDownTestSuite() { storage_.reset(); }
+
+QWidget& WindowTest::host() {
+    if (!host_) {
+        host_ = std::make_unique<QWidget>();
+        host_->setWindowTitle(QStringLiteral("test"));
+        new QVBoxLayout(host_.get());
+        host_->resize(400, 300);
+    }
+    return *host_;
+}
+
+void WindowTest::activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void WindowTest::type(QWidget* control, const QString& text) {
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(control, Qt::Key_Delete);
+    else
+        keys(control, text);
+}
+
+void WindowTest::keys(QWidget* control, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(control, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void WindowTest::tab() {
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    QTest::keyClick(f, Qt::Key_Tab);
+}
+
+void WindowTest::backtab() {
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    QTest::keyClick(f, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+int WindowTest::beeps() const { return TGSkEditCalc::Beeps() - beepsAtStart_; }
+
+int WindowTest::runModal(const std::function<int()>& entry, const std::function<void(QWidget&)>& step) {
+    QTimer::singleShot(0, [step] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            ADD_FAILURE() << "no modal dialog is shown";
+            return;
+        }
+        step(*w);
+    });
+    return entry();
+}
+
+TempDatabase& WindowTest::database() {
+    if (!storage_) storage_ = std::make_unique<Storage>();
+    return storage_->db;
+}
+
+Tdm& WindowTest::dataModule() {
+    database();
+    return storage_->dm;
+}
+
+}  // namespace kalvar::test

@@ -1,0 +1,66 @@
+#pragma once
+// The fixture of every window test: messages recorded (questions answered as the test says),
+// a host window that is shown and active so that focus and keys behave as for a user, typing
+// and leaving helpers, the error beeps of the amount edits, modal dialogs driven from inside,
+// and, for the tests that need one, an embedded database with the program's data modules,
+// shared by the tests of one suite (each test uses ids of its own).
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "support/RecordingMessages.h"
+#include "support/TempDatabase.h"
+
+class Tdm;
+class Trw;
+class TZest;
+class Tpom;
+class Ted;
+
+namespace kalvar::test {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    static void TearDownTestSuite();
+
+    // A top-level window to put controls in; its layout is a vertical box. showHost() shows it
+    // and makes it active once the controls are in.
+    QWidget& host();
+    void showHost() { activate(host()); }
+    // Shows a window and makes it active, so that it takes the focus and the keys.
+    static void activate(QWidget& window);
+
+    // The user clicks into the control (it takes the focus) and types the text over
+    // everything it held.
+    static void type(QWidget* control, const QString& text);
+    // Key presses of the text on the control, Polish letters too.
+    static void keys(QWidget* control, const QString& text);
+    // Tab / Shift+Tab on the focused control.
+    static void tab();
+    static void backtab();
+
+    // Error beeps of the amount edits since the test started.
+    int beeps() const;
+
+    // Runs `entry` (which shows a modal dialog) and, once the dialog is shown, `step` on it.
+    static int runModal(const std::function<int()>& entry, const std::function<void(QWidget&)>& step);
+
+    // The suite's embedded database, with Tdm, Trw, TZest, Tpom and Ted connected to it.
+    TempDatabase& database();
+    Tdm& dataModule();
+
+    RecordingMessages messages;
+
+private:
+    struct Storage;
+    static std::unique_ptr<Storage> storage_;
+    std::unique_ptr<QWidget> host_;
+    int beepsAtStart_ = 0;
+};
+
+}  // namespace kalvar::test
