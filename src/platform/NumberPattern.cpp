@@ -20,15 +20,8 @@ u128 pow10(int n) {
   return p;
 }
 
-std::string digitsOf(u128 v) {
-  if (v == 0) return "0";
-  std::string s;
-  while (v) {
-    s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    v /= 10;
-  }
-  return s;
-}
+// Whole parts of amounts and fractions of at most 18 places fit in 64 bits.
+std::string digitsOf(u128 v) { return std::to_string(static_cast<unsigned long long>(v)); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -103,7 +96,10 @@ Section parseSection(std::string_view s) {
     }
     if (c == '0' || c == '#') {
       started = true;
-      (fraction ? sec.fracPlaces : sec.intPlaces) += c;
+      if (!fraction)
+        sec.intPlaces += c;
+      else if (sec.fracPlaces.size() < 18)
+        sec.fracPlaces += c;
     } else if (c == '.' && sec.hasPlaces) {
       started = true;
       fraction = true;
