@@ -629,6 +629,9 @@ class TPitGL {
 
   // The family's declaration part: namespaces on the root, header, persons and boxes.
   virtual void TworzXml(kalvar::XmlElement /*root*/) const {}
+  // Whether the family's declaration gets a "Zalaczniki" element (attachments of the set or
+  // the explanation ORD-ZU); a family without attachments keeps the base's answer.
+  virtual bool MaZalaczniki() const { return false; }
 
   // ---- declaration XML: the common elements -----------------------------------------
   // Every writer appends to the element it is given. Elements are written in Namespace (the

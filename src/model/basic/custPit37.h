@@ -187,7 +187,7 @@ class TCustPit37 : public TPitGL {
   // The return's part of the declaration under the root "Deklaracja".
   void TworzXml(kalvar::XmlElement root) const override;
   // Whether the declaration gets a "Zalaczniki" element.
-  bool MaZalaczniki() const;
+  bool MaZalaczniki() const override;
   void XmlPozycjeSzczegolowe(kalvar::XmlElement root) const override;
 
   const TCechyPit37& Wersja() const { return FWersja; }

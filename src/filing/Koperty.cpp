@@ -1,0 +1,63 @@
+#include "filing/Koperty.h"
+
+#include "platform/Text.h"
+
+namespace kalvar::gateway {
+
+std::string NaglowekSOAPAction(std::string_view action) { return "SOAPAction: \"" + std::string(action) + "\""; }
+
+}  // namespace kalvar::gateway
+
+namespace {
+
+// One envelope: the body element of the operation around one argument element.
+std::string Koperta(std::string_view operacja, std::string_view argument, std::string_view wartosc) {
+  using namespace kalvar::gateway;
+  std::string k;
+  k.reserve(wartosc.size() + 400);
+  k += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  k += "<soapenv:Envelope xmlns:soapenv=\"";
+  k += kSoapEnvNs;
+  k += "\" xmlns:xsd=\"";
+  k += kBramkaNs;
+  k += "\">";
+  k += "<soapenv:Header/>";
+  k += "<soapenv:Body>";
+  k += "<xsd:";
+  k += operacja;
+  k += ">";
+  k += "<xsd:";
+  k += argument;
+  k += ">";
+  k += wartosc;
+  k += "</xsd:";
+  k += argument;
+  k += ">";
+  k += "</xsd:";
+  k += operacja;
+  k += ">";
+  k += "</soapenv:Body>";
+  k += "</soapenv:Envelope>";
+  return k;
+}
+
+}  // namespace
+
+std::string KopertaSendUnsignDocument(std::string_view base64) {
+  return Koperta("sendUnsignDocument", "document", base64);
+}
+
+std::string KopertaSendDocument(std::string_view base64) { return Koperta("sendDocument", "document", base64); }
+
+std::string KopertaRequestUPO(std::string_view nrRef) { return Koperta("requestUPO", "refId", nrRef); }
+
+std::string UsunWciecia(std::string_view xml) {
+  std::string s(xml);
+  for (int blanks = 9; blanks >= 0; --blanks) {
+    const std::string wciecie(static_cast<std::size_t>(blanks), ' ');
+    s = kalvar::replaceAll(s, "\r\n" + wciecie, "");
+    s = kalvar::replaceAll(s, "\n" + wciecie, "");
+  }
+  for (const char* odstep : {">   <", ">  <", "> <"}) s = kalvar::replaceAll(s, odstep, "><");
+  return s;
+}
