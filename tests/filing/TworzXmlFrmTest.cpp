@@ -21,7 +21,6 @@
 #include "core/Globals.h"
 #include "core/checks/errModule.h"
 #include "core/dictionaries/Slowniki.h"
-#include "core/dictionaries/defListy.h"
 #include "core/dictionaries/rokPliki.h"
 #include "model/TworzPIT.h"
 #include "support/RecordingMessages.h"
@@ -36,7 +35,7 @@ using kalvar::XmlElement;
 using P = TWynikXml::TPowod;
 
 constexpr int kZest = 100;
-const char* const kUrzad = "URZĄD SKARBOWY TESTOWY";
+const char* const kUrzad = "URZĄD SKARBOWY ŁÓDŹ-POLESIE";
 const char* const kZzu = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
 // The attachments are stored under a version no real form has, served by the test attachment.
 const char* const kWersjaZal = "99";
@@ -90,8 +89,6 @@ class TworzXml : public StorageTest {
     if (IsSkipped()) return;
     UstawKatalogProgramu(KALVAR_DATA_DIR);
     WczytajSlowniki(2023);
-    // The program ships no office list (only the ministry's gives office codes): a test entry.
-    ListaUrzedow = {{"9999", kUrzad}};
     UstawKatalogProgramu(Program());
     OpcjaNieWeryfikujXml = false;
     for (std::uint8_t k : {form::PITO, form::PITD, form::PIT2K, form::PITB, form::PITZG, form::PITWZ})
@@ -106,7 +103,6 @@ class TworzXml : public StorageTest {
       for (std::uint8_t k : {form::PITO, form::PITD, form::PIT2K, form::PITB, form::PITZG, form::PITWZ})
         RejestrujZalacz(k, 99, nullptr);
       for (const auto& [w, t] : poprzedni_) RejestrujPitGL(form::PIT36, w, t);
-      ListaUrzedow.clear();
       UstawKatalogProgramu("");
       OpcjaNieWeryfikujXml = false;
     }
