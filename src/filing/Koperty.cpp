@@ -13,32 +13,13 @@ namespace {
 // One envelope: the body element of the operation around one argument element.
 std::string Koperta(std::string_view operacja, std::string_view argument, std::string_view wartosc) {
   using namespace kalvar::gateway;
-  std::string k;
-  k.reserve(wartosc.size() + 400);
-  k += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-  k += "<soapenv:Envelope xmlns:soapenv=\"";
-  k += kSoapEnvNs;
-  k += "\" xmlns:xsd=\"";
-  k += kBramkaNs;
-  k += "\">";
-  k += "<soapenv:Header/>";
-  k += "<soapenv:Body>";
-  k += "<xsd:";
-  k += operacja;
-  k += ">";
-  k += "<xsd:";
-  k += argument;
-  k += ">";
-  k += wartosc;
-  k += "</xsd:";
-  k += argument;
-  k += ">";
-  k += "</xsd:";
-  k += operacja;
-  k += ">";
-  k += "</soapenv:Body>";
-  k += "</soapenv:Envelope>";
-  return k;
+  const std::string op(operacja), arg(argument);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<soapenv:Envelope xmlns:soapenv=\"" + std::string(kSoapEnvNs) + "\" xmlns:xsd=\"" +
+         std::string(kBramkaNs) + "\">" +
+         "<soapenv:Header/><soapenv:Body>" +
+         "<xsd:" + op + "><xsd:" + arg + ">" + std::string(wartosc) + "</xsd:" + arg + "></xsd:" + op + ">" +
+         "</soapenv:Body></soapenv:Envelope>";
 }
 
 }  // namespace
