@@ -9,7 +9,7 @@ KALVAR_PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxml2-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   qt6-base-dev libgl-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core
   procps  # ps: .ci/run stops the test server it started by its process
 )
 

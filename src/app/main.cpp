@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     kalvar::blockTerminationSignals();  // before any thread starts
     kalvar::Application app(argc, argv);
+    app.watchTerminationSignals();  // a signal during start-up ends it too
 
     kalvar::QtMessageHandler messages;
     kalvar::setMessageHandler(&messages);
@@ -20,9 +21,13 @@ int main(int argc, char** argv) {
     try {
         kalvar::Program program;
         if (program.running()) {
-            program.mainWindow().show();
             app.closeOnTerminationSignals(program.mainWindow());
-            status = kalvar::Application::exec();
+            // A signal that came during start-up ends the program before the main window
+            // shows; one that comes from now on closes it.
+            if (!kalvar::terminationRequested()) {
+                program.mainWindow().show();
+                status = kalvar::Application::exec();
+            }
         }
     } catch (const std::exception& e) {
         // An error during start-up or shutdown: say what it was instead of vanishing.

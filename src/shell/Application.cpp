@@ -1,7 +1,8 @@
 #include "shell/Application.h"
 
-#include <QPointer>
+#include <QDialog>
 #include <QWidget>
+#include <atomic>
 #include <csignal>
 #include <exception>
 #include <pthread.h>
@@ -10,6 +11,21 @@
 #include "core/komun.h"
 
 namespace kalvar {
+
+namespace {
+
+std::atomic<bool> g_terminationRequested{false};
+
+sigset_t terminationSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kalvar"));
@@ -26,37 +42,40 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-namespace {
-
-sigset_t terminationSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGHUP);
-    return set;
-}
-
-}  // namespace
-
 void blockTerminationSignals() {
     const sigset_t set = terminationSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-void Application::closeOnTerminationSignals(QWidget& mainWindow) {
-    QPointer<QWidget> window(&mainWindow);
-    // The waiting thread lives until the process ends; it only hands the request over to
-    // the GUI thread.
-    std::thread([this, window] {
+bool terminationRequested() { return g_terminationRequested.load(); }
+
+void Application::watchTerminationSignals() {
+    // The waiting thread lives until the process ends. During start-up it records the request
+    // at once (start-up may be busy and sees it when done); the rest is for the GUI thread.
+    std::thread([this] {
         const sigset_t set = terminationSignals();
         for (;;) {
             int sig = 0;
             if (sigwait(&set, &sig) != 0) continue;
-            QMetaObject::invokeMethod(
-                this, [window] { if (window) window->close(); }, Qt::QueuedConnection);
+            if (!running_) g_terminationRequested = true;
+            QMetaObject::invokeMethod(this, [this] { terminationSignalled(); }, Qt::QueuedConnection);
         }
     }).detach();
+}
+
+void Application::closeOnTerminationSignals(QWidget& mainWindow) {
+    mainWindow_ = &mainWindow;
+    running_ = true;
+}
+
+void Application::terminationSignalled() {
+    if (mainWindow_) {
+        mainWindow_->close();
+        return;
+    }
+    // Still starting: a box waiting for an answer would hold start-up (and the program) open.
+    for (QWidget* w : topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
 }
 
 }  // namespace kalvar

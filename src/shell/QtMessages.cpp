@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "shell/Application.h"
 #include "shell/QtText.h"
 
 namespace kalvar {
@@ -61,6 +62,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
 }
 
 bool QtMessageHandler::show(const Message& message) {
+    // The program is being ended from outside: nobody is there to answer, and a question
+    // answered "Nie" does nothing.
+    if (terminationRequested()) return false;
     auto box = makeMessageBox(message, QApplication::activeWindow());
     box->exec();
     const QAbstractButton* clicked = box->clickedButton();

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/qt/ProgramFolder.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDatabase.h"
@@ -117,6 +120,74 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
     const std::string ini = folder.readIni();
     EXPECT_EQ(ini.rfind("[Baza]\nPlik=" + db.database() + "\n", 0), 0u);
     EXPECT_NE(ini.find("[Form]\nTop=70\nLeft=80\nWidth=686\nHeight=538\n"), std::string::npos);
+}
+
+// What the start-up upgrades change: the record formats of the two altered tables, the
+// columns, indices and tables of the database, the child ids and the id counter.
+std::vector<long long> SchemaState(kalvar::test::TempDatabase& db) {
+    return {db.scalar("SELECT RDB$FORMAT FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = 'DZIECKO'"),
+            db.scalar("SELECT RDB$FORMAT FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = 'EPITY'"),
+            db.count("SELECT * FROM RDB$RELATION_FIELDS WHERE RDB$SYSTEM_FLAG = 0"),
+            db.count("SELECT * FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"),
+            db.count("SELECT * FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"),
+            db.count("SELECT * FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = 'TRODZ'"),
+            db.scalar("SELECT NEXT_ID FROM GENER")};
+}
+
+TEST_F(Startup, AnOldDatabaseIsUpgradedOnceAtTheFirstStartAndNotAgain) {
+    ProgramFolder folder(true);
+    kalvar::test::TempDatabase db;
+    db.toSchemaBeforeUpgrades();
+    for (const char* imie : {"JAN", "EWA", "OLA"})
+        db.exec(std::string("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, '") + imie + "')");
+    db.exec("UPDATE GENER SET NEXT_ID = 10");
+    folder.writeIni("[Baza]\nPlik=" + db.database() + "\n");
+    const std::vector<long long> old = SchemaState(db);
+
+    RecordingMessages messages;
+    {
+        kalvar::Program program;
+        ASSERT_TRUE(program.running()) << (messages.empty() ? "" : messages.last().text);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.last().text;
+    const std::vector<long long> upgraded = SchemaState(db);
+    EXPECT_EQ(upgraded[0], old[0] + 1);  // DZIECKO altered once: WPIS_ID
+    EXPECT_EQ(upgraded[1], old[1] + 1);  // EPITY altered once: both documents in one statement
+    EXPECT_EQ(upgraded[2], old[2] + 2 + 1 + 4);  // WPIS_ID, XML_SEND_PL, XML_ANSW_PL, LEKI's four
+    EXPECT_EQ(upgraded[3], old[3] + 1 + 2);      // DZIECKO_WPIS_ID, LEKI's primary and foreign keys
+    EXPECT_EQ(upgraded[4], old[4] + 1);          // LEKI
+    EXPECT_EQ(upgraded[5], 1);                   // its domain
+    EXPECT_EQ(upgraded[6], 13);                  // three ids handed out
+    EXPECT_EQ(db.count("SELECT DISTINCT WPIS_ID FROM DZIECKO WHERE WPIS_ID BETWEEN 10 AND 12"), 3);
+
+    {
+        kalvar::Program program;
+        ASSERT_TRUE(program.running());
+    }
+    EXPECT_TRUE(messages.empty()) << messages.last().text;
+    EXPECT_EQ(SchemaState(db), upgraded);
+}
+
+TEST_F(Startup, AFailedUpgradeIsReportedAndEndsTheProgram) {
+    ProgramFolder folder(true);
+    kalvar::test::TempDatabase db;
+    db.toSchemaBeforeUpgrades();
+    // The name of the index the upgrade makes is taken: its statement fails.
+    db.exec("CREATE INDEX DZIECKO_WPIS_ID ON PODATNIK (PODAT_ID)");
+    const std::string ini = "[Baza]\r\nPlik=" + db.database() + "\r\n[Form]\r\nTop=1\r\n";
+    folder.writeIni(ini);
+    RecordingMessages messages;
+    {
+        kalvar::Program program;
+        EXPECT_FALSE(program.running());
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+        EXPECT_EQ(messages.last().text.rfind("Nie udało się zaktualizować struktury bazy danych:\r", 0), 0u)
+            << messages.last().text;
+        EXPECT_NE(messages.last().text.find("DZIECKO_WPIS_ID"), std::string::npos) << messages.last().text;
+        EXPECT_FALSE(dm().Polaczona());
+    }
+    EXPECT_EQ(folder.readIni(), ini);
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "support/qt/ProgramFolder.h"
 #include "core/Globals.h"
 #include "shell/frmMain.h"
@@ -81,6 +87,65 @@ TEST_F(MainWindow, ReadsKeysInAnyCaseAndKeepsTheOtherSections) {
     EXPECT_NE(ini.find("NieWeryfikujXml=1\n"), std::string::npos);
     EXPECT_NE(ini.find("Duplex=3\n"), std::string::npos);
     EXPECT_NE(ini.find("Gmina=KATOWICE\n"), std::string::npos);
+}
+
+// Drops, for the calling thread, the rights by which root reads any file, so that a file
+// without read permission cannot be read here either; restored at the end of the scope.
+class WithoutRootsReadRights {
+public:
+    WithoutRootsReadRights() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = syscall(SYS_capset, &header_, dropped) == 0;
+    }
+    ~WithoutRootsReadRights() {
+        if (active_) syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+TEST_F(MainWindow, AnIniThatCannotBeReadGivesTheDefaultsAndIsNeverOverwritten) {
+    namespace fs = std::filesystem;
+    const std::string kIni = "[Baza]\nPlik=/bazy/kalvar.fdb\n[Form]\nTop=15\nLeft=25\n";
+    struct Case {
+        const char* what;
+        void (*make)(const ProgramFolder&, const std::string&);
+    };
+    const Case cases[] = {
+        {"a file without read permission",
+         [](const ProgramFolder& f, const std::string& text) {
+             f.writeIni(text);
+             fs::permissions(f.ini(), fs::perms::owner_write);
+         }},
+        {"a folder in the file's place",
+         [](const ProgramFolder& f, const std::string&) { fs::create_directory(f.ini()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kalvar::test::resetOptionGlobals();
+        ProgramFolder folder;
+        c.make(folder, kIni);
+        {
+            WithoutRootsReadRights noRoot;
+            TfrmMain w;
+            EXPECT_EQ(w.pos(), QPoint(80, 70));  // the defaults
+            w.show();
+            w.move(40, 50);
+            EXPECT_TRUE(w.close());
+        }
+        if (fs::is_directory(folder.ini())) {
+            EXPECT_TRUE(fs::is_empty(folder.ini()));
+        } else {
+            fs::permissions(folder.ini(), fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(folder.readIni(), kIni);
+        }
+        EXPECT_FALSE(fs::exists(folder.ini() + ".tmp"));
+    }
 }
 
 TEST_F(MainWindow, HiddenItemsStayHiddenAndTheUpdateMenuIsNeverOffered) {

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     kalvar::blockTerminationSignals();
     kalvar::Application app(argc, argv);
+    app.watchTerminationSignals();
     // Window geometry goes to a folder of this run, never to the user's own settings.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -90,4 +90,12 @@ long long TempDatabase::count(const std::string& sql) {
     return static_cast<long long>(rows.size());
 }
 
+void TempDatabase::toSchemaBeforeUpgrades() {
+    exec("DROP INDEX DZIECKO_WPIS_ID");
+    exec("ALTER TABLE DZIECKO DROP WPIS_ID");
+    exec("ALTER TABLE EPITY DROP XML_SEND_PL, DROP XML_ANSW_PL");
+    exec("DROP TABLE LEKI");
+    exec("DROP DOMAIN TRODZ");
+}
+
 }  // namespace kalvar::test

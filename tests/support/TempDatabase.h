@@ -49,6 +49,11 @@ public:
     // Number of rows of a SELECT.
     long long count(const std::string& sql);
 
+    // Takes the schema back to what it was before the upgrades the program runs at start-up:
+    // no DZIECKO.WPIS_ID (nor its index), no EPITY.XML_SEND_PL and XML_ANSW_PL, no table LEKI
+    // (nor its domain TRODZ).
+    void toSchemaBeforeUpgrades();
+
 private:
     std::string dir_;
     std::string database_;

@@ -85,11 +85,7 @@ TEST_P(MainDataModule, IdsStayTakenWhenASaveRollsBack) {
 
 TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
     // An "old" database: no DZIECKO.WPIS_ID, no EPITY documents in Polish, no LEKI.
-    db().exec("DROP INDEX DZIECKO_WPIS_ID");
-    db().exec("ALTER TABLE DZIECKO DROP WPIS_ID");
-    db().exec("ALTER TABLE EPITY DROP XML_SEND_PL, DROP XML_ANSW_PL");
-    db().exec("DROP TABLE LEKI");
-    db().exec("DROP DOMAIN TRODZ");
+    db().toSchemaBeforeUpgrades();
     for (int i = 0; i < 3; ++i) db().exec("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, 'JAN')");
     db().exec("UPDATE GENER SET NEXT_ID = 10");
     dm_->Rozlacz();
