@@ -6,7 +6,7 @@
 // The models write their own elements; the builder decides the order of the parts, which
 // attachments are written and how often, stops at the first form whose verification finds
 // errors, and validates. It opens no window: every builder answers what stopped it (TWynikXml),
-// and the filing windows show that (filing/ui/PokazWynik.h). Nothing is ever thrown out of a
+// and the filing windows show that (PokazWynik, filing/ui/WynikXml.h). Nothing is ever thrown out of a
 // builder: a failure of the database or of a model becomes a result with its message.
 //
 // One routine serves every form: the builders named after a form and version (TworzPit37_30 ...)
