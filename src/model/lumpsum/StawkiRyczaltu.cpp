@@ -1,0 +1,56 @@
+#include "model/lumpsum/StawkiRyczaltu.h"
+
+#include "core/storage/rw.h"
+
+Currency Udzial(Currency podstawa, Currency czesc) {
+  if (czesc.raw() == 0 || podstawa.raw() == 0) return Currency();
+  return Zaokraglij(static_cast<long double>(czesc) / static_cast<long double>(podstawa) * 100.0L, 2);
+}
+
+Currency OdliczenieWgUdzialu(Currency limit, Currency udzial, Currency kwota) {
+  const Currency czesc = ProcentKwoty(kwota, udzial);
+  return czesc.raw() < limit.raw() ? czesc : limit;
+}
+
+Currency Ryczalt(Currency podstawa, long double stawka) {
+  return Zaokraglij(static_cast<long double>(podstawa) * stawka, 2);
+}
+
+Currency RyczaltArt17(Currency podstawa, long double stawka) {
+  // 75% for the 15% and 17% columns, not five times their rate.
+  const long double piecKrotna = 5.0L * stawka;
+  return Ryczalt(podstawa, piecKrotna > 0.75L ? 0.75L : piecKrotna);
+}
+
+Currency Dodatnia(Currency x) { return x.raw() > 0 ? x : Currency(); }
+
+namespace {
+
+// Adds to sum j the positions of pair j of every attachment of the list.
+template <std::size_t N>
+std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<int, 2>, N>& pary) {
+  std::array<Currency, N> s{};
+  for (const std::string& id : lista) {
+    const int pitId = std::stoi(id);
+    rw().OpenKwoty(pitId);
+    for (std::size_t j = 0; j < N; ++j)
+      for (int poz : pary[j])
+        if (poz > 0) s[j] += rw().ReadKwota(pitId, poz).Kwota;
+    rw().CloseKwoty();
+  }
+  return s;
+}
+
+}  // namespace
+
+std::array<Currency, 9> SumyPit28B(const TListaId& lista) {
+  std::array<std::array<int, 2>, 9> pary{};
+  for (int k = 0; k < 9; ++k) pary[static_cast<std::size_t>(k)] = {48 + k, 0};
+  return Sumy(lista, pary);
+}
+
+std::array<Currency, 8> SumyPitWZR(const TListaId& lista) {
+  std::array<std::array<int, 2>, 8> pary{};
+  for (int j = 0; j < 8; ++j) pary[static_cast<std::size_t>(j)] = {11 + 6 * j, 59 + 5 * j};
+  return Sumy(lista, pary);
+}
