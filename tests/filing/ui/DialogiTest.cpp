@@ -25,23 +25,14 @@
 #include "filing/ui/ShowXML.h"
 #include "filing/ui/WeryfRaport.h"
 #include "filing/ui/WynikXml.h"
-#include "support/RecordingMessages.h"
-#include "support/StorageFixture.h"
+#include "core/storage/dm.h"
+#include "support/window/WindowTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the entry of a dialog with a step done once the dialog is shown.
-template <typename Entry, typename Step>
-int Modalnie(Entry entry, Step step) {
-  QTimer::singleShot(0, [step] {
-    QWidget* w = QApplication::activeModalWidget();
-    ASSERT_NE(w, nullptr);
-    step(w);
-  });
-  return entry();
-}
+class Dialogi : public kalvar::test::WindowTest {};
 
 kalvar::XmlDocument Dokument() {
   kalvar::XmlDocument d;
@@ -50,15 +41,15 @@ kalvar::XmlDocument Dokument() {
   return d;
 }
 
-TEST(TWeryfRaport, NamesTheFormAndPersonAndListsTheFindingsInOrder) {
+TEST_F(Dialogi, TWeryfRaportNamesTheFormAndPersonAndListsTheFindingsInOrder) {
   ClearBledy();
   AddBlad(TBlad{.NrPola = 1, .OpisNR = "1", .OpisBL = "Kwota nie podana"});
   AddBlad(TBlad{.NrPola = 20, .OpisNR = "20", .OpisBL = "Kwota ujemna"});
   AddBlad(TBlad{.NrPola = 0, .OpisNR = "", .OpisBL = "Do zestawu należy dołączyć PIT/B"});
   TWeryfRaport d;
-  const int wynik = Modalnie([&] { return d.Pokaz(kalvar::form::PITO, "JAN NOWAK"); },
-                             [&](QWidget* w) {
-                               EXPECT_EQ(w, &d);
+  const int wynik = runModal([&] { return d.Pokaz(kalvar::form::PITO, "JAN NOWAK"); },
+                             [&](QWidget& okno) {
+                               EXPECT_EQ(&okno, &d);
                                EXPECT_EQ(d.windowTitle(), QStringLiteral("Raport weryfikacji"));
                                EXPECT_EQ(d.ZeznanieLbl()->text(), QStringLiteral(" PIT/O JAN NOWAK"));
                                QTableWidget* g = d.BledyGrid();
@@ -75,12 +66,12 @@ TEST(TWeryfRaport, NamesTheFormAndPersonAndListsTheFindingsInOrder) {
   ClearBledy();
 }
 
-TEST(TBladXMLFrm, ShowsTheMessageUnderItsHeadingAndCopiesBoth) {
+TEST_F(Dialogi, TBladXMLFrmShowsTheMessageUnderItsHeadingAndCopiesBoth) {
   TBladXMLFrm d;
   d.MainPageControl()->setCurrentIndex(1);
   const std::string komunikat = "Element 'P_13': This element is not expected.\nElement 'Pouczenia': missing.";
-  Modalnie([&] { return d.Pokaz(komunikat, Dokument()); },
-           [&](QWidget*) {
+  runModal([&] { return d.Pokaz(komunikat, Dokument()); },
+           [&](QWidget&) {
              EXPECT_EQ(d.windowTitle(), QStringLiteral("Błąd przy weryfikacji pliku XML"));
              EXPECT_EQ(d.MainPageControl()->currentWidget()->objectName(), QStringLiteral("TabError"));
              EXPECT_EQ(d.MainPageControl()->tabText(0), QStringLiteral("Komunikat błędu"));
@@ -116,7 +107,7 @@ TEST(TShowXML, DekodujUtf8StopsAtTheFirstBrokenSequence) {
   for (const Przypadek& p : przypadki) EXPECT_EQ(TShowXML::DekodujUtf8(p.wej), p.wyj) << p.wej;
 }
 
-TEST(TShowXML, ShowsTheTextIndentedOrAsFarAsItDecodes) {
+TEST_F(Dialogi, TShowXMLShowsTheTextIndentedOrAsFarAsItDecodes) {
   TShowXML d;
   d.Wypelnij("Odpowiedź otrzymana z systemu e-Deklaracje", "<a><b>Łódź</b></a>");
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Odpowiedź otrzymana z systemu e-Deklaracje"));
@@ -133,7 +124,7 @@ TEST(TShowXML, ShowsTheTextIndentedOrAsFarAsItDecodes) {
   EXPECT_EQ(d.mXml()->toPlainText(), QString::fromUtf8("\xC5<a/>"));
 }
 
-TEST(TShowXML, ATextTheParserRejectsRaisesAndTheWindowStaysClosed) {
+TEST_F(Dialogi, TShowXMLATextTheParserRejectsRaisesAndTheWindowStaysClosed) {
   TShowXML d;
   bool otwarte = false;
   QTimer::singleShot(0, [&] {
@@ -148,8 +139,8 @@ TEST(TShowXML, ATextTheParserRejectsRaisesAndTheWindowStaysClosed) {
 
 // ---- what the windows show for each way a build ends ------------------------------------------
 
-TEST(PokazWynik, EachReasonInItsWindow) {
-  kalvar::test::RecordingMessages komunikaty;
+TEST_F(Dialogi, PokazWynikShowsEachReasonInItsWindow) {
+  auto& komunikaty = messages;
   TTworzXmlFrm b;
   b.Doc = Dokument();
   using P = TWynikXml::TPowod;
@@ -172,9 +163,9 @@ TEST(PokazWynik, EachReasonInItsWindow) {
   weryf.Rodzaj = kalvar::form::PIT37;
   weryf.Osoba = "ANNA NOWAK";
   QString etykieta;
-  Modalnie([&] { return PokazWynik(weryf, b) ? 1 : 0; },
-           [&](QWidget* w) {
-             auto* r = qobject_cast<TWeryfRaport*>(w);
+  runModal([&] { return PokazWynik(weryf, b) ? 1 : 0; },
+           [&](QWidget& okno) {
+             auto* r = qobject_cast<TWeryfRaport*>(&okno);
              ASSERT_NE(r, nullptr);
              etykieta = r->ZeznanieLbl()->text();
              r->accept();
@@ -185,9 +176,9 @@ TEST(PokazWynik, EachReasonInItsWindow) {
   schemat.Powod = P::Schemat;
   schemat.Komunikat = "Element 'Naglowek': This element is not expected.";
   QString dokument;
-  Modalnie([&] { return PokazWynik(schemat, b) ? 1 : 0; },
-           [&](QWidget* w) {
-             auto* o = qobject_cast<TBladXMLFrm*>(w);
+  runModal([&] { return PokazWynik(schemat, b) ? 1 : 0; },
+           [&](QWidget& okno) {
+             auto* o = qobject_cast<TBladXMLFrm*>(&okno);
              ASSERT_NE(o, nullptr);
              dokument = o->mXML()->toPlainText();
              o->accept();
@@ -196,20 +187,19 @@ TEST(PokazWynik, EachReasonInItsWindow) {
   EXPECT_TRUE(komunikaty.empty());
 }
 
-class ZapiszXmlTest : public StorageTest {};
-
-TEST_P(ZapiszXmlTest, TheDialogProposesTheNameAndSavesTheDocumentAsBuilt) {
-  db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, IMIE_POD, NAZWISKO_POD) "
-            "VALUES (7, 2023, 'PIT-37', '30', ' ANNA ', 'NOWAK ')");
-  kalvar::test::RecordingMessages komunikaty;
+TEST_F(Dialogi, ZapiszXmlProposesTheNameAndSavesTheDocumentAsBuilt) {
+  dataModule();
+  database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, IMIE_POD, NAZWISKO_POD) "
+                  "VALUES (7, 2023, 'PIT-37', '30', ' ANNA ', 'NOWAK ')");
+  auto& komunikaty = messages;
   TTworzXmlFrm b;
   b.Doc = Dokument();
   const fs::path folder = fs::temp_directory_path() / ("kalvar-zapis-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   QString proponowana;
-  const int wynik = Modalnie([&] { return ZapiszXml(b, 7) ? 1 : 0; },
-                             [&](QWidget* w) {
-                               auto* d = qobject_cast<QFileDialog*>(w);
+  const int wynik = runModal([&] { return ZapiszXml(b, 7) ? 1 : 0; },
+                             [&](QWidget& okno) {
+                               auto* d = qobject_cast<QFileDialog*>(&okno);
                                ASSERT_NE(d, nullptr);
                                proponowana = QFileInfo(d->selectedFiles().value(0)).fileName();
                                d->setDirectory(QString::fromStdString(folder.string()));
@@ -229,7 +219,5 @@ TEST_P(ZapiszXmlTest, TheDialogProposesTheNameAndSavesTheDocumentAsBuilt) {
   std::error_code ec;
   fs::remove_all(folder, ec);
 }
-
-KALVAR_DATABASE_BACKENDS(ZapiszXmlTest);
 
 }  // namespace
