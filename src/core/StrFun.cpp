@@ -104,3 +104,10 @@ std::string KwotaSlownie(Currency k) {
   for (char c : std::to_string(zlote)) out += CyfraSlownie(std::string_view(&c, 1)) + "*";
   return out + std::to_string(grosze) + "/100";
 }
+
+std::string KluczZmiennej(std::string_view nazwa) {
+  std::string k(nazwa.size() > 1 ? nazwa.substr(1, 20) : std::string_view());
+  for (char& c : k)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return k;
+}

@@ -40,6 +40,10 @@ std::string DataStr(kalvar::Date d);
 // 0 for any other length or when the digits do not make an integer.
 int WersjaToInt(std::string_view text);
 
+// Characters 2 to 21 of a report variable's name in lower case: the key of its "s", "z" and
+// "d" groups (the first character, the group letter, is compared as it stands).
+std::string KluczZmiennej(std::string_view nazwa);
+
 // Three-letter word of a digit ("0" ZER ... "9" DZI); empty for anything else.
 std::string CyfraSlownie(std::string_view digit);
 // The amount in words of the payment order: 1205.07 gives "JED*DWA*ZER*PIĘ*7/100".

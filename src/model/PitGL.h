@@ -264,6 +264,12 @@ class TPitGL {
   virtual int nr_Doliczenia_Kwota() const { return -1; }
   virtual int nr_Certyfikaty() const { return 0; }
   virtual bool GetKwadrat(int /*n*/) const { return false; }
+  // A tick of the printed form by its name in the print templates: "bCel_Zloz_1" .. "_2",
+  // "bRodz_Kor_1" .. "_2", "bZgodaOPP", "bKDR", "bKDR_1" .. "_2", "bPitD_Kto_1" .. "_2",
+  // "bPitD_Form_1" .. "_3", "bRozl_Sposob_1" .. "_4", "bUnia_1" .. "_2", "bOsobaZgl_1" .. "_2"
+  // and "b" + box number (GetKwadrat). False for a name the return does not know; a family
+  // with ticks of its own answers their names and hands every other name to this one.
+  virtual bool GetZnacznik(const std::string& nazwa) const;
   virtual int nr_Nip_Pod() const { return 1; }
   virtual int nr_Nazwisko_Pod() const { return -1; }
   virtual int nr_Imie_Pod() const { return Nastepny(nr_Nazwisko_Pod(), 1); }

@@ -170,3 +170,38 @@ std::string TPitGL::GetNazwaSzablonu() const {
 
 std::string TPitGL::GetNipCaptionPod() const { return NipCaptionWgRoku(1, FPod.NipPes, 0, GetRodzaj(), FRok); }
 std::string TPitGL::GetNipCaptionMal() const { return NipCaptionWgRoku(2, FMal.NipPes, 1, GetRodzaj(), FRok); }
+
+bool TPitGL::GetZnacznik(const std::string& nazwa) const {
+  static const std::map<std::string, bool (*)(const TPitGL&)> znaczniki = {
+      {"bCel_Zloz_1", [](const TPitGL& m) { return m.FCelPierwsze; }},
+      {"bCel_Zloz_2", [](const TPitGL& m) { return m.FCelKorekta; }},
+      {"bRodz_Kor_1", [](const TPitGL& m) { return m.FRodzKorekty[0]; }},
+      {"bRodz_Kor_2", [](const TPitGL& m) { return m.FRodzKorekty[1]; }},
+      {"bZgodaOPP", [](const TPitGL& m) { return m.OppZgoda; }},
+      {"bKDR", [](const TPitGL& m) { return m.KdrPod; }},
+      {"bKDR_1", [](const TPitGL& m) { return m.KdrPod; }},
+      {"bKDR_2", [](const TPitGL& m) { return m.KdrMal; }},
+      {"bPitD_Kto_1", [](const TPitGL& m) { return m.FPitD_Kto[0]; }},
+      {"bPitD_Kto_2", [](const TPitGL& m) { return m.FPitD_Kto[1]; }},
+      {"bPitD_Form_1", [](const TPitGL& m) { return m.FPitD_Form[0]; }},
+      {"bPitD_Form_2", [](const TPitGL& m) { return m.FPitD_Form[1]; }},
+      {"bPitD_Form_3", [](const TPitGL& m) { return m.FPitD_Form[2]; }},
+      {"bRozl_Sposob_1", [](const TPitGL& m) { return m.Sposob_1(); }},
+      {"bRozl_Sposob_2", [](const TPitGL& m) { return m.Sposob_2(); }},
+      {"bRozl_Sposob_3", [](const TPitGL& m) { return m.Sposob_3(); }},
+      {"bRozl_Sposob_4", [](const TPitGL& m) { return m.Sposob_4(); }},
+      {"bUnia_1", [](const TPitGL& m) { return m.Art29Pod; }},
+      {"bUnia_2", [](const TPitGL& m) { return m.Art29Mal; }},
+      {"bOsobaZgl_1", [](const TPitGL& m) { return m.OsobaZglPod; }},
+      {"bOsobaZgl_2", [](const TPitGL& m) { return m.OsobaZglMal; }},
+  };
+  if (const auto it = znaczniki.find(nazwa); it != znaczniki.end()) return it->second(*this);
+  // "b" + box number: the version's tick box.
+  if (nazwa.size() < 2 || nazwa.size() > 4 || nazwa[0] != 'b') return false;
+  int n = 0;
+  for (std::size_t i = 1; i < nazwa.size(); ++i) {
+    if (nazwa[i] < '0' || nazwa[i] > '9') return false;
+    n = n * 10 + (nazwa[i] - '0');
+  }
+  return Poprawny(n) && GetKwadrat(n);
+}

@@ -92,6 +92,10 @@ class TZalacznik : public IZalacznik {
   virtual int GetFontSize() const { return 11; }
   // Report variable by name; a family's override asks the base first.
   virtual bool GetZmienna(const std::string& nazwa, std::string& wartosc) const;
+  // A tick of the printed attachment by its name in the print templates ("b15", "bRodz_Inw_1",
+  // "b1Ulga4Pod" ...); false for a name the attachment does not know. Families with ticks
+  // override it.
+  virtual bool GetZnacznik(const std::string& /*nazwa*/) const { return false; }
 
   // Identity of the version (its traits).
   const TCechyFormy& Cechy() const { return *FCechy; }

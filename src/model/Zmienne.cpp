@@ -16,10 +16,3 @@ int NrPolaZmiennej(const std::string& nazwa) {
     throw std::invalid_argument("\"" + t + "\" nie jest poprawną liczbą całkowitą");
   return v;
 }
-
-std::string KluczZmiennej(const std::string& nazwa) {
-  std::string k = nazwa.size() > 1 ? nazwa.substr(1, 20) : std::string();
-  for (char& c : k)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return k;
-}

@@ -55,6 +55,17 @@ std::vector<recEPity> Ted::OpenEPity(int zestId) {
     return out;
 }
 
+std::vector<std::string> Ted::OdpowiedziStatus200(const std::string& nrRefer) {
+    tr_ePity.Restart();
+    Statement& st = dm_->Prepared(
+        "SELECT XML_ANSW FROM EPITY WHERE STATUS = 200 AND TRIM(NR_REFER) = ? ORDER BY NR_WPIS DESC");
+    std::vector<std::string> out;
+    for (const Row& r : st.setString(0, kalvar::trim(nrRefer)).open(tr_ePity.tx()).all())
+        out.push_back(r.getString("XML_ANSW"));
+    tr_ePity.Commit();
+    return out;
+}
+
 void Ted::ZapiszEPity(const recEPity& r) {
     tr_ePity.Restart();
     auto& tr = tr_ePity.tx();

@@ -28,6 +28,9 @@ public:
 
     // The rows of one set, in the order they were written.
     std::vector<recEPity> OpenEPity(int zestId);
+    // The stored gateway answers (XML_ANSW) of the rows of status 200 with this reference
+    // number (blanks around the stored number ignored), newest row first.
+    std::vector<std::string> OdpowiedziStatus200(const std::string& nrRefer);
     // Writes every column of the row found by Nr_Wpis, or inserts it.
     void ZapiszEPity(const recEPity& r);
     void UsunEPity(int nrWpis);

@@ -1,0 +1,202 @@
+// Drawing prepared pages on a page device, and the PDF export.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <stdexcept>
+
+#include "printing/report/Device.h"
+#include "printing/report/Report.h"
+
+namespace kalvar::report {
+namespace {
+
+constexpr double kSupScale = 0.65;  // superscript size against the text's
+constexpr double kSupRise = 0.4;    // superscript raised by this part of the ascent
+
+// Millimetres to the device's units, measured from the paper's corner.
+class Mapper {
+public:
+    explicit Mapper(const DeviceMetrics& m) : m_(m) {}
+    double X(double mm) const { return mm * m_.dpiX / 25.4 - m_.offsetX; }
+    double Y(double mm) const { return mm * m_.dpiY / 25.4 - m_.offsetY; }
+    double W(double mm) const { return mm * m_.dpiX / 25.4; }
+    double H(double mm) const { return mm * m_.dpiY / 25.4; }
+
+private:
+    DeviceMetrics m_;
+};
+
+struct Fragment {
+    QString text;
+    const Run* style;
+    double width = 0;
+};
+using LineOfText = std::vector<Fragment>;
+
+class TextPainter {
+public:
+    TextPainter(QPainter& p, QPaintDevice& device, const QString& family, double points)
+        : p_(p), device_(device), family_(family), points_(points) {}
+
+    QFont Font(const Run& r) const {
+        QFont f(family_);
+        f.setPointSizeF(r.sup ? points_ * kSupScale : points_);
+        f.setBold(r.bold);
+        f.setStrikeOut(r.strike);
+        return f;
+    }
+    double Width(const QString& s, const Run& r) const { return QFontMetricsF(Font(r), &device_).horizontalAdvance(s); }
+
+    // The text in lines: at every line end of the text, and when `wrapWidth` is above 0 at
+    // the blank before a word that would pass it.
+    std::vector<LineOfText> Lines(const std::vector<Run>& runs, double wrapWidth) const {
+        std::vector<LineOfText> lines(1);
+        double used = 0;
+        for (const Run& r : runs) {
+            const QString all = QString::fromStdString(r.text).remove(QChar('\r'));
+            const QStringList parts = all.split(QChar('\n'));
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (i > 0) {
+                    lines.emplace_back();
+                    used = 0;
+                }
+                // Words with the blank that follows them.
+                QString word;
+                auto put = [&](const QString& w) {
+                    if (w.isEmpty()) return;
+                    double width = Width(w, r);
+                    if (wrapWidth > 0 && used > 0 && used + Width(w.trimmed(), r) > wrapWidth) {
+                        lines.emplace_back();
+                        used = 0;
+                        const QString t = w.startsWith(' ') ? w.mid(1) : w;
+                        width = Width(t, r);
+                        lines.back().push_back({t, &r, width});
+                    } else {
+                        lines.back().push_back({w, &r, width});
+                    }
+                    used += width;
+                };
+                for (QChar c : parts[i]) {
+                    word += c;
+                    if (c == ' ' && wrapWidth > 0) {
+                        put(word);
+                        word.clear();
+                    }
+                }
+                put(word);
+            }
+        }
+        return lines;
+    }
+
+    void Draw(const PreparedItem& item, const Mapper& m) {
+        const Run plain;
+        const QFontMetricsF base(Font(plain), &device_);
+        const double lineHeight = base.lineSpacing();
+        const std::vector<LineOfText> lines = Lines(item.runs, item.wrap ? m.W(item.w) : 0);
+        const double total = lineHeight * static_cast<double>(lines.size()) - base.leading();
+        double top = m.Y(item.y);
+        if (item.valign == VAlign::Center) top += (m.H(item.h) - total) / 2;
+        if (item.valign == VAlign::Bottom) top += m.H(item.h) - total;
+        for (const LineOfText& line : lines) {
+            double width = 0;
+            for (const Fragment& f : line) width += f.width;
+            double x = m.X(item.x);
+            if (item.align == Align::Right) x += m.W(item.w) - width;
+            if (item.align == Align::Center) x += (m.W(item.w) - width) / 2;
+            const double baseline = top + base.ascent();
+            for (const Fragment& f : line) {
+                p_.setFont(Font(*f.style));
+                const double y = f.style->sup ? baseline - base.ascent() * kSupRise : baseline;
+                p_.drawText(QPointF(x, y), f.text);
+                x += f.width;
+            }
+            top += lineHeight;
+        }
+    }
+
+private:
+    QPainter& p_;
+    QPaintDevice& device_;
+    QString family_;
+    double points_;
+};
+
+QPen Pen(const Mapper& m, double mm) {
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, m.W(mm)));
+    return pen;
+}
+
+void DrawPage(QPainter& p, QPagedPaintDevice& device, const Mapper& m, const PreparedPage& page) {
+    const QString family = QString::fromStdString(page.font);
+    for (const PreparedItem& item : page.items) {
+        switch (item.kind) {
+            case PreparedItem::Text: {
+                p.setPen(Qt::black);
+                TextPainter(p, device, family, item.points).Draw(item, m);
+                break;
+            }
+            case PreparedItem::Rect: {
+                const QRectF r(m.X(item.x), m.Y(item.y), m.W(item.w), m.H(item.h));
+                if (item.fill) p.fillRect(r, QColor::fromRgb(*item.fill));
+                p.setPen(Pen(m, item.lineWidth));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+                break;
+            }
+            case PreparedItem::Line:
+                p.setPen(Pen(m, item.lineWidth));
+                p.drawLine(QPointF(m.X(item.x), m.Y(item.y)), QPointF(m.X(item.x + item.w), m.Y(item.y + item.h)));
+                break;
+            case PreparedItem::Tick: {
+                const QRectF r(m.X(item.x), m.Y(item.y), m.W(item.w), m.H(item.h));
+                p.setPen(Pen(m, item.lineWidth));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+                if (item.checked) {
+                    // A letter, so that the tick is also there for whoever reads the text.
+                    QFont f(family);
+                    f.setBold(true);
+                    f.setPointSizeF(item.h * 72.0 / 25.4 * 0.8);
+                    p.setFont(f);
+                    p.setPen(Qt::black);
+                    p.drawText(r, Qt::AlignCenter, QStringLiteral("X"));
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+void PaintPages(const std::vector<PreparedPage>& pages, QPagedPaintDevice& device, const std::string& failure) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p;
+    if (!p.begin(&device)) throw std::runtime_error(failure);
+    const Mapper m(deviceMetrics(device));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) device.newPage();
+        DrawPage(p, device, m, pages[i]);
+    }
+    p.end();
+}
+}  // namespace
+
+void Report::print(QPagedPaintDevice& device) const { PaintPages(pages_, device, "Nie można rozpocząć wydruku"); }
+
+void Report::exportPdf(const std::string& path, const std::string& title) const {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Kalvar"));
+    writer.setTitle(QString::fromStdString(title));
+    PaintPages(pages_, writer, "Nie można zapisać pliku: " + path);
+}
+
+}  // namespace kalvar::report
