@@ -10,6 +10,7 @@ KALVAR_PACKAGES=(
   libxml2-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   qt6-base-dev libgl-dev
   xvfb xauth xdotool fonts-dejavu-core
+  poppler-utils  # pdftotext: the printing tests read the text of the PDFs they make
   procps  # ps: .ci/run stops the test server it started by its process
 )
 

@@ -137,14 +137,18 @@ void Report::prepare(bool clear) {
     pages_.insert(pages_.end(), std::make_move_iterator(out.begin()), std::make_move_iterator(out.end()));
 }
 
-void applyDuplexOption(QPrinter& printer, int option) {
+std::optional<int> duplexMode(int option) {
     switch (option) {
-        case 0: printer.setDuplex(QPrinter::DuplexAuto); break;
-        case 1: printer.setDuplex(QPrinter::DuplexNone); break;
-        case 2: printer.setDuplex(QPrinter::DuplexLongSide); break;
-        case 3: printer.setDuplex(QPrinter::DuplexShortSide); break;
-        default: break;
+        case 0: return QPrinter::DuplexAuto;
+        case 1: return QPrinter::DuplexNone;
+        case 2: return QPrinter::DuplexLongSide;
+        case 3: return QPrinter::DuplexShortSide;
+        default: return std::nullopt;
     }
+}
+
+void applyDuplexOption(QPrinter& printer, int option) {
+    if (const auto mode = duplexMode(option)) printer.setDuplex(static_cast<QPrinter::DuplexMode>(*mode));
 }
 
 }  // namespace kalvar::report

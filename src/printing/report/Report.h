@@ -82,7 +82,8 @@ private:
 };
 
 // The printer's duplex mode from the option of Kalvar.ini: 0 the printer's default, 1 one
-// side, 2 long edge, 3 short edge; any other value leaves the printer as it is.
+// side, 2 long edge, 3 short edge; nothing for any other value (the printer stays as it is).
+std::optional<int> duplexMode(int option);  // a QPrinter::DuplexMode
 void applyDuplexOption(QPrinter& printer, int option);
 
 }  // namespace kalvar::report
