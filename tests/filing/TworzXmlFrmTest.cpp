@@ -434,6 +434,29 @@ TEST_P(TworzXml, ImportsComeFromTheSchemaFolderNeverFromTheNetwork) {
   close(gniazdo);
 }
 
+// A schema never makes the program read anything but the schemas of its folder: here the
+// declaration of "Pouczenia" would come from an external entity, a file of the same folder; it
+// is refused, so the schema lacks that declaration and the build says why.
+TEST_P(TworzXml, NoExternalEntityOfASchemaIsEverRead) {
+  TymczasowyFolder f;
+  f.Kopiuj();
+  const std::string pouczenia = "<xsd:element name=\"Pouczenia\" type=\"TJeden\"/>";
+  f.Zapisz("Pouczenia.txt", pouczenia);
+  std::string wspolne = Czytaj(f.Xsd() + "Deklaracja-test.xsd");
+  wspolne.erase(wspolne.find(pouczenia), pouczenia.size());
+  f.Zapisz("Deklaracja-test.xsd", wspolne);
+  std::string xsd = Czytaj(f.Xsd() + "PIT-37(30).xsd");
+  xsd.insert(xsd.find("<xsd:schema"), "<!DOCTYPE xsd:schema [<!ENTITY pouczenia SYSTEM \"Pouczenia.txt\">]>\n");
+  xsd.insert(xsd.find("<xsd:element name=\"Deklaracja\">"), "&pouczenia;\n  ");
+  f.Zapisz("PIT-37(30).xsd", xsd);
+  UstawKatalogProgramu(f.sciezka.string());
+  Zestaw(2023, "PIT-37");
+  const TWynikXml w = b_.TworzPit37_30(kZest);
+  EXPECT_EQ(w.Powod, P::Schemat);
+  EXPECT_NE(w.Komunikat.find("Odmowa wczytania pliku: "), std::string::npos) << w.Komunikat;
+  EXPECT_NE(w.Komunikat.find("Pouczenia.txt"), std::string::npos) << w.Komunikat;
+}
+
 // A schema once read is kept: the same form is validated again without its files, until the
 // form's schema file changes.
 TEST_P(TworzXml, ASchemaReadOnceIsKeptUntilItsFileChanges) {
