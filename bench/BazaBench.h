@@ -2,6 +2,8 @@
 // The database of a model benchmark: a temporary embedded database built from the schema,
 // filled by the benchmark's own statements, with the program's data modules (Tdm, Trw, TZest,
 // Tpom) connected to it; the folder is removed when the object goes.
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "core/storage/dm.h"
 #include "core/storage/pom.h"
 #include "core/storage/rw.h"
+#include "platform/xml/XmlWriter.h"
 
 struct TBazaBench {
   std::filesystem::path dir;
@@ -47,3 +50,19 @@ struct TBazaBench {
   TBazaBench(const TBazaBench&) = delete;
   TBazaBench& operator=(const TBazaBench&) = delete;
 };
+
+// The road of a filing for the stored set `id` of the benchmark's database (`baza` makes it on
+// first use): load (ending with the compute), verify, and the return's part of the declaration
+// written out as text.
+template <class T>
+void WczytajWeryfikujXml(benchmark::State& state, TBazaBench& (*baza)(), int id) {
+  baza();
+  for (auto _ : state) {
+    T m;
+    m.Wczytaj(id);
+    m.Weryfikuj();
+    kalvar::XmlDocument doc;
+    m.TworzXml(doc.createRoot("Deklaracja", m.GetNamespace()));
+    benchmark::DoNotOptimize(doc.toString().size());
+  }
+}

@@ -60,26 +60,17 @@ void BM_DSF1_2_Oblicz(benchmark::State& state) {
 }
 BENCHMARK(BM_DSF1_2_Oblicz)->Unit(benchmark::kNanosecond);
 
-template <class T>
-void WczytajWeryfikujXml(benchmark::State& state, int id) {
-  fixture();
-  for (auto _ : state) {
-    T m;
-    m.Wczytaj(id);
-    m.Weryfikuj();
-    kalvar::XmlDocument doc;
-    m.TworzXml(doc.createRoot("Deklaracja", m.GetNamespace()));
-    benchmark::DoNotOptimize(doc.toString().size());
-  }
+void BM_Pit16A_13_WczytajWeryfikujXml(benchmark::State& state) {
+  WczytajWeryfikujXml<TPit16A_13>(state, fixture, kPit16A);
 }
-
-void BM_Pit16A_13_WczytajWeryfikujXml(benchmark::State& state) { WczytajWeryfikujXml<TPit16A_13>(state, kPit16A); }
 BENCHMARK(BM_Pit16A_13_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 
-void BM_DSF1_2_WczytajObliczWeryfikujXml(benchmark::State& state) { WczytajWeryfikujXml<TDSF1_2>(state, kDSF); }
+void BM_DSF1_2_WczytajObliczWeryfikujXml(benchmark::State& state) {
+  WczytajWeryfikujXml<TDSF1_2>(state, fixture, kDSF);
+}
 BENCHMARK(BM_DSF1_2_WczytajObliczWeryfikujXml)->Unit(benchmark::kMillisecond);
 
-void BM_PitOP_3_WczytajWeryfikujXml(benchmark::State& state) { WczytajWeryfikujXml<TPitOP_3>(state, kPitOP); }
+void BM_PitOP_3_WczytajWeryfikujXml(benchmark::State& state) { WczytajWeryfikujXml<TPitOP_3>(state, fixture, kPitOP); }
 BENCHMARK(BM_PitOP_3_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,20 +69,9 @@ void BM_Pit28_26_Oblicz(benchmark::State& state) {
 }
 BENCHMARK(BM_Pit28_26_Oblicz)->Unit(benchmark::kMicrosecond);
 
-template <class T>
-void WczytajWeryfikujXml(benchmark::State& state, int id) {
-  fixture();
-  for (auto _ : state) {
-    T m;
-    m.Wczytaj(id);
-    m.Weryfikuj();
-    kalvar::XmlDocument doc;
-    m.TworzXml(doc.createRoot("Deklaracja", m.GetNamespace()));
-    benchmark::DoNotOptimize(doc.toString().size());
-  }
+void BM_Pit28_26_WczytajWeryfikujXml(benchmark::State& state) {
+  WczytajWeryfikujXml<TPit28_26>(state, fixture, kPit28);
 }
-
-void BM_Pit28_26_WczytajWeryfikujXml(benchmark::State& state) { WczytajWeryfikujXml<TPit28_26>(state, kPit28); }
 BENCHMARK(BM_Pit28_26_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

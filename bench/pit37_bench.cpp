@@ -99,15 +99,7 @@ BENCHMARK(BM_Pit37_30_ObliczZPitO)->Unit(benchmark::kMillisecond);
 // The road of a filing: load (with its compute), verify, and the return's part of the
 // declaration written out as text.
 void BM_Pit37_30_WczytajWeryfikujXml(benchmark::State& state) {
-  fixture();
-  for (auto _ : state) {
-    TPit37_30 m;
-    m.Wczytaj(kZest);
-    m.Weryfikuj();
-    kalvar::XmlDocument doc;
-    m.TworzXml(doc.createRoot("Deklaracja", m.GetNamespace()));
-    benchmark::DoNotOptimize(doc.toString().size());
-  }
+  WczytajWeryfikujXml<TPit37_30>(state, fixture, kZest);
 }
 BENCHMARK(BM_Pit37_30_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 

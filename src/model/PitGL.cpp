@@ -209,6 +209,14 @@ Currency TPitGL::Dochod(Currency a, Currency b) {
 
 Currency TPitGL::Strata(Currency a, Currency b) { return Dochod(b, a); }
 
+Currency TPitGL::OdliczeniePodatkuZagr(Currency zaplacony, Currency podatek, Currency dochod, Currency dochodZagr) {
+  if (dochod.raw() == 0) return zaplacony;
+  const Currency limit = Zaokraglij(static_cast<long double>(podatek) * static_cast<long double>(dochodZagr) /
+                                        static_cast<long double>(dochod),
+                                    2);
+  return zaplacony.raw() > limit.raw() ? limit : zaplacony;
+}
+
 void TPitGL::PoprawPole(recKwota& k) {
   if (k.Kwota.raw() > 0) k.Pusta = false;
 }

@@ -197,6 +197,10 @@ class TPitGL {
   Currency SumaListy(std::span<const int> pola) const;
   static Currency Dochod(Currency a, Currency b);
   static Currency Strata(Currency a, Currency b);
+  // The tax paid abroad that may be deducted: at most the share of the tax on the whole income
+  // that falls on the foreign income, podatek × dochodZagr / dochod rounded to grosze (half away
+  // from zero); unlimited when the whole income is 0.
+  static Currency OdliczeniePodatkuZagr(Currency zaplacony, Currency podatek, Currency dochod, Currency dochodZagr);
   static void PoprawPole(recKwota& k);
 
   // ---- boxes: attributes ----------------------------------------------------------
@@ -224,6 +228,18 @@ class TPitGL {
   void BeginUpdate() { FUpdating = true; }
   void EndUpdate() { FUpdating = false; }
   bool Updating() const { return FUpdating; }
+  // Suspends recompute while it lives: a compute's box writes run inside one, and recompute
+  // resumes at its end, also when a step raises.
+  class TWstrzymanie {
+   public:
+    explicit TWstrzymanie(TPitGL& m) : FModel(m) { m.BeginUpdate(); }
+    ~TWstrzymanie() { FModel.EndUpdate(); }
+    TWstrzymanie(const TWstrzymanie&) = delete;
+    TWstrzymanie& operator=(const TWstrzymanie&) = delete;
+
+   private:
+    TPitGL& FModel;
+  };
 
   // ---- virtual operations (defaults of the base) -----------------------------------
   virtual bool NipWymaganyPod() const;
