@@ -4,7 +4,7 @@
 # Argument: the folder of the built program. Exit 77: the test cannot run here (skipped).
 set -euo pipefail
 bin="$1"
-for tool in xvfb-run xdotool xauth; do
+for tool in Xvfb xdotool; do
   command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 [ -x "$bin/kalvar" ] || { echo "skipped: the program is not built"; exit 77; }
@@ -17,20 +17,27 @@ ln "$bin/kalvar" "$dir/kalvar" 2> /dev/null || cp "$bin/kalvar" "$dir/kalvar"
 printf '[Baza]\r\nPlik=%s/brak.fdb\r\n[Form]\r\nTop=1\r\nLeft=2\r\n' "$dir" > "$dir/Kalvar.ini"
 cp "$dir/Kalvar.ini" "$dir/expected.ini"
 
-export KALVAR_DIR="$dir"
+# A virtual display of our own: Xvfb picks a free display number and writes it to us, so runs in
+# parallel never race for one (xvfb-run -a does).
+exec 3> "$dir/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$dir/xvfb.txt" 2>&1 &
+xvfb=$!
+exec 3>&-
+trap 'kill "$xvfb" 2> /dev/null; wait "$xvfb" 2> /dev/null; rm -rf "$dir"' EXIT
+for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+[ -s "$dir/display" ] || { echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.txt"; exit 1; }
+export DISPLAY=":$(head -n1 "$dir/display")"
+export QT_QPA_PLATFORM=xcb
+
 status=0
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  set -u
-  export QT_QPA_PLATFORM=xcb
-  # timeout passes the signal on to the program and ends a program that hangs.
-  timeout -s KILL 30 "$KALVAR_DIR/kalvar" > "$KALVAR_DIR/out.txt" 2>&1 &
-  pid=$!
-  if ! timeout 30 xdotool search --sync --onlyvisible --name "^Uwaga$" > /dev/null; then
-    echo "the connection warning did not show"; kill -KILL "$pid"; exit 3
-  fi
-  kill -TERM "$pid"
-  wait "$pid"
-' || status=$?
+# timeout passes the signal on to the program and ends a program that hangs.
+timeout -s KILL 30 "$dir/kalvar" > "$dir/out.txt" 2>&1 &
+pid=$!
+if ! timeout 30 xdotool search --sync --onlyvisible --name "^Uwaga$" > /dev/null; then
+  echo "FAIL: the connection warning did not show"; kill -KILL "$pid"; cat "$dir/out.txt"; exit 1
+fi
+kill -TERM "$pid"
+wait "$pid" || status=$?
 if [ "$status" -ne 1 ]; then
   echo "FAIL: status $status, expected 1"; cat "$dir/out.txt" 2> /dev/null; exit 1
 fi
