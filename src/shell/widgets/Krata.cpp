@@ -1,6 +1,8 @@
 #include "shell/widgets/Krata.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <QPalette>
 
 namespace {
@@ -46,19 +48,40 @@ void rysujLinie(QPainter& p, const std::vector<TKrataLinia>& linie) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// KrataBase
+
+KrataBase::KrataBase(QWidget* parent) : QWidget(parent), brush_(kolorTla()) {}
+
+void KrataBase::SetRows(int v) {
+    if (v <= 0 || v == rows_) return;
+    rows_ = v;
+    update();
+}
+
+void KrataBase::SetPen(const QPen& p) {
+    if (p == pen_) return;
+    pen_ = p;
+    update();
+}
+
+void KrataBase::SetBrush(const QBrush& b) {
+    if (b == brush_) return;
+    brush_ = b;
+    update();
+}
+
+QRect KrataBase::Ramka() const { return ramka(width(), height(), pen_.width()); }
+
+std::vector<TKrataLinia> KrataBase::Wiersze(int x2) const { return wiersze(rows_, height(), pen_.width() / 2, x2); }
+
+// ---------------------------------------------------------------------------------------------
 // TKrata
 
-TKrata::TKrata(QWidget* parent) : QWidget(parent), brush_(kolorTla()) { resize(66, 46); }
+TKrata::TKrata(QWidget* parent) : KrataBase(parent) { resize(66, 46); }
 
 void TKrata::SetCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
-    update();
-}
-
-void TKrata::SetRows(int v) {
-    if (v <= 0 || v == rows_) return;
-    rows_ = v;
     update();
 }
 
@@ -74,56 +97,40 @@ void TKrata::SetMargTop(int v) {
     update();
 }
 
-void TKrata::SetPen(const QPen& p) {
-    if (p == pen_) return;
-    pen_ = p;
-    update();
-}
-
-void TKrata::SetBrush(const QBrush& b) {
-    if (b == brush_) return;
-    brush_ = b;
-    update();
-}
-
-QRect TKrata::Ramka() const { return ramka(width(), height(), pen_.width()); }
-
-std::vector<TKrataLinia> TKrata::LinieWierszy() const {
-    const QRect r = Ramka();
-    return wiersze(rows_, height(), pen_.width() / 2, r.right() + 1 - pen_.width() / 2);
-}
+std::vector<TKrataLinia> TKrata::LinieWierszy() const { return Wiersze(Ramka().right() + 1 - Pen().width() / 2); }
 
 QPoint TKrata::PozycjaEtykiety() const {
-    const int h = pen_.width() / 2;
+    const int h = Pen().width() / 2;
     return {h + margLeft_, h + margTop_};
+}
+
+int TKrata::CaptionHeight(int cellWidth) const {
+    const QPoint at = PozycjaEtykiety();
+    const QFontMetrics fm(font());
+    if (caption_.isEmpty()) return at.y();
+    const int width = std::max(1, cellWidth - at.x() - 2);
+    return at.y() + fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, caption_).height();
 }
 
 void TKrata::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    rysujRamke(p, Ramka(), pen_, brush_);
-    p.setPen(pen_);
+    rysujRamke(p, Ramka(), Pen(), Brush());
+    p.setPen(Pen());
     rysujLinie(p, LinieWierszy());
     if (caption_.isEmpty()) return;
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
     p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(brush_);
+    p.setBackground(Brush());
     const QPoint at = PozycjaEtykiety();
-    p.drawText(QRect(at, QSize(width() - at.x(), height() - at.y())), Qt::AlignLeft | Qt::AlignTop, caption_);
+    p.drawText(QRect(at, QSize(std::max(1, width() - at.x() - 2), height() - at.y())),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
 }
 
 // ---------------------------------------------------------------------------------------------
 // TKrata2 .. TKrata6
 
-TKrata2::TKrata2(int cols, QWidget* parent) : QWidget(parent), cols_(cols), brush_(kolorTla()) {
-    resize(33 * cols, 46);
-}
-
-void TKrata2::SetRows(int v) {
-    if (v <= 0 || v == rows_) return;
-    rows_ = v;
-    update();
-}
+TKrata2::TKrata2(int cols, QWidget* parent) : KrataBase(parent), cols_(cols) { resize(33 * cols, 46); }
 
 void TKrata2::SetWidth(int i, int v) {
     if (i < 0 || i >= cols_ - 1) return;
@@ -147,26 +154,10 @@ void TKrata2::SetEqual(bool v) {
     update();
 }
 
-void TKrata2::SetPen(const QPen& p) {
-    if (p == pen_) return;
-    pen_ = p;
-    update();
-}
-
-void TKrata2::SetBrush(const QBrush& b) {
-    if (b == brush_) return;
-    brush_ = b;
-    update();
-}
-
-QRect TKrata2::Ramka() const { return ramka(width(), height(), pen_.width()); }
-
-std::vector<TKrataLinia> TKrata2::LinieWierszy() const {
-    return wiersze(rows_, height(), pen_.width() / 2, width());
-}
+std::vector<TKrataLinia> TKrata2::LinieWierszy() const { return Wiersze(width()); }
 
 std::vector<TKrataLinia> TKrata2::LinieKolumn() const {
-    const int h = pen_.width() / 2;
+    const int h = Pen().width() / 2;
     const int y2 = Ramka().bottom() + 1 - h;
     std::vector<TKrataLinia> out;
     if (cols_ == 2) {
@@ -189,10 +180,10 @@ std::vector<TKrataLinia> TKrata2::LinieKolumn() const {
 
 void TKrata2::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    rysujRamke(p, Ramka(), pen_, brush_);
-    p.setPen(pen_);
+    rysujRamke(p, Ramka(), Pen(), Brush());
+    p.setPen(Pen());
     if (cols_ == 2) {
-        const int h = pen_.width() / 2;
+        const int h = Pen().width() / 2;
         const TKrataLinia l = LinieKolumn().front();
         p.drawRect(QRect(QPoint(h, h), QPoint(l.x1, l.y2 - 1)).adjusted(0, 0, -1, -1));
     } else {

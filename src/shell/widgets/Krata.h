@@ -20,51 +20,67 @@ struct TKrataLinia {
     friend bool operator==(const TKrataLinia&, const TKrataLinia&) = default;
 };
 
-class TKrata : public QWidget {
+// What the cell and the grids share: rows, pen, brush and the frame they are drawn in.
+class KrataBase : public QWidget {
+    Q_OBJECT
+public:
+    int Rows() const { return rows_; }
+    void SetRows(int v);  // values below 1 are ignored
+    QPen Pen() const { return pen_; }
+    void SetPen(const QPen& p);
+    QBrush Brush() const { return brush_; }
+    void SetBrush(const QBrush& b);
+
+    // The frame as painted (the lower-right corner excluded).
+    QRect Ramka() const;
+
+protected:
+    explicit KrataBase(QWidget* parent);
+    // Rows - 1 lines across the frame, from the left edge to x2.
+    std::vector<TKrataLinia> Wiersze(int x2) const;
+
+private:
+    int rows_ = 1;
+    QPen pen_;
+    QBrush brush_;
+};
+
+class TKrata : public KrataBase {
     Q_OBJECT
 public:
     explicit TKrata(QWidget* parent = nullptr);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& c);
-    int Rows() const { return rows_; }
-    void SetRows(int v);          // values below 1 are ignored
     int MargLeft() const { return margLeft_; }
     void SetMargLeft(int v);      // values below 1 are ignored
     int MargTop() const { return margTop_; }
     void SetMargTop(int v);       // values below 1 are ignored
-    QPen Pen() const { return pen_; }
-    void SetPen(const QPen& p);
-    QBrush Brush() const { return brush_; }
-    void SetBrush(const QBrush& b);
 
-    // The frame (exclusive lower-right corner) and the row lines as painted.
-    QRect Ramka() const;
+    // The row lines as painted.
     std::vector<TKrataLinia> LinieWierszy() const;
-    // Where the caption is drawn (its top-left corner).
+    // Where the caption is drawn (its top-left corner). A caption wider than the cell is
+    // wrapped at its blanks; CaptionHeight gives the height it takes in a cell of that width,
+    // from the top of the cell.
     QPoint PozycjaEtykiety() const;
+    int CaptionHeight(int cellWidth) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QString caption_;
-    int rows_ = 1;
     int margLeft_ = 6;
     int margTop_ = 1;
-    QPen pen_;
-    QBrush brush_;
 };
 
 // TKrata2 to TKrata6: each class has its number of columns, its own column widths (WidthA ..
 // WidthE, each class one more) and its own Equal.
-class TKrata2 : public QWidget {
+class TKrata2 : public KrataBase {
     Q_OBJECT
 public:
     explicit TKrata2(QWidget* parent = nullptr) : TKrata2(2, parent) {}
 
-    int Rows() const { return rows_; }
-    void SetRows(int v);  // values below 1 are ignored
     int Cols() const { return cols_; }
     // Width of column i (0 = WidthA); the last column takes the rest of the frame.
     int Width(int i) const { return widths_.at(static_cast<std::size_t>(i)); }
@@ -73,12 +89,7 @@ public:
     void SetWidthA(int v) { SetWidth(0, v); }
     bool Equal() const { return equal_; }
     void SetEqual(bool v);
-    QPen Pen() const { return pen_; }
-    void SetPen(const QPen& p);
-    QBrush Brush() const { return brush_; }
-    void SetBrush(const QBrush& b);
 
-    QRect Ramka() const;
     std::vector<TKrataLinia> LinieWierszy() const;
     // The column lines; a two-column grid draws its column as a second rectangle whose right
     // edge is the line.
@@ -89,12 +100,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    int rows_ = 1;
     int cols_;
     std::array<int, 5> widths_{33, 33, 33, 33, 33};
     bool equal_ = false;
-    QPen pen_;
-    QBrush brush_;
 };
 
 class TKrata3 : public TKrata2 {

@@ -190,12 +190,17 @@ void TGSkEditCalc::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (!inside_ || !kalvar::isLeave(*this, *e)) return;
     inside_ = false;
-    emit Exit(this);
-    if (!ParseText(options_.testFlag(coCheckOnExit))) return;
+    if (!Leave()) return;
     UpdateDisplay(false);
 }
 
-bool TGSkEditCalc::Commit() {
+bool TGSkEditCalc::Leave() {
+    // A text the control refuses reaches no exit handler: the handler would take its digits
+    // as the value and, redisplaying, overwrite what the user is to correct.
+    if (options_.testFlag(coCheckOnExit) && !ParseText(true)) return false;
     emit Exit(this);
-    return ParseText(options_.testFlag(coCheckOnExit));
+    ParseText(false);
+    return true;
 }
+
+bool TGSkEditCalc::Commit() { return Leave(); }

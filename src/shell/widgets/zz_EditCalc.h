@@ -71,8 +71,10 @@ public:
     QColor shownColor() const;
 
     // The leave of the control run without moving the focus (an action about to act on the
-    // window): the exit handlers run, then the text is read, reported with coCheckOnExit.
-    // False when the control refuses its text; the caller's action then stops.
+    // window). With coCheckOnExit the text is checked first: a text that is no number is
+    // reported, keeps the focus and reaches no exit handler, and Commit answers false (the
+    // caller's action stops). Otherwise the exit handlers run, then the text is read (a text
+    // that is no number sounds the beep).
     bool Commit();
 
     // Error beeps sounded by every amount edit since the program started.
@@ -91,6 +93,7 @@ private:
     // Reads the text into the value; false when `report` is set and the text is no number
     // (the message is then shown and the focus put back).
     bool ParseText(bool report);
+    bool Leave();
     void UpdateDisplay(bool focused);
     void ShowValue(const QColor& colour, Currency amount);
     void Changed();

@@ -97,6 +97,7 @@ TEST_F(EditCalc, RefusedTextWithCheckOnExitKeepsTheFocusAndTheText) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(edit->text(), QStringLiteral("-"));
     EXPECT_TRUE(edit->BadContent());
+    EXPECT_EQ(exits, 0);  // a refused text reaches no exit handler
 
     // The user corrects the text and leaves again.
     keys(edit, "5");
@@ -104,6 +105,7 @@ TEST_F(EditCalc, RefusedTextWithCheckOnExitKeepsTheFocusAndTheText) {
     EXPECT_EQ(messages.count(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), next);
     EXPECT_EQ(edit->ValueReal().raw(), -5 * kZl);
+    EXPECT_EQ(exits, 1);
 
     // Commit (an action on the window) refuses the same way without moving the focus.
     type(edit, "x");

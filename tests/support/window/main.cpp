@@ -1,4 +1,4 @@
-// The shell's tests need the application object; they run under the offscreen platform.
+// The main of the window tests (shell and windows): the application object, the offscreen platform.
 
 #include <QSettings>
 #include <QTemporaryDir>
