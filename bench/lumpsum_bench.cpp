@@ -85,34 +85,31 @@ TBazaBench& fixture() {
 }
 
 // The compute alone, on a return filled in memory (no attachments: no database reads).
-void BM_Pit28_26_Oblicz(benchmark::State& state) {
-  TPit28_26 m;
+template <class T>
+void Oblicz(benchmark::State& state, std::span<const int> wpisane, int wynik) {
+  T m;
   m.Oblicz();
-  for (int n : kPit28Wpisane) m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
+  for (int n : wpisane) m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
   for (auto _ : state) {
     m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(231).raw());
+    benchmark::DoNotOptimize(m.GetKwota(wynik).raw());
   }
 }
+
+void BM_Pit28_26_Oblicz(benchmark::State& state) { Oblicz<TPit28_26>(state, kPit28Wpisane, 231); }
 BENCHMARK(BM_Pit28_26_Oblicz)->Unit(benchmark::kMicrosecond);
+
+void BM_Pit28S_26_Oblicz(benchmark::State& state) { Oblicz<TPit28S_26>(state, kPit28SWpisane, 170); }
+BENCHMARK(BM_Pit28S_26_Oblicz)->Unit(benchmark::kMicrosecond);
 
 void BM_Pit28_26_WczytajWeryfikujXml(benchmark::State& state) {
   WczytajWeryfikujXml<TPit28_26>(state, fixture, kPit28);
 }
 BENCHMARK(BM_Pit28_26_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 
-void BM_Pit28S_26_Oblicz(benchmark::State& state) {
-  TPit28S_26 m;
-  m.Oblicz();
-  for (int n : kPit28SWpisane) m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(170).raw());
-  }
+void BM_Pit28S_26_WczytajWeryfikujXml(benchmark::State& state) {
+  WczytajWeryfikujXml<TPit28S_26>(state, fixture, kPit28S);
 }
-BENCHMARK(BM_Pit28S_26_Oblicz)->Unit(benchmark::kMicrosecond);
-
-void BM_Pit28S_26_WczytajWeryfikujXml(benchmark::State& state) { WczytajWeryfikujXml<TPit28S_26>(state, kPit28S); }
 BENCHMARK(BM_Pit28S_26_WczytajWeryfikujXml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -311,3 +311,9 @@ Currency TPitGL::KwotaDoZaplaty() const {
   const int n = nr_Do_Zaplaty();
   return n < 1 ? Currency(-1) : GetKwota(n);
 }
+
+bool TPitGL::GetXmlPlatnosci(int n) const {
+  if (n == nr_Nadplata()) return KwotaNadplaty().raw() > 0;
+  if (n == nr_Do_Zaplaty()) return KwotaDoZaplaty().raw() > 0 || KwotaNadplaty().raw() == 0;
+  return GetDruk(n);
+}

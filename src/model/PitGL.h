@@ -251,6 +251,10 @@ class TPitGL {
   virtual std::uint8_t GetRodzaj() const { return 0; }
   virtual bool GetDruk(int /*n*/) const { return false; }
   virtual bool GetXml(int /*n*/) const { return false; }
+  // The declaration's rule of the payment boxes: the overpayment (nr_Nadplata) when above 0, the
+  // amount to pay (nr_Do_Zaplaty) when above 0 or when nothing is overpaid, so a return with
+  // nothing to pay writes 0 to pay; any other box as GetDruk.
+  bool GetXmlPlatnosci(int n) const;
   virtual int nr_PitD_Kto() const { return -1; }
   virtual int nr_PitD_Form() const { return -1; }
   virtual int nr_Urzad() const { return -1; }

@@ -595,9 +595,7 @@ bool TCustPit37::GetXml(int n) const {
     case 99: return CzyOs_Mal();
     case 106: return CzyAut_Mal();
     case 113: return CzyInne_Mal();
-    case 138: return GetKwota(138).raw() > 0 || GetKwota(139).raw() == 0;
-    case 139: return GetKwota(139).raw() > 0;
-    default: return GetDruk(n);
+    default: return GetXmlPlatnosci(n);
   }
 }
 

@@ -33,7 +33,6 @@ struct TKwotyStawek {
 
 // The authority's columns of PIT-28 (2% to 17%), and the nine columns of PIT-28S (3% to 17%).
 using Kwoty_2_17 = TKwotyStawek<10>;
-using Kwoty_3_17 = TKwotyStawek<9>;
 using KwotyART = TKwotyStawek<9>;
 
 // The share of `czesc` in `podstawa` in percent, to hundredths; 0 for a zero part or base.

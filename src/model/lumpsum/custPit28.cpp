@@ -497,14 +497,6 @@ bool TCustPit28::GetDruk(int n) const {
   return false;
 }
 
-bool TCustPit28::GetXml(int n) const {
-  switch (n) {
-    case 236: return GetKwota(236).raw() > 0 || GetKwota(237).raw() == 0;
-    case 237: return GetKwota(237).raw() > 0;
-    default: return GetDruk(n);
-  }
-}
-
 // ---- the declaration -------------------------------------------------------------------------
 
 void TCustPit28::TworzXml(kalvar::XmlElement root) const {

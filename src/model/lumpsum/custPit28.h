@@ -117,7 +117,7 @@ class TCustPit28 : public TPitGL {
 
   // ---- print rules and the declaration -----------------------------------------------------
   bool GetDruk(int n) const override;
-  bool GetXml(int n) const override;
+  bool GetXml(int n) const override { return GetXmlPlatnosci(n); }
   void TworzXml(kalvar::XmlElement root) const override;
   bool MaZalaczniki() const;
   void XmlPozycjeSzczegolowe(kalvar::XmlElement root) const override;

@@ -231,14 +231,6 @@ bool TCustPit28S::GetDruk(int n) const {
   return false;
 }
 
-bool TCustPit28S::GetXml(int n) const {
-  switch (n) {
-    case 174: return GetKwota(174).raw() > 0 || GetKwota(175).raw() == 0;
-    case 175: return GetKwota(175).raw() > 0;
-    default: return GetDruk(n);
-  }
-}
-
 // ---- the declaration -------------------------------------------------------------------------
 
 void TCustPit28S::TworzXml(kalvar::XmlElement root) const {

@@ -9,11 +9,9 @@
 #include "model/lumpsum/uPit28_25.h"
 #include "model/lumpsum/uPit28_26.h"
 #include "support/RecordingMessages.h"
+#include "support/model/ZestawRyczaltu.h"
 
 namespace {
-
-constexpr std::int64_t Zl(std::int64_t zl) { return zl * 10000; }
-constexpr std::int64_t Gr(std::int64_t gr) { return gr * 100; }
 
 // A version model with its recompute running.
 std::unique_ptr<TCustPit28> Model(int wersja) {
@@ -25,10 +23,6 @@ std::unique_ptr<TCustPit28> Model(int wersja) {
   m->Oblicz();
   return m;
 }
-
-std::int64_t R(const TPitGL& m, int n) { return m.GetKwota(n).raw(); }
-
-using Pola = std::vector<std::pair<int, std::int64_t>>;
 
 // Returns worked out by hand, box by box: the typed boxes, then the boxes they give.
 TEST(Pit28Oblicz, ReturnsWorkedOutByHand) {
@@ -82,9 +76,7 @@ TEST(Pit28Oblicz, ReturnsWorkedOutByHand) {
   };
   for (const Zeznanie& z : zeznania) {
     SCOPED_TRACE(z.opis);
-    auto m = Model(z.wersja);
-    for (const auto& [n, v] : z.wpisane) m->SetKwota(n, Currency::fromRaw(v));
-    for (const auto& [n, v] : z.wynik) EXPECT_EQ(R(*m, n), v) << "box " << n;
+    Przelicz(*Model(z.wersja), z.wpisane, z.wynik);
   }
 }
 

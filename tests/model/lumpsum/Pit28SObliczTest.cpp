@@ -12,11 +12,9 @@
 #include "model/lumpsum/uPit28S_26.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
+#include "support/model/ZestawRyczaltu.h"
 
 namespace {
-
-constexpr std::int64_t Zl(std::int64_t zl) { return zl * 10000; }
-constexpr std::int64_t Gr(std::int64_t gr) { return gr * 100; }
 
 std::unique_ptr<TCustPit28S> Model(int wersja) {
   std::unique_ptr<TCustPit28S> m;
@@ -28,9 +26,6 @@ std::unique_ptr<TCustPit28S> Model(int wersja) {
   return m;
 }
 
-std::int64_t R(const TPitGL& m, int n) { return m.GetKwota(n).raw(); }
-
-using Pola = std::vector<std::pair<int, std::int64_t>>;
 using V = std::vector<std::string>;
 
 // Returns worked out by hand, box by box: the typed boxes, then the boxes they give.
@@ -76,9 +71,7 @@ TEST(Pit28SOblicz, ReturnsWorkedOutByHand) {
   };
   for (const Zeznanie& z : zeznania) {
     SCOPED_TRACE(z.opis);
-    auto m = Model(z.wersja);
-    for (const auto& [n, v] : z.wpisane) m->SetKwota(n, Currency::fromRaw(v));
-    for (const auto& [n, v] : z.wynik) EXPECT_EQ(R(*m, n), v) << "box " << n;
+    Przelicz(*Model(z.wersja), z.wpisane, z.wynik);
   }
 }
 

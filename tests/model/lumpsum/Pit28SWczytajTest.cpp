@@ -6,40 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "model/TworzPIT.h"
 #include "model/lumpsum/uPit28S_25.h"
 #include "model/lumpsum/uPit28S_26.h"
-#include "support/StorageFixture.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
+#include "support/model/ZestawRyczaltu.h"
 
 namespace {
 
-constexpr int kZest = 300;
-constexpr std::int64_t Zl(std::int64_t zl) { return zl * 10000; }
-
-std::int64_t R(const TPitGL& m, int n) { return m.GetKwota(n).raw(); }
-
-class Pit28SWczytaj : public StorageTest {
+class Pit28SWczytaj : public TZestawRyczaltu<TCustPit28S> {
  protected:
-  void Exec(const std::string& sql) { db().exec(sql); }
-  // A set of the tax year with extra columns of ZESTAW ("PIT28B, PITO" and "2, 1").
-  void Zestaw(int rok, const std::string& kolumny = "", const std::string& wartosci = "") {
-    Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA" + (kolumny.empty() ? "" : ", " + kolumny) +
-         ") VALUES (" + std::to_string(kZest) + ", " + std::to_string(rok) + ", 'PIT-28S', '" +
-         (rok == 2022 ? "25" : "26") + "'" + (wartosci.empty() ? "" : ", " + wartosci) + ")");
-  }
-  void Kwota(int pit, int n, const char* v) {
-    Exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(pit) + ", " + std::to_string(n) +
-         ", " + v + ")");
-  }
-  std::unique_ptr<TCustPit28S> Wczytaj() {
-    std::unique_ptr<TPitGL> m = TworzPitGL(kZest);
-    auto* p = dynamic_cast<TCustPit28S*>(m.get());
-    if (!p) return nullptr;
-    m.release();
-    return std::unique_ptr<TCustPit28S>(p);
-  }
+  Pit28SWczytaj() : TZestawRyczaltu("PIT-28S") {}
 };
 
 TEST_P(Pit28SWczytaj, PartnershipRevenueByRateFromEveryPit28B) {
@@ -47,7 +24,7 @@ TEST_P(Pit28SWczytaj, PartnershipRevenueByRateFromEveryPit28B) {
   Zalacznik(kZest, 401, "PIT-28/B", "P", 1);
   Zalacznik(kZest, 402, "PIT-28/B", "P", 2);
   for (int pit : {401, 402})
-    for (int k = 0; k < 9; ++k) Kwota(pit, 48 + k, std::to_string((k + 1) * (pit - 400)).c_str());
+    for (int k = 0; k < 9; ++k) Kwota(pit, 48 + k, std::to_string((k + 1) * (pit - 400)));
   Kwota(kZest, 26, "999");  // never kept with the return
   auto m = Wczytaj();
   ASSERT_NE(m, nullptr);

@@ -10,45 +10,22 @@
 #include "core/checks/errModule.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/dictionaries/rokPliki.h"
-#include "model/TworzPIT.h"
 #include "model/lumpsum/uPit28_25.h"
 #include "model/lumpsum/uPit28_26.h"
 #include "platform/xml/XmlWriter.h"
-#include "support/StorageFixture.h"
 #include "support/XmlCompare.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
+#include "support/model/ZestawRyczaltu.h"
 
 namespace {
 
-constexpr int kZest = 300;
-constexpr std::int64_t Zl(std::int64_t zl) { return zl * 10000; }
-
-std::int64_t R(const TPitGL& m, int n) { return m.GetKwota(n).raw(); }
-
-class Pit28Wczytaj : public StorageTest {
+class Pit28Wczytaj : public TZestawRyczaltu<TCustPit28> {
  protected:
-  void Exec(const std::string& sql) { db().exec(sql); }
-  // A set of the tax year with extra columns of ZESTAW ("PIT28B, PITD" and "2, 'T'").
-  void Zestaw(int rok, const std::string& kolumny = "", const std::string& wartosci = "") {
-    Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB" + (kolumny.empty() ? "" : ", " + kolumny) +
-         ") VALUES (" + std::to_string(kZest) + ", " + std::to_string(rok) + ", 'PIT-28', '" +
-         (rok == 2022 ? "25" : "26") + "', 0" + (wartosci.empty() ? "" : ", " + wartosci) + ")");
-  }
-  void Kwota(int pit, int n, const char* v) {
-    Exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(pit) + ", " + std::to_string(n) +
-         ", " + v + ")");
-  }
+  Pit28Wczytaj() : TZestawRyczaltu("PIT-28") {}
   void Przenies(int n, const char* v) {
     Exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
          std::to_string(kZest) + ", 401, 'PIT/D', 1, 'P', " + std::to_string(n) + ", " + v + ")");
-  }
-  std::unique_ptr<TCustPit28> Wczytaj() {
-    std::unique_ptr<TPitGL> m = TworzPitGL(kZest);
-    auto* p = dynamic_cast<TCustPit28*>(m.get());
-    if (!p) return nullptr;
-    m.release();
-    return std::unique_ptr<TCustPit28>(p);
   }
   long long Zazn(int n, int numer) {
     return db().count("SELECT 1 FROM LOGICZNE WHERE PIT_ID = " + std::to_string(kZest) +
