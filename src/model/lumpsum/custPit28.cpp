@@ -3,6 +3,7 @@
 #include "model/lumpsum/custPit28.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Bledy.h"
 #include "core/XmlText.h"
@@ -115,6 +116,15 @@ bool TCustPit28::GetKwadrat(int n) const {
   }
 }
 
+bool TCustPit28::GetZnacznik(const std::string& nazwa) const {
+  const std::pair<const char*, bool> znaczniki[] = {{"bZwol_1", Zwol1},         {"bZwol_2", Zwol2},
+                                                    {"bZwol_3", Zwol3},         {"bDod_Info_1", DodInfo1},
+                                                    {"bDod_Info_2", DodInfo2}};
+  for (const auto& [n, z] : znaczniki)
+    if (nazwa == n) return z;
+  return TPitGL::GetZnacznik(nazwa);
+}
+
 int TCustPit28::GetFontSize() const {
   const std::int64_t t = GetKwota(62).raw() + GetKwota(73).raw();
   if (t > 1000000 * kZl) return 8;
@@ -214,7 +224,14 @@ Currency TCustPit28::LimitZaplSpolPod() const {
 }
 
 void TCustPit28::Oblicz() {
-  BeginUpdate();
+  {
+    TWstrzymanie wstrzymanie(*this);
+    ObliczPola();
+  }
+  SprawdzKwotaOPP();  // the OPP amount's remark follows the lump sum due
+}
+
+void TCustPit28::ObliczPola() {
   auto k = [&](int n) { return GetKwota(n).raw(); };
   auto ustaw = [&](int n, std::int64_t r) { SetKwota(n, Currency::fromRaw(r)); };
   auto suma = [&](int od, int do_) { return SumaZakresu(od, do_).raw(); };
@@ -354,8 +371,6 @@ void TCustPit28::Oblicz() {
   SetKwota(231, Nieujemna(Zaokraglij(Currency::fromRaw(k(229) - k(230)), 0)));
   ustaw(236, N(k(231) + k(233) - k(235)));
   ustaw(237, N(k(235) - k(231) - k(233)));
-  EndUpdate();
-  SprawdzKwotaOPP();  // the OPP amount's remark follows the lump sum due
 }
 
 // ---- checks --------------------------------------------------------------------------------

@@ -56,6 +56,9 @@ class TCustPit28 : public TPitGL {
   int GetZwolRok() const;
   std::string GetZwolRokStr() const { return std::to_string(GetZwolRok()); }
   bool GetKwadrat(int n) const override;
+  // The printed form's ticks of the family: "bZwol_1" .. "bZwol_3", "bDod_Info_1", "bDod_Info_2";
+  // every other name as the base answers it.
+  bool GetZnacznik(const std::string& nazwa) const override;
   int GetFontSize() const override;
 
   // ---- box numbers ---------------------------------------------------------------------
@@ -128,6 +131,8 @@ class TCustPit28 : public TPitGL {
   TCustPit28(const TCechyFormy& cechy, const TCechyPit28& wersja);
 
  private:
+  // Every computed box, with recompute suspended.
+  void ObliczPola();
   // No revenue at all (boxes 62 and 73 are 0).
   bool BrakPrzychodu() const;
   // Whether the column of business column k (0..9, 2% to 17%) has a share above 0.

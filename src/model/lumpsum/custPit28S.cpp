@@ -47,6 +47,12 @@ TCustPit28S::TCustPit28S(const TCechyFormy& cechy, const TCechyPit28S& wersja) :
                                   {.Od = 119, .Flagi = fpZapisOdczyt}});
 }
 
+bool TCustPit28S::GetZnacznik(const std::string& nazwa) const {
+  if (nazwa == "bDod_Info_1") return DodInfo1;
+  if (nazwa == "bDod_Info_2") return DodInfo2;
+  return TPitGL::GetZnacznik(nazwa);
+}
+
 // ---- load and save -------------------------------------------------------------------------
 
 void TCustPit28S::Wczytaj(int id) {
@@ -90,7 +96,14 @@ Currency TCustPit28S::MaxOdDochPod() const {
 }
 
 void TCustPit28S::Oblicz() {
-  BeginUpdate();
+  {
+    TWstrzymanie wstrzymanie(*this);
+    ObliczPola();
+  }
+  SprawdzKwotaOPP();  // the OPP amount's remark follows the lump sum due
+}
+
+void TCustPit28S::ObliczPola() {
   auto k = [&](int n) { return GetKwota(n).raw(); };
   auto ustaw = [&](int n, std::int64_t r) { SetKwota(n, Currency::fromRaw(r)); };
   auto suma = [&](int od, int do_) { return SumaZakresu(od, do_).raw(); };
@@ -181,8 +194,6 @@ void TCustPit28S::Oblicz() {
   SetKwota(170, Zaokraglij(GetKwota(169), 0));
   ustaw(174, N(k(170) + k(172) - k(173)));
   ustaw(175, N(k(173) - k(170) - k(172)));
-  EndUpdate();
-  SprawdzKwotaOPP();  // the OPP amount's remark follows the lump sum due
 }
 
 // ---- checks --------------------------------------------------------------------------------

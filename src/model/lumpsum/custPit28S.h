@@ -13,6 +13,7 @@
 // PIT/WZR.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/PitGL.h"
 
@@ -33,6 +34,9 @@ class TCustPit28S : public TPitGL {
   // Section S: the quarterly lump sum (art. 21 ust. 1a), the date of revenue (art. 14 ust. 1j).
   bool DodInfo1 = false;
   bool DodInfo2 = false;
+  // The printed form's ticks "bDod_Info_1" and "bDod_Info_2"; every other name as the base
+  // answers it.
+  bool GetZnacznik(const std::string& nazwa) const override;
 
   // ---- box numbers ---------------------------------------------------------------------
   int nr_Zwol_Rok() const { return 171; }
@@ -83,6 +87,8 @@ class TCustPit28S : public TPitGL {
   TCustPit28S(const TCechyFormy& cechy, const TCechyPit28S& wersja);
 
  private:
+  // Every computed box, with recompute suspended.
+  void ObliczPola();
   // No revenue at all (boxes 39 and 49 are 0).
   bool BrakPrzychodu() const;
   // Column k (0..8) has revenue: its share is above 0.
