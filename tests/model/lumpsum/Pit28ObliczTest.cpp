@@ -150,6 +150,12 @@ TEST(Pit28Oblicz, ExemptionSquaresAndYear) {
   m->Ulga2 = true;
   EXPECT_TRUE(m->GetKwadrat(21));
   EXPECT_FALSE(m->GetKwadrat(22));
+  // The printed form reads the ticks by name.
+  m->SetZwol(3, true);
+  m->DodInfo2 = true;
+  m->OppZgoda = true;
+  for (const char* n : {"bZwol_3", "bDod_Info_2", "b21", "bZgodaOPP"}) EXPECT_TRUE(m->GetZnacznik(n)) << n;
+  for (const char* n : {"bZwol_1", "bZwol_2", "bDod_Info_1", "b19", "bZwol_4"}) EXPECT_FALSE(m->GetZnacznik(n)) << n;
 }
 
 TEST(Pit28Druk, ExemptionFromAllRevenueHidesThePaymentBoxes) {

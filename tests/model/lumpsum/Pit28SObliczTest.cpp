@@ -93,6 +93,10 @@ TEST(Pit28SOblicz, NoRevenueClearsTheSharesAndPrintsTheColumnsAsZeros) {
   EXPECT_TRUE(m->GetDruk(95));
   EXPECT_EQ(m->MaxOdDochPod().raw(), 0);
   EXPECT_EQ(m->GetFontSize(), 11);
+  m->DodInfo1 = true;
+  EXPECT_TRUE(m->GetZnacznik("bDod_Info_1"));
+  EXPECT_FALSE(m->GetZnacznik("bDod_Info_2"));
+  EXPECT_TRUE(m->GetZnacznik("bCel_Zloz_1"));
 }
 
 TEST(Pit28SOblicz, ColumnsPrintWithTheirRevenue) {
