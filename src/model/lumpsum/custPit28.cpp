@@ -258,7 +258,7 @@ void TCustPit28::ObliczPola() {
   }
   // The bases of the splits by business revenue: all business revenue, own and in
   // partnerships, with the authority's revenue outside its 2% column (D), and with the
-  // processed farm products (C). Rental is split by no deduction of these.
+  // processed farm products (C). The rental columns take no part of these splits.
   const std::int64_t d = k(34) + k(44) + k(73) - k(63);
   const std::int64_t c = d + k(48);
 

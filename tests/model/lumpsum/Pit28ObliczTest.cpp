@@ -2,13 +2,16 @@
 // attachments).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "model/lumpsum/uPit28_25.h"
 #include "model/lumpsum/uPit28_26.h"
 #include "support/RecordingMessages.h"
+#include "support/model/TestDeklaracja.h"
 #include "support/model/ZestawRyczaltu.h"
 
 namespace {
@@ -177,6 +180,9 @@ TEST(Pit28Druk, PaymentBoxesInTheDeclaration) {
   auto m = Model(26);
   EXPECT_TRUE(m->GetXml(236));  // nothing to pay and nothing overpaid: 0 to pay
   EXPECT_FALSE(m->GetXml(237));
+  const std::vector<std::string> w = PozycjeSzczegolowe(*m);
+  EXPECT_NE(std::find(w.begin(), w.end(), "P_236=0"), w.end());
+  for (const std::string& e : w) EXPECT_NE(e.rfind("P_237", 0), 0u) << e;
   m->SetKwota(235, Currency(10));
   EXPECT_FALSE(m->GetXml(236));
   EXPECT_TRUE(m->GetXml(237));

@@ -115,11 +115,17 @@ TEST(Pit28SOblicz, ColumnsPrintWithTheirRevenue) {
   EXPECT_EQ(m->SumaRyczaltuMies().raw(), Zl(120));
 }
 
-TEST(Pit28SOblicz, NothingToPayWritesAZeroAndNoOverpayment) {
+TEST(Pit28SOblicz, PaymentBoxesAndCorrectionKindInTheDeclaration) {
   auto m = Model(26);
   const V w = PozycjeSzczegolowe(*m);
   EXPECT_EQ(w.back(), "P_174=0.00");
   for (const std::string& e : w) EXPECT_NE(e.rfind("P_175", 0), 0u) << e;
+  // The correction kind is written only for a correction that has one.
+  EXPECT_NE(w.front().rfind("P_6A", 0), 0u);
+  m->SetCelZloz(2, true);
+  EXPECT_NE(PozycjeSzczegolowe(*m).front().rfind("P_6A", 0), 0u);
+  m->SetRodzKorekty(1, true);
+  EXPECT_EQ(PozycjeSzczegolowe(*m).front(), "P_6A=1");
 }
 
 class Pit28SWeryfikuj : public ::testing::Test {
