@@ -84,15 +84,21 @@ std::optional<std::int64_t> parseFixed(std::string_view text, int unitDecimals) 
   unsigned __int128 value = 0;
   int decimals = 0;
   bool anyDigit = false, inFraction = false;
+  // Fraction digits past what the value can hold are dropped, not counted: only whether one
+  // of them was not zero matters (an exact half then rounds up).
+  bool droppedNonZero = false;
   constexpr unsigned __int128 kLimit = static_cast<unsigned __int128>(1) << 100;
+  constexpr int kMaxDecimals = 30;  // 10^30 and a value below 2^100 stay within 128 bits
   while (i < text.size()) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      if (value < kLimit) {
+      if (value < kLimit && (!inFraction || decimals < kMaxDecimals)) {
         value = value * 10 + static_cast<unsigned>(c - '0');
         if (inFraction) ++decimals;
       } else if (!inFraction) {
         return std::nullopt;
+      } else if (c != '0') {
+        droppedNonZero = true;
       }
       anyDigit = true;
       ++i;
@@ -109,7 +115,15 @@ std::optional<std::int64_t> parseFixed(std::string_view text, int unitDecimals) 
   }
   skipBlanks();
   if (!anyDigit || i != text.size()) return std::nullopt;
-  const unsigned __int128 units = rescale(value, decimals, unitDecimals);
+  unsigned __int128 units = 0;
+  if (decimals <= unitDecimals || !droppedNonZero) {
+    units = rescale(value, decimals, unitDecimals);
+  } else {
+    unsigned __int128 div = 1;
+    for (int k = decimals; k > unitDecimals; --k) div *= 10;
+    units = value / div;
+    if ((value % div) * 2 >= div) ++units;  // at or above the half, with more after it
+  }
   const unsigned __int128 max = static_cast<unsigned __int128>(INT64_MAX);
   if (units > max + (negative ? 1 : 0)) return std::nullopt;
   if (negative) return static_cast<std::int64_t>(-static_cast<__int128>(units));

@@ -63,6 +63,20 @@ TEST(NumberFormat, ParseTypedNumbers) {
       {"1e5", std::nullopt},        {",", std::nullopt},        {"1 ,5", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseFixed(c.text, 4), c.units) << '"' << c.text << '"';
+  // Long fractions: digits past what the value keeps are dropped, yet an exact half followed
+  // by anything but zeros still rounds up.
+  const std::string zeros(200, '0');
+  const struct {
+    std::string text;
+    std::int64_t units;
+  } longCases[] = {
+      {"0," + zeros + "1", 0},
+      {"-7," + zeros + "9", -70000},
+      {"0,00005" + zeros + "1", 1},
+      {"0,00005" + zeros, 0},
+      {"1,23456789012345678901234567890123456789", 12346},
+  };
+  for (const auto& c : longCases) EXPECT_EQ(parseFixed(c.text, 4), c.units) << c.text.substr(0, 12);
   // What formatFixed writes is read back.
   for (std::int64_t v : {0LL, 1LL, -12345678LL, 98765432101234LL})
     EXPECT_EQ(parseFixed(formatFixed(v, 4, 4, polishGrouped()), 4), v);
