@@ -12,6 +12,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/xml/XmlRead.h"
+
 namespace kalvar {
 
 namespace {
@@ -61,6 +63,13 @@ xmlParserInputPtr Loader(const char* url, const char* /*id*/, xmlParserCtxtPtr c
   std::error_code ec;
   if (!fs::is_regular_file(sciezka, ec)) {
     if (o->missing.empty()) o->missing = sciezka;
+    return nullptr;
+  }
+  // The schema parser substitutes entities: a file that declares any is refused before.
+  try {
+    readXmlFile(sciezka);
+  } catch (const XmlReadError& e) {
+    if (o->errors) o->errors->push_back(sciezka + ": " + e.what());
     return nullptr;
   }
   return xmlNewInputFromFile(ctxt, sciezka.c_str());

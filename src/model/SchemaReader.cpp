@@ -9,15 +9,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/xml/XmlRead.h"
+
 namespace kalvar {
 namespace {
-
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-struct CtxtFree {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
 
 bool SkippedPrefix(const char* prefix) {
     static const char* const skipped[] = {"xsd", "kk", "kusex", "kw", "ssr"};
@@ -49,17 +44,11 @@ FormSchema ReadFormSchema(const std::string& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return result;
 
-    std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
-    if (!ctxt) throw std::runtime_error("Brak pamięci na odczyt pliku: " + path);
-    // No DTD loading, no entity substitution, no network, no messages on stderr.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlCtxtReadFile(ctxt.get(), path.c_str(), nullptr, options));
-    if (!doc || !ctxt->wellFormed) {
-        const xmlError* err = xmlCtxtGetLastError(ctxt.get());
-        std::string msg = err && err->message ? err->message : "niepoprawny dokument XML";
-        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-        if (err) msg += " (wiersz " + std::to_string(err->line) + ")";
-        throw std::runtime_error(path + ": " + msg);
+    XmlDocHandle doc;
+    try {
+        doc = readXmlFile(path);
+    } catch (const XmlReadError& e) {
+        throw std::runtime_error(path + ": " + e.what());
     }
 
     xmlNode* root = xmlDocGetRootElement(doc.get());

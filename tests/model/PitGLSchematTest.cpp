@@ -1,11 +1,15 @@
 // The form's schema: namespace declarations, attachment order, identity of the versions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 #include "support/model/TestPit.h"
 #include "model/FormyCechy.h"
 #include "model/SchemaReader.h"
+#include "platform/xml/XmlRead.h"
+#include "support/HostileXml.h"
 
 namespace {
 
@@ -33,10 +37,20 @@ TEST(SchemaReader, MissingFileGivesEmptyListsBrokenFileThrows) {
   EXPECT_THROW(kalvar::ReadFormSchema(Fixtures + "/zdublowany-prefiks.xsd"), std::runtime_error);
 }
 
-TEST(SchemaReader, ExternalEntitiesAreNeverLoaded) {
-  const kalvar::FormSchema s = kalvar::ReadFormSchema(Fixtures + "/encja-zewnetrzna.xsd");
-  // Only the document's own reference; the entity's file (which holds another) is not read.
-  EXPECT_EQ(s.attachmentRefs, (std::vector<std::string>{"tns:Zalacznik_PIT_D"}));
+TEST(SchemaReader, ASchemaThatDeclaresEntitiesIsRefused) {
+  const std::string quadratic = ::testing::TempDir() + "kalvar-encje.xsd";
+  std::ofstream(quadratic, std::ios::binary) << kalvar::test::quadraticEntityDocument(
+      "xsd:schema", "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:element name=\"@\"/></xsd:schema>");
+  // The entity's file (which names an attachment) is never read either.
+  for (const std::string& path : {Fixtures + "/encja-zewnetrzna.xsd", quadratic}) {
+    try {
+      kalvar::ReadFormSchema(path);
+      ADD_FAILURE() << path;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), path + ": " + kalvar::kXmlDoctypeRefused);
+    }
+  }
+  std::remove(quadratic.c_str());
 }
 
 TEST(PitGLSchemat, TablesFromTheSchema) {

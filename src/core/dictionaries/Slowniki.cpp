@@ -13,6 +13,7 @@
 #include "core/dictionaries/rokPliki.h"
 #include "core/StrFun.h"
 #include "platform/Text.h"
+#include "platform/xml/XmlRead.h"
 
 const std::array<std::string, 16> Wojewodztwa = {
     "DOLNOŚLĄSKIE", "KUJAWSKO-POMORSKIE", "LUBELSKIE",      "LUBUSKIE",
@@ -49,11 +50,13 @@ std::string Tekst(const xmlNode* n) {
 // Reads the first simple type's restriction: one entry per enumeration, its value and the
 // documentation of its annotation. Names are kept within what the database can store.
 kalvar::CodeList CzytajKody(const std::string& Plik) {
-  // No network, no DTD loading, no entity substitution: the file is data, nothing more.
-  const int opcje = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(xmlReadFile(Plik.c_str(), nullptr, opcje),
-                                                      &xmlFreeDoc);
-  if (!doc) throw kalvar::CodeListError("Plik " + Plik + " nie jest poprawnym dokumentem XML");
+  // The file is data, nothing more: no DTD, no entities, no network.
+  kalvar::XmlDocHandle doc;
+  try {
+    doc = kalvar::readXmlFile(Plik);
+  } catch (const kalvar::XmlReadError& e) {
+    throw kalvar::CodeListError("Plik " + Plik + " nie jest poprawnym dokumentem XML: " + e.what());
+  }
   const xmlNode* typ = PierwszeDziecko(xmlDocGetRootElement(doc.get()), "simpleType");
   const xmlNode* restrykcja = PierwszeDziecko(typ, "restriction");
   if (!restrykcja)

@@ -4,6 +4,8 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include "platform/xml/XmlRead.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -212,17 +214,6 @@ void XmlDocument::save(const std::string& path, bool indent) const {
     throw std::runtime_error("Nie można zapisać pliku: " + path);
 }
 
-XmlDocument XmlDocument::parse(std::string_view text) {
-  xmlResetLastError();
-  xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc) {
-    const xmlError* e = xmlGetLastError();
-    std::string msg = e && e->message ? e->message : "XML document is not well-formed";
-    while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-    throw std::runtime_error(msg);
-  }
-  return XmlDocument(doc);
-}
+XmlDocument XmlDocument::parse(std::string_view text) { return XmlDocument(readXmlText(text).release()); }
 
 }  // namespace kalvar

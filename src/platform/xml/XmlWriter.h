@@ -87,7 +87,8 @@ public:
   void save(const std::string& path, bool indent = false) const;
 
   // Parses UTF-8 text without loading a DTD or any external entity and without network
-  // access; throws std::runtime_error with the parser's message when it is not well-formed.
+  // access; throws XmlReadError (a std::runtime_error) with the parser's message when it is not
+  // well-formed, and refuses a document type declaration (see XmlRead.h).
   static XmlDocument parse(std::string_view text);
 
   _xmlDoc* raw() const { return doc_; }

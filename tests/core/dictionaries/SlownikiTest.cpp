@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/dictionaries/Slowniki.h"
@@ -10,6 +12,8 @@
 #include "core/dictionaries/defListy.h"
 #include "core/dictionaries/dicModule.h"
 #include "core/dictionaries/rokPliki.h"
+#include "platform/xml/XmlRead.h"
+#include "support/HostileXml.h"
 #include "support/RecordingMessages.h"
 
 namespace fs = std::filesystem;
@@ -274,17 +278,33 @@ TEST_F(Dictionaries, FirstNamesAndVoivodeships) {
 TEST_F(Dictionaries, CodeListReaderErrors) {
   RecordingMessages messages;
   const CodeList before = {{"PL", "POLSKA"}};
-  for (const char* file : {"KodBezOpisu.xsd", "NieXml.xsd", "BezTypu.xsd"}) {
+  // A list that declares entities (one naming a file, one expanding to a gigabyte) is refused
+  // before any of them is read.
+  const std::string quadratic = ::testing::TempDir() + "kalvar-encje-kody.xsd";
+  std::ofstream(quadratic, std::ios::binary) << kalvar::test::quadraticEntityDocument(
+      "xsd:schema",
+      "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:simpleType name=\"T\">"
+      "<xsd:restriction base=\"xsd:string\"><xsd:enumeration value=\"PL\"><xsd:annotation>"
+      "<xsd:documentation>@</xsd:documentation></xsd:annotation></xsd:enumeration></xsd:restriction>"
+      "</xsd:simpleType></xsd:schema>");
+  const struct {
+    std::string path;
+    bool entities;
+  } cases[] = {{Fixtures + "bad/KodBezOpisu.xsd", false}, {Fixtures + "bad/NieXml.xsd", false},
+               {Fixtures + "bad/BezTypu.xsd", false},      {Fixtures + "bad/ZewnetrznaEncja.xsd", true},
+               {quadratic, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     CodeList list = before;
-    EXPECT_THROW(WczytajXSD(Fixtures + "bad/" + file, list), kalvar::CodeListError) << file;
-    EXPECT_EQ(list, before) << file;
+    try {
+      WczytajXSD(c.path, list);
+      ADD_FAILURE() << "read";
+    } catch (const kalvar::CodeListError& e) {
+      EXPECT_EQ(std::string(e.what()).find(kalvar::kXmlDoctypeRefused) != std::string::npos, c.entities) << e.what();
+    }
+    EXPECT_EQ(list, before);
   }
-  // An external entity is never loaded: the file it names stays unread.
-  CodeList entity;
-  WczytajXSD(Fixtures + "bad/ZewnetrznaEncja.xsd", entity);
-  ASSERT_EQ(entity.size(), 1u);
-  EXPECT_EQ(entity[0].Kod, "PL");
-  EXPECT_EQ(entity[0].Nazwa.find("TAJNE"), std::string::npos) << entity[0].Nazwa;
+  std::remove(quadratic.c_str());
 
   // A folder is not a file: the path of a year without a list.
   CodeList list = before;

@@ -104,9 +104,9 @@ TEST(XmlWriter, AttributesInOrderWithoutNamespaceTextsEscaped) {
 
 TEST(XmlWriter, ParserRefusesBrokenTextAndLoadsNoExternalEntity) {
   EXPECT_THROW(XmlDocument::parse("<a><b></a>"), std::runtime_error);
-  const XmlDocument d = XmlDocument::parse(
-      "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>");
-  EXPECT_EQ(d.root().text(), "");
+  EXPECT_THROW(XmlDocument::parse(
+                   "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>"),
+               std::runtime_error);
 }
 
 TEST(XmlWriter, SaveWritesTheDocumentAndReportsAFolderThatIsNot) {
