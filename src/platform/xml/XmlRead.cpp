@@ -35,7 +35,10 @@ XmlDocHandle Read(Parse parse) {
   bool doctype = false;
   ctxt->_private = &doctype;
   ctxt->sax->internalSubset = RefuseDoctype;
-  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // With every document type declaration refused no entity can be declared, so substituting
+  // entities only decodes the predefined ones: "&amp;" in a namespace URI then reads as "&"
+  // (without it libxml2 keeps "&#38;" there).
+  const int options = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   XmlDocHandle doc(parse(ctxt.get(), options));
   if (doctype) throw XmlReadError(kXmlDoctypeRefused);
   if (!doc || !ctxt->wellFormed) {

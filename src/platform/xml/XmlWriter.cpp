@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace kalvar {
 
@@ -70,6 +72,7 @@ xmlNsPtr DomyslnaWZasiegu(xmlNodePtr node) {
 }
 
 void UstawNamespace(xmlNodePtr node, const std::string& uri) {
+  // (uri is already free of characters XML cannot carry)
   if (uri.empty()) {
     // No namespace: undeclare a default namespace the element would otherwise inherit.
     if (node->parent && node->parent->type == XML_ELEMENT_NODE && DomyslnaWZasiegu(node->parent))
@@ -81,6 +84,50 @@ void UstawNamespace(xmlNodePtr node, const std::string& uri) {
   xmlSetNs(node, ns);
 }
 
+// libxml2 writes a namespace URI as it stands, only choosing the quotes: a URI holding "&" or
+// "<" would make the document unreadable. For the time of one writing every URI that needs it
+// is replaced by its escaped form (the quotes then never need choosing), and put back after.
+class EscapedNamespaceUris {
+ public:
+  explicit EscapedNamespaceUris(xmlNodePtr root) { Walk(root); }
+  ~EscapedNamespaceUris() {
+    for (auto& [ns, original] : swapped_) {
+      xmlFree(const_cast<xmlChar*>(ns->href));
+      ns->href = original;
+    }
+  }
+  EscapedNamespaceUris(const EscapedNamespaceUris&) = delete;
+  EscapedNamespaceUris& operator=(const EscapedNamespaceUris&) = delete;
+
+ private:
+  void Walk(xmlNodePtr node) {
+    for (; node; node = node->next) {
+      if (node->type != XML_ELEMENT_NODE) continue;
+      for (xmlNsPtr ns = node->nsDef; ns; ns = ns->next) {
+        const std::string href = S(ns->href);
+        std::string escaped;
+        for (char c : href) {
+          switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '\t': escaped += "&#9;"; break;
+            case '\n': escaped += "&#10;"; break;
+            case '\r': escaped += "&#13;"; break;
+            default: escaped += c;
+          }
+        }
+        if (escaped == href) continue;
+        swapped_.emplace_back(ns, const_cast<xmlChar*>(ns->href));
+        ns->href = xmlStrdup(X(escaped));
+      }
+      Walk(node->children);
+    }
+  }
+  std::vector<std::pair<xmlNsPtr, xmlChar*>> swapped_;
+};
+
 }  // namespace
 
 // ---- XmlElement -----------------------------------------------------------------------
@@ -90,7 +137,7 @@ XmlElement XmlElement::addChild(std::string_view name, std::string_view namespac
   const std::string n(name);
   xmlNodePtr child = xmlNewDocNode(node_->doc, nullptr, X(n), nullptr);
   xmlAddChild(node_, child);
-  UstawNamespace(child, std::string(namespaceUri));
+  UstawNamespace(child, Dozwolone(namespaceUri));
   return XmlElement(child);
 }
 
@@ -126,7 +173,11 @@ void XmlElement::addText(std::string_view text) {
 
 void XmlElement::declareNamespace(std::string_view prefix, std::string_view uri) {
   if (!node_) return;
-  const std::string p(prefix), u(uri);
+  const std::string p(prefix), u(Dozwolone(uri));
+  // A prefix must be an XML name without a colon, and "xmlns" and "xml" are the language's own.
+  if (!p.empty() && (xmlValidateNCName(X(p), 0) != 0 || p == "xmlns" ||
+                     (p == "xml" && u != reinterpret_cast<const char*>(XML_XML_NAMESPACE))))
+    throw std::invalid_argument("Nieprawidłowy prefiks przestrzeni nazw XML: \"" + p + "\"");
   // A prefix cannot be bound to the empty URI.
   if (!p.empty() && u.empty()) return;
   const xmlChar* px = p.empty() ? nullptr : X(p);
@@ -188,7 +239,7 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& o) noexcept {
 }
 
 XmlElement XmlDocument::createRoot(std::string_view name, std::string_view namespaceUri) {
-  const std::string n(name), u(namespaceUri);
+  const std::string n(name), u(Dozwolone(namespaceUri));
   xmlNodePtr root = xmlNewDocNode(doc_, nullptr, X(n), nullptr);
   if (!u.empty()) xmlSetNs(root, xmlNewNs(root, X(u), nullptr));
   if (xmlNodePtr old = xmlDocSetRootElement(doc_, root)) xmlFreeNode(old);
@@ -199,6 +250,7 @@ XmlElement XmlDocument::root() const { return XmlElement(doc_ ? xmlDocGetRootEle
 
 std::string XmlDocument::toString(bool indent) const {
   if (!doc_) return {};
+  const EscapedNamespaceUris escaped(xmlDocGetRootElement(doc_));
   xmlChar* buf = nullptr;
   int size = 0;
   xmlDocDumpFormatMemoryEnc(doc_, &buf, &size, "UTF-8", indent ? 1 : 0);

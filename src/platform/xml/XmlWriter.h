@@ -9,7 +9,8 @@
 //    namespace in scope is undeclared on the element with xmlns="").
 //  * A child created by name alone is placed in the default namespace in scope at its parent
 //    (the form's "tns" namespace of a declaration), or in no namespace when none is declared.
-//  * Namespace declarations are made explicitly on an element (usually the root).
+//  * Namespace declarations are made explicitly on an element (usually the root). A URI is
+//    escaped when written, whatever it holds; a prefix that is not an XML name is refused.
 //  * Attributes carry no namespace and keep the order in which they were set.
 //  * Texts are UTF-8 and are escaped when the document is written; characters that XML 1.0
 //    cannot carry (control characters other than tab, line feed and carriage return, U+FFFE,
@@ -47,7 +48,9 @@ public:
   // Appends the text (escaped on output).
   void addText(std::string_view text);
   // Declares a namespace on this element: the default namespace for an empty prefix, else the
-  // prefix. A prefix this element already declares gets the new URI.
+  // prefix. A prefix this element already declares gets the new URI. Raises
+  // std::invalid_argument for a prefix that is not an XML name without a colon, or is "xmlns"
+  // (or "xml" bound elsewhere than to its own namespace).
   void declareNamespace(std::string_view prefix, std::string_view uri);
 
   // Readers, mostly for tests and for callers that look at what was written.

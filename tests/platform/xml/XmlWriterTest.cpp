@@ -102,6 +102,37 @@ TEST(XmlWriter, AttributesInOrderWithoutNamespaceTextsEscaped) {
   EXPECT_EQ(zleBack.root().attribute("q"), "\uFFFD");
 }
 
+TEST(XmlWriter, NamespaceUrisAreEscapedAndPrefixesMustBeXmlNames) {
+  const std::string uris[] = {"http://example.test/?a=1&b=2", "urn:<x>", "urn:\"q\" 'a'", "urn:a\tb\nc\r",
+                              "urn:&amp;"};
+  for (const std::string& uri : uris) {
+    SCOPED_TRACE(uri);
+    XmlDocument doc;
+    XmlElement root = doc.createRoot("R", uri);
+    root.declareNamespace("p", uri + "/p");
+    root.addChild("A", uri + "/p");
+    root.addChild("B", uri + "/b");  // declared on the child itself
+    const std::string text = doc.toString();
+    const XmlDocument back = XmlDocument::parse(text);
+    EXPECT_EQ(back.root().namespaceUri(), uri) << text;
+    EXPECT_EQ(back.root().child("A").namespaceUri(), uri + "/p");
+    EXPECT_EQ(back.root().child("A").prefix(), "p");
+    EXPECT_EQ(back.root().child("B").namespaceUri(), uri + "/b");
+    EXPECT_EQ(doc.root().namespaceUri(), uri);  // the tree is as it was before writing
+  }
+
+  XmlDocument doc;
+  XmlElement root = doc.createRoot("R", kTns);
+  for (const char* prefix : {"1a", "a b", "a:b", "a&b", "xmlns", "ą\"", "-"}) {
+    EXPECT_THROW(root.declareNamespace(prefix, kEtd), std::invalid_argument) << prefix;
+    EXPECT_THROW(root.setAttribute(std::string("xmlns:") + prefix, kEtd), std::invalid_argument) << prefix;
+  }
+  EXPECT_THROW(root.declareNamespace("xml", kEtd), std::invalid_argument);
+  root.declareNamespace("zb_36.a-ż", kEtd);  // any XML name, Polish letters too
+  root.declareNamespace("xml", "http://www.w3.org/XML/1998/namespace");
+  EXPECT_NO_THROW(XmlDocument::parse(doc.toString()));
+}
+
 TEST(XmlWriter, ParserRefusesBrokenTextAndLoadsNoExternalEntity) {
   EXPECT_THROW(XmlDocument::parse("<a><b></a>"), std::runtime_error);
   EXPECT_THROW(XmlDocument::parse(
