@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "platform/Text.h"
 
@@ -31,13 +30,20 @@ void IniFile::clear() { sections_.clear(); }
 
 void IniFile::parse(std::string_view text) {
   sections_.clear();
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::string decoded = isValidUtf8(text) ? std::string(text) : cp1250ToUtf8(text);
   sections_.push_back(Section{});
-  std::istringstream in(decoded);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view raw = text.substr(start, end - start);
+    start = end + 1;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // Byte-order marks (an editor may add one to a file that has one, or to a part pasted in)
+    // belong to no name.
+    while (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+    // Each line in its own encoding: a file edited by hand may mix UTF-8 lines with lines
+    // of an 8-bit editor, and a UTF-8 line must not be read as CP1250 for another's sake.
+    const std::string line = isValidUtf8(raw) ? std::string(raw) : cp1250ToUtf8(raw);
     const std::string t = trim(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
       sections_.push_back(Section{trim(std::string_view(t).substr(1, t.size() - 2)), {}});

@@ -2,7 +2,8 @@
 // A small reader and writer of ini files such as Kalvar.ini. Section and key names are
 // compared without regard to case; sections, keys, comments and their order survive a load
 // and save; booleans are written "1"/"0" and read as true for any non-zero integer.
-// Files are written in UTF-8; a file that is not valid UTF-8 is read as CP1250.
+// Files are written in UTF-8. Reading decides the encoding line by line: a line that is valid
+// UTF-8 is UTF-8, any other is CP1250; byte-order marks at the start of a line are dropped.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -75,6 +75,34 @@ TEST(IniFile, SaveAndLoadRoundTripAndCp1250File) {
   std::filesystem::remove_all(path.parent_path());
 }
 
+TEST(IniFile, EncodingIsDecidedLineByLineAndSavedAsUtf8) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"UTF-8 lines and one CP1250 line",
+       "[Default]\r\nMiasto=ŁÓDŹ\r\nGmina=\xA3\xF3" "d\x9F\r\nUlica=ŻYTNIA\r\n"},
+      {"a BOM, then a CP1250 line",
+       "\xEF\xBB\xBF[Default]\nGmina=\xA3\xF3" "d\x9F\nMiasto=ŁÓDŹ\nUlica=ŻYTNIA\n"},
+      {"two BOMs before the first section", "\xEF\xBB\xBF\xEF\xBB\xBF[Default]\nMiasto=ŁÓDŹ\nGmina=Łódź\nUlica=ŻYTNIA"},
+      {"a BOM inside the file", "[Default]\nMiasto=ŁÓDŹ\n\xEF\xBB\xBFGmina=Łódź\nUlica=ŻYTNIA\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniFile ini;
+    ini.parse(c.text);
+    EXPECT_EQ(ini.readString("Default", "Miasto", ""), "ŁÓDŹ");
+    EXPECT_EQ(ini.readString("Default", "Gmina", ""), "Łódź");
+    EXPECT_EQ(ini.readString("Default", "Ulica", ""), "ŻYTNIA");
+    // What is written back reads the same, and is UTF-8 throughout.
+    IniFile again;
+    again.parse(ini.text());
+    EXPECT_EQ(again.readString("Default", "Miasto", ""), "ŁÓDŹ");
+    EXPECT_EQ(again.readString("Default", "Gmina", ""), "Łódź");
+    EXPECT_EQ(ini.text().find("\xEF\xBB\xBF"), std::string::npos);
+  }
+}
+
 TEST(IniFile, MissingFileOrFolder) {
   IniFile ini;
   ini.writeString("A", "b", "c");
