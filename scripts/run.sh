@@ -17,17 +17,7 @@ if [ ! -x "$bin/kalvar" ]; then
 fi
 
 db="${XDG_DATA_HOME:-$HOME/.local/share}/kalvar/kalvar.fdb"
-plik="$(ini_plik "$ini")"
-if [ -z "$plik" ]; then
-  mkdir -p "$(dirname "$db")"
-  [ -e "$db" ] || "$bin/kalvar-newdb" "$db"
-  ini_set_plik "$ini" "$db"
-  echo "Database: $db (written to $ini)"
-elif [ "$plik" = "$db" ] && [ ! -e "$db" ]; then
-  # Our own default database was removed: start again with an empty one.
-  mkdir -p "$(dirname "$db")"
-  "$bin/kalvar-newdb" "$db"
-fi
+kalvar_first_start "$ini" "$db" "$bin/kalvar-newdb" || exit 1
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: run it on a desktop, or under a virtual one: xvfb-run -a scripts/run.sh" >&2

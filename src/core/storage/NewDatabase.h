@@ -14,6 +14,17 @@ constexpr unsigned kDatabasePageSize = 8192;
 // step fails the new database is dropped again and the error raised.
 db::Connection createDatabase(const std::string& path, const std::string& schemaScript);
 
+// Creates the database `path` whole or not at all. A database file is made under a temporary
+// name in the same folder (temporaryDatabasePath) and takes its own name only once schema and
+// counter row are committed, so an interrupted creation never leaves a half-made database
+// under that name; what an earlier, interrupted creation left behind is removed. A database
+// on a server ("host:/path") is made in place and dropped again when a step fails. Raises
+// when `path` exists or a step fails.
+void createDatabaseFile(const std::string& path, const std::string& schemaScript);
+
+// The temporary name under which this process makes the database file `path`.
+std::string temporaryDatabasePath(const std::string& path);
+
 // Reads a whole file; raises std::runtime_error naming the file when it cannot be read.
 std::string readWholeFile(const std::string& path);
 
