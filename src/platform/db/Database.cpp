@@ -22,6 +22,8 @@ namespace {
 
 constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kCharsetNone = 0;
+// The longest VARCHAR the engine takes, in bytes.
+constexpr std::size_t kMaxVarcharBytes = 32765;
 // ISC_DATE counts days from 17 November 1858; our day 0 is 30 December 1899.
 constexpr std::int32_t kIscDateOfDayZero = 15018;
 
@@ -731,6 +733,15 @@ void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, 
             case Param::Big: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 8); break;
             case Param::Numeric: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, -4); b->setLength(st(), i, 8); break;
             case Param::Text:
+                // Its length travels in 16 bits and the engine takes no longer VARCHAR: a text
+                // that cannot go whole is refused, never cut.
+                if (p.s.size() > kMaxVarcharBytes) {
+                    declared->release();
+                    b->release();
+                    throw Error("Parametr " + std::to_string(i) + " ma tekst za długi do wysłania (" +
+                                std::to_string(p.s.size()) + " bajtów, najwięcej " +
+                                std::to_string(kMaxVarcharBytes) + "): " + sql_);
+                }
                 b->setType(st(), i, SQL_VARYING + 1);
                 b->setCharSet(st(), i, kCharsetUtf8);
                 b->setLength(st(), i, static_cast<unsigned>(std::max<std::size_t>(p.s.size(), 1)));

@@ -257,7 +257,9 @@ public:
     // UTF-8 text for a CHAR/VARCHAR parameter. A parameter takes the type of what it is compared
     // with or stored in: a text longer than that column fails the statement ("string
     // truncation"). Where a longer text must simply match nothing (a look-up by a typed value),
-    // write the parameter as CAST(? AS VARCHAR(8191)).
+    // write the parameter as CAST(? AS VARCHAR(8191)). A text of more than 32,765 bytes (after
+    // conversion) cannot be sent whole: running the statement raises an error naming the
+    // parameter (a text blob takes any length).
     Statement& setString(unsigned i, std::string_view utf8);
     Statement& setDate(unsigned i, Date day);
     Statement& setTimestamp(unsigned i, Timestamp ts);

@@ -218,6 +218,34 @@ TEST_F(DbLayer, ErrorsCarryFirebirdsMessage) {
     EXPECT_THROW(Statement(con(), "INSERT INTO T (ID) VALUES (?)").execute(tr), Error);  // unset parameter
 }
 
+TEST_F(DbLayer, ATextTooLongToSendWholeIsRefusedNamingTheParameter) {
+    db_->exec("INSERT INTO T (ID, V) VALUES (1, 'abc')");
+    Transaction tr(con(), Isolation::ReadCommitted);
+    Statement lookUp(con(), "SELECT ID FROM T WHERE ID > ? AND V = CAST(? AS VARCHAR(8191))");
+    // Lengths past 16 bits once arrived cut to their last 16 bits: 65,539 bytes as 3.
+    for (std::size_t size : {32766u, 65536u, 65539u, 70u * 1024u}) {
+        SCOPED_TRACE(size);
+        try {
+            lookUp.setInt(0, 0).setString(1, "abc" + std::string(size - 3, 'x')).open(tr);
+            ADD_FAILURE() << "sent";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Parametr 1 ma tekst za długi do wysłania (" + std::to_string(size), 0),
+                      0u)
+                << e.what();
+        }
+    }
+    // At the limit it is sent: what the engine makes of it (longer than the cast) is its to say.
+    try {
+        lookUp.setString(1, std::string(32765, 'x')).first(tr);
+        ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("truncation"), std::string::npos) << e.what();
+    }
+    Statement blob(con(), "UPDATE T SET TB = ? WHERE ID = 1");
+    blob.setTextBlob(0, std::string(70 * 1024, 'y')).execute(tr);
+    EXPECT_EQ(Statement(con(), "SELECT TB FROM T WHERE ID = 1").first(tr)->getString(0).size(), 70u * 1024u);
+}
+
 TEST_F(DbLayer, RowsByNameAndIndex) {
     db_->exec("INSERT INTO T (ID, V) VALUES (7, 'x')");
     Transaction tr(con(), Isolation::ReadCommitted);
