@@ -23,6 +23,7 @@
 #include "core/dictionaries/Slowniki.h"
 #include "core/dictionaries/rokPliki.h"
 #include "model/TworzPIT.h"
+#include "platform/xml/XmlRead.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 #include "support/model/TestZal.h"
@@ -452,9 +453,10 @@ TEST_P(TworzXml, NoExternalEntityOfASchemaIsEverRead) {
   UstawKatalogProgramu(f.sciezka.string());
   Zestaw(2023, "PIT-37");
   const TWynikXml w = b_.TworzPit37_30(kZest);
-  EXPECT_EQ(w.Powod, P::Schemat);
-  EXPECT_NE(w.Komunikat.find("Odmowa wczytania pliku: "), std::string::npos) << w.Komunikat;
-  EXPECT_NE(w.Komunikat.find("Pouczenia.txt"), std::string::npos) << w.Komunikat;
+  // A schema that declares entities is refused as soon as it is read, before any is expanded.
+  EXPECT_EQ(w.Powod, P::Blad);
+  EXPECT_NE(w.Komunikat.find("PIT-37(30).xsd: " + std::string(kalvar::kXmlDoctypeRefused)), std::string::npos)
+      << w.Komunikat;
 }
 
 // A schema once read is kept: the same form is validated again without its files, until the
