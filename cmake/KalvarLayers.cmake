@@ -2,12 +2,22 @@
 # unit needs no change here. A layer without sources yet becomes an interface library.
 # A layer's ui/ folder holds its windows: a library of its own ("filing/ui" -> kalvar_filing_ui)
 # that sits above the layers its windows need, kept out of the layer's own library.
+# A subfolder declared as a layer before its parent ("shell/widgets" -> kalvar_shell_widgets)
+# is likewise a library of its own, kept out of the parent's.
 function(kalvar_layer name)
   string(REPLACE "/" "_" _lib ${name})
   set(_lib kalvar_${_lib})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp ${CMAKE_SOURCE_DIR}/src/${name}/*.h)
   list(FILTER _src EXCLUDE REGEX "/src/${name}/ui/")
+  get_property(_declared GLOBAL PROPERTY KALVAR_LAYER_NAMES)
+  foreach(_other ${_declared})
+    string(FIND "${_other}" "${name}/" _at)
+    if(_at EQUAL 0)
+      list(FILTER _src EXCLUDE REGEX "/src/${_other}/")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY KALVAR_LAYER_NAMES ${name})
   set(_deps ${ARGN})
   if(_src MATCHES "\\.cpp")
     add_library(${_lib} STATIC ${_src})
