@@ -1,10 +1,29 @@
 #include "filing/Koperty.h"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+
 #include "platform/Text.h"
 
 namespace kalvar::gateway {
 
 std::string NaglowekSOAPAction(std::string_view action) { return "SOAPAction: \"" + std::string(action) + "\""; }
+
+std::string Base64(std::string_view bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  std::size_t written = 0;
+  // EVP_EncodeBlock takes an int length: encode in pieces of whole 3-byte groups.
+  constexpr std::size_t kKawalek = 3 * (1u << 20);
+  for (std::size_t at = 0; at < bytes.size(); at += kKawalek) {
+    const std::size_t n = std::min(kKawalek, bytes.size() - at);
+    written += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                                                        reinterpret_cast<const unsigned char*>(bytes.data() + at),
+                                                        static_cast<int>(n)));
+  }
+  out.resize(written);
+  return out;
+}
 
 }  // namespace kalvar::gateway
 

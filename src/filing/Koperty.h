@@ -23,6 +23,9 @@ inline constexpr std::string_view kActionRequestUPO = "urn:requestUPO#requestUPO
 // The header line of an operation: "SOAPAction: " + the value in double quotation marks.
 std::string NaglowekSOAPAction(std::string_view action);
 
+// Base64 of the bytes, on one line (no line breaks), as the gateway and the signature take it.
+std::string Base64(std::string_view bytes);
+
 }  // namespace kalvar::gateway
 
 // sendUnsignDocument: the Base64 of a document carrying the authorising data.

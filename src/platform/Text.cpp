@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
 
 namespace kalvar {
@@ -186,6 +187,25 @@ bool fitsWin1250(std::string_view s) {
   while (i < s.size())
     if (toCp1250Byte(decode(s, i)) < 0) return false;
   return true;
+}
+
+std::string toWin1250CharRefs(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t start = i;
+    char32_t cp = decode(s, i);
+    if (toCp1250Byte(cp) >= 0) {
+      out.append(s.substr(start, i - start));
+      continue;
+    }
+    if (cp == kInvalid) cp = 0xFFFD;
+    char ref[16];
+    std::snprintf(ref, sizeof ref, "&#x%X;", static_cast<unsigned>(cp));
+    out += ref;
+  }
+  return out;
 }
 
 std::string toWin1250Safe(std::string_view s) {

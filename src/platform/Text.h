@@ -32,6 +32,10 @@ std::string utf8ToCp1250(std::string_view s, char replacement = '?');
 
 // True when every character of the UTF-8 text can be stored in a WIN1250 column.
 bool fitsWin1250(std::string_view s);
+// The text with every character WIN1250 cannot hold written as an XML character reference
+// ("&#x1F600;"; an invalid UTF-8 byte as "&#xFFFD;"): an XML text keeps its meaning in a WIN1250
+// column. Still UTF-8.
+std::string toWin1250CharRefs(std::string_view s);
 // The text with every character WIN1250 cannot hold (and every invalid UTF-8 byte) replaced
 // by "?"; still UTF-8.
 std::string toWin1250Safe(std::string_view s);

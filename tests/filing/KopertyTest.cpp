@@ -64,3 +64,17 @@ TEST(UsunWciecia, LineBreaksWithTheirIndentationAndBlanksBetweenTags) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Koperty, Base64OnOneLine) {
+  using kalvar::gateway::Base64;
+  EXPECT_EQ(Base64(""), "");
+  EXPECT_EQ(Base64("a"), "YQ==");
+  EXPECT_EQ(Base64("ab"), "YWI=");
+  EXPECT_EQ(Base64("<?xml?>Ł"), "PD94bWw/PsWB");
+  // Long texts stay on one line.
+  EXPECT_EQ(Base64(std::string(300, 'x')).find('\n'), std::string::npos);
+}
+
+}  // namespace

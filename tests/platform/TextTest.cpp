@@ -67,6 +67,13 @@ TEST(Text, WhatWin1250CannotHoldBecomesQuestionMark) {
   EXPECT_EQ(utf8ToCp1250("Ж"), "?");
 }
 
+TEST(Text, WhatWin1250CannotHoldBecomesACharacterReference) {
+  const std::string w = toWin1250CharRefs("<a x=\"Ж\">ŁUKASZ 😀 €</a>\xFF");
+  EXPECT_EQ(w, "<a x=\"&#x416;\">ŁUKASZ &#x1F600; €</a>&#xFFFD;");
+  EXPECT_TRUE(fitsWin1250(w));
+  EXPECT_EQ(toWin1250CharRefs("Zażółć"), "Zażółć");
+}
+
 TEST(Text, ReplaceAll) {
   EXPECT_EQ(replaceAll("a\r\nb\r\n", "\r\n", " "), "a b ");
   EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");

@@ -74,9 +74,14 @@ void Ted::ZapiszEPity(const recEPity& r) {
                                            "XML_ANSW = ?, XML_SEND_PL = ?, XML_ANSW_PL = ?, DATA_WYSL = ? WHERE NR_WPIS = ?")
                            : dm_->Prepared("INSERT INTO EPITY (ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, XML_ANSW, "
                                            "XML_SEND_PL, XML_ANSW_PL, DATA_WYSL, NR_WPIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    st.setInt(0, r.Zest_Id).setString(1, kalvar::leftChars(r.Nr_Refer, 50)).setString(2, kalvar::leftChars(r.Rodz, 1));
-    st.setInt(3, r.Status).setString(4, kalvar::leftChars(r.Opis_Stat, 1024)).setTextBlob(5, r.Xml_Send);
-    st.setTextBlob(6, r.Xml_Answ).setTextBlob(7, r.Xml_Send_PL).setTextBlob(8, r.Xml_Answ_PL).setDate(9, r.Data_Wysl);
+    // The columns are WIN1250: a character it lacks is kept as a character reference, which
+    // means the same in an XML text, rather than being refused or lost.
+    using kalvar::toWin1250CharRefs;
+    st.setInt(0, r.Zest_Id).setString(1, toWin1250CharRefs(kalvar::leftChars(r.Nr_Refer, 50)));
+    st.setString(2, toWin1250CharRefs(kalvar::leftChars(r.Rodz, 1))).setInt(3, r.Status);
+    st.setString(4, kalvar::leftChars(toWin1250CharRefs(r.Opis_Stat), 1024)).setTextBlob(5, toWin1250CharRefs(r.Xml_Send));
+    st.setTextBlob(6, toWin1250CharRefs(r.Xml_Answ)).setTextBlob(7, toWin1250CharRefs(r.Xml_Send_PL));
+    st.setTextBlob(8, toWin1250CharRefs(r.Xml_Answ_PL)).setDate(9, r.Data_Wysl);
     st.setInt(10, r.Nr_Wpis).execute(tr);
     tr_ePity.Commit();
 }

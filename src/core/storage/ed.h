@@ -31,7 +31,8 @@ public:
     // The stored gateway answers (XML_ANSW) of the rows of status 200 with this reference
     // number (blanks around the stored number ignored), newest row first.
     std::vector<std::string> OdpowiedziStatus200(const std::string& nrRefer);
-    // Writes every column of the row found by Nr_Wpis, or inserts it.
+    // Writes every column of the row found by Nr_Wpis, or inserts it. A character WIN1250
+    // lacks is stored as an XML character reference ("&#x416;").
     void ZapiszEPity(const recEPity& r);
     void UsunEPity(int nrWpis);
 

@@ -82,6 +82,25 @@ TEST_P(AttachmentSums, SentDeclarations) {
     EXPECT_EQ(ed_->OpenEPity(1).size(), 1u);
 }
 
+TEST_P(AttachmentSums, SentDeclarationsKeepWhatWin1250LacksAsCharacterReferences) {
+    recEPity e;
+    e.Nr_Wpis = 9;
+    e.Zest_Id = 2;
+    e.Rodz = "U";
+    e.Opis_Stat = "Opis Жанна";
+    e.Xml_Send = e.Xml_Send_PL = "<a>ŁUKASZ ŻÓŁĆ Жанна</a>";
+    e.Xml_Answ = e.Xml_Answ_PL = "<b x=\"😀\"/>";
+    e.Data_Wysl = kalvar::Date::fromYmd(2024, 3, 1).value();
+    ed_->ZapiszEPity(e);
+    const auto rows = ed_->OpenEPity(2);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Opis_Stat, "Opis &#x416;&#x430;&#x43D;&#x43D;&#x430;");
+    EXPECT_EQ(rows[0].Xml_Send, "<a>ŁUKASZ ŻÓŁĆ &#x416;&#x430;&#x43D;&#x43D;&#x430;</a>");
+    EXPECT_EQ(rows[0].Xml_Send_PL, rows[0].Xml_Send);
+    EXPECT_EQ(rows[0].Xml_Answ, "<b x=\"&#x1F600;\"/>");
+    EXPECT_EQ(rows[0].Xml_Answ_PL, rows[0].Xml_Answ);
+}
+
 KALVAR_DATABASE_BACKENDS(AttachmentSums);
 
 }  // namespace
