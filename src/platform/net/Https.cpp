@@ -1,0 +1,126 @@
+#include "platform/net/Https.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace kalvar::net {
+
+namespace {
+
+void initialiseOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    const HttpsOptions* options = nullptr;
+    HttpsResponse* response = nullptr;
+    bool tooLarge = false;
+    bool sinkRefused = false;
+};
+
+std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (t->options->maxBytes && t->response->received + n > t->options->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    if (t->options->sink) {
+        if (!t->options->sink(data, n)) {
+            t->sinkRefused = true;
+            return 0;
+        }
+    } else {
+        t->response->body.append(data, n);
+    }
+    t->response->received += n;
+    return n;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (!t->options->progress) return 0;
+    return t->options->progress(static_cast<std::uint64_t>(now), static_cast<std::uint64_t>(total)) ? 0 : 1;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+
+}  // namespace
+
+HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options) {
+    initialiseOnce();
+    HttpsResponse response;
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        response.error = "Nie można przygotować połączenia HTTPS";
+        return response;
+    }
+    CURL* c = curl.get();
+    Transfer transfer{&options, &response};
+    char errbuf[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    if (!options.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    if (options.timeoutSeconds > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT, options.timeoutSeconds);
+    if (options.stallSeconds > 0) {
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
+    }
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Kalvar");
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode rc = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+
+    if (rc != CURLE_OK) {
+        if (transfer.tooLarge)
+            response.error = "Odpowiedź serwera jest większa niż " + std::to_string(options.maxBytes) + " bajtów";
+        else if (transfer.sinkRefused)
+            response.error = "Nie udało się zapisać pobieranych danych";
+        else if (rc == CURLE_ABORTED_BY_CALLBACK)
+            response.error = "Pobieranie przerwane";
+        else
+            response.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+        return response;
+    }
+    // curl already fails a connection closed before the announced length; a body that does
+    // not match the announced length is refused here as well.
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0 &&
+        static_cast<std::uint64_t>(announced) != response.received) {
+        response.error = "Odebrano " + std::to_string(response.received) + " z " + std::to_string(announced) +
+                         " bajtów zapowiedzianych przez serwer";
+        return response;
+    }
+    response.completed = true;
+    return response;
+}
+
+std::string joinUrl(std::string_view base, std::string_view file) {
+    std::string url(base);
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    while (!file.empty() && file.front() == '/') file.remove_prefix(1);
+    url += '/';
+    url += file;
+    return url;
+}
+
+}  // namespace kalvar::net
