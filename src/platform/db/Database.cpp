@@ -529,6 +529,7 @@ bool ResultSet::next() {
         v.null = *reinterpret_cast<const short*>(base + meta_->getNullOffset(st(), i)) != 0;
         v.type = meta_->getType(st(), i) & ~1u;
         v.scale = meta_->getScale(st(), i);
+        if (v.type == SQL_BLOB) v.subType = meta_->getSubType(st(), i);
         if (v.null) continue;
         const unsigned char* p = base + meta_->getOffset(st(), i);
         switch (v.type) {
@@ -606,10 +607,12 @@ std::vector<Row> ResultSet::all() {
 // Statement
 
 struct Statement::Param {
-    enum Kind { Unset, Null, Int, Small, Big, Numeric, Text, DateV, Ts, TextBlob, BinBlob, Bool } kind = Unset;
+    enum Kind { Unset, Null, Int, Small, Big, Numeric, Scaled, Double, Text, DateV, Ts, TimeV, TextBlob, BinBlob, Bool } kind = Unset;
     std::int64_t i = 0;
     std::string s;
     Timestamp ts;
+    int scale = 0;  // of Scaled
+    double d = 0;   // of Double
 };
 
 namespace {
@@ -709,6 +712,33 @@ Statement& Statement::setBoolean(unsigned i, bool v) {
     param(i) = makeParam(Param::Bool, v ? 1 : 0);
     return *this;
 }
+Statement& Statement::setFrom(unsigned i, const Row& row, std::size_t column) {
+    const Row::Value& v = row.at(column);
+    if (v.null) return setNull(i);
+    Param p;
+    switch (v.type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            p.kind = v.scale == 0 ? Param::Big : Param::Scaled;
+            p.i = v.i;
+            p.scale = v.scale;
+            break;
+        case SQL_FLOAT:
+        case SQL_DOUBLE: p.kind = Param::Double; p.d = v.d; break;
+        case SQL_BOOLEAN: p.kind = Param::Bool; p.i = v.boolean ? 1 : 0; break;
+        case SQL_TEXT:
+        case SQL_VARYING: p.kind = Param::Text; p.s = v.s; break;
+        case SQL_TYPE_DATE: p.kind = Param::DateV; p.i = v.ts.day; break;
+        case SQL_TIMESTAMP: p.kind = Param::Ts; p.ts = v.ts; break;
+        case SQL_TYPE_TIME: p.kind = Param::TimeV; p.ts = v.ts; break;
+        case SQL_BLOB: p.kind = v.subType == 1 ? Param::TextBlob : Param::BinBlob; p.s = v.s; break;
+        default: throw Error("Kolumna " + row.name(column) + ": typu tej wartości nie można przepisać");
+    }
+    param(i) = std::move(p);
+    return *this;
+}
+
 void Statement::clearParameters() { params_.assign(params_.size(), makeParam(Param::Unset)); }
 
 void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, IMessageMetadata*& meta) {
@@ -732,6 +762,8 @@ void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, 
             case Param::Small: b->setType(st(), i, SQL_SHORT + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 2); break;
             case Param::Big: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 8); break;
             case Param::Numeric: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, -4); b->setLength(st(), i, 8); break;
+            case Param::Scaled: b->setType(st(), i, SQL_INT64 + 1); b->setScale(st(), i, p.scale); b->setLength(st(), i, 8); break;
+            case Param::Double: b->setType(st(), i, SQL_DOUBLE + 1); b->setScale(st(), i, 0); b->setLength(st(), i, 8); break;
             case Param::Text:
                 // Its length travels in 16 bits and the engine takes no longer VARCHAR: a text
                 // that cannot go whole is refused, never cut.
@@ -748,6 +780,7 @@ void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, 
                 break;
             case Param::DateV: b->setType(st(), i, SQL_TYPE_DATE + 1); b->setLength(st(), i, 4); break;
             case Param::Ts: b->setType(st(), i, SQL_TIMESTAMP + 1); b->setLength(st(), i, 8); break;
+            case Param::TimeV: b->setType(st(), i, SQL_TYPE_TIME + 1); b->setLength(st(), i, 4); break;
             case Param::TextBlob:
                 b->setType(st(), i, SQL_BLOB + 1);
                 b->setSubType(st(), i, 1);
@@ -785,7 +818,10 @@ void Statement::buildInput(Transaction& tr, std::vector<unsigned char>& buffer, 
             case Param::Int: *reinterpret_cast<std::int32_t*>(data) = static_cast<std::int32_t>(p.i); break;
             case Param::Small: *reinterpret_cast<std::int16_t*>(data) = static_cast<std::int16_t>(p.i); break;
             case Param::Big:
-            case Param::Numeric: *reinterpret_cast<std::int64_t*>(data) = p.i; break;
+            case Param::Numeric:
+            case Param::Scaled: *reinterpret_cast<std::int64_t*>(data) = p.i; break;
+            case Param::Double: *reinterpret_cast<double*>(data) = p.d; break;
+            case Param::TimeV: *reinterpret_cast<ISC_TIME*>(data) = p.ts.time; break;
             case Param::Text:
                 *reinterpret_cast<std::uint16_t*>(data) = static_cast<std::uint16_t>(p.s.size());
                 std::memcpy(data + 2, p.s.data(), p.s.size());

@@ -192,10 +192,12 @@ public:
 
 private:
     friend class ResultSet;
+    friend class Statement;
     struct Value {
         bool null = true;
         unsigned type = 0;
         int scale = 0;
+        int subType = 0;  // of a blob: 1 text
         std::int64_t i = 0;
         double d = 0;
         std::string s;  // text, or blob contents
@@ -266,6 +268,9 @@ public:
     Statement& setTextBlob(unsigned i, std::string_view utf8);
     Statement& setBinaryBlob(unsigned i, const Bytes& bytes);
     Statement& setBoolean(unsigned i, bool v);
+    // The value of a column of a row read, in the column's own type (null stays null): rows
+    // copied column by column keep every value exactly.
+    Statement& setFrom(unsigned i, const Row& row, std::size_t column);
     void clearParameters();
 
     // Runs a statement that returns no rows; returns the number of rows it changed.

@@ -260,6 +260,51 @@ TEST_F(DbLayer, RowsByNameAndIndex) {
     EXPECT_FALSE(Statement(con(), "SELECT * FROM T WHERE ID = 8").first(tr));
 }
 
+TEST_F(DbLayer, RowCopiedColumnByColumnKeepsEveryValueAndNull) {
+    db_->exec("ALTER TABLE T ADD F DOUBLE PRECISION, ADD TM TIME, ADD L BOOLEAN");
+    Bytes bytes;
+    for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<std::uint8_t>(i % 256));
+    Transaction tr(con(), Isolation::Snapshot);
+    Statement(con(), "INSERT INTO T (ID, S, B, N, N2, V, C, D, TS, TB, BB, F, TM, L) VALUES "
+                     "(1, -7, 9000000000, -12.3456, 125.05, 'Łódź', 'ąę', '2023-05-31', "
+                     "'2023-05-31 13:14:15.1234', 'Zażółć gęślą jaźń', x'00FF10', 0.125, '13:14:15', TRUE)")
+        .execute(tr);
+    Statement(con(), "UPDATE T SET BB = ? WHERE ID = 1").setBinaryBlob(0, bytes).execute(tr);
+    Statement(con(), "INSERT INTO T (ID) VALUES (2)").execute(tr);  // every other column null
+
+    Statement sel(con(), "SELECT * FROM T WHERE ID = ?");
+    for (int id : {1, 2}) {
+        const Row src = *sel.setInt(0, id).first(tr);
+        std::string cols, marks;
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            cols += (i ? ", " : "") + src.name(i);
+            marks += i ? ", ?" : "?";
+        }
+        Statement ins(con(), "INSERT INTO T (" + cols + ") VALUES (" + marks + ")");
+        for (std::size_t i = 0; i < src.size(); ++i) ins.setFrom(static_cast<unsigned>(i), src, i);
+        ins.setInt(static_cast<unsigned>(src.index("ID")), id + 10);
+        ins.execute(tr);
+    }
+    // The copies equal their sources in every column, compared by the engine itself.
+    EXPECT_EQ(Statement(con(), "SELECT COUNT(*) FROM T A JOIN T B ON B.ID = A.ID + 10 WHERE "
+                               "A.S IS NOT DISTINCT FROM B.S AND A.B IS NOT DISTINCT FROM B.B AND "
+                               "A.N IS NOT DISTINCT FROM B.N AND A.N2 IS NOT DISTINCT FROM B.N2 AND "
+                               "A.V IS NOT DISTINCT FROM B.V AND A.C IS NOT DISTINCT FROM B.C AND "
+                               "A.D IS NOT DISTINCT FROM B.D AND A.TS IS NOT DISTINCT FROM B.TS AND "
+                               "A.TB IS NOT DISTINCT FROM B.TB AND A.BB IS NOT DISTINCT FROM B.BB AND "
+                               "A.F IS NOT DISTINCT FROM B.F AND A.TM IS NOT DISTINCT FROM B.TM AND "
+                               "A.L IS NOT DISTINCT FROM B.L")
+                  .first(tr)
+                  ->getInt(0),
+              2);
+    const Row copy = *sel.setInt(0, 11).first(tr);
+    EXPECT_EQ(copy.getString("TB"), "Zażółć gęślą jaźń");
+    EXPECT_EQ(copy.getBytes("BB"), bytes);
+    EXPECT_EQ(copy.getNumeric("N2"), 1250500);
+    const Row nulls = *sel.setInt(0, 12).first(tr);
+    for (std::size_t i = 1; i < nulls.size(); ++i) EXPECT_TRUE(nulls.isNull(i)) << nulls.name(i);
+}
+
 TEST(DbLockFolder, SetWhenUnsetAndKeptWhenSet) {
     const char* before = std::getenv("FIREBIRD_LOCK");
     const std::string saved = before ? before : "";
