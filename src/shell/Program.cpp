@@ -14,8 +14,12 @@
 #include "core/storage/rw.h"
 #include "core/dictionaries/rokPliki.h"
 #include "core/komun.h"
+#include "core/storage/Kopia_Zestawu.h"
+#include "shell/TestFrm.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
+#include "shell/options/DomyslneFrm.h"
+#include "shell/options/OpcjeAktualFrm.h"
 
 namespace kalvar {
 
@@ -49,8 +53,15 @@ Program::Program() {
     WyborUrzad = wyborUrzad_.get();
     opp_ = std::make_unique<TOppFrm>();
     OppFrm = opp_.get();
+    opcjeAktual_ = std::make_unique<TOpcjeAktualFrm>();
+    OpcjeAktualFrm = opcjeAktual_.get();
+    domyslne_ = std::make_unique<TDomyslneFrm>();
+    DomyslneFrm = domyslne_.get();
+    test_ = std::make_unique<TTestFrm>();
+    TestFrm = test_.get();
     pom_ = std::make_unique<Tpom>(*dm_);
     zest_ = std::make_unique<TZest>(*dm_);
+    kopia_ = std::make_unique<TKopia_Zestawu>(*dm_);
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -60,8 +71,15 @@ Program::Program() {
 
 Program::~Program() {
     UstawPoWczytaniuOPP({});
+    kopia_.reset();
     zest_.reset();
     pom_.reset();
+    TestFrm = nullptr;
+    test_.reset();
+    DomyslneFrm = nullptr;
+    domyslne_.reset();
+    OpcjeAktualFrm = nullptr;
+    opcjeAktual_.reset();
     OppFrm = nullptr;
     opp_.reset();
     WyborUrzad = nullptr;

@@ -16,6 +16,10 @@ class Ted;
 class Trw;
 class Tpom;
 class TZest;
+class TOpcjeAktualFrm;
+class TDomyslneFrm;
+class TTestFrm;
+class TKopia_Zestawu;
 
 namespace kalvar {
 
@@ -49,6 +53,10 @@ private:
     std::unique_ptr<TOppFrm> opp_;
     std::unique_ptr<Tpom> pom_;
     std::unique_ptr<TZest> zest_;
+    std::unique_ptr<TOpcjeAktualFrm> opcjeAktual_;
+    std::unique_ptr<TDomyslneFrm> domyslne_;
+    std::unique_ptr<TTestFrm> test_;
+    std::unique_ptr<TKopia_Zestawu> kopia_;
     bool running_ = true;
 };
 

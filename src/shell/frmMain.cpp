@@ -19,7 +19,15 @@
 #include "core/storage/dm.h"
 #include "core/dictionaries/rokPliki.h"
 #include "shell/QtText.h"
+#include "shell/TestFrm.h"
 #include "shell/Wybory.h"
+#include "shell/options/AboutBox.h"
+#include "shell/options/DomyslneFrm.h"
+#include "shell/options/OpcjeAktualFrm.h"
+#include "shell/options/OpcjeDrukuFrm.h"
+#include "shell/options/OpcjeWysylkiFrm.h"
+#include "shell/update/Aktualizacja.h"
+#include "shell/update/ZmianyFrm.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -91,8 +99,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     // The taxpayer register and the list of return sets are not part of the program yet.
     PodatnikBtn->setEnabled(false);
     ZeznaniaBtn->setEnabled(false);
-    Button1->setEnabled(false);
     connect(CloseBtn, &QToolButton::clicked, this, &QWidget::close);
+    connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -129,13 +137,17 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     AboutMnu->setObjectName(QStringLiteral("AboutMnu"));
     Oprogramie1 = item(AboutMnu, "Oprogramie1", QStringLiteral("O programie"));
 
-    // New sets from last year's, the options, the default address and About come with
-    // their own windows.
-    for (QAction* a : {NowePityMnu, ParamDomyslMnu, CzcionkaMnu, OpcjeWysMnu,
-                       OpcjaAktualizacjaMnu, Oprogramie1})
-        a->setEnabled(false);
+    // New sets from last year's come with their own window.
+    NowePityMnu->setEnabled(false);
 
     connect(ZakonczMnu, &QAction::triggered, this, &QWidget::close);
+    connect(ParamDomyslMnu, &QAction::triggered, this, &TfrmMain::ParamDomyslMnuClick);
+    connect(CzcionkaMnu, &QAction::triggered, this, &TfrmMain::CzcionkaMnuClick);
+    connect(OpcjeWysMnu, &QAction::triggered, this, &TfrmMain::OpcjeWysMnuClick);
+    connect(OpcjaAktualizacjaMnu, &QAction::triggered, this, &TfrmMain::OpcjaAktualizacjaMnuClick);
+    connect(SprawdzNowaWersjaMnu, &QAction::triggered, this, &TfrmMain::SprawdzNowaWersjaMnuClick);
+    connect(ListaZmianMnu, &QAction::triggered, this, &TfrmMain::ListaZmianMnuClick);
+    connect(Oprogramie1, &QAction::triggered, this, &TfrmMain::Oprogramie1Click);
     connect(mnuOPP, &QAction::triggered, this, &TfrmMain::mnuOPPClick);
     connect(WczytajMnu, &QAction::triggered, this, &TfrmMain::WczytajMnuClick);
 
@@ -146,6 +158,65 @@ void TfrmMain::FormCreate() {
     CzytajIni();
     // The update check is not offered.
     AktualizacjaMnu->menuAction()->setVisible(false);
+}
+
+void TfrmMain::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !aktywowane_) {
+        aktywowane_ = true;
+        FormActivate();
+    }
+}
+
+void TfrmMain::FormActivate() {
+    // The version check at start is not offered: [Config] SprawdzWersje is kept and edited,
+    // but nothing is requested.
+}
+
+void TfrmMain::NowePityMnuClick() {}
+
+void TfrmMain::ParamDomyslMnuClick() {
+    if (DomyslneFrm) {
+        DomyslneFrm->Pokaz();
+        return;
+    }
+    TDomyslneFrm okno(this);
+    okno.Pokaz();
+}
+
+void TfrmMain::CzcionkaMnuClick() {
+    TOpcjeDrukuFrm okno(this);
+    okno.Pokaz();
+}
+
+void TfrmMain::OpcjeWysMnuClick() {
+    TOpcjeWysylkiFrm okno(this);
+    okno.Pokaz();
+}
+
+void TfrmMain::OpcjaAktualizacjaMnuClick() {
+    if (OpcjeAktualFrm) {
+        OpcjeAktualFrm->Pokaz();
+        return;
+    }
+    TOpcjeAktualFrm okno(this);
+    okno.Pokaz();
+}
+
+void TfrmMain::SprawdzNowaWersjaMnuClick() { kalvar::aktualizacja::SprawdzNowaWersje(); }
+
+void TfrmMain::ListaZmianMnuClick() {
+    TZmianyFrm okno(this);
+    okno.Pokaz();
+}
+
+void TfrmMain::Oprogramie1Click() {
+    TAboutBox okno(this);
+    okno.exec();
+}
+
+void TfrmMain::Button1Click() {
+    if (TestFrm) TestFrm->exec();
 }
 
 void TfrmMain::mnuOPPClick() {

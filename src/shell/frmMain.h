@@ -56,10 +56,26 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
 
+    // The menu commands, as the menu runs them.
+    void NowePityMnuClick();
+    void ParamDomyslMnuClick();
+    void CzcionkaMnuClick();
+    void OpcjeWysMnuClick();
+    void OpcjaAktualizacjaMnuClick();
+    void SprawdzNowaWersjaMnuClick();
+    void ListaZmianMnuClick();
+    void Oprogramie1Click();
+    void Button1Click();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void FormCreate();
+    void FormActivate();
     void mnuOPPClick();
     void WczytajMnuClick();
+    bool aktywowane_ = false;
 };
 
 // The main window once start-up has created it.
