@@ -1,6 +1,7 @@
 #include "shell/TestFrm.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,6 +147,7 @@ QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, co
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(true);
+    c->completer()->setCaseSensitivity(Qt::CaseSensitive);  // names count as written
     c->addItems(items);
     c->setCurrentText(tekst);
     return c;

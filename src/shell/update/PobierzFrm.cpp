@@ -54,7 +54,7 @@ void TPobierzFrm::Pokaz() {
     InfoLbl->setText(QStringLiteral("Plik aktualizacji zostanie zapisany w folderze: ") +
                      QDir::toNativeSeparators(kalvar::qs(aktual::FolderPobierania())) +
                      QStringLiteral("\n\nLista zmian jest dostępna w menu Aktualizacja\\Lista zmian. "));
-    Status(QString());
+    StatusBar->clearMessage();
     PobierzBtn->setEnabled(true);
     adjustSize();
     exec();
