@@ -16,6 +16,7 @@
 #include "core/komun.h"
 #include "core/storage/Kopia_Zestawu.h"
 #include "shell/TestFrm.h"
+#include "shell/sets/ListHooks.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
@@ -62,6 +63,9 @@ Program::Program() {
     pom_ = std::make_unique<Tpom>(*dm_);
     zest_ = std::make_unique<TZest>(*dm_);
     kopia_ = std::make_unique<TKopia_Zestawu>(*dm_);
+    akcjeListy().TworzKorekte = [this](int zestId, const std::function<void(int)>& pokaz) {
+        UtworzKorekteZestawu(*kopia_, zestId, pokaz);
+    };
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -71,6 +75,7 @@ Program::Program() {
 
 Program::~Program() {
     UstawPoWczytaniuOPP({});
+    akcjeListy().TworzKorekte = nullptr;
     kopia_.reset();
     zest_.reset();
     pom_.reset();

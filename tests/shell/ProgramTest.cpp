@@ -18,6 +18,10 @@
 #include "core/storage/pom.h"
 #include "core/storage/rw.h"
 #include "core/dictionaries/defListy.h"
+#include "shell/TestFrm.h"
+#include "shell/options/DomyslneFrm.h"
+#include "shell/options/OpcjeAktualFrm.h"
+#include "shell/sets/ListHooks.h"
 #include "shell/Program.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
@@ -103,6 +107,11 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         EXPECT_NO_THROW(zest());
         EXPECT_NO_THROW(pom());
         EXPECT_NO_THROW(ed());
+        // The long-lived dialogs, and the copier behind the list's correction action.
+        EXPECT_NE(OpcjeAktualFrm, nullptr);
+        EXPECT_NE(DomyslneFrm, nullptr);
+        EXPECT_NE(TestFrm, nullptr);
+        EXPECT_TRUE(kalvar::akcjeListy().TworzKorekte);
         program.mainWindow().show();
 
         // "OPP" shows the organisation list for browsing.
@@ -117,6 +126,8 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
 
         program.mainWindow().close();
     }
+    EXPECT_FALSE(kalvar::akcjeListy().TworzKorekte);
+    EXPECT_EQ(TestFrm, nullptr);
     const std::string ini = folder.readIni();
     EXPECT_EQ(ini.rfind("[Baza]\nPlik=" + db.database() + "\n", 0), 0u);
     EXPECT_NE(ini.find("[Form]\nTop=70\nLeft=80\nWidth=686\nHeight=538\n"), std::string::npos);
