@@ -17,6 +17,8 @@
 #include "core/storage/Kopia_Zestawu.h"
 #include "shell/TestFrm.h"
 #include "shell/sets/ListHooks.h"
+#include "printing/przelew/MarginesyFrm.h"
+#include "printing/przelew/UstawWydruk.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
@@ -66,6 +68,11 @@ Program::Program() {
     akcjeListy().TworzKorekte = [this](int zestId, const std::function<void(int)>& pokaz) {
         UtworzKorekteZestawu(*kopia_, zestId, pokaz);
     };
+    // The payment order's print setup keeps its printer and copies for the whole run.
+    marginesy_ = std::make_unique<TMarginesyFrm>();
+    MarginesyFrm = marginesy_.get();
+    ustawWydruk_ = std::make_unique<TUstawWydruk>();
+    UstawWydruk = ustawWydruk_.get();
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -77,6 +84,10 @@ Program::~Program() {
     UstawPoWczytaniuOPP({});
     akcjeListy().TworzKorekte = nullptr;
     kopia_.reset();
+    UstawWydruk = nullptr;
+    ustawWydruk_.reset();
+    MarginesyFrm = nullptr;
+    marginesy_.reset();
     zest_.reset();
     pom_.reset();
     TestFrm = nullptr;

@@ -11,6 +11,8 @@ class TfrmMain;
 class TWyborKraj;
 class TWyborUrzad;
 class TOppFrm;
+class TMarginesyFrm;
+class TUstawWydruk;
 class Tdm;
 class Ted;
 class Trw;
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<TDomyslneFrm> domyslne_;
     std::unique_ptr<TTestFrm> test_;
     std::unique_ptr<TKopia_Zestawu> kopia_;
+    std::unique_ptr<TMarginesyFrm> marginesy_;
+    std::unique_ptr<TUstawWydruk> ustawWydruk_;
     bool running_ = true;
 };
 
