@@ -19,6 +19,7 @@
 #include "shell/sets/ListHooks.h"
 #include "printing/przelew/MarginesyFrm.h"
 #include "printing/przelew/UstawWydruk.h"
+#include "shell/PrzelewFrm.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
@@ -73,6 +74,7 @@ Program::Program() {
     MarginesyFrm = marginesy_.get();
     ustawWydruk_ = std::make_unique<TUstawWydruk>();
     UstawWydruk = ustawWydruk_.get();
+    akcjeListy().Przelew = [](int zestId) { TPrzelewFrm().Pokaz(zestId); };
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -82,12 +84,13 @@ Program::Program() {
 
 Program::~Program() {
     UstawPoWczytaniuOPP({});
-    akcjeListy().TworzKorekte = nullptr;
-    kopia_.reset();
+    akcjeListy().Przelew = nullptr;
     UstawWydruk = nullptr;
     ustawWydruk_.reset();
     MarginesyFrm = nullptr;
     marginesy_.reset();
+    akcjeListy().TworzKorekte = nullptr;
+    kopia_.reset();
     zest_.reset();
     pom_.reset();
     TestFrm = nullptr;

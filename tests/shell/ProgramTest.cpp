@@ -22,6 +22,8 @@
 #include "shell/options/DomyslneFrm.h"
 #include "shell/options/OpcjeAktualFrm.h"
 #include "shell/sets/ListHooks.h"
+#include "printing/przelew/MarginesyFrm.h"
+#include "printing/przelew/UstawWydruk.h"
 #include "shell/Program.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
@@ -112,6 +114,13 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         EXPECT_NE(DomyslneFrm, nullptr);
         EXPECT_NE(TestFrm, nullptr);
         EXPECT_TRUE(kalvar::akcjeListy().TworzKorekte);
+        // The payment order of the list of sets, with the print setup made at start-up.
+        EXPECT_NE(UstawWydruk, nullptr);
+        EXPECT_NE(MarginesyFrm, nullptr);
+        ASSERT_TRUE(kalvar::akcjeListy().Przelew);
+        kalvar::akcjeListy().Przelew(4321);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Nie ma zestawu o numerze 4321."});
+        messages.clear();
         program.mainWindow().show();
 
         // "OPP" shows the organisation list for browsing.
@@ -128,6 +137,8 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
     }
     EXPECT_FALSE(kalvar::akcjeListy().TworzKorekte);
     EXPECT_EQ(TestFrm, nullptr);
+    EXPECT_EQ(UstawWydruk, nullptr);
+    EXPECT_FALSE(kalvar::akcjeListy().Przelew);
     const std::string ini = folder.readIni();
     EXPECT_EQ(ini.rfind("[Baza]\nPlik=" + db.database() + "\n", 0), 0u);
     EXPECT_NE(ini.find("[Form]\nTop=70\nLeft=80\nWidth=686\nHeight=538\n"), std::string::npos);
