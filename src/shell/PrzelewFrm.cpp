@@ -159,7 +159,9 @@ TPrzelewFrm::TPrzelewFrm(QWidget* parent, TUstawWydruk* ustawWydruk) : QDialog(p
     uklad->addLayout(siatka);
     uklad->addSpacing(6);
     uklad->addLayout(przyciski);
-    setMinimumWidth(600);
+    // A dialog's border: the size the controls need, not resizable.
+    siatka->setColumnMinimumWidth(0, 250);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(printBtn_, &QPushButton::clicked, this, &TPrzelewFrm::PrintBtnClick);
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);

@@ -62,7 +62,7 @@ TMarginesyFrm::TMarginesyFrm(QWidget* parent) : QDialog(parent) {
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addLayout(przyciski);
-    setFixedSize(sizeHint());
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int TMarginesyFrm::Pokaz() {

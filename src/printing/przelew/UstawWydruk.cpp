@@ -69,6 +69,7 @@ TUstawWydruk::TUstawWydruk(QWidget* parent, TMarginesyFrm* marginesy)
     auto* uklad = new QHBoxLayout(this);
     uklad->addLayout(lewa, 1);
     uklad->addLayout(przyciski);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TMarginesyFrm& TUstawWydruk::Marginesy() {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "printing/przelew/Modal.h"
+#include "support/qt/Modal.h"
 #include "printing/przelew/Przelew.h"
 #include "support/RecordingMessages.h"
 #include "support/qt/ConfigFolder.h"
@@ -28,7 +28,7 @@ std::string Czytaj(const std::string& plik) {
 
 // Opens the dialog, puts the two values in and presses the button; the dialog's result.
 int Ustaw(TMarginesyFrm& frm, int lewy, int gorny, bool zapisz) {
-    return kalvar::test::modalnie([&] { return frm.Pokaz(); }, [&](QWidget&) {
+    return kalvar::test::runModal([&] { return frm.Pokaz(); }, [&](QWidget&) {
         frm.MargLewy()->setValue(lewy);
         frm.MargGorny()->setValue(gorny);
         (zapisz ? frm.PostBtn() : frm.CancelBtn())->click();
@@ -53,7 +53,7 @@ TEST_F(MarginesyFrmTest, SavedMarginsComeBackInANewDialogAndTheOtherSectionsStay
         EXPECT_EQ(frm.MargGorny()->minimum(), -30);
         EXPECT_EQ(frm.MargGorny()->maximum(), 100);
         int shown = -99;
-        kalvar::test::modalnie([&] { return frm.Pokaz(); }, [&](QWidget&) {
+        kalvar::test::runModal([&] { return frm.Pokaz(); }, [&](QWidget&) {
             shown = frm.MargLewy()->value();
             EXPECT_EQ(frm.MargGorny()->value(), 0);
             frm.CancelBtn()->click();
@@ -68,7 +68,7 @@ TEST_F(MarginesyFrmTest, SavedMarginsComeBackInANewDialogAndTheOtherSectionsStay
     EXPECT_EQ(TPrzelew::Margines(2), -30);
 
     TMarginesyFrm nowy;
-    kalvar::test::modalnie([&] { return nowy.Pokaz(); }, [&](QWidget&) {
+    kalvar::test::runModal([&] { return nowy.Pokaz(); }, [&](QWidget&) {
         EXPECT_EQ(nowy.MargLewy()->value(), 100);
         EXPECT_EQ(nowy.MargGorny()->value(), -30);
         nowy.CancelBtn()->click();
@@ -90,7 +90,7 @@ TEST_F(MarginesyFrmTest, AFileThatCannotBeReadIsLeftAsItIs) {
     // A folder in the file's place reads as an error, as a damaged disk would.
     fs::create_directories(PlikMarginesow());
     TMarginesyFrm frm;
-    kalvar::test::modalnie([&] { return frm.Pokaz(); }, [&](QWidget&) {
+    kalvar::test::runModal([&] { return frm.Pokaz(); }, [&](QWidget&) {
         frm.MargLewy()->setValue(5);
         frm.PostBtn()->click();
         EXPECT_TRUE(frm.isVisible()) << "the dialog stays open";

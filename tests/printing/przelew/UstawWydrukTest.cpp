@@ -10,10 +10,10 @@
 #include <QSpinBox>
 
 #include "printing/przelew/MarginesyFrm.h"
-#include "printing/przelew/Modal.h"
+#include "support/qt/Modal.h"
 #include "support/qt/ConfigFolder.h"
 
-using kalvar::test::modalnie;
+using kalvar::test::runModal;
 
 TEST(UstawWydruk, CopiesChosenStayForTheNextUseAndCancelIsNotOk) {
     TUstawWydruk ustaw;
@@ -21,14 +21,14 @@ TEST(UstawWydruk, CopiesChosenStayForTheNextUseAndCancelIsNotOk) {
     EXPECT_EQ(ustaw.EdKopie()->minimum(), 1);
     EXPECT_EQ(ustaw.EdKopie()->maximum(), 99);
     EXPECT_EQ(ustaw.Kopie(), 1);
-    EXPECT_EQ(modalnie([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
+    EXPECT_EQ(runModal([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
                   EXPECT_EQ(ustaw.EdKopie()->value(), 1);
                   ustaw.EdKopie()->setValue(3);
                   ustaw.PrintBtn()->click();
               }),
               QDialog::Accepted);
     EXPECT_EQ(ustaw.Kopie(), 3);
-    EXPECT_EQ(modalnie([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
+    EXPECT_EQ(runModal([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
                   EXPECT_EQ(ustaw.EdKopie()->value(), 3);
                   ustaw.CancelBtn()->click();
               }),
@@ -38,10 +38,10 @@ TEST(UstawWydruk, CopiesChosenStayForTheNextUseAndCancelIsNotOk) {
 TEST(UstawWydruk, PrinterButtonShowsThePrinterNowCurrent) {
     TUstawWydruk ustaw;
     // The platform's dialog opens on the setup's printer.
-    modalnie([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
+    runModal([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
         const QString przed = ustaw.CurrentPrinterLbl()->text();
         EXPECT_FALSE(przed.isEmpty());
-        modalnie([&] { ustaw.PrinterSetupBtn()->click(); return 0; }, [&](QWidget& dialog) {
+        runModal([&] { ustaw.PrinterSetupBtn()->click(); return 0; }, [&](QWidget& dialog) {
             auto* druk = qobject_cast<QPrintDialog*>(&dialog);
             ASSERT_NE(druk, nullptr);
             EXPECT_EQ(druk->printer(), &ustaw.Drukarka());
@@ -66,8 +66,8 @@ TEST(UstawWydruk, MarginsButtonOpensTheMarginsDialog) {
     TMarginesyFrm marginesy;
     TUstawWydruk ustaw(nullptr, &marginesy);
     bool otwarte = false;
-    modalnie([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
-        modalnie([&] { ustaw.MarginBtn()->click(); return 0; }, [&](QWidget& dialog) {
+    runModal([&] { return ustaw.Pokaz(); }, [&](QWidget&) {
+        runModal([&] { ustaw.MarginBtn()->click(); return 0; }, [&](QWidget& dialog) {
             otwarte = &dialog == &marginesy;
             marginesy.CancelBtn()->click();
         });

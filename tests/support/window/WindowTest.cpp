@@ -11,6 +11,7 @@
 #include "core/storage/pom.h"
 #include "core/storage/rw.h"
 #include "shell/widgets/zz_EditCalc.h"
+#include "support/qt/Modal.h"
 
 namespace kalvar::test {
 
@@ -100,15 +101,7 @@ void WindowTest::backtab() {
 int WindowTest::beeps() const { return TGSkEditCalc::Beeps() - beepsAtStart_; }
 
 int WindowTest::runModal(const std::function<int()>& entry, const std::function<void(QWidget&)>& step) {
-    QTimer::singleShot(0, [step] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal dialog is shown";
-            return;
-        }
-        step(*w);
-    });
-    return entry();
+    return kalvar::test::runModal(entry, step);
 }
 
 TempDatabase& WindowTest::database() {

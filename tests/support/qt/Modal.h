@@ -9,16 +9,16 @@
 
 namespace kalvar::test {
 
-inline int modalnie(const std::function<int()>& wejscie, const std::function<void(QWidget&)>& krok) {
-    QTimer::singleShot(0, [krok] {
+inline int runModal(const std::function<int()>& entry, const std::function<void(QWidget&)>& step) {
+    QTimer::singleShot(0, [step] {
         QWidget* w = QApplication::activeModalWidget();
         if (!w) {
             ADD_FAILURE() << "no modal dialog is shown";
             return;
         }
-        krok(*w);
+        step(*w);
     });
-    return wejscie();
+    return entry();
 }
 
 }  // namespace kalvar::test
