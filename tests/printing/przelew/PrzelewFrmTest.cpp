@@ -1,7 +1,7 @@
 // The payment order window over the suite's embedded database: what it shows for a set, the
 // checks of "&Drukuj" with their messages and focus, the operation and the amount, the record
 // it prints, the print setup and the copies as separate jobs.
-#include "shell/PrzelewFrm.h"
+#include "printing/przelew/PrzelewFrm.h"
 
 #include <QApplication>
 #include <QComboBox>

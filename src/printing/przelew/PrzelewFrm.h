@@ -5,7 +5,8 @@
 // and the number of copies (TUstawWydruk) and prints each copy as its own job, the whole form
 // or the texts alone on the pre-printed F-120 form.
 //
-// The list of return sets creates the window, calls Pokaz with the set's id and frees it.
+// The list of return sets creates the window, calls Pokaz with the set's id and frees it: the
+// start-up puts exactly that into the list's "Przelew" action (akcjeListy().Przelew).
 #include <QDialog>
 #include <functional>
 #include <string>

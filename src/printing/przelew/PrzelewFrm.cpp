@@ -1,4 +1,4 @@
-#include "shell/PrzelewFrm.h"
+#include "printing/przelew/PrzelewFrm.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
