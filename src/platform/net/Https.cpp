@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -50,9 +51,25 @@ struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
 
-}  // namespace
+// The status line of the last answer (a "100 Continue" before the real answer is replaced).
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    std::string_view line(data, n);
+    if (line.starts_with("HTTP/")) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+        t->response->statusLine = std::string(line);
+    }
+    return n;
+}
 
-HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options) {
+struct SlistDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+// One transfer under the rules of every request: https only, the peer and host verified,
+// TLS 1.2 at least, no redirects, the whole announced body. `prepare` sets what differs.
+HttpsResponse perform(const std::string& url, const HttpsOptions& options, const std::function<void(CURL*)>& prepare) {
     initialiseOnce();
     HttpsResponse response;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -66,7 +83,6 @@ HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options) {
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -83,9 +99,12 @@ HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options) {
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    prepare(c);
 
     const CURLcode rc = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
@@ -112,6 +131,39 @@ HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options) {
     }
     response.completed = true;
     return response;
+}
+
+}  // namespace
+
+HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options) {
+    return perform(url, options, [](CURL* c) { curl_easy_setopt(c, CURLOPT_HTTPGET, 1L); });
+}
+
+HttpsResponse httpsPost(const std::string& url, std::string_view body, const std::vector<std::string>& headers,
+                        const HttpsOptions& options) {
+    std::unique_ptr<curl_slist, SlistDeleter> list;
+    for (const std::string& h : headers) {
+        curl_slist* more = curl_slist_append(list.get(), h.c_str());
+        if (!more) {
+            HttpsResponse r;
+            r.error = "Nie można przygotować nagłówków żądania";
+            return r;
+        }
+        (void)list.release();
+        list.reset(more);
+    }
+    // No "Expect: 100-continue" round trip before the body.
+    curl_slist* more = curl_slist_append(list.get(), "Expect:");
+    if (more) {
+        (void)list.release();
+        list.reset(more);
+    }
+    return perform(url, options, [&](CURL* c) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
+    });
 }
 
 std::string joinUrl(std::string_view base, std::string_view file) {

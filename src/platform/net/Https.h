@@ -1,5 +1,6 @@
 #pragma once
-// One blocking HTTPS GET over libcurl, for the update functions and the gateway client.
+// Blocking HTTPS requests over libcurl (GET for the update functions, POST for the gateway
+// client).
 //
 // Only https URLs are fetched. The server's certificate chain and host name are always
 // verified, against the system's CA store or against the CA file given; TLS 1.2 is the lowest
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvar::net {
 
@@ -37,6 +39,8 @@ struct HttpsResponse {
     bool completed = false;
     // The HTTP status of the answer; 0 when none arrived.
     long status = 0;
+    // Its status line ("HTTP/1.1 200 OK"); empty when none arrived.
+    std::string statusLine;
     // The body, unless a sink took it.
     std::string body;
     // Bytes of body received.
@@ -49,6 +53,11 @@ struct HttpsResponse {
 };
 
 HttpsResponse httpsGet(const std::string& url, const HttpsOptions& options = {});
+
+// A POST of the body under the same rules, with the header lines given ("Content-Type: ...",
+// "SOAPAction: ..."); the answer is whatever the server returns, whatever its status.
+HttpsResponse httpsPost(const std::string& url, std::string_view body, const std::vector<std::string>& headers,
+                        const HttpsOptions& options = {});
 
 // The address of a file under a base address ("https://host[:port][/folder]", with or
 // without its closing slash): base + "/" + file.

@@ -38,6 +38,15 @@ protected:
         http.Get("/przekieruj", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/wersja.txt");
         });
+        http.Post("/uslugi", [](const httplib::Request& req, httplib::Response& res) {
+            // Echoes what came: the header lines the test looks at and the body.
+            std::string echo = "CT=" + req.get_header_value("Content-Type") +
+                               "|SA=" + std::to_string(req.get_header_value_count("SOAPAction")) + ":" +
+                               req.get_header_value("SOAPAction") + "|EX=" + req.get_header_value("Expect") +
+                               "|" + req.body;
+            res.status = req.body == "awaria" ? 500 : 200;
+            res.set_content(echo, "text/xml");
+        });
         server_->start();
     }
     static void TearDownTestSuite() {
@@ -142,6 +151,29 @@ TEST_F(Https, SinkProgressAndLimitsTakePartInTheTransfer) {
     o = trusted();
     o.progress = [](std::uint64_t, std::uint64_t) { return false; };
     EXPECT_FALSE(httpsGet(server_->url("duzy.bin"), o).completed);
+}
+
+TEST_F(Https, PostSendsTheBodyWithItsHeaderLinesAndGivesEveryAnswer) {
+    const std::string body = "<a>Zażółć</a>" + std::string(70000, 'x');
+    auto r = kalvar::net::httpsPost(server_->url("uslugi"), body,
+                                    {"Content-Type: text/xml", "SOAPAction: \"urn:sendDocument\""}, trusted());
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.statusLine, "HTTP/1.1 200 OK");
+    EXPECT_EQ(r.body, "CT=text/xml|SA=1:\"urn:sendDocument\"|EX=|" + body);
+
+    // An HTTP error is an answer like any other; the caller decides.
+    r = kalvar::net::httpsPost(server_->url("uslugi"), "awaria", {}, trusted());
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.statusLine, "HTTP/1.1 500 Internal Server Error");
+
+    // The same verification as a GET: an authority not trusted gives no answer.
+    HttpsOptions o;
+    o.caFile = server_->untrustedCaFile();
+    r = kalvar::net::httpsPost(server_->url("uslugi"), "x", {}, o);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.statusLine, "");
+    EXPECT_FALSE(r.error.empty());
 }
 
 TEST(HttpsUrl, FileUnderABaseAddress) {
