@@ -1,6 +1,6 @@
 #pragma once
-// Answers of the e-declaration gateway as tests store them in EPITY: a status check that
-// carries the official receipt, and a send answer.
+// Answers of the e-declaration gateway as tests store them in EPITY and as the gateway double
+// sends them: a status check (with the official receipt or without), and a send answer.
 #include <string>
 
 namespace kalvar::test {
@@ -29,22 +29,34 @@ inline std::string Upo(const std::string& nrRefer, const std::string& nip1 = "",
            "<SigningTime>2024-04-10T10:20:00</SigningTime></Potwierdzenie>";
 }
 
-// The gateway's answer to a status check, in the prefixes the caller chooses.
-inline std::string OdpowiedzUPO(const std::string& upo, const std::string& env = "soapenv", const std::string& ns = "ns") {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + env + ":Envelope xmlns:" + env +
-           "=\"http://schemas.xmlsoap.org/soap/envelope/\"><" + env + ":Body><" + ns + ":requestUPOResponse xmlns:" + ns +
-           "=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\"><" + ns + ":upo>" + Escaped(upo) + "</" + ns + ":upo><" + ns +
-           ":status>200</" + ns + ":status><" + ns + ":statusOpis>Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO</" +
-           ns + ":statusOpis></" + ns + ":requestUPOResponse></" + env + ":Body></" + env + ":Envelope>";
+// The gateway's answer to a status check, in the prefixes the caller chooses: a status with
+// its description and, when given, the receipt.
+inline std::string OdpowiedzStatusu(int status, const std::string& opis, const std::string& upo = "",
+                                    const std::string& env = "soapenv", const std::string& ns = "ns") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + env + ":Envelope xmlns:" + env +
+         "=\"http://schemas.xmlsoap.org/soap/envelope/\"><" + env + ":Body><" + ns + ":requestUPOResponse xmlns:" + ns +
+         "=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\">" +
+         (upo.empty() ? "" : "<" + ns + ":upo>" + Escaped(upo) + "</" + ns + ":upo>") + "<" + ns + ":status>" +
+         std::to_string(status) + "</" + ns + ":status><" + ns + ":statusOpis>" + Escaped(opis) + "</" + ns +
+         ":statusOpis></" + ns + ":requestUPOResponse></" + env + ":Body></" + env + ":Envelope>";
 }
 
-// The gateway's answer to a send.
-inline std::string OdpowiedzWysylki(const std::string& nrRefer, int status) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-           "<soapenv:Body><ns:sendUnsignDocumentResponse xmlns:ns=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\"><ns:refId>" +
-           nrRefer + "</ns:refId><ns:status>" + std::to_string(status) +
-           "</ns:status><ns:statusOpis>Dokument w trakcie przetwarzania</ns:statusOpis></ns:sendUnsignDocumentResponse>"
-           "</soapenv:Body></soapenv:Envelope>";
+// The answer of status 200 carrying the receipt.
+inline std::string OdpowiedzUPO(const std::string& upo, const std::string& env = "soapenv", const std::string& ns = "ns") {
+  return OdpowiedzStatusu(200, "Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO", upo, env, ns);
+}
+
+// The gateway's answer to a send (`element` sendUnsignDocumentResponse or sendDocumentResponse),
+// in the prefix the caller chooses.
+inline std::string OdpowiedzWysylki(const std::string& nrRefer, int status,
+                                    const std::string& element = "sendUnsignDocumentResponse",
+                                    const std::string& ns = "ns",
+                                    const std::string& opis = "Dokument w trakcie przetwarzania") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+         "<soapenv:Body><" + ns + ":" + element + " xmlns:" + ns + "=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\"><" + ns +
+         ":refId>" + nrRefer + "</" + ns + ":refId><" + ns + ":status>" + std::to_string(status) + "</" + ns +
+         ":status><" + ns + ":statusOpis>" + Escaped(opis) + "</" + ns + ":statusOpis></" + ns + ":" + element +
+         "></soapenv:Body></soapenv:Envelope>";
 }
 
 }  // namespace kalvar::test

@@ -51,7 +51,8 @@ void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
 }
 
 // A certificate for `key` named `commonName`, signed by the issuer (itself when null).
-Cert newCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long serial) {
+Cert newCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long serial,
+                    const std::string& names = "") {
     Cert cert(X509_new());
     check(cert != nullptr, "certificate");
     X509_set_version(cert.get(), 2);
@@ -66,7 +67,7 @@ Cert newCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKE
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     if (issuer) {
         addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
-        addExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        addExtension(cert.get(), signer, NID_subject_alt_name, names.c_str());
         addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
     } else {
         addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
@@ -92,12 +93,12 @@ struct HttpsTestServer::Keys {
     Cert ca, server, otherCa;
 };
 
-HttpsTestServer::HttpsTestServer() : keys_(std::make_unique<Keys>()) {
+HttpsTestServer::HttpsTestServer(const std::string& names) : keys_(std::make_unique<Keys>()) {
     Keys& k = *keys_;
     k.caKey = newKey();
     k.ca = newCertificate(k.caKey.get(), "Kalvar test CA", nullptr, nullptr, 1);
     k.serverKey = newKey();
-    k.server = newCertificate(k.serverKey.get(), "127.0.0.1", k.ca.get(), k.caKey.get(), 2);
+    k.server = newCertificate(k.serverKey.get(), "127.0.0.1", k.ca.get(), k.caKey.get(), 2, names);
     k.otherCaKey = newKey();
     k.otherCa = newCertificate(k.otherCaKey.get(), "Other test CA", nullptr, nullptr, 1);
 

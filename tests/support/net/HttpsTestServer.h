@@ -26,7 +26,8 @@ namespace kalvar::test {
 
 class HttpsTestServer {
 public:
-    HttpsTestServer();
+    // `names`: the subject alternative names of the server's certificate.
+    explicit HttpsTestServer(const std::string& names = "IP:127.0.0.1,DNS:localhost");
     ~HttpsTestServer();
     HttpsTestServer(const HttpsTestServer&) = delete;
     HttpsTestServer& operator=(const HttpsTestServer&) = delete;

@@ -1,0 +1,187 @@
+#include "filing/Wysylka.h"
+
+#include <exception>
+#include <vector>
+
+#include "core/GatewayAnswer.h"
+#include "core/IniFile.h"
+#include "core/dictionaries/rokPliki.h"
+#include "core/storage/Zest.h"
+#include "core/storage/dm.h"
+#include "filing/Koperty.h"
+#include "platform/Text.h"
+#include "platform/net/Https.h"
+
+namespace {
+
+constexpr const char* kBrakOdpowiedzi = "Brak odpowiedzi bramki";
+
+std::string BrakElementu(std::string_view element) {
+  return "Odpowiedź bramki nie zawiera elementu " + std::string(element) + ".";
+}
+
+// The set's sent flag and number after a send's answer: sent for 200 (with the number) and
+// for 301 to 398 (the document is being processed), otherwise not sent.
+void OznaczZestawPoWysylce(int zestId, int status, const std::string& nrRef) {
+  zest().SetWyslano(zestId, status == 200 || (status > 300 && status < 399));
+  if (status == 200) zest().SetNr_Refer(zestId, nrRef);
+}
+
+}  // namespace
+
+TBramka TBramka::ZIni() {
+  kalvar::IniFile ini;
+  ini.load(KatalogProgramu() + "Kalvar.ini");
+  TBramka b;
+  b.Produkcja = kalvar::trim(ini.readString("Bramka", "Produkcja", DomyslnaProdukcja));
+  b.Test = kalvar::trim(ini.readString("Bramka", "Test", DomyslnyTest));
+  b.CA = kalvar::trim(ini.readString("Bramka", "CA", ""));
+  return b;
+}
+
+TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, std::string_view akcja,
+                               const std::string& koperta) {
+  kalvar::net::HttpsOptions opcje;
+  opcje.caFile = bramka.CA;
+  opcje.connectTimeoutSeconds = 30;
+  opcje.timeoutSeconds = 300;
+  opcje.maxBytes = 64u << 20;
+  const std::vector<std::string> naglowki = {"Content-Type: text/xml", "Accept: text/html",
+                                             kalvar::gateway::NaglowekSOAPAction(akcja)};
+  const kalvar::net::HttpsResponse r = kalvar::net::httpsPost(adres, koperta, naglowki, opcje);
+  TOdpowiedzBramki o;
+  o.Odebrano = r.completed;
+  o.KodHttp = r.status;
+  o.LiniaStatusu = r.statusLine;
+  o.Tresc = r.body;
+  if (!r.completed)
+    o.Blad = "Nie udało się połączyć z bramką " + adres + ": " + r.error;
+  else if (r.status < 200 || r.status > 299)
+    o.Blad = "Bramka odpowiedziała błędem HTTP: " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
+  return o;
+}
+
+void TWysylka::Linia(const std::string& tekst) const {
+  if (Postep) Postep(tekst);
+}
+
+TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyfikat) {
+  TWynikWysylki w;
+  const TBramka bramka = TBramka::ZIni();
+  const std::string element = certyfikat ? "sendDocumentResponse" : "sendUnsignDocumentResponse";
+
+  recEPity r;
+  r.Zest_Id = zestId;
+  r.Rodz = "U";
+  r.Data_Wysl = kalvar::Date::today();
+  r.Opis_Stat = kBrakOdpowiedzi;
+  r.Xml_Send = r.Xml_Send_PL = tekst;
+  try {
+    r.Nr_Wpis = dm().NextId();
+    ed().ZapiszEPity(r);
+  } catch (const std::exception& e) {
+    // Nothing goes out that could not be recorded first.
+    w.Blad = std::string("Nie udało się zapisać wysyłki w bazie danych: ") + e.what();
+    return w;
+  }
+  w.NrWpis = r.Nr_Wpis;
+
+  const std::string b64 = kalvar::gateway::Base64(tekst);
+  const std::string koperta = certyfikat ? KopertaSendDocument(b64) : KopertaSendUnsignDocument(b64);
+  const std::string_view akcja =
+      certyfikat ? kalvar::gateway::kActionSendDocument : kalvar::gateway::kActionSendUnsignDocument;
+  Linia("Trwa wysyłanie...");
+  const TOdpowiedzBramki o = ZapytajBramke(bramka, bramka.Produkcja, akcja, koperta);
+  w.LiniaStatusu = o.LiniaStatusu;
+  if (o.Odebrano) {
+    Linia("Odpowiedź serwera: " + o.LiniaStatusu);
+    Linia("Rozłączanie...");
+    Linia("Rozłączono");
+    Linia("");
+  }
+
+  if (!o.Udana()) {
+    // The attempt row keeps the cause (and an HTTP error's body); the set stays as it was.
+    w.Blad = o.Blad;
+    r.Opis_Stat = o.Blad;
+    r.Xml_Answ = r.Xml_Answ_PL = o.Tresc;
+    try {
+      ed().ZapiszEPity(r);
+    } catch (const std::exception&) {
+      // The row of the attempt stays as committed; the cause is still shown.
+    }
+    return w;
+  }
+
+  const kalvar::GatewayAnswer a = kalvar::readGatewayAnswer(o.Tresc, element);
+  w.NrRef = a.refId;
+  w.Status = a.status;
+  w.OpisStat = a.statusOpis;
+  w.Kod = a.statusCode();
+  if (!a.found) w.Blad = w.OpisStat = BrakElementu(element);
+  r.Nr_Refer = w.NrRef;
+  r.Status = w.Kod;
+  r.Opis_Stat = w.OpisStat;
+  r.Xml_Answ = r.Xml_Answ_PL = o.Tresc;
+  try {
+    kalvar::SaveScope zapis;
+    ed().ZapiszEPity(r);
+    OznaczZestawPoWysylce(zestId, w.Kod, w.NrRef);
+    zapis.Commit();
+  } catch (const std::exception& e) {
+    w.Blad = std::string("Odpowiedź bramki nie została zapisana w bazie danych: ") + e.what() +
+             "\nNumer referencyjny: " + w.NrRef + "\nStatus: " + w.Status + " " + w.OpisStat;
+    return w;
+  }
+  w.Przyjeta = a.found;
+  return w;
+}
+
+TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
+  TWynikStatusu w;
+  const TBramka bramka = TBramka::ZIni();
+  const std::string koperta = KopertaRequestUPO(wiersz.Nr_Refer);
+  const TOdpowiedzBramki o =
+      ZapytajBramke(bramka, bramka.Adres(wiersz.Rodz), kalvar::gateway::kActionRequestUPO, koperta);
+  if (!o.Udana()) {
+    w.BladProtokolu = o.BladProtokolu();
+    w.Blad = o.Blad;
+    return w;
+  }
+
+  const kalvar::GatewayAnswer a = kalvar::readGatewayAnswer(o.Tresc, "requestUPOResponse");
+  w.Status = a.status;
+  w.OpisStat = a.found ? a.statusOpis : BrakElementu("requestUPOResponse");
+  w.Kod = a.statusCode();
+  std::string nrUpo;
+  if (!a.upo.empty()) {
+    const auto teksty = kalvar::readReceiptTexts(a.upo);
+    if (const auto it = teksty.find("NumerReferencyjny"); it != teksty.end()) nrUpo = kalvar::trim(it->second);
+  }
+  w.NrRef = nrUpo.empty() ? wiersz.Nr_Refer : nrUpo;
+
+  recEPity r;
+  r.Zest_Id = zestId;
+  r.Rodz = kalvar::upperPl(wiersz.Rodz);
+  r.Data_Wysl = kalvar::Date::today();
+  r.Nr_Refer = w.NrRef;
+  r.Status = w.Kod;
+  r.Opis_Stat = w.OpisStat;
+  r.Xml_Send = r.Xml_Send_PL = koperta;
+  r.Xml_Answ = r.Xml_Answ_PL = o.Tresc;
+  try {
+    kalvar::SaveScope zapis;
+    r.Nr_Wpis = dm().NextId();
+    ed().ZapiszEPity(r);
+    if (w.Kod == 200) {
+      zest().SetWyslano(zestId, true);
+      zest().SetNr_Refer(zestId, w.NrRef);
+    }
+    zapis.Commit();
+  } catch (const std::exception& e) {
+    w.Blad = e.what();
+    return w;
+  }
+  w.Zapisany = true;
+  return w;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Talking to the e-declaration gateway: sending a signed declaration and checking its status,
+// each recorded as a row of EPITY with what was sent and what came back.
+//
+// Every request is an HTTPS POST of a SOAP envelope with its SOAPAction line, over TLS 1.2 or
+// later with the gateway's certificate and host name verified. An answer whose HTTP status is
+// not 2xx is a failure, with its cause.
+//
+// A send never loses its reference number: before the request goes out, a row of the attempt
+// ("Brak odpowiedzi bramki", status 0, the text sent) is committed; the gateway's answer then
+// completes that row together with the set's sent flag and number, in one transaction. That row
+// is the only EPITY row ever updated. A status check adds a row of its own once its answer came.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/storage/ed.h"
+
+// Where the gateways are: section [Bramka] of Kalvar.ini beside the program.
+struct TBramka {
+  static constexpr const char* DomyslnaProdukcja = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
+  static constexpr const char* DomyslnyTest = "https://test-bramka.edeklaracje.gov.pl/uslugi/dokumenty";
+
+  std::string Produkcja = DomyslnaProdukcja;  // key "Produkcja"
+  std::string Test = DomyslnyTest;            // key "Test"
+  std::string CA;  // key "CA": a PEM file of the authorities trusted instead of the system's
+
+  static TBramka ZIni();
+  // The gateway of a row's RODZ: "U" production, anything else the test gateway.
+  const std::string& Adres(std::string_view rodz) const { return rodz == "U" ? Produkcja : Test; }
+};
+
+// What one request brought.
+struct TOdpowiedzBramki {
+  bool Odebrano = false;     // an HTTP answer came whole over a verified connection
+  long KodHttp = 0;
+  std::string LiniaStatusu;  // "HTTP/1.1 200 OK"
+  std::string Tresc;         // the answer's body as received
+  std::string Blad;          // why the request failed, for the user; empty when it did not
+  bool Udana() const { return Blad.empty(); }
+  // An HTTP answer other than 2xx.
+  bool BladProtokolu() const { return Odebrano && !Udana(); }
+};
+
+// One POST of the envelope to the address with the operation's SOAPAction line.
+TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, std::string_view akcja,
+                               const std::string& koperta);
+
+// The result of a send.
+struct TWynikWysylki {
+  bool Przyjeta = false;  // the gateway answered with its answer element (whatever the status)
+  int NrWpis = 0;         // the EPITY row of the attempt (0: none could be written)
+  std::string NrRef, Status, OpisStat;  // from the answer
+  int Kod = 0;                          // the status as a number
+  std::string LiniaStatusu;
+  std::string Blad;  // why the send failed: no connection, an HTTP error, an answer without its element
+};
+
+// The result of a status check.
+struct TWynikStatusu {
+  bool Zapisany = false;       // the answer came and its row was recorded
+  bool BladProtokolu = false;  // the gateway answered with an HTTP error
+  std::string Blad;            // why the check failed
+  std::string Status, OpisStat;
+  int Kod = 0;
+  std::string NrRef;  // the number the row was recorded with
+};
+
+class TWysylka {
+ public:
+  // Progress lines of a send: "Trwa wysyłanie...", "Odpowiedź serwera: " + the status line,
+  // "Rozłączanie...", "Rozłączono", "".
+  std::function<void(const std::string&)> Postep;
+
+  // Sends the document (UTF-8 as it goes out: before Base64) of the set to the production
+  // gateway: sendDocument for a certificate-signed document, else sendUnsignDocument.
+  TWynikWysylki Wyslij(int zestId, const std::string& tekst, bool certyfikat);
+
+  // Asks the gateway of the row for the status and receipt of its reference number, records
+  // the answer as a new row of the set (RODZ of the row, upper-cased) and, for status 200,
+  // marks the set sent with the number.
+  TWynikStatusu SprawdzStatus(int zestId, const recEPity& wiersz);
+
+ private:
+  void Linia(const std::string& tekst) const;
+};
