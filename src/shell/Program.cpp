@@ -20,6 +20,7 @@
 #include "printing/przelew/MarginesyFrm.h"
 #include "printing/przelew/PrzelewFrm.h"
 #include "printing/przelew/UstawWydruk.h"
+#include "shell/FKwotyFrm.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
@@ -63,6 +64,8 @@ Program::Program() {
     DomyslneFrm = domyslne_.get();
     test_ = std::make_unique<TTestFrm>();
     TestFrm = test_.get();
+    kwoty_ = std::make_unique<TKwotyFrm>();
+    KwotyFrm = kwoty_.get();
     pom_ = std::make_unique<Tpom>(*dm_);
     zest_ = std::make_unique<TZest>(*dm_);
     kopia_ = std::make_unique<TKopia_Zestawu>(*dm_);
@@ -93,6 +96,8 @@ Program::~Program() {
     kopia_.reset();
     zest_.reset();
     pom_.reset();
+    KwotyFrm = nullptr;
+    kwoty_.reset();
     TestFrm = nullptr;
     test_.reset();
     DomyslneFrm = nullptr;

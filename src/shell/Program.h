@@ -13,6 +13,7 @@ class TWyborUrzad;
 class TOppFrm;
 class TMarginesyFrm;
 class TUstawWydruk;
+class TKwotyFrm;
 class Tdm;
 class Ted;
 class Trw;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<TWyborKraj> wyborKraj_;
     std::unique_ptr<TWyborUrzad> wyborUrzad_;
     std::unique_ptr<TOppFrm> opp_;
+    std::unique_ptr<TKwotyFrm> kwoty_;
     std::unique_ptr<Tpom> pom_;
     std::unique_ptr<TZest> zest_;
     std::unique_ptr<TOpcjeAktualFrm> opcjeAktual_;

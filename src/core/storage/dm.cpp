@@ -145,7 +145,8 @@ Tdm::Tdm()
       trPrzenies(*this), trZalaczWgSymb(*this), trDla_PitO(*this), trLista_Zal(*this, Isolation::ReadCommitted),
       trNotatki(*this), trPod_Update(*this), trDzieci(*this), trPod_Notatki(*this), trUtrata_Prawa(*this),
       trLeki(*this), trWydanie(*this), trGener(*this, Isolation::Snapshot, false),
-      trRead(*this, Isolation::ReadCommitted), trWrite(*this), trUpg(*this, Isolation::Snapshot, false) {
+      trRead(*this, Isolation::ReadCommitted), trWrite(*this), trUpg(*this, Isolation::Snapshot, false),
+      trSklad_Sum(*this) {
     g_dm = this;
 }
 
@@ -522,6 +523,65 @@ void Tdm::WritePod_Notatki(int podatId, const std::string& notatki) {
     trPod_Notatki.Restart();
     Prepared("UPDATE PODATNIK SET NOTATKI = ? WHERE PODAT_ID = ?").setTextBlob(0, notatki).setInt(1, podatId).execute(trPod_Notatki.tx());
     trPod_Notatki.Commit();
+}
+
+std::vector<recSkladSum> Tdm::OpenSklad_Sum(int pitId, int nrPola) {
+    trSklad_Sum.Restart();
+    Statement& st = Prepared(
+        "SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? AND NR_POLA = ? ORDER BY WPIS_ID");
+    std::vector<recSkladSum> out;
+    for (const Row& r : st.setInt(0, pitId).setInt(1, nrPola).open(trSklad_Sum.tx()).all())
+        out.push_back({r.getInt("WPIS_ID"), r.getInt("PIT_ID"), r.getInt("NR_POLA"), amountOf(r, "KWOTA"), r.getString("OPIS")});
+    trSklad_Sum.Commit();
+    return out;
+}
+
+namespace {
+// Runs one write of a dataset and commits it; a failure rolls it back and is raised.
+template <class Write>
+void zapiszJeden(kalvar::DatasetTransaction& tr, Write&& write) {
+    tr.Restart();
+    try {
+        write(tr.tx());
+        tr.Commit();
+    } catch (...) {
+        try {
+            tr.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+}  // namespace
+
+int Tdm::DodajSklad_Sum(int pitId, int nrPola, const std::string& opis, Currency kwota) {
+    const int id = NextId();
+    zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
+        Prepared("INSERT INTO SKLAD_SUM (WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS) VALUES (?, ?, ?, ?, ?)")
+            .setInt(0, id)
+            .setInt(1, pitId)
+            .setInt(2, nrPola)
+            .setNumeric(3, kwota.raw())
+            .setString(4, kalvar::leftChars(opis, 50))
+            .execute(tr);
+    });
+    return id;
+}
+
+void Tdm::ZmienSklad_Sum(int wpisId, const std::string& opis, Currency kwota) {
+    zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
+        Prepared("UPDATE SKLAD_SUM SET KWOTA = ?, OPIS = ? WHERE WPIS_ID = ?")
+            .setNumeric(0, kwota.raw())
+            .setString(1, kalvar::leftChars(opis, 50))
+            .setInt(2, wpisId)
+            .execute(tr);
+    });
+}
+
+void Tdm::UsunSklad_Sum(int wpisId) {
+    zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
+        Prepared("DELETE FROM SKLAD_SUM WHERE WPIS_ID = ?").setInt(0, wpisId).execute(tr);
+    });
 }
 
 namespace {

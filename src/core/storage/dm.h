@@ -110,6 +110,15 @@ struct recPodUpdate {
         Kod_Poczt_Pod;
 };
 
+// One described item of a box's amount breakdown (a row of SKLAD_SUM).
+struct recSkladSum {
+    int Wpis_Id = 0;
+    int Pit_Id = 0;
+    int Nr_Pola = 0;
+    Currency Kwota;
+    std::string Opis;
+};
+
 struct recDziecko {
     int Podat_Id = 0;
     std::string Pesel, Imie, Nazwisko;
@@ -247,6 +256,14 @@ public:
     void WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz);
     std::optional<recWydanie> ReadWydanie(int zestId);
     void WriteWydanie(int zestId, const recWydanie& v);
+    // The items of the breakdown of box nrPola of form pitId, in the order they were added.
+    // Each write is committed at once (a failed one is rolled back and raised); a description
+    // is cut to the 50 characters of its column, an amount to four decimals.
+    std::vector<recSkladSum> OpenSklad_Sum(int pitId, int nrPola);
+    // A new item; its id (WPIS_ID) comes from NextId.
+    int DodajSklad_Sum(int pitId, int nrPola, const std::string& opis, Currency kwota);
+    void ZmienSklad_Sum(int wpisId, const std::string& opis, Currency kwota);
+    void UsunSklad_Sum(int wpisId);
 
     // ---- look-ups
     Currency GetKwotaPodpis(int rok, const std::string& nipPes);
@@ -309,7 +326,7 @@ public:
     // Datasets' own transactions (named after them).
     kalvar::DatasetTransaction trZestawy, trZalacz, trKwoty_Mies, trZestaw_Info, trKwota_ZG, trPrzenies,
         trZalaczWgSymb, trDla_PitO, trLista_Zal, trNotatki, trPod_Update, trDzieci, trPod_Notatki,
-        trUtrata_Prawa, trLeki, trWydanie, trGener, trRead, trWrite, trUpg;
+        trUtrata_Prawa, trLeki, trWydanie, trGener, trRead, trWrite, trUpg, trSklad_Sum;
 };
 
 // The program's main data module (the one created last and still alive).

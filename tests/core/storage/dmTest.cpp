@@ -348,6 +348,34 @@ TEST_P(MainDataModule, AFailedInnerSaveStopsTheOuterCommit) {
     EXPECT_THROW(outer.Commit(), kalvar::db::Error);
 }
 
+TEST_P(MainDataModule, BreakdownItemsOfOneBoxAreKeptApartAndEachWriteIsCommitted) {
+    const int a = dm_->DodajSklad_Sum(10, 52, "Umowa zlecenie", Currency::fromRaw(1005000));
+    const int b = dm_->DodajSklad_Sum(10, 52, std::string(60, 'x'), Currency::fromRaw(-202500));
+    dm_->DodajSklad_Sum(10, 53, "inne pole", 7);
+    dm_->DodajSklad_Sum(11, 52, "inny formularz", 8);
+    EXPECT_LT(a, b);
+    // Committed at once: another connection sees the rows.
+    EXPECT_EQ(db().count("SELECT * FROM SKLAD_SUM WHERE PIT_ID = 10 AND NR_POLA = 52"), 2);
+
+    auto rows = dm_->OpenSklad_Sum(10, 52);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Wpis_Id, a);
+    EXPECT_EQ(rows[0].Opis, "Umowa zlecenie");
+    EXPECT_EQ(rows[0].Kwota.raw(), 1005000);
+    EXPECT_EQ(rows[1].Opis, std::string(50, 'x'));  // cut to its column
+    EXPECT_EQ(rows[1].Pit_Id, 10);
+    EXPECT_EQ(rows[1].Nr_Pola, 52);
+
+    dm_->ZmienSklad_Sum(b, "Zwrot", Currency::fromRaw(-1));
+    dm_->UsunSklad_Sum(a);
+    rows = dm_->OpenSklad_Sum(10, 52);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Opis, "Zwrot");
+    EXPECT_EQ(rows[0].Kwota.raw(), -1);
+    EXPECT_EQ(dm_->OpenSklad_Sum(11, 52).size(), 1u);
+    EXPECT_TRUE(dm_->OpenSklad_Sum(12, 52).empty());
+}
+
 KALVAR_DATABASE_BACKENDS(MainDataModule);
 
 }  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The amount breakdown of a box: TKwotyFrm lists the described items of one box of one form
+// (table SKLAD_SUM) with their running sum; items are added, changed and deleted, each stored
+// at once. "&Zapisz" ends the list with mrOk and the caller puts the sum into the box;
+// "&Anuluj" leaves the box alone, but the items stay stored. TEditKwota edits one item.
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <vector>
+
+#include "core/Kwota.h"
+#include "core/storage/dm.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+class TGSkEditCalc;
+
+namespace kalvar {
+class FormKit;
+}
+
+// The rows of the list shown in its grid: "Opis" and "Kwota".
+class KwotyModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setRows(std::vector<recSkladSum> rows);
+    const std::vector<recSkladSum>& rows() const { return rows_; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    std::vector<recSkladSum> rows_;
+};
+
+class TKwotyFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKwotyFrm(QWidget* parent = nullptr);
+
+    // Shows the list of box `nrPola` of form `pitId` modally, with the description of the list
+    // kind (OpisyKwot; 0: none). mrOk after "&Zapisz", mrCancel otherwise.
+    int Edit(int pitId, int nrPola, int rodzajListy);
+    // The sum of the items as last computed (kept after the window closed).
+    Currency GetSuma() const { return suma_; }
+    // Whether the last Edit added, changed or deleted an item (also when it ended with
+    // "&Anuluj").
+    bool Zmieniono() const { return zmieniono_; }
+
+    const KwotyModel& Kwoty() const { return model_; }
+    // The current row of the grid, -1 when the list is empty.
+    int BiezacyWiersz() const;
+    void UstawWiersz(int row);
+
+    QToolButton* InsertBtn;
+    QToolButton* EditBtn;
+    QToolButton* DeleteBtn;
+    QTableView* Grid;
+    QLabel* PozycjaOpisLbl;
+    QPushButton* PostBtn;
+    QPushButton* CancelBtn;
+    QLabel* SumaLbl;
+
+private:
+    void Otworz(int wybranyId);
+    void LiczSume();
+    void UstawPrzyciski();
+    void Dodaj();
+    void Popraw();
+    void Usun();
+
+    KwotyModel model_;
+    int pitId_ = 0;
+    int nrPola_ = 0;
+    Currency suma_;
+    bool zmieniono_ = false;
+};
+
+class TEditKwota : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEditKwota(QWidget* parent = nullptr);
+
+    // A new item of box `nrPola` of form `pitId`: blank description, amount 0.
+    int Dodaj(int pitId, int nrPola);
+    // The given stored item.
+    int Edit(const recSkladSum& item);
+    // The id of the item written by the last "Zapisz" (a new one's too).
+    int WpisId() const { return wpisId_; }
+
+    QLineEdit* EdOpis;
+    TGSkEditCalc* EdKwota;
+    QPushButton* PostBtn;
+    QPushButton* CancelBtn;
+
+private:
+    void Zapisz();
+
+    bool nowy_ = false;
+    int pitId_ = 0;
+    int nrPola_ = 0;
+    int wpisId_ = 0;
+};
+
+// The one list every window uses, created at start-up.
+extern TKwotyFrm* KwotyFrm;
+
+// What a form window's "..." of box n does: the list of the box; on mrOk the sum goes into the
+// box's amount edit and the box's leave hands it to the model as if typed. True when the sum
+// was put in.
+bool WstawSumePozycji(kalvar::FormKit& okno, int pitId, int n, int rodzajListy);

@@ -1,0 +1,206 @@
+// The amount breakdown list of a box, driven as a user drives it, over the embedded database.
+#include "shell/FKwotyFrm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/dictionaries/Opisy.h"
+#include "shell/PickerDialog.h"
+#include "shell/kit/FormKit.h"
+#include "shell/widgets/zz_EditCalc.h"
+#include "support/window/WindowTest.h"
+
+namespace {
+
+using kalvar::mrCancel;
+using kalvar::mrOk;
+
+class KwotyList : public kalvar::test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dataModule();
+        KwotyFrm = &list;
+    }
+    void TearDown() override {
+        KwotyFrm = nullptr;
+        WindowTest::TearDown();
+    }
+    // The next modal dialog gets `step` once it is shown.
+    static void nextDialog(std::function<void(QWidget&)> step) {
+        QTimer::singleShot(0, [step] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            step(*w);
+        });
+    }
+    // "&Dodaj" with an item typed and saved with Enter.
+    void dodaj(const QString& opis, const QString& kwota) {
+        nextDialog([opis, kwota](QWidget& w) {
+            auto& d = dynamic_cast<TEditKwota&>(w);
+            EXPECT_TRUE(d.EdOpis->text().isEmpty());
+            EXPECT_EQ(d.EdKwota->text(), QStringLiteral("0,00"));
+            type(d.EdOpis, opis);
+            type(d.EdKwota, kwota);
+            QTest::keyClick(d.EdKwota, Qt::Key_Return);
+        });
+        QTest::mouseClick(list.InsertBtn, Qt::LeftButton);
+    }
+    long long stored(int pit, int nr) {
+        return database().count("SELECT * FROM SKLAD_SUM WHERE PIT_ID = " + std::to_string(pit) +
+                                " AND NR_POLA = " + std::to_string(nr));
+    }
+
+    TKwotyFrm list;
+};
+
+TEST_F(KwotyList, ItemsAreSummedAndTheSumGoesBackOnZapisz) {
+    const int result = runModal([&] { return list.Edit(801, 52, 1); },
+                                [&](QWidget&) {
+                                    EXPECT_EQ(list.windowTitle(), QStringLiteral("[poz. 52]"));
+                                    EXPECT_EQ(list.PozycjaOpisLbl->text().toStdString(), OpisyKwot(1));
+                                    dodaj("Umowa o pracę", "100,50");
+                                    dodaj("Korekta", "-20,25");
+                                    EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 80,25 zł"));
+                                    EXPECT_EQ(list.Kwoty().rowCount(), 2);
+                                    EXPECT_EQ(list.BiezacyWiersz(), 1);  // the new item
+                                    EXPECT_TRUE(list.EditBtn->isEnabled());
+                                    QTest::mouseClick(list.PostBtn, Qt::LeftButton);
+                                });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(list.GetSuma().raw(), 802500);
+    EXPECT_TRUE(list.Zmieniono());
+    EXPECT_EQ(stored(801, 52), 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(KwotyList, CancelAfterAChangeKeepsTheItemsAndTellsOfIt) {
+    const int result = runModal([&] { return list.Edit(802, 52, 0); },
+                                [&](QWidget&) {
+                                    EXPECT_TRUE(list.PozycjaOpisLbl->text().isEmpty());
+                                    dodaj("Premia", "300");
+                                    QTest::mouseClick(list.CancelBtn, Qt::LeftButton);
+                                });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(list.Zmieniono());
+    EXPECT_EQ(stored(802, 52), 1);
+    // Reopened: the item and its sum are there; nothing changed this time.
+    runModal([&] { return list.Edit(802, 52, 0); },
+             [&](QWidget& w) {
+                 EXPECT_EQ(list.Kwoty().rowCount(), 1);
+                 EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 300,00 zł"));
+                 QTest::keyClick(&w, Qt::Key_Escape);
+             });
+    EXPECT_FALSE(list.Zmieniono());
+    // Another box and another form have lists of their own.
+    runModal([&] { return list.Edit(802, 53, 0); }, [&](QWidget& w) {
+        EXPECT_EQ(list.Kwoty().rowCount(), 0);
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+}
+
+TEST_F(KwotyList, ChangingAndDeletingItems) {
+    runModal([&] { return list.Edit(803, 60, 0); },
+             [&](QWidget& w) {
+                 dodaj("a", "1");
+                 dodaj("b", "2");
+                 dodaj("c", "3");
+                 list.UstawWiersz(1);
+                 nextDialog([](QWidget& d) {
+                     auto& e = dynamic_cast<TEditKwota&>(d);
+                     EXPECT_EQ(e.EdOpis->text(), QStringLiteral("b"));
+                     EXPECT_EQ(e.EdKwota->text(), QStringLiteral("2,00"));
+                     type(e.EdKwota, "20");
+                     QTest::mouseClick(e.PostBtn, Qt::LeftButton);
+                 });
+                 QTest::mouseClick(list.EditBtn, Qt::LeftButton);
+                 EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 24,00 zł"));
+                 EXPECT_EQ(list.BiezacyWiersz(), 1);
+
+                 messages.answers({false, true});
+                 QTest::mouseClick(list.DeleteBtn, Qt::LeftButton);  // No: kept
+                 EXPECT_EQ(list.Kwoty().rowCount(), 3);
+                 QTest::mouseClick(list.DeleteBtn, Qt::LeftButton);  // Yes
+                 EXPECT_EQ(list.Kwoty().rowCount(), 2);
+                 EXPECT_EQ(list.BiezacyWiersz(), 1);  // the row after it
+                 EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 4,00 zł"));
+                 QTest::keyClick(&w, Qt::Key_Escape);
+             });
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Usunąć bieżącą pozycję z wykazu?",
+                                                          "Usunąć bieżącą pozycję z wykazu?"}));
+    EXPECT_EQ(stored(803, 60), 2);
+}
+
+TEST_F(KwotyList, ABoxWithoutItemsThatWasEmptyStaysEmpty) {
+    const kalvar::BoxTable tabela{255, 3, {{"Strona &1", {{1, 100}}}},
+                                  {kalvar::Kwota(52, 1, 0, 0, "52.").Kropki(), kalvar::Kwota(53, 1, 0, 1, "53.").Kropki()}};
+    QWidget okno;
+    auto* pages = new QTabWidget(&okno);
+    (new QVBoxLayout(&okno))->addWidget(pages);
+    kalvar::FormKit kit(tabela, *pages);
+    std::vector<std::pair<int, bool>> left;
+    kit.onAmountLeft = [&](int n, Currency, bool empty) { left.emplace_back(n, empty); };
+    auto* f53 = kit.control<TGSkEditCalc>("F53");
+    f53->SetValue(5);
+
+    const auto zapisz = [&](int n) {
+        bool put = false;
+        runModal(
+            [&] {
+                put = WstawSumePozycji(kit, 804, n, 0);
+                return 0;
+            },
+            [&](QWidget&) {
+                EXPECT_FALSE(list.EditBtn->isEnabled());
+                EXPECT_FALSE(list.DeleteBtn->isEnabled());
+                EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 0,00 zł"));
+                QTest::mouseClick(list.PostBtn, Qt::LeftButton);
+            });
+        return put;
+    };
+    EXPECT_TRUE(zapisz(52));
+    EXPECT_TRUE(kit.control<TGSkEditCalc>("F52")->IsEmpty());
+    EXPECT_TRUE(zapisz(53));
+    EXPECT_EQ(f53->text(), QStringLiteral("0,00"));  // a filled box shows a formatted zero
+    EXPECT_EQ(left, (std::vector<std::pair<int, bool>>{{52, true}, {53, false}}));
+}
+
+// A suite of its own: a database whose connection has prepared nothing before the trigger.
+class KwotyListFailure : public KwotyList {};
+
+TEST_F(KwotyListFailure, AFailedWriteIsReportedAndTheItemDialogStaysOpen) {
+    database().exec("CREATE EXCEPTION E_SKLAD 'Zapis zablokowany w tescie'");
+    database().exec("CREATE TRIGGER T_SKLAD FOR SKLAD_SUM BEFORE INSERT AS BEGIN EXCEPTION E_SKLAD; END");
+    runModal([&] { return list.Edit(805, 52, 0); },
+             [&](QWidget& w) {
+                 nextDialog([&](QWidget& d) {
+                     auto& e = dynamic_cast<TEditKwota&>(d);
+                     type(e.EdOpis, "x");
+                     QTest::mouseClick(e.PostBtn, Qt::LeftButton);
+                     EXPECT_TRUE(e.isVisible());
+                     EXPECT_EQ(e.EdOpis->text(), QStringLiteral("x"));
+                     ASSERT_EQ(messages.count(), 1u);
+                     EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+                     EXPECT_NE(messages.last().text.find("Zapis zablokowany w tescie"), std::string::npos);
+                     e.reject();
+                 });
+                 QTest::mouseClick(list.InsertBtn, Qt::LeftButton);
+                 EXPECT_EQ(list.Kwoty().rowCount(), 0);
+                 EXPECT_FALSE(list.Zmieniono());
+                 QTest::keyClick(&w, Qt::Key_Escape);
+             });
+    EXPECT_EQ(stored(805, 52), 0);
+}
+
+}  // namespace
