@@ -1,6 +1,7 @@
 #pragma once
 // Runs an entry that shows a modal dialog and, once the dialog is up, a step on it.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -16,7 +17,10 @@ inline int runModal(const std::function<int()>& entry, const std::function<void(
             ADD_FAILURE() << "no modal dialog is shown";
             return;
         }
+        QPointer<QWidget> shown(w);
         step(*w);
+        // A step that failed half-way leaves its dialog open: close it, or the test would hang.
+        if (::testing::Test::HasFailure() && shown && shown->isVisible()) shown->close();
     });
     return entry();
 }

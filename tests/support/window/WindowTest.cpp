@@ -1,6 +1,7 @@
 #include "support/window/WindowTest.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>

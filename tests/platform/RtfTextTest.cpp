@@ -1,0 +1,34 @@
+#include "platform/RtfText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kalvar::isRtf;
+using kalvar::rtfToText;
+
+TEST(RtfText, TextOfARichEditNote) {
+    // As a rich edit streams out a note: tables, styles, Polish letters in code page 1250.
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1045{\\fonttbl{\\f0\\fnil\\fcharset238 MS Sans Serif;}"
+        "{\\f1\\fswiss\\fcharset238 Arial;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+        "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind4\\uc1\\pard\\lang1045\\b\\f0\\fs16 Zaliczki "
+        "za\\b0  2023\\par\r\n\\cf1 Ma\\'b3\\'bfonek:\\tab brak\\par\r\n\\pard\\fi-200\\li200 Klamry \\{ i \\} oraz \\\\\\par\r\n}\r\n";
+    EXPECT_TRUE(isRtf(rtf));
+    EXPECT_EQ(rtfToText(rtf), "Zaliczki za 2023\nMałżonek:\tbrak\nKlamry { i } oraz \\");
+}
+
+TEST(RtfText, UnicodeCharactersAndTheirStandIns) {
+    EXPECT_EQ(rtfToText("{\\rtf1\\uc1 Euro \\u8364? i \\u-3972?x\\par}"), "Euro € i \uF07Cx");
+    EXPECT_EQ(rtfToText("{\\rtf1\\uc2 \\u379\\'af\\'afle}"), "Żle");  // two stand-ins skipped
+    EXPECT_EQ(rtfToText("{\\rtf1 a\\~b\\_c\\-d}"), "a\u00A0b-cd");
+}
+
+TEST(RtfText, OtherTextsAreNoRtf) {
+    EXPECT_FALSE(isRtf("<!DOCTYPE HTML>"));
+    EXPECT_FALSE(isRtf("zwykły tekst"));
+    EXPECT_FALSE(isRtf(""));
+    EXPECT_EQ(rtfToText("{\\rtf1 niedomknięte"), "niedomknięte");
+}
+
+}  // namespace
