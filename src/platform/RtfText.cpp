@@ -9,24 +9,6 @@
 namespace kalvar {
 namespace {
 
-void appendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Destinations whose content is no text of the document.
 bool skippedDestination(std::string_view word) {
     static const char* const kSkipped[] = {
@@ -107,9 +89,7 @@ std::string rtfToText(std::string_view rtf) {
                     stack.back().uc = static_cast<int>(param);
                 } else if (word == "u" && hasParam) {
                     if (!stack.back().skip) {
-                        std::string ch;
-                        appendUtf8(ch, static_cast<unsigned>(param < 0 ? param + 65536 : param));
-                        out += ch;
+                        out += utf8Of(static_cast<char32_t>(param < 0 ? param + 65536 : param));
                         pendingSkip = stack.back().uc;
                     }
                 } else if (skippedDestination(word)) {

@@ -100,6 +100,12 @@ int toCp1250Byte(char32_t cp) {
 
 }  // namespace
 
+std::string utf8Of(char32_t cp) {
+  std::string out;
+  encode(cp, out);
+  return out;
+}
+
 std::string trimLeft(std::string_view s) {
   std::size_t b = 0;
   while (b < s.size() && isBlankOrControl(static_cast<unsigned char>(s[b]))) ++b;

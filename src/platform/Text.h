@@ -40,6 +40,9 @@ std::string toWin1250CharRefs(std::string_view s);
 // by "?"; still UTF-8.
 std::string toWin1250Safe(std::string_view s);
 
+// The UTF-8 bytes of one code point.
+std::string utf8Of(char32_t cp);
+
 // True when the bytes form valid UTF-8.
 bool isValidUtf8(std::string_view s);
 

@@ -25,7 +25,7 @@ std::string notesToStore(const QTextDocument& document) {
     std::string out;
     out.reserve(static_cast<std::size_t>(html.size()));
     for (const char32_t cp : html.toUcs4()) {
-        const std::string ch = QString::fromUcs4(&cp, 1).toStdString();
+        const std::string ch = utf8Of(cp);
         if (cp < 0x80 || fitsWin1250(ch))
             out += ch;
         else
