@@ -1,7 +1,6 @@
 #include "support/window/WindowTest.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
