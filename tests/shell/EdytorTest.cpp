@@ -126,6 +126,17 @@ TEST_F(NotesEditor, EveryKindOfStoredNoteShowsItsText) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(NotesEditor, ReopensWithTheSizeItHadWhenClosed) {
+    edytuj([](TEditorFrm& e) {
+        e.resize(500, 320);
+        zamknij(e);
+    });
+    edytuj([](TEditorFrm& e) {
+        EXPECT_EQ(e.size(), QSize(500, 320));
+        zamknij(e);
+    });
+}
+
 // A suite of its own: the trigger must be there before the data module prepares its update.
 class NotesEditorFailure : public NotesEditor {};
 
