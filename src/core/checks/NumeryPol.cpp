@@ -48,9 +48,10 @@ bool NipSumaOK(const std::string& Nip) {
   static constexpr std::array<int, 9> wagi = {6, 5, 7, 2, 3, 4, 5, 6, 7};
   int suma = 0;
   for (std::size_t i = 0; i < wagi.size(); ++i) suma += wagi[i] * Wartosc(Nip[i]);
-  int kontrolna = suma % 11;
-  if (kontrolna == 10) kontrolna = 0;
-  return kontrolna == Wartosc(Nip[9]);
+  // A weighted sum leaving 10 has no check digit: no such NIP is ever issued, so the number is
+  // refused rather than read as ending in 0.
+  const int kontrolna = suma % 11;
+  return kontrolna != 10 && kontrolna == Wartosc(Nip[9]);
 }
 
 bool SprawdzNIP(const std::string& Nip) {

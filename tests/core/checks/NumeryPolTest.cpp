@@ -17,11 +17,13 @@ void ExpectAll(bool (*check)(const std::string&), std::initializer_list<Case> ca
 }
 
 TEST(IdentifierChecks, Nip) {
-  // 5260250995: weighted sum 225, remainder 5. 1234563030: remainder 10 counts as 0.
+  // 5260250995: weighted sum 225, remainder 5. 1234563030 and 1234567890: remainder 10, which
+  // no issued NIP has, whatever the last digit.
   ExpectAll(SprawdzNIP, {{"", true},
                          {"5260250995", true},
                          {"5260250994", false},
-                         {"1234563030", true},
+                         {"1234563030", false},
+                         {"1234567890", false},
                          {"1234563031", false},
                          {" 5260250995", false},
                          {"5260250995 ", false},
@@ -30,7 +32,7 @@ TEST(IdentifierChecks, Nip) {
                          {"52602509951", false},
                          {"526025099a", false}});
   EXPECT_FALSE(NipSumaOK(""));
-  EXPECT_TRUE(NipSumaOK("1234563030"));
+  EXPECT_FALSE(NipSumaOK("1234563030"));
 }
 
 TEST(IdentifierChecks, Pesel) {
