@@ -15,6 +15,7 @@
 #include "core/dictionaries/rokPliki.h"
 #include "core/komun.h"
 #include "core/storage/Kopia_Zestawu.h"
+#include "filing/ui/PotwierdzFrm.h"
 #include "shell/TestFrm.h"
 #include "shell/sets/ListHooks.h"
 #include "printing/przelew/MarginesyFrm.h"
@@ -78,6 +79,9 @@ Program::Program() {
     ustawWydruk_ = std::make_unique<TUstawWydruk>();
     UstawWydruk = ustawWydruk_.get();
     akcjeListy().Przelew = [](int zestId) { TPrzelewFrm().Pokaz(zestId); };
+    // The e-filing window, with its builder, sending wizard and receipt print window.
+    potwierdz_ = std::make_unique<TPotwierdzFrm>();
+    akcjeListy().Wysylka = [this](int zestId) { potwierdz_->Pokaz(zestId); };
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -87,6 +91,8 @@ Program::Program() {
 
 Program::~Program() {
     UstawPoWczytaniuOPP({});
+    akcjeListy().Wysylka = nullptr;
+    potwierdz_.reset();
     akcjeListy().Przelew = nullptr;
     UstawWydruk = nullptr;
     ustawWydruk_.reset();

@@ -23,6 +23,7 @@ class TOpcjeAktualFrm;
 class TDomyslneFrm;
 class TTestFrm;
 class TKopia_Zestawu;
+class TPotwierdzFrm;
 
 namespace kalvar {
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<TKopia_Zestawu> kopia_;
     std::unique_ptr<TMarginesyFrm> marginesy_;
     std::unique_ptr<TUstawWydruk> ustawWydruk_;
+    std::unique_ptr<TPotwierdzFrm> potwierdz_;
     bool running_ = true;
 };
 

@@ -121,6 +121,8 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         kalvar::akcjeListy().Przelew(4321);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Nie ma zestawu o numerze 4321."});
         messages.clear();
+        // The e-filing window behind the list's "Wysyłka".
+        EXPECT_TRUE(kalvar::akcjeListy().Wysylka);
         program.mainWindow().show();
 
         // "OPP" shows the organisation list for browsing.
@@ -139,6 +141,7 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
     EXPECT_EQ(TestFrm, nullptr);
     EXPECT_EQ(UstawWydruk, nullptr);
     EXPECT_FALSE(kalvar::akcjeListy().Przelew);
+    EXPECT_FALSE(kalvar::akcjeListy().Wysylka);
     const std::string ini = folder.readIni();
     EXPECT_EQ(ini.rfind("[Baza]\nPlik=" + db.database() + "\n", 0), 0u);
     EXPECT_NE(ini.find("[Form]\nTop=70\nLeft=80\nWidth=686\nHeight=538\n"), std::string::npos);

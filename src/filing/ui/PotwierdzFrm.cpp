@@ -69,7 +69,8 @@ TPotwierdzFrm::TPotwierdzFrm(TTworzXmlFrm* budowa, TSendDocFrm* kreator, TWydruk
   auto* gora = new QHBoxLayout;
   gora->addWidget(sendBtn_);
   gora->addWidget(closeBtn_);
-  gora->addWidget(komun_, 1);
+  gora->addWidget(komun_);
+  gora->addStretch(1);
 
   auto* info = new QLabel(QStringLiteral("Informacje o wysyłce"), this);
   grid_ = new QTableWidget(0, 5, this);

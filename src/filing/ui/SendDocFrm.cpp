@@ -1,5 +1,7 @@
 #include "filing/ui/SendDocFrm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -109,7 +111,7 @@ TSendDocFrm::TSendDocFrm(TTworzXmlFrm& budowa, QWidget* parent) : QDialog(parent
   lvCertificates_->setRootIsDecorated(false);
   lvCertificates_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvCertificates_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lvCertificates_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lvCertificates_->header()->setStretchLastSection(true);
   podpisSprzetowyBtn_ = new QPushButton(QStringLiteral("Podpisz używając &certyfikatu"), certBox);
   podpisSprzetowyBtn_->setObjectName(QStringLiteral("PodpisSprzetowyBtn"));
   podpisSprzetowyBtn_->setEnabled(false);
@@ -194,6 +196,11 @@ void TSendDocFrm::Przygotuj(int zestId) {
   for (const TCertyfikat& c : certyfikaty_) {
     auto* w = new QTreeWidgetItem(lvCertificates_, {Q(c.Wlasciciel), Q(c.Waznosc()), Q(c.Identyfikator)});
     w->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  // Every name and date is read whole: the columns take the width of their contents.
+  for (int k = 0; k < 2; ++k) {
+    lvCertificates_->resizeColumnToContents(k);
+    lvCertificates_->setColumnWidth(k, std::max(lvCertificates_->columnWidth(k) + 16, k == 0 ? 180 : 110));
   }
   if (lvCertificates_->topLevelItemCount() > 0) lvCertificates_->setCurrentItem(lvCertificates_->topLevelItem(0));
 
