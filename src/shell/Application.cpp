@@ -9,21 +9,13 @@
 #include <thread>
 
 #include "core/komun.h"
+#include "platform/Signals.h"
 
 namespace kalvar {
 
 namespace {
 
 std::atomic<bool> g_terminationRequested{false};
-
-sigset_t terminationSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGHUP);
-    return set;
-}
 
 }  // namespace
 
@@ -40,11 +32,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         MsgBlad("Nieoczekiwany błąd programu.");
     }
     return false;
-}
-
-void blockTerminationSignals() {
-    const sigset_t set = terminationSignals();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 bool terminationRequested() { return g_terminationRequested.load(); }

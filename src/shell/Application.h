@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <atomic>
 
+#include "platform/Signals.h"
+
 namespace kalvar {
 
 class Application : public QApplication {
@@ -31,12 +33,6 @@ private:
     QPointer<QWidget> mainWindow_;    // used in the GUI thread only
     std::atomic<bool> running_{false};  // the main window is named: start-up is over
 };
-
-// Blocks SIGTERM, SIGINT and SIGHUP in the calling thread and so in every thread created
-// after it. Called first thing in main(): the embedded database engine installs handlers of
-// its own that swallow those signals, and a signal that lands in one of its threads breaks
-// the engine's later shutdown; one thread of ours waits for them instead.
-void blockTerminationSignals();
 
 // Whether a termination signal has arrived during start-up; message boxes are no longer
 // shown after one.

@@ -1,13 +1,11 @@
 // kalvar-bramka: runs the local gateway double until Ctrl-C. It answers a send with status 301
 // and a new reference number, the first status check of that number with 301 and every later
 // one with 200 and a receipt. It prints the lines of Kalvar.ini that send the program to it.
-#include <pthread.h>
-#include <signal.h>
-
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "platform/Signals.h"
 #include "support/net/GatewayDouble.h"
 
 int main(int argc, char**) {
@@ -17,13 +15,9 @@ int main(int argc, char**) {
                      "Uruchamia lokalną bramkę e-Deklaracji do prób wysyłki (do Ctrl-C).\n");
         return 2;
     }
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
     // Blocked before the server's threads start, so that only sigwait below receives them.
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    kalvar::blockTerminationSignals();
+    const sigset_t set = kalvar::terminationSignals();
     try {
         kalvar::test::GatewayDouble bramka;
         std::printf(

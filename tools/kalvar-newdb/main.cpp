@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/storage/NewDatabase.h"
+#include "platform/Signals.h"
 
 extern const char* const kKalvarSchema;
 
@@ -23,14 +24,9 @@ namespace {
 std::atomic<const char*> g_temporary{nullptr};
 
 void StopOnTerminationSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
     // Blocked before the database engine starts its threads, so only ours receives them.
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    std::thread([set] {
+    kalvar::blockTerminationSignals();
+    std::thread([set = kalvar::terminationSignals()] {
         int sig = 0;
         while (sigwait(&set, &sig) != 0) {
         }
