@@ -204,6 +204,24 @@ bool Tdm::PolaczBaze(const std::string& plik) {
     }
 }
 
+namespace {
+// Runs one write of a dataset and commits it; a failure rolls it back and is raised.
+template <class Write>
+void zapiszJeden(kalvar::DatasetTransaction& tr, Write&& write) {
+    tr.Restart();
+    try {
+        write(tr.tx());
+        tr.Commit();
+    } catch (...) {
+        try {
+            tr.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+}  // namespace
+
 Statement& Tdm::Prepared(const std::string& sql) {
     auto it = prepared_.find(sql);
     if (it == prepared_.end()) it = prepared_.emplace(sql, std::make_unique<Statement>(baza_, sql)).first;
@@ -218,9 +236,7 @@ std::optional<Row> Tdm::Lookup(Statement& st) {
 }
 
 void Tdm::ExecWrite(Statement& st) {
-    trWrite.Restart();
-    st.execute(trWrite.tx());
-    trWrite.Commit();
+    zapiszJeden(trWrite, [&](Transaction& tr) { st.execute(tr); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -507,9 +523,9 @@ std::string Tdm::ReadNotatki(int zestId) {
 }
 
 void Tdm::WriteNotatki(int zestId, const std::string& notatki) {
-    trNotatki.Restart();
-    Prepared("UPDATE ZESTAW SET NOTATKI = ? WHERE ZEST_ID = ?").setTextBlob(0, notatki).setInt(1, zestId).execute(trNotatki.tx());
-    trNotatki.Commit();
+    zapiszJeden(trNotatki, [&](Transaction& tr) {
+        Prepared("UPDATE ZESTAW SET NOTATKI = ? WHERE ZEST_ID = ?").setTextBlob(0, notatki).setInt(1, zestId).execute(tr);
+    });
 }
 
 std::string Tdm::ReadPod_Notatki(int podatId) {
@@ -520,9 +536,9 @@ std::string Tdm::ReadPod_Notatki(int podatId) {
 }
 
 void Tdm::WritePod_Notatki(int podatId, const std::string& notatki) {
-    trPod_Notatki.Restart();
-    Prepared("UPDATE PODATNIK SET NOTATKI = ? WHERE PODAT_ID = ?").setTextBlob(0, notatki).setInt(1, podatId).execute(trPod_Notatki.tx());
-    trPod_Notatki.Commit();
+    zapiszJeden(trPod_Notatki, [&](Transaction& tr) {
+        Prepared("UPDATE PODATNIK SET NOTATKI = ? WHERE PODAT_ID = ?").setTextBlob(0, notatki).setInt(1, podatId).execute(tr);
+    });
 }
 
 std::vector<recSkladSum> Tdm::OpenSklad_Sum(int pitId, int nrPola) {
@@ -535,24 +551,6 @@ std::vector<recSkladSum> Tdm::OpenSklad_Sum(int pitId, int nrPola) {
     trSklad_Sum.Commit();
     return out;
 }
-
-namespace {
-// Runs one write of a dataset and commits it; a failure rolls it back and is raised.
-template <class Write>
-void zapiszJeden(kalvar::DatasetTransaction& tr, Write&& write) {
-    tr.Restart();
-    try {
-        write(tr.tx());
-        tr.Commit();
-    } catch (...) {
-        try {
-            tr.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-}  // namespace
 
 int Tdm::DodajSklad_Sum(int pitId, int nrPola, const std::string& opis, Currency kwota) {
     const int id = NextId();

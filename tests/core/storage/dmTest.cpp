@@ -376,6 +376,20 @@ TEST_P(MainDataModule, BreakdownItemsOfOneBoxAreKeptApartAndEachWriteIsCommitted
     EXPECT_TRUE(dm_->OpenSklad_Sum(12, 52).empty());
 }
 
+TEST_P(MainDataModule, AFailedSmallWriteIsRolledBackAndLeavesNoTransactionRunning) {
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NOTATKI) VALUES (1, 2023, 'PIT-37', '30', 'stara')");
+    db().exec("INSERT INTO PODATNIK (PODAT_ID, NOTATKI) VALUES (2, 'stara')");
+    db().exec("CREATE EXCEPTION E_ZAPIS 'zapis odrzucony'");
+    db().exec("CREATE TRIGGER T_ZESTAW FOR ZESTAW BEFORE UPDATE AS BEGIN EXCEPTION E_ZAPIS; END");
+    db().exec("CREATE TRIGGER T_PODATNIK FOR PODATNIK BEFORE UPDATE AS BEGIN EXCEPTION E_ZAPIS; END");
+    // Neither statement was prepared before on the module's connection, so both see the triggers.
+    EXPECT_ANY_THROW(dm_->WriteNotatki(1, "nowa"));
+    EXPECT_FALSE(dm_->trNotatki.Active());
+    EXPECT_ANY_THROW(dm_->WritePod_Notatki(2, "nowa"));
+    EXPECT_FALSE(dm_->trPod_Notatki.Active());
+    EXPECT_EQ(dm_->ReadPod_Notatki(2), "stara");
+}
+
 KALVAR_DATABASE_BACKENDS(MainDataModule);
 
 }  // namespace
