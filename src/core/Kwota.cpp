@@ -54,6 +54,13 @@ void PodzialPodMal(std::uint8_t sposob, Currency (&para)[2], Currency calosc, Cu
   }
 }
 
+KwotaPozaZakresem::KwotaPozaZakresem()
+    : std::range_error("Kwota poza dopuszczalnym zakresem: największa to " + KwotaEkran(kMaxKwotaWpisu) + " zł") {}
+
+void SprawdzKwoteWpisu(Currency k) {
+  if (k.raw() > kMaxKwotaWpisu.raw() || k.raw() < -kMaxKwotaWpisu.raw()) throw KwotaPozaZakresem();
+}
+
 bool KwotaPusta(const recKwota& k) { return k.Pusta && k.Kwota.raw() == 0; }
 
 bool KwotyRozne(const recKwota& a, const recKwota& b) {

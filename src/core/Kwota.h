@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 // An amount: a signed 64-bit count of ten-thousandths of a złoty (database numeric(18,4)).
@@ -38,6 +39,19 @@ public:
 private:
   std::int64_t raw_ = 0;
 };
+
+// The largest magnitude of an amount typed into a box: 9 999 999 999 999,99 zł. Every sum a
+// form makes of such amounts stays far within the 64-bit range.
+inline constexpr Currency kMaxKwotaWpisu = Currency::fromRaw(99'999'999'999'999'900);
+
+// An amount typed beyond kMaxKwotaWpisu (raised by the setters of the models' boxes).
+class KwotaPozaZakresem : public std::range_error {
+public:
+  KwotaPozaZakresem();
+};
+
+// Raises KwotaPozaZakresem when the magnitude of the amount exceeds kMaxKwotaWpisu.
+void SprawdzKwoteWpisu(Currency k);
 
 // The value of one box or attachment position; the empty value is amount 0 with Pusta set.
 struct recKwota {

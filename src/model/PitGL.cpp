@@ -146,6 +146,7 @@ bool TPitGL::GetWypelniona(int n) const {
 
 void TPitGL::SetPole(int n, recKwota k) {
   if (!Poprawny(n)) return;
+  if (!FUpdating) SprawdzKwoteWpisu(k.Kwota);  // an entry, not a computed value
   if (!WartoscWgTypu(Info[n].TypPola, k)) return;
   if (Kwoty[n].Kwota.raw() == k.Kwota.raw() && Kwoty[n].Pusta == k.Pusta) return;
   Kwoty[n] = k;
@@ -173,6 +174,7 @@ Currency TPitGL::GetKwota2(int n) const { return Poprawny(n) ? Kwoty2[n].Kwota :
 
 void TPitGL::SetPole2(int n, recKwota k) {
   if (!Poprawny(n)) return;
+  if (!FUpdating) SprawdzKwoteWpisu(k.Kwota);
   if (k.Pusta) k.Kwota = Currency();
   if (Kwoty2[n].Kwota.raw() == k.Kwota.raw() && Kwoty2[n].Pusta == k.Pusta) return;
   Kwoty2[n] = k;

@@ -25,7 +25,9 @@
 //    1..600; a writer ignores such a number (nothing is ever written out of bounds).
 //  * Value types (TypPola) on SetPole: 4 percent 0..100, 5 year 0 or 1900..3000, 6 months
 //    0..12 (0 stored as empty); years and months rounded half to even; a value outside its
-//    type's range is ignored without a message; 1, 2, 3 accept any amount.
+//    type's range is ignored without a message; 1, 2, 3 accept any amount. An amount written
+//    from outside a compute (an entry) beyond kMaxKwotaWpisu in magnitude raises
+//    KwotaPozaZakresem and is not stored, so that no sum of a form can overflow.
 //
 // Loading and saving talk to the storage layer (Tdm, Trw, TZest, Tpom). A family's save runs its
 // steps inside ZapiszWJednejTransakcji: one transaction, committed once, rolled back whole when

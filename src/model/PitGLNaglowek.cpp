@@ -240,9 +240,13 @@ bool TPitGL::JestOPP() const {
 }
 
 Currency TPitGL::Oblicz15Proc(Currency x) {
-  // 1.5 % to the nearest ten-thousandth (half to even): x × 15 / 1000 in ten-thousandths.
-  const Currency y = Currency::fromRaw(kalvar::roundHalfEven(x.raw() * 15, 3));
-  return ObetnijDo10Gr(y);
+  // 1.5 % to the nearest ten-thousandth (half to even): x × 15 / 1000 in ten-thousandths, the
+  // product in 128 bits (it may pass the 64-bit range; the result never does).
+  const __int128 v = static_cast<__int128>(x.raw()) * 15;
+  __int128 q = v / 1000;
+  const __int128 r2 = (v % 1000) * 2 * (v < 0 ? -1 : 1);
+  if (r2 > 1000 || (r2 == 1000 && (q & 1) != 0)) q += v < 0 ? -1 : 1;
+  return ObetnijDo10Gr(Currency::fromRaw(static_cast<std::int64_t>(q)));
 }
 
 bool TPitGL::RachunekPodany() const {

@@ -104,6 +104,7 @@ bool TZalacznik::GetWypelniona(int n) const {
 
 void TZalacznik::SetPole(int n, recKwota k) {
   if (!Poprawny(n)) return;
+  if (!FUpdating) SprawdzKwoteWpisu(k.Kwota);  // an entry, not a computed value
   if (!WartoscWgTypu(Info[n].TypPola, k)) return;
   if (Kwoty[n].Kwota.raw() == k.Kwota.raw() && Kwoty[n].Pusta == k.Pusta) return;
   Kwoty[n] = k;

@@ -13,7 +13,8 @@
 // version's first..last or outside 1..200; writers ignore a number outside 1..200.
 // Value types on SetPole: 4 percent 0..100, 5 year 0 or 1900..3000, 6 months 0..12 (0 stored
 // as empty); years and months rounded half to even; a value outside its type's range is
-// ignored without a message.
+// ignored without a message. An amount written outside a compute (an entry) beyond
+// kMaxKwotaWpisu in magnitude raises KwotaPozaZakresem and is not stored.
 //
 // Printing and filing reach an attachment through IZalacznik. Ownership is plain: whoever
 // creates the model (the factory's caller, a window) owns it and frees it.

@@ -230,6 +230,9 @@ TEST(PitGLNaglowek, Oblicz15ProcAndOppMaximum) {
       {-12345600, -185000},  // cut towards zero
       {66634, 1000},         // 6,6634: 1.5 % is 0,099951, rounded to 0,1000 before the cut
       {66633, 0},            // 6,6633: 0,099950 rounds to 0,0999 and is cut to 0
+      // The ends of the range: the product passes 64 bits, the result does not.
+      {INT64_MAX, 138350580552821000},
+      {INT64_MIN, -138350580552821000},
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(TPitGL::Oblicz15Proc(Currency::fromRaw(p.podatek)).raw(), p.max) << p.podatek;

@@ -1,6 +1,8 @@
 // Boxes of the main-return base: value-type rules, recompute, bounds, attributes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "support/model/TestPit.h"
 
 namespace {
@@ -92,6 +94,45 @@ TEST(PitGLPola, OneComputePerChangeAndNoneForTheSameValue) {
   EXPECT_EQ(m.GetKwota(13).raw(), 30000);
   m.SetPole2(13, Wart(30000));
   EXPECT_EQ(m.ObliczWywolan, 3);
+}
+
+TEST(PitGLPola, AnEntryBeyondTheLargestAmountIsRefusedAComputedValueIsNot) {
+  const std::int64_t max = kMaxKwotaWpisu.raw();
+  const struct {
+    std::int64_t raw;
+    bool refused;
+  } cases[] = {{max, false}, {-max, false}, {max + 1, true}, {-max - 1, true},
+               {INT64_MAX, true}, {INT64_MIN, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raw);
+    Model m;
+    const auto box = [&] { return m.GetKwota(1).raw(); };
+    const auto second = [&] { return m.GetKwota2(13).raw(); };
+    if (c.refused) {
+      EXPECT_THROW(m.SetKwota(1, Currency::fromRaw(c.raw)), KwotaPozaZakresem);
+      EXPECT_THROW(m.SetPole(1, Wart(c.raw, true)), KwotaPozaZakresem);  // even as an empty value
+      EXPECT_THROW(m.SetPole2(13, Wart(c.raw)), KwotaPozaZakresem);
+      EXPECT_EQ(box(), 0);
+      EXPECT_EQ(second(), 0);
+      EXPECT_EQ(m.ObliczWywolan, 0);
+    } else {
+      m.SetKwota(1, Currency::fromRaw(c.raw));
+      m.SetPole2(13, Wart(c.raw));
+      EXPECT_EQ(box(), c.raw);
+      EXPECT_EQ(second(), c.raw);
+    }
+  }
+  // A compute writes what it computes, beyond the entry limit too.
+  Model m;
+  m.BeginUpdate();
+  m.SetKwota(16, Currency::fromRaw(3 * max));
+  m.EndUpdate();
+  EXPECT_EQ(m.GetKwota(16).raw(), 3 * max);
+  try {
+    m.SetKwota(2, Currency::fromRaw(max + 100));
+  } catch (const KwotaPozaZakresem& e) {
+    EXPECT_STREQ(e.what(), "Kwota poza dopuszczalnym zakresem: największa to 9\u00a0999\u00a0999\u00a0999\u00a0999,99 zł");
+  }
 }
 
 TEST(PitGLPola, SuspendedAfterConstructionAndWhileUpdating) {

@@ -77,6 +77,16 @@ TEST(Zalacznik, ValueTypeRulesAndRecompute) {
   EXPECT_EQ(m.ObliczWywolan, 1);  // suspended; EndUpdate does not recompute by itself
 }
 
+TEST(Zalacznik, AnEntryBeyondTheLargestAmountIsRefused) {
+  Nowy m;
+  EXPECT_THROW(m.SetKwota(1, Currency::fromRaw(kMaxKwotaWpisu.raw() + 1)), KwotaPozaZakresem);
+  EXPECT_THROW(m.SetPole(1, K(INT64_MIN)), KwotaPozaZakresem);
+  EXPECT_TRUE(m.GetPole(1).Pusta);
+  EXPECT_EQ(m.ObliczWywolan, 0);
+  m.SetKwota(1, Currency::fromRaw(-kMaxKwotaWpisu.raw()));
+  EXPECT_EQ(m.GetKwota(1).raw(), -kMaxKwotaWpisu.raw());
+}
+
 TEST(Zalacznik, ReadsOutsideTheVersionAndArithmetic) {
   Nowy m;
   for (int n : {0, 41, 200, 201, -1}) {

@@ -323,4 +323,30 @@ TEST(Pit37Druk, BoxesWithoutAPrintRuleWarn) {
   EXPECT_EQ(msgs.count(), 1u);
 }
 
+// The largest amount an entry accepts, in every box of the form at once, for every filing
+// method: the compute stays within the range of an amount (the sanitizer build reports any
+// overflow), and no box comes out beyond what ninety such amounts make.
+template <class T>
+void EveryBoxAtTheLargestAmount() {
+  for (std::int64_t znak : {1, -1}) {
+    for (std::uint8_t sposob = 0; sposob <= 3; ++sposob) {
+      SCOPED_TRACE(std::to_string(znak) + " sposób " + std::to_string(sposob));
+      auto m = Model<T>(sposob);
+      for (int n = m->nr_Pierwsza_Poz(); n <= m->nr_Ostatnia_Poz(); ++n)
+        m->SetKwota(n, Currency::fromRaw(znak * kMaxKwotaWpisu.raw()));
+      m->Oblicz();
+      for (int n = m->nr_Pierwsza_Poz(); n <= m->nr_Ostatnia_Poz(); ++n) {
+        const std::int64_t v = m->GetKwota(n).raw();
+        EXPECT_LE(v < 0 ? -(v + 1) : v, 90 * kMaxKwotaWpisu.raw()) << "box " << n;
+      }
+      EXPECT_LE(m->MaxKwotaOPP().raw(), m->PodatekNalezny().raw() < 0 ? 0 : m->PodatekNalezny().raw());
+    }
+  }
+}
+
+TEST(Pit37Oblicz, TheLargestAmountInEveryBoxComputesWithinRange) {
+  EveryBoxAtTheLargestAmount<TPit37_29>();
+  EveryBoxAtTheLargestAmount<TPit37_30>();
+}
+
 }  // namespace
