@@ -29,7 +29,20 @@
 
 namespace kalvar {
 
-std::string connectionWarning(const std::string& database) {
+std::string connectionWarning(const std::string& database, const std::string& engineMessage) {
+    // The engine's message on one line: its parts follow one another ("-" starts each next one).
+    std::string engine;
+    std::size_t start = 0;
+    while (start <= engineMessage.size()) {
+        std::size_t end = engineMessage.find('\n', start);
+        if (end == std::string::npos) end = engineMessage.size();
+        std::string part = engineMessage.substr(start, end - start);
+        start = end + 1;
+        while (!part.empty() && (part.front() == '-' || part.front() == ' ' || part.front() == '\r')) part.erase(0, 1);
+        while (!part.empty() && (part.back() == ' ' || part.back() == '\r')) part.pop_back();
+        if (part.empty()) continue;
+        engine += (engine.empty() ? "" : "; ") + part;
+    }
     // On Linux the usual first cause is a Firebird server service that is not running
     // (only a database on a server needs one; the embedded engine needs nothing started).
     return "Nie udało się połączyć z bazą: " + database +
@@ -39,7 +52,8 @@ std::string connectionWarning(const std::string& database) {
            "1. Nie został uruchomiony serwer baz danych Firebird\r"
            "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
            "    np. poleceniem \"systemctl start firebird3.0\"),\r"
-           "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini.";
+           "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini." +
+           (engine.empty() ? std::string() : "\r\rKomunikat bazy danych: " + engine);
 }
 
 Program::Program() {
@@ -126,7 +140,7 @@ Program::~Program() {
 
 void Program::connect() {
     if (!dm_->PolaczBaze()) {
-        MsgUwaga(connectionWarning(dm_->PlikBazy()));
+        MsgUwaga(connectionWarning(dm_->PlikBazy(), dm_->BladPolaczenia()));
         running_ = false;
         return;
     }

@@ -69,7 +69,8 @@ private:
 };
 
 // The warning shown when the database named in Kalvar.ini cannot be opened; lines are
-// separated by carriage returns.
-std::string connectionWarning(const std::string& database);
+// separated by carriage returns. The engine's own message, when there is one, is its last line
+// (it tells the causes the usual two do not, such as a database another program has open).
+std::string connectionWarning(const std::string& database, const std::string& engineMessage = {});
 
 }  // namespace kalvar

@@ -4,6 +4,11 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -42,6 +47,75 @@ protected:
     void TearDown() override { kalvar::test::resetOptionGlobals(); }
 };
 
+// Another program holding a database open (kalvar-hold-database, beside the tests), until
+// the object ends.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& database) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        char* const argv[] = {const_cast<char*>("kalvar-hold-database"), const_cast<char*>(database.c_str()), nullptr};
+        if (posix_spawn(&pid_, "./kalvar-hold-database", &actions, nullptr, argv, environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        char c = 0;
+        while (read(out[0], &c, 1) == 1 && c != '\n') said_ += c;
+        close(out[0]);
+    }
+    ~OtherProgram() {
+        if (input_ >= 0) close(input_);  // its input ends: it detaches and ends
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    // "ready" once it holds the database.
+    const std::string& said() const { return said_; }
+
+private:
+    pid_t pid_ = 0;
+    int input_ = -1;
+    std::string said_;
+};
+
+TEST_F(Startup, ADatabaseAnotherProgramHoldsIsReportedWithTheEnginesReason) {
+    if (!std::filesystem::exists("kalvar-hold-database")) GTEST_SKIP() << "kalvar-hold-database is not built beside the tests";
+    ProgramFolder folder(true);
+    kalvar::test::TempDatabase db;
+    db.connection().disconnect();  // this process lets go of it: the other program takes it
+    OtherProgram other(db.database());
+    ASSERT_EQ(other.said(), "ready");
+    folder.writeIni("[Baza]\nPlik=" + db.database() + "\n");
+    RecordingMessages messages;
+    {
+        kalvar::Program program;
+        EXPECT_FALSE(program.running());
+    }
+    ASSERT_FALSE(messages.empty());
+    const std::string& text = messages.messages().front().text;
+    // The usual warning, then the engine's own words on the last line.
+    const std::string usual = kalvar::connectionWarning(db.database());
+    EXPECT_EQ(text.substr(0, usual.size()), usual);
+    const std::string last = text.substr(text.rfind('\r') + 1);
+    EXPECT_EQ(last.rfind("Komunikat bazy danych: ", 0), 0u) << last;
+    EXPECT_NE(last.find(db.database()), std::string::npos) << last;
+    EXPECT_EQ(text.substr(usual.size(), 2), "\r\r");
+}
+
+TEST(ConnectionWarning, TheEnginesMessageBecomesOneLastLine) {
+    EXPECT_EQ(kalvar::connectionWarning("/b.fdb", ""), kalvar::connectionWarning("/b.fdb"));
+    const std::string w = kalvar::connectionWarning(
+        "/b.fdb", "I/O error during \"open\" operation for file \"/b.fdb\"\n-Error while trying to open file\n-No such file or directory\n");
+    EXPECT_EQ(w, kalvar::connectionWarning("/b.fdb") +
+                     "\r\rKomunikat bazy danych: I/O error during \"open\" operation for file \"/b.fdb\"; Error while "
+                     "trying to open file; No such file or directory");
+}
+
 TEST_F(Startup, AWrongDatabaseIsReportedAndTheProgramEndsWithoutTouchingTheIni) {
     ProgramFolder folder(true);
     const std::string ini =
@@ -56,15 +130,19 @@ TEST_F(Startup, AWrongDatabaseIsReportedAndTheProgramEndsWithoutTouchingTheIni) 
         const kalvar::Message& first = messages.messages().front();
         EXPECT_EQ(first.kind, kalvar::MessageKind::Warning);
         EXPECT_EQ(first.caption, "Uwaga");
-        // Seven lines separated by carriage returns, the second one empty.
-        EXPECT_EQ(first.text,
-                  "Nie udało się połączyć z bazą: /nie/ma/takiej/bazy.fdb\r"
-                  "\r"
-                  "Najczęstsze przyczyny to:\r"
-                  "1. Nie został uruchomiony serwer baz danych Firebird\r"
-                  "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
-                  "    np. poleceniem \"systemctl start firebird3.0\"),\r"
-                  "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini.");
+        // Seven lines separated by carriage returns, the second one empty; after an empty line
+        // the engine's own words.
+        const std::string usual =
+            "Nie udało się połączyć z bazą: /nie/ma/takiej/bazy.fdb\r"
+            "\r"
+            "Najczęstsze przyczyny to:\r"
+            "1. Nie został uruchomiony serwer baz danych Firebird\r"
+            "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
+            "    np. poleceniem \"systemctl start firebird3.0\"),\r"
+            "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini.";
+        EXPECT_EQ(first.text.substr(0, usual.size()), usual);
+        EXPECT_EQ(first.text.substr(usual.size()).rfind("\r\rKomunikat bazy danych: ", 0), 0u) << first.text;
+        EXPECT_NE(first.text.find("/nie/ma/takiej/bazy.fdb\""), std::string::npos) << first.text;
         // The dictionaries are loaded all the same.
         EXPECT_FALSE(ListaKrajow.empty());
         EXPECT_GT(OppFrm->model().allCount(), 0);
@@ -79,7 +157,8 @@ TEST_F(Startup, WithoutIniThereIsNoDatabaseAndNoIniIsWritten) {
         kalvar::Program program;
         EXPECT_FALSE(program.running());
         ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.messages().front().text, kalvar::connectionWarning(""));
+        EXPECT_EQ(messages.messages().front().text.rfind(kalvar::connectionWarning("") + "\r\rKomunikat bazy danych: ", 0),
+                  0u);
     }
     EXPECT_FALSE(folder.hasIni());
 }

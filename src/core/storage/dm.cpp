@@ -198,8 +198,10 @@ bool Tdm::PolaczBaze() { return PolaczBaze(PlikBazy()); }
 bool Tdm::PolaczBaze(const std::string& plik) {
     try {
         Polacz(plik);
+        bladPolaczenia_.clear();
         return true;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        bladPolaczenia_ = e.what();
         return false;
     }
 }

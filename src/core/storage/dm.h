@@ -211,6 +211,8 @@ public:
     bool PolaczBaze();
     // The same for a given database (a file path or host:/path).
     bool PolaczBaze(const std::string& plik);
+    // Why the last PolaczBaze failed, in the database engine's words (empty after a success).
+    const std::string& BladPolaczenia() const { return bladPolaczenia_; }
     // Connects and raises the database error when it fails.
     void Polacz(const std::string& plik);
     void Rozlacz();
@@ -316,6 +318,7 @@ private:
     void CloseTransactions();
 
     kalvar::db::Connection baza_;
+    std::string bladPolaczenia_;
     std::unique_ptr<kalvar::db::Transaction> save_;
     int saveDepth_ = 0;
     bool saveFailed_ = false;
