@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -317,8 +318,10 @@ void Tdm::AktualizujLeki() {
 
 int Tdm::NextId() {
     // Several users of one server may ask at once: a lock conflict is tried again in a new
-    // transaction; any other failure rolls back and is raised, never handing out a doubtful id.
+    // transaction, for as long as the connection's lock timeout (each wait is bounded by it
+    // too); any other failure rolls back and is raised, never handing out a doubtful id.
     constexpr int kAttempts = 20;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(baza_.lockTimeout());
     for (int attempt = 1;; ++attempt) {
         trGener.Restart();
         try {
@@ -337,7 +340,7 @@ int Tdm::NextId() {
                 trGener.Rollback();
             } catch (...) {
             }
-            if (!e.isLockConflict() || attempt == kAttempts) throw;
+            if (!e.isLockConflict() || attempt == kAttempts || std::chrono::steady_clock::now() >= until) throw;
         } catch (...) {
             try {
                 trGener.Rollback();

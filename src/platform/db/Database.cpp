@@ -159,7 +159,8 @@ Connection::~Connection() {
 }
 
 Connection::Connection(Connection&& o) noexcept
-    : att_(std::exchange(o.att_, nullptr)), database_(std::move(o.database_)), counts_(o.counts_) {}
+    : att_(std::exchange(o.att_, nullptr)), database_(std::move(o.database_)), counts_(o.counts_),
+      lockTimeout_(o.lockTimeout_) {}
 
 Connection& Connection::operator=(Connection&& o) noexcept {
     if (this != &o) {
@@ -170,6 +171,7 @@ Connection& Connection::operator=(Connection&& o) noexcept {
         att_ = std::exchange(o.att_, nullptr);
         database_ = std::move(o.database_);
         counts_ = o.counts_;
+        lockTimeout_ = o.lockTimeout_;
     }
     return *this;
 }
@@ -301,6 +303,8 @@ void Transaction::start(Isolation isolation) {
     st.check();
     tpb->insertTag(st(), isc_tpb_write);
     tpb->insertTag(st(), isc_tpb_wait);
+    // Never wait without limit for another workstation's uncommitted change.
+    if (con_->lockTimeout_ > 0) tpb->insertInt(st(), isc_tpb_lock_timeout, con_->lockTimeout_);
     if (isolation == Isolation::ReadCommitted) {
         tpb->insertTag(st(), isc_tpb_read_committed);
         tpb->insertTag(st(), isc_tpb_rec_version);
@@ -865,6 +869,29 @@ StatementKind Statement::kind(Transaction& tr) {
     return kind_;
 }
 
+namespace {
+
+// The table a writing statement names (UPDATE t, INSERT INTO t, DELETE FROM t, UPDATE OR
+// INSERT INTO t, MERGE INTO t), or nothing.
+std::string TableOf(const std::string& sql) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < sql.size() && words.size() < 5) {
+        while (i < sql.size() && (isBlank(sql[i]) || sql[i] == '(')) ++i;
+        std::size_t j = i;
+        while (j < sql.size() && !isBlank(sql[j]) && sql[j] != '(') ++j;
+        if (j > i) words.push_back(upper(std::string_view(sql).substr(i, j - i)));
+        i = j;
+    }
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const std::string& w = words[k];
+        if (w == "INTO" || w == "FROM" || (w == "UPDATE" && words[k + 1] != "OR")) return words[k + 1];
+    }
+    return {};
+}
+
+}  // namespace
+
 std::uint64_t Statement::execute(Transaction& tr) {
     prepare(tr);
     std::vector<unsigned char> in;
@@ -873,7 +900,17 @@ std::uint64_t Statement::execute(Transaction& tr) {
     Status st;
     st_->execute(st(), tr.handle(), inMeta, inMeta ? in.data() : nullptr, nullptr, nullptr);
     if (inMeta) inMeta->release();
-    st.check();
+    if (st.failed()) {
+        Error e = st.error();
+        if (!e.isLockConflict()) throw e;
+        // Another workstation's save holds the row: say so rather than only the engine's words.
+        const std::string table = TableOf(sql_);
+        throw Error((table.empty() ? std::string("Dane") : "Wiersz tabeli " + table) +
+                        " jest zmieniany na innym stanowisku (czekano do " +
+                        std::to_string(tr.connection().lockTimeout()) +
+                        " s). Zapis nie został wykonany; spróbuj ponownie za chwilę.\n" + e.what(),
+                    e.gdsCode(), e.codes());
+    }
     con_->count(kind_);
     const ISC_UINT64 n = st_->getAffectedRecords(st());
     return st.failed() ? 0 : n;

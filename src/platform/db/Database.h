@@ -38,8 +38,10 @@ public:
     // Whether the status vector holds the code.
     bool has(long code) const;
     // A lock conflict with a concurrent transaction (deadlock, update conflict, lock timeout):
-    // the work may succeed when it is tried again in a new transaction.
+    // the work may succeed when it is tried again in a new transaction. A write that meets one
+    // is reported as a row in use on another workstation, with the table named.
     bool isLockConflict() const;
+    const std::vector<long>& codes() const { return codes_; }
 
 private:
     long gdsCode_;
@@ -96,6 +98,13 @@ public:
     static Connection create(const std::string& database, unsigned pageSize = 8192,
                              const std::string& charset = "WIN1250");
 
+    // How long a statement waits for a row another transaction has changed and not yet
+    // committed (another workstation's save) before it fails; for transactions started from
+    // now on. By default kDefaultLockTimeout seconds.
+    void setLockTimeout(int seconds) { lockTimeout_ = seconds; }
+    int lockTimeout() const { return lockTimeout_; }
+    static constexpr int kDefaultLockTimeout = 10;
+
     bool connected() const { return att_ != nullptr; }
     const std::string& database() const { return database_; }
     void disconnect();
@@ -125,6 +134,7 @@ private:
     Firebird::IAttachment* att_ = nullptr;
     std::string database_;
     StatementCounts counts_;
+    int lockTimeout_ = kDefaultLockTimeout;
 };
 
 class Transaction {
@@ -138,7 +148,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // Starts the transaction (read-write, waiting on locks). Raises when already active.
+    // Starts the transaction (read-write, waiting on locks at most the connection's lock
+    // timeout). Raises when already active.
     void start(Isolation isolation = Isolation::Snapshot);
     bool active() const { return tr_ != nullptr; }
     void commit();

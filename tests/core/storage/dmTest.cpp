@@ -75,6 +75,44 @@ TEST_P(MainDataModule, NextIdWaitsForAnotherUserOfTheCounter) {
     EXPECT_EQ(db().scalar("SELECT NEXT_ID FROM GENER"), 101);
 }
 
+TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage) {
+    db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (7, 10, 5)");
+    db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (7, 11, 1)");
+    // Another workstation's save holds box 10 and does not commit.
+    kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
+    kalvar::db::Transaction tr(other, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(other, "UPDATE KWOTY SET KWOTA = 9 WHERE PIT_ID = 7 AND NR_POLA = 10").execute(tr);
+
+    dm_->Baza().setLockTimeout(1);
+    try {
+        SaveScope save(*dm_);
+        rw_->OpenKwoty(7);
+        rw_->WriteKwota(7, 11, recKwota{Currency(2), false});
+        rw_->WriteKwota(7, 10, recKwota{Currency(6), false});
+        rw_->CloseKwoty();
+        save.Commit();
+        ADD_FAILURE() << "saved";
+    } catch (const kalvar::db::Error& e) {
+        EXPECT_TRUE(e.isLockConflict());
+        EXPECT_EQ(std::string(e.what()).rfind("Wiersz tabeli KWOTY jest zmieniany na innym stanowisku (czekano do 1 s). "
+                                             "Zapis nie został wykonany; spróbuj ponownie za chwilę.\n",
+                                             0),
+                  0u)
+            << e.what();
+    }
+    tr.rollback();
+    // Nothing of the save stayed, and once the row is free the same save goes through.
+    EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 7 AND NR_POLA = 11"), 1);
+    {
+        SaveScope save(*dm_);
+        rw_->OpenKwoty(7);
+        rw_->WriteKwota(7, 10, recKwota{Currency(6), false});
+        rw_->CloseKwoty();
+        save.Commit();
+    }
+    EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 7 AND NR_POLA = 10"), 6);
+}
+
 TEST_P(MainDataModule, IdsStayTakenWhenASaveRollsBack) {
     {
         SaveScope save(*dm_);
