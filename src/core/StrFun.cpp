@@ -63,6 +63,28 @@ std::string SklejSpacja(std::string_view a, std::string_view b) {
 }
 std::string SklejSpacjaPrzelew(std::string_view a, std::string_view b) { return SklejSpacja(a, b); }
 
+std::vector<std::string> Linie(std::string_view tekst) {
+  std::vector<std::string> linie;
+  while (!tekst.empty()) {
+    const std::size_t lf = tekst.find('\n');
+    std::string_view linia = tekst.substr(0, lf);
+    if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
+    linie.emplace_back(linia);
+    if (lf == std::string_view::npos) break;
+    tekst.remove_prefix(lf + 1);
+  }
+  return linie;
+}
+
+std::string TekstLinii(const std::vector<std::string>& linie) {
+  std::string t;
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    if (i > 0) t += "\r\n";
+    t += linie[i];
+  }
+  return t;
+}
+
 std::string WCudzyslowie(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string DataSQL(kalvar::Date d) {

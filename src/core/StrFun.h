@@ -2,6 +2,7 @@
 // String, date and number helpers shared by the whole program.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Kwota.h"
 #include "platform/Date.h"
@@ -30,6 +31,11 @@ bool TNToBool(std::string_view text);
 std::string SklejSpacja(std::string_view a, std::string_view b);
 std::string SklejSpacjaPrzelew(std::string_view a, std::string_view b);
 std::string WCudzyslowie(std::string_view s);
+
+// The lines of a multi-line text (breaks CR LF or LF; a final break adds no empty line), and
+// lines joined again with CR LF, as long texts are stored.
+std::vector<std::string> Linie(std::string_view tekst);
+std::string TekstLinii(const std::vector<std::string>& linie);
 
 // 'dd-MON-yyyy' with the apostrophes, e.g. '05-JAN-2023'.
 std::string DataSQL(kalvar::Date d);

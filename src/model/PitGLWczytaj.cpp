@@ -2,7 +2,6 @@
 // The loads read through the storage modules' own transactions; the save steps are called by a
 // family's save inside one SaveScope (see TPitGL::ZapiszWJednejTransakcji), and every store
 // writes only what differs from the stored value.
-#include <sstream>
 
 #include "core/Deklar.h"
 #include "core/StrFun.h"
@@ -44,17 +43,6 @@ recKwota KwotaRec(const std::optional<kalvar::db::Row>& r, const char* kolumna) 
 
 // "T"/"N" flags of the set header read as the stored text begins: T, t, Y, y are true.
 bool TakNie(const std::string& s) { return !s.empty() && (s[0] == 'T' || s[0] == 't' || s[0] == 'Y' || s[0] == 'y'); }
-
-std::vector<std::string> Linie(const std::string& tekst) {
-  std::vector<std::string> linie;
-  std::string linia;
-  std::istringstream in(tekst);
-  while (std::getline(in, linia)) {
-    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
-    linie.push_back(linia);
-  }
-  return linie;
-}
 
 std::string Tekst(int pitId, int n) {
   rw().OpenTeksty(pitId);

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/checks/NumeryPol.h"
 #include "core/StrFun.h"
 #include "core/XmlText.h"
+#include "core/storage/Zest.h"
 #include "core/storage/dm.h"
 #include "core/storage/rw.h"
 #include "model/ListaZal.h"
 #include "model/NipCaption.h"
+#include "model/TworzPIT.h"
 #include "model/Zmienne.h"
 #include "platform/Text.h"
 
@@ -233,6 +236,50 @@ void TZalacznik::SetNipPesMal(const std::string& s) {
 void TZalacznik::SetImieMal(const std::string& s) { ImieMal = kalvar::leftChars(TrimUpper(s), 30); }
 void TZalacznik::SetNazwiskoMal(const std::string& s) { NazwiskoMal = kalvar::leftChars(TrimUpper(s), 81); }
 
+bool TZalacznik::MalzonekPodany() const {
+  return !NipPesMal.empty() || !NazwiskoMal.empty() || !ImieMal.empty() || !DataUrMal.isZero();
+}
+
+bool TZalacznik::MalzonekZZestawu() const { return GetWspolnie() && (Glowny == kalvar::form::PIT36 || Glowny == kalvar::form::PIT37); }
+
+void TZalacznik::WczytajDaneMalzonka() {
+  if (MalzonekZZestawu()) {
+    recNID nid;
+    dm().GetNIDMal(Zest_Id, nid);
+    SetNipPesMal(kalvar::trim(nid.NipPes));
+    SetNazwiskoMal(nid.Nazwisko);
+    SetImieMal(nid.Imie);
+    SetDataUrMal(nid.DataUr);
+    return;
+  }
+  rw().OpenTeksty(Id);
+  SetNipPesMal(rw().ReadTekst(Id, nr_Nip_Mal()));
+  SetNazwiskoMal(rw().ReadTekst(Id, nr_Nazwisko_Mal()));
+  SetImieMal(rw().ReadTekst(Id, nr_Imie_Mal()));
+  rw().CloseTeksty();
+  rw().OpenDaty(Id);
+  SetDataUrMal(rw().ReadData(Id, nr_DataUr_Mal()));
+  rw().CloseDaty();
+}
+
+void TZalacznik::ZapiszDaneMalzonka() {
+  if (MalzonekZZestawu()) {
+    zest().SetNIP_PES_MAL(Zest_Id, NipPesMal);
+    zest().SetNazwisko_MAL(Zest_Id, NazwiskoMal);
+    zest().SetImie_MAL(Zest_Id, ImieMal);
+    zest().SetDataUr_MAL(Zest_Id, DataUrMal);
+    return;
+  }
+  rw().OpenTeksty(Id);
+  rw().WriteTekst(Id, nr_Nip_Mal(), NipPesMal);
+  rw().WriteTekst(Id, nr_Nazwisko_Mal(), NazwiskoMal);
+  rw().WriteTekst(Id, nr_Imie_Mal(), ImieMal);
+  rw().CloseTeksty();
+  rw().OpenDaty(Id);
+  rw().WriteData(Id, nr_DataUr_Mal(), DataUrMal);
+  rw().CloseDaty();
+}
+
 std::string TZalacznik::GetNipCaptionPod() const { return NipCaptionWgRoku(1, NipPes, 0, GetRodzaj(), Rok); }
 std::string TZalacznik::GetNipCaptionMal() const { return NipCaptionWgRoku(2, NipPesMal, 1, GetRodzaj(), Rok); }
 
@@ -334,6 +381,39 @@ void TZalacznik::Weryfikuj() {
 
 void TZalacznik::DodajBlad(const TBlad& blad) const { AddBlad(blad); }
 
+void TZalacznik::DodajBlad(int n, const std::string& tekst) const { DodajBlad(n, std::to_string(n), tekst); }
+
+void TZalacznik::DodajBlad(int n, const std::string& opisNr, const std::string& tekst) const {
+  AddBlad(TBlad{.NrPola = n, .OpisNR = opisNr, .OpisBL = tekst});
+}
+
+void TZalacznik::DodajOstrzezenie(int n, const std::string& tekst) const {
+  AddOstrzez(TBlad{.NrPola = n, .OpisNR = std::to_string(n), .OpisBL = tekst});
+}
+
+void TZalacznik::WeryfikujDateUrMalzonka() {
+  if (MalzonekPodany() && DataUrMal.isZero()) DodajBlad(nr_DataUr_Mal(), "Data urodzenia małżonka nie podana");
+}
+
+bool TZalacznik::BrakObslugiDruku(int n) const {
+  MsgBrakObslugiPoz(GetSymbolWersja(), "GetDruk", n);
+  return false;
+}
+
+bool TZalacznik::PierwszyZListy() const { return ListaZal.empty() || ListaZal.front() == std::to_string(Id); }
+
+void TZalacznik::DlaKazdegoZListy(const std::function<void(const TZalacznik&)>& f) const {
+  const TTworzZalacz tworz = TworcaZalacz(GetRodzaj(), GetNrWersji());
+  if (!tworz) return;
+  for (const std::string& id : ListaZal) {
+    const std::unique_ptr<TZalacznik> m = tworz();
+    m->Wczytaj(std::stoi(id));
+    m->Namespace = Namespace;
+    m->NamespaceEtd = NamespaceEtd;
+    f(*m);
+  }
+}
+
 void TZalacznik::SetPrefiksy(const TPrefArray& tabela) {
   Namespace.clear();
   NamespaceEtd = tabela[1].uri;
@@ -359,6 +439,7 @@ void TZalacznik::XmlNaglowek(kalvar::XmlElement node) {
   kalvar::XmlElement n = node.addChild("Naglowek", Namespace);
   kalvar::XmlElement kod = n.addChild("KodFormularza", Namespace);
   kod.setAttribute("kodSystemowy", GetKodSystemowy());
+  if (const std::string kp = GetKodPodatku(); !kp.empty()) kod.setAttribute("kodPodatku", kp);
   kod.setAttribute("wersjaSchemy", GetWersjaSchemy());
   kod.addText(GetKodFormularza());
   n.addTextChild("WariantFormularza", Namespace, GetWariantFormularza());
@@ -369,7 +450,46 @@ void TZalacznik::XmlPodmiot1(kalvar::XmlElement node) {
   p.addTextChild(JestNIP(NipPes) ? "NIP" : "PESEL", NamespaceEtd, TylkoCyfry(NipPes));
   p.addTextChild("ImiePierwsze", NamespaceEtd, Imie);
   p.addTextChild("Nazwisko", NamespaceEtd, Nazwisko);
-  p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(DataUr));
+  if (!DataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(DataUr));
+}
+
+void TZalacznik::XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
+                          const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const {
+  kalvar::XmlElement p = node.addChild(element, Namespace);
+  p.setAttribute("rola", rola);
+  if (JestNIP(nipPes))
+    p.addTextChild("NIP", NamespaceEtd, nipPes);
+  else if (JestPESEL(nipPes))
+    p.addTextChild("PESEL", NamespaceEtd, nipPes);
+  p.addTextChild("ImiePierwsze", NamespaceEtd, imie);
+  p.addTextChild("Nazwisko", NamespaceEtd, nazwisko);
+  if (!dataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(dataUr));
+}
+
+void TZalacznik::XmlPodmiotRola(kalvar::XmlElement node, bool malzonek) const {
+  if (malzonek)
+    XmlOsoba(node, "Podmiot2", "Małżonek", NipPesMal, ImieMal, NazwiskoMal, DataUrMal);
+  else
+    XmlOsoba(node, "Podmiot1", "Podatnik", NipPes, Imie, Nazwisko, DataUr);
+}
+
+kalvar::XmlElement TZalacznik::XmlZalacznikOsob(kalvar::XmlElement parent, const char* element) {
+  kalvar::XmlElement z = parent.addChild(element, Namespace);
+  XmlNaglowek(z);
+  XmlPodmiot1(z);
+  if (MalzonekPodany()) XmlPodmiot2(z);
+  XmlPozycjeSzczegolowe(z);
+  return z;
+}
+
+kalvar::XmlElement TZalacznik::XmlWiersz(kalvar::XmlElement node, char litera) const {
+  kalvar::XmlElement w = node.addChild(std::string("P_") + litera, Namespace);
+  w.setAttribute("typ", "G");
+  return w;
+}
+
+void TZalacznik::XmlPoleWiersza(kalvar::XmlElement wiersz, char litera, int pole, const std::string& tekst) const {
+  wiersz.addTextChild(std::string("P_") + litera + std::to_string(pole), Namespace, tekst);
 }
 
 void TZalacznik::XmlPozycja(int n, kalvar::XmlElement node) const {

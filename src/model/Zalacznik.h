@@ -16,9 +16,13 @@
 // ignored without a message. An amount written outside a compute (an entry) beyond
 // kMaxKwotaWpisu in magnitude raises KwotaPozaZakresem and is not stored.
 //
+// Dates: the date 0 means "no date" and is never written to a declaration (the element is
+// left out); the families verify that a date the declaration needs is there.
+//
 // Printing and filing reach an attachment through IZalacznik. Ownership is plain: whoever
 // creates the model (the factory's caller, a window) owns it and frees it.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -73,9 +77,14 @@ class TZalacznik : public IZalacznik {
   // The traits' own system code, else GetKodFormularza + " (" + GetWariantFormularza + ")".
   virtual std::string GetKodSystemowy() const;
   virtual std::string GetKodPodatku() const { return FCechy->KodPodatku; }
-  virtual std::string GetWersjaSchemy() const { return FCechy->WersjaSchemy; }
+  // The traits' schema version; "2-0E" from the tax year the traits name (Schemat2OdRoku).
+  virtual std::string GetWersjaSchemy() const { return WersjaSchemy(*FCechy, Rok); }
   virtual std::string GetWariantFormularza() const { return FCechy->WariantFormularza; }
+  // "Naglowek": "KodFormularza" with kodSystemowy, kodPodatku (when the form has one) and
+  // wersjaSchemy, then "WariantFormularza".
   virtual void XmlNaglowek(kalvar::XmlElement node);
+  // "Podmiot1" with NIP (10 characters) or else PESEL, digits only, the names and the birth
+  // date (left out when there is none).
   virtual void XmlPodmiot1(kalvar::XmlElement node);
   virtual void XmlPodmiot2(kalvar::XmlElement /*node*/) {}
   virtual void XmlPozycjeSzczegolowe(kalvar::XmlElement /*node*/) {}
@@ -179,6 +188,15 @@ class TZalacznik : public IZalacznik {
   void SetImieMal(const std::string& s);
   void SetNazwiskoMal(const std::string& s);
   void SetDataUrMal(kalvar::Date d) { DataUrMal = d; }
+  kalvar::Date GetDataUrMalData() const { return DataUrMal; }
+  // The spouse's identifier, surname or first name is given, or the birth date.
+  bool MalzonekPodany() const;
+  // The spouse of a jointly filed PIT-36 or PIT-37 is the set's (columns of ZESTAW); any other
+  // attachment keeps the spouse it names in its own texts and date (positions nr_Nip_Mal,
+  // nr_Nazwisko_Mal, nr_Imie_Mal, nr_DataUr_Mal).
+  bool MalzonekZZestawu() const;
+  void WczytajDaneMalzonka();
+  void ZapiszDaneMalzonka();
   std::string GetNipCaptionPod() const;
   std::string GetNipCaptionMal() const;
   std::string GetNazwaSzablonu() const;
@@ -212,7 +230,41 @@ class TZalacznik : public IZalacznik {
   std::string GetElementXml() const { return std::string(kalvar::attachmentElement(XmlIndeks)); }
   void XmlPozycja(int n, kalvar::XmlElement node) const;
   void XmlPozycjaTekst(int n, const std::string& tekst, kalvar::XmlElement node) const;
+  // A person element ("Podmiot1", "Podmiot2") with the attribute "rola": "NIP" for an
+  // identifier of 10 characters, "PESEL" for 11, neither for another length (as stored), then
+  // "ImiePierwsze", "Nazwisko" and "DataUrodzenia" (left out for the date 0).
+  void XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
+                const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const;
+  // For families that name both persons by role: "Podmiot1" rola "Podatnik" with the person,
+  // or (malzonek) "Podmiot2" rola "Małżonek" with the spouse.
+  void XmlPodmiotRola(kalvar::XmlElement node, bool malzonek) const;
+  // Their element: `element` in the attachment's namespace with "Naglowek", "Podmiot1",
+  // "Podmiot2" when a spouse is named, and "PozycjeSzczegolowe".
+  kalvar::XmlElement XmlZalacznikOsob(kalvar::XmlElement parent, const char* element);
+  // One repeated row of a part: "P_" + letter with the attribute typ="G" ...
+  kalvar::XmlElement XmlWiersz(kalvar::XmlElement node, char litera) const;
+  // ... holding its fields "P_" + letter + field number.
+  void XmlPoleWiersza(kalvar::XmlElement wiersz, char litera, int pole, const std::string& tekst) const;
   void DodajBlad(const TBlad& blad) const;
+  // A finding at position n labelled by its number.
+  void DodajBlad(int n, const std::string& tekst) const;
+  void DodajBlad(int n, const std::string& opisNr, const std::string& tekst) const;
+  void DodajOstrzezenie(int n, const std::string& tekst) const;
+  // Error "Data urodzenia małżonka nie podana" at nr_DataUr_Mal when the spouse is named
+  // without a birth date (the declaration's spouse element needs it).
+  void WeryfikujDateUrMalzonka();
+  // GetDruk of a position the version does not handle: the warning "<symbol (version)> GetDruk
+  // brak obsługi poz.<n>", and false.
+  bool BrakObslugiDruku(int n) const;
+
+  // ---- attachments of the same kind -------------------------------------------------------
+  // This attachment is the first of its same-kind list (or the list is empty): the one whose
+  // element the declaration carries for the whole group.
+  bool PierwszyZListy() const;
+  // Each attachment of the same-kind list in NR_ZAL order as a model of this version, loaded
+  // and given this model's namespaces, handed to f and freed again. Nothing when the version
+  // has no registered class.
+  void DlaKazdegoZListy(const std::function<void(const TZalacznik&)>& f) const;
 
  protected:
   static bool Poprawny(int n) { return n >= 1 && n <= MaxPoz; }

@@ -1,6 +1,8 @@
 #include "core/StrFun.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,16 @@ TEST(StrFun, TextHelpers) {
   EXPECT_EQ(SklejSpacja("", " Anna "), "Anna");
   EXPECT_EQ(SklejSpacja("", ""), "");
   EXPECT_EQ(SklejSpacjaPrzelew(" Nowak ", " Jan"), "Nowak Jan");
+}
+
+TEST(StrFun, LinesOfALongText) {
+  EXPECT_EQ(Linie("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Linie("a\r\n"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Linie("\r\n\r\nx"), (std::vector<std::string>{"", "", "x"}));
+  EXPECT_TRUE(Linie("").empty());
+  EXPECT_EQ(TekstLinii({"a", "", "b"}), "a\r\n\r\nb");
+  EXPECT_EQ(TekstLinii(Linie("ulga\r\ndruga")), "ulga\r\ndruga");
+  EXPECT_EQ(TekstLinii({}), "");
 }
 
 TEST(StrFun, YesNoFlags) {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "model/TworzPIT.h"
 #include "support/model/TestZal.h"
 #include "core/storage/rw.h"
 #include "support/RecordingMessages.h"
@@ -349,6 +350,46 @@ TEST_P(ZalacznikZestaw, LoadsComputesVerifiesWritesAndSaves) {
     EXPECT_EQ(z.GetKwota(n).raw(), m.GetKwota(n).raw()) << n;
     EXPECT_EQ(z.GetPusta(n), m.GetPusta(n)) << n;
   }
+}
+
+// The attachments of one person's same-kind list, each as a freshly loaded model of the
+// version's registered class with the namespaces of the one that asks, in NR_ZAL order.
+TEST_P(ZalacznikZestaw, SiblingsAsLoadedModelsOfTheVersion) {
+  db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (101, 1, 7)");
+  const TTworzZalacz przed = TworcaZalacz(15, 21);
+  RejestrujZalacz(15, 21, TworzModel<TTestZal>);
+  TTestZal m;
+  m.Wczytaj(101);
+  m.SetPrefiksy(Prefiksy({{5, "xmlns:zb36m", "urn:test:zb36m"}}));
+  std::vector<std::string> widziane;
+  m.DlaKazdegoZListy([&](const TZalacznik& z) {
+    widziane.push_back(z.GetNrZal() + ":" + std::to_string(z.GetKwota(1).raw()) + ":" + z.GetNamespace());
+  });
+  EXPECT_EQ(widziane, (std::vector<std::string>{"1:0:urn:test:zb36m", "2:70000:urn:test:zb36m"}));
+  EXPECT_FALSE(m.PierwszyZListy());
+  TTestZal pierwszy;
+  pierwszy.Wczytaj(102);
+  EXPECT_TRUE(pierwszy.PierwszyZListy());
+
+  // A version without a registered class: nothing.
+  RejestrujZalacz(15, 21, nullptr);
+  int ile = 0;
+  m.DlaKazdegoZListy([&](const TZalacznik&) { ++ile; });
+  RejestrujZalacz(15, 21, przed);
+  EXPECT_EQ(ile, 0);
+}
+
+// A person without a birth date is written without the element: the date 0 is no date.
+TEST(Zalacznik, PersonWithoutBirthDate) {
+  TTestZal m;
+  XmlDocument d;
+  m.XmlPodmiot1(d.createRoot("R", ""));
+  EXPECT_FALSE(d.root().child("Podmiot1").child("DataUrodzenia").valid());
+  EXPECT_TRUE(d.root().child("Podmiot1").child("Nazwisko").valid());
+  XmlDocument d2;
+  m.XmlOsoba(d2.createRoot("R", ""), "Podmiot2", "Małżonek", "123456789", "JAN", "NOWAK", kalvar::Date());
+  EXPECT_EQ(kalvar::test::canonicalXml(d2.toString()),
+            "{}R\n  {}Podmiot2 rola=\"Małżonek\"\n    {}ImiePierwsze = JAN\n    {}Nazwisko = NOWAK\n");
 }
 
 KALVAR_DATABASE_BACKENDS(ZalacznikZestaw);

@@ -45,6 +45,14 @@ void Tpom::WritePitO_Odlicz(int zestId, int nrPitO, const recPitOOdlicz& v) {
     trPitO.Commit();
 }
 
+void Tpom::WritePitO_Dzieci(int zestId, int nrPitO, Currency dzieckoPod, Currency dzieckoMal) {
+    using kalvar::DbColumn;
+    trPitO.Restart();
+    dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
+                      {DbColumn::numeric("DZIECKO_POD", dzieckoPod), DbColumn::numeric("DZIECKO_MAL", dzieckoMal)});
+    trPitO.Commit();
+}
+
 std::optional<recPitBPrzych> Tpom::ReadPitB_Przych(int zestId, int nrPitB, const std::string& rodz) {
     trPitB.Restart();
     auto row = dm_->Prepared("SELECT * FROM PITB_PRZYCH WHERE ZEST_ID = ? AND NR_PITB = ? AND RODZ = ?")

@@ -39,6 +39,8 @@ public:
     // it, and send nothing when the stored amounts are the same.
     std::optional<recPitOOdlicz> ReadPitO_Odlicz(int zestId, int nrPitO);
     void WritePitO_Odlicz(int zestId, int nrPitO, const recPitOOdlicz& v);
+    // The child-relief columns of the row; the donation columns stay as they are.
+    void WritePitO_Dzieci(int zestId, int nrPitO, Currency dzieckoPod, Currency dzieckoMal);
     std::optional<recPitBPrzych> ReadPitB_Przych(int zestId, int nrPitB, const std::string& rodz);
     void WritePitB_Przych(int zestId, int nrPitB, const std::string& rodz, const recPitBPrzych& v);
     std::optional<recPitDSPrzych> ReadPitDS_Przych(int zestId, int nrPitDS, const std::string& rodz);

@@ -37,6 +37,16 @@ TEST_P(AttachmentSums, SumsLeaveOneAttachmentOutAndStopAtTheHighest) {
     Sent();
     pom_->WritePitB_Przych(1, 2, "P", {Currency(2000), Currency(200)});  // unchanged
     EXPECT_EQ(Sent().writes(), 0);
+
+    // The child-relief columns alone: the donation columns keep what they hold, null too.
+    pom_->WritePitO_Odlicz(1, 9, {Currency(5), Currency(6), Currency(1), Currency(1)});
+    pom_->WritePitO_Dzieci(1, 9, Currency(7), Currency(8));
+    pom_->WritePitO_Dzieci(1, 10, Currency(9), Currency(0));
+    const auto o = pom_->ReadPitO_Odlicz(1, 9);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->Obdar_Mal.raw(), Currency(6).raw());
+    EXPECT_EQ(o->Dziecko_Mal.raw(), Currency(8).raw());
+    EXPECT_EQ(db().count("SELECT * FROM PITO_ODLICZ WHERE NR_PITO = 10 AND OBDAR_POD IS NULL AND DZIECKO_POD = 9"), 1);
 }
 
 TEST_P(AttachmentSums, FirstPitOBoxHoldsOne) {
