@@ -488,8 +488,8 @@ kalvar::XmlElement TZalacznik::XmlWiersz(kalvar::XmlElement node, char litera) c
   return w;
 }
 
-void TZalacznik::XmlPoleWiersza(kalvar::XmlElement wiersz, char litera, int pole, const std::string& tekst) const {
-  wiersz.addTextChild(std::string("P_") + litera + std::to_string(pole), Namespace, tekst);
+void TZalacznik::XmlPoleWiersza(kalvar::XmlElement wiersz, const std::string& element, const std::string& tekst) const {
+  wiersz.addTextChild(element, Namespace, tekst);
 }
 
 void TZalacznik::XmlPozycja(int n, kalvar::XmlElement node) const {

@@ -243,8 +243,8 @@ class TZalacznik : public IZalacznik {
   kalvar::XmlElement XmlZalacznikOsob(kalvar::XmlElement parent, const char* element);
   // One repeated row of a part: "P_" + letter with the attribute typ="G" ...
   kalvar::XmlElement XmlWiersz(kalvar::XmlElement node, char litera) const;
-  // ... holding its fields "P_" + letter + field number.
-  void XmlPoleWiersza(kalvar::XmlElement wiersz, char litera, int pole, const std::string& tekst) const;
+  // ... holding its fields, named by ElementP_B ... ElementP_M (core/XmlText.h).
+  void XmlPoleWiersza(kalvar::XmlElement wiersz, const std::string& element, const std::string& tekst) const;
   void DodajBlad(const TBlad& blad) const;
   // A finding at position n labelled by its number.
   void DodajBlad(int n, const std::string& tekst) const;

@@ -557,22 +557,22 @@ const std::vector<recDzieckoPitO>& TCustPitO::ZbierzDzieci() {
 void TCustPitO::XmlObdarowani(kalvar::XmlElement node) {
   for (const recObdar& o : ZbierzObdarowanych()) {
     kalvar::XmlElement w = XmlWiersz(node, 'D');
-    XmlPoleWiersza(w, 'D', 1, o.Nazwa);
-    XmlPoleWiersza(w, 'D', 3, KodKraju(o.Kraj));
-    XmlPoleWiersza(w, 'D', 4, KwotaXML(o.KwotaPod));
-    if (GetWspolnie() && Raw(o.KwotaMal) > 0) XmlPoleWiersza(w, 'D', 5, KwotaXML(o.KwotaMal));
+    XmlPoleWiersza(w, ElementP_D(1), o.Nazwa);
+    XmlPoleWiersza(w, ElementP_D(3), KodKraju(o.Kraj));
+    XmlPoleWiersza(w, ElementP_D(4), KwotaXML(o.KwotaPod));
+    if (GetWspolnie() && Raw(o.KwotaMal) > 0) XmlPoleWiersza(w, ElementP_D(5), KwotaXML(o.KwotaMal));
   }
 }
 
 // A child named without PESEL by its name and birth date; no element for a date that is not given.
 void TCustPitO::XmlDziecko(kalvar::XmlElement w, const recDzieckoPitO& d) const {
   if (!d.Pesel.empty()) {
-    XmlPoleWiersza(w, 'E', 1, d.Pesel);
+    XmlPoleWiersza(w, ElementP_E(1), d.Pesel);
     return;
   }
-  XmlPoleWiersza(w, 'E', 2, d.Imie);
-  XmlPoleWiersza(w, 'E', 3, d.Nazwisko);
-  if (!d.DataUr.isZero()) XmlPoleWiersza(w, 'E', 4, DataXML(d.DataUr));
+  XmlPoleWiersza(w, ElementP_E(2), d.Imie);
+  XmlPoleWiersza(w, ElementP_E(3), d.Nazwisko);
+  if (!d.DataUr.isZero()) XmlPoleWiersza(w, ElementP_E(4), DataXML(d.DataUr));
 }
 
 void TCustPitO::XmlDzieci(kalvar::XmlElement node) {
@@ -580,16 +580,16 @@ void TCustPitO::XmlDzieci(kalvar::XmlElement node) {
     kalvar::XmlElement w = XmlWiersz(node, 'E');
     XmlDziecko(w, d);
     if (d.MiesPod > 0) {
-      XmlPoleWiersza(w, 'E', 5, std::to_string(d.MiesPod));
-      XmlPoleWiersza(w, 'E', 7, KwotaXML(d.KwotaPod));
+      XmlPoleWiersza(w, ElementP_E(5), std::to_string(d.MiesPod));
+      XmlPoleWiersza(w, ElementP_E(7), KwotaXML(d.KwotaPod));
     }
     if (GetWspolnie() && d.MiesMal > 0) {
-      XmlPoleWiersza(w, 'E', 6, std::to_string(d.MiesMal));
-      XmlPoleWiersza(w, 'E', 8, KwotaXML(d.KwotaMal));
+      XmlPoleWiersza(w, ElementP_E(6), std::to_string(d.MiesMal));
+      XmlPoleWiersza(w, ElementP_E(8), KwotaXML(d.KwotaMal));
     }
-    if (d.Ulga4Pod) XmlPoleWiersza(w, 'E', 9, "1");
-    if (d.Ulga4Mal) XmlPoleWiersza(w, 'E', 10, "1");
-    if (Pit36Lub37()) XmlPoleWiersza(w, 'E', 11, "1");
+    if (d.Ulga4Pod) XmlPoleWiersza(w, ElementP_E(9), "1");
+    if (d.Ulga4Mal) XmlPoleWiersza(w, ElementP_E(10), "1");
+    if (Pit36Lub37()) XmlPoleWiersza(w, ElementP_E(11), "1");
   }
 }
 
@@ -597,7 +597,7 @@ void TCustPitO::XmlDzieciInfo(kalvar::XmlElement node) {
   for (const recDzieckoPitO& d : ZbierzDzieci()) {
     kalvar::XmlElement w = XmlWiersz(node, 'E');
     XmlDziecko(w, d);
-    XmlPoleWiersza(w, 'E', 9, "1");
+    XmlPoleWiersza(w, ElementP_E(9), "1");
   }
 }
 

@@ -1,9 +1,8 @@
-// The declaration elements of PIT/O, PIT/D and PIT-2K of every version against golden files
-// (compared after parsing), as the factory creates them, and, where the ministry's schema of a
-// version lies in Pliki_XSD, against that schema.
+// The declaration elements of PIT/O, PIT/D and PIT-2K of every version, as the factory creates
+// them, against golden files (compared after parsing). Their validity against the ministry's
+// schemas is the declaration builder's test (tests/filing).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -11,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/dictionaries/rokPliki.h"
 #include "core/storage/dm.h"
 #include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
@@ -22,7 +18,6 @@
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
-#include "support/SchemaCheck.h"
 
 namespace {
 
@@ -37,11 +32,10 @@ std::string Plik(const std::string& nazwa) {
 
 Currency Zl(std::int64_t grosze) { return Currency::fromRaw(grosze * 100); }
 
-// One version: its golden file, the schema file the ministry would publish, and the stored
-// attachment it writes (filled through the model and saved; the form id).
+// One version: its golden file and the stored attachment it writes (filled through the model
+// and saved; the form id).
 struct Wersja {
   const char* golden;
-  const char* xsd;
   std::function<int(kalvar::test::ZestawZalacznikow&)> zrob;
 };
 
@@ -131,11 +125,11 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
 
   std::vector<Wersja> Wersje() {
     return {
-        {"PitO_28.xml", "PIT-O(28).xsd", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
-        {"PitO_27.xml", "PIT-O(27).xsd", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO27(); }},
-        {"PitD_30.xml", "PIT-D(30).xsd", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD30(); }},
-        {"PitD_31.xml", "PIT-D(31).xsd", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD31(); }},
-        {"Pit2K_9.xml", "PIT-2K(9)v2.xsd", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
+        {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
+        {"PitO_27.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO27(); }},
+        {"PitD_30.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD30(); }},
+        {"PitD_31.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD31(); }},
+        {"Pit2K_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
     };
   }
 };
@@ -153,68 +147,6 @@ TEST_P(ZalacznikiXml, EveryVersionWritesItsGoldenElement) {
   EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());
 }
 
-// The ministry's schemas are not shipped (see README): without any of them in Pliki_XSD beside
-// the program there is nothing to check, and no database is made for it.
-class ZalacznikiXsd : public ZalacznikiXml {
- protected:
-  void SetUp() override {
-    std::vector<std::string> brak;
-    for (const Wersja& w : Wersje())
-      if (!std::filesystem::exists(KatalogXSD() + w.xsd)) brak.push_back(w.xsd);
-    if (brak.size() == Wersje().size())
-      GTEST_SKIP() << "the ministry's attachment schemas are not in " << KatalogXSD() << ": "
-                   << ::testing::PrintToString(brak);
-    ZalacznikiXml::SetUp();
-  }
-};
-
-TEST_P(ZalacznikiXsd, EveryVersionPresentIsValidAgainstTheMinistrysSchema) {
-  for (const Wersja& w : Wersje()) {
-    const std::string xsd = KatalogXSD() + w.xsd;
-    if (!std::filesystem::exists(xsd)) continue;
-    SCOPED_TRACE(xsd);
-    std::unique_ptr<TZalacznik> m = TworzZalacz(w.zrob(*this));
-    ASSERT_NE(m, nullptr);
-    TPrefArray t{};
-    t[1] = recPref{"xmlns:etd", kalvar::test::schemaPrefixNamespace(xsd, "etd")};
-    for (int k : {10, 11, 27}) t[static_cast<std::size_t>(k)] = recPref{"xmlns:z", kalvar::test::schemaTargetNamespace(xsd)};
-    m->SetPrefiksy(t);
-    kalvar::XmlDocument doc;
-    kalvar::XmlElement root = doc.createRoot("Zalaczniki", "");
-    root.declareNamespace("etd", t[1].uri);
-    root.declareNamespace("z", t[27].uri);
-    m->XmlZalacznik(root);
-    const kalvar::test::SchemaCheck c = kalvar::test::validateAgainstSchema(xsd, doc.toString(), true);
-    ASSERT_TRUE(c.loaded) << c.messages;
-    // A schema that declares the attachment's element only inside the main form's cannot check
-    // it alone.
-    if (c.rootUndeclared) continue;
-    EXPECT_TRUE(c.valid) << c.messages;
-  }
-}
-
-KALVAR_DATABASE_BACKENDS(ZalacznikiXsd);
-
-// The check above would pass silently if it could not tell a valid element from an invalid one.
-TEST(ZalacznikiXsdCheck, TellsValidInvalidAndUndeclaredElements) {
-  const std::filesystem::path xsd =
-      std::filesystem::temp_directory_path() / ("kalvar-zal-" + std::to_string(::getpid()) + ".xsd");
-  std::ofstream(xsd) << "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:etd=\"urn:e\" "
-                        "targetNamespace=\"urn:z\" elementFormDefault=\"qualified\">"
-                        "<xsd:element name=\"Zalacznik_X\"><xsd:complexType><xsd:sequence>"
-                        "<xsd:element name=\"P_1\" type=\"xsd:decimal\"/></xsd:sequence></xsd:complexType>"
-                        "</xsd:element></xsd:schema>";
-  using kalvar::test::validateAgainstSchema;
-  EXPECT_EQ(kalvar::test::schemaTargetNamespace(xsd), "urn:z");
-  EXPECT_EQ(kalvar::test::schemaPrefixNamespace(xsd, "etd"), "urn:e");
-  const auto dobry = validateAgainstSchema(xsd, "<R><Zalacznik_X xmlns=\"urn:z\"><P_1>1.50</P_1></Zalacznik_X></R>", true);
-  EXPECT_TRUE(dobry.loaded && dobry.valid) << dobry.messages;
-  const auto zly = validateAgainstSchema(xsd, "<R><Zalacznik_X xmlns=\"urn:z\"><P_1>x</P_1></Zalacznik_X></R>", true);
-  EXPECT_TRUE(zly.loaded && !zly.valid && !zly.rootUndeclared);
-  const auto obcy = validateAgainstSchema(xsd, "<R><Zalacznik_Y xmlns=\"urn:z\"/></R>", true);
-  EXPECT_TRUE(!obcy.valid && obcy.rootUndeclared) << obcy.messages;
-  std::filesystem::remove(xsd);
-}
 KALVAR_DATABASE_BACKENDS(ZalacznikiXml);
 
 }  // namespace
