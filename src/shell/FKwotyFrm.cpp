@@ -300,7 +300,10 @@ void TEditKwota::Zapisz() {
 
 bool WstawSumePozycji(kalvar::FormKit& okno, int pitId, int n, int rodzajListy) {
     auto* pole = okno.control<TGSkEditCalc>(NazwaF(n));
-    if (!pole || !KwotyFrm || KwotyFrm->Edit(pitId, n, rodzajListy) != kalvar::mrOk) return false;
+    if (!pole || !KwotyFrm) return false;
+    // The items are stored as they are added or deleted, whichever button closes the list: the
+    // box follows them then too, or it would no longer match its items.
+    if (KwotyFrm->Edit(pitId, n, rodzajListy) != kalvar::mrOk && !KwotyFrm->Zmieniono()) return false;
     pole->SetValue(KwotyFrm->GetSuma());
     okno.amountLeave(n);
     return true;

@@ -109,7 +109,7 @@ private:
 // The one list every window uses, created at start-up.
 extern TKwotyFrm* KwotyFrm;
 
-// What a form window's "..." of box n does: the list of the box; on mrOk the sum goes into the
-// box's amount edit and the box's leave hands it to the model as if typed. True when the sum
-// was put in.
+// What a form window's "..." of box n does: the list of the box; when it ends with mrOk, or
+// its items changed whichever way it ended, the sum goes into the box's amount edit and the
+// box's leave hands it to the model as if typed. True when the sum was put in.
 bool WstawSumePozycji(kalvar::FormKit& okno, int pitId, int n, int rodzajListy);

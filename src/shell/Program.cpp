@@ -69,6 +69,8 @@ Program::Program() {
     rw_ = std::make_unique<Trw>(*dm_);
     wyborKraj_ = std::make_unique<TWyborKraj>();
     WyborKraj = wyborKraj_.get();
+    wyborKrajZagr_ = std::make_unique<TWyborKrajZagr>();
+    WyborKrajZagr = wyborKrajZagr_.get();
     wyborUrzad_ = std::make_unique<TWyborUrzad>();
     WyborUrzad = wyborUrzad_.get();
     opp_ = std::make_unique<TOppFrm>();
@@ -128,6 +130,8 @@ Program::~Program() {
     opp_.reset();
     WyborUrzad = nullptr;
     wyborUrzad_.reset();
+    WyborKrajZagr = nullptr;
+    wyborKrajZagr_.reset();
     WyborKraj = nullptr;
     wyborKraj_.reset();
     rw_.reset();

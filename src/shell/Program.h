@@ -9,6 +9,7 @@
 
 class TfrmMain;
 class TWyborKraj;
+class TWyborKrajZagr;
 class TWyborUrzad;
 class TOppFrm;
 class TMarginesyFrm;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<Ted> ed_;
     std::unique_ptr<Trw> rw_;
     std::unique_ptr<TWyborKraj> wyborKraj_;
+    std::unique_ptr<TWyborKrajZagr> wyborKrajZagr_;
     std::unique_ptr<TWyborUrzad> wyborUrzad_;
     std::unique_ptr<TOppFrm> opp_;
     std::unique_ptr<TKwotyFrm> kwoty_;

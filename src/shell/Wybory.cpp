@@ -14,6 +14,7 @@ using kalvar::qs;
 
 TWyborUrzad* WyborUrzad = nullptr;
 TWyborKraj* WyborKraj = nullptr;
+TWyborKrajZagr* WyborKrajZagr = nullptr;
 TOppFrm* OppFrm = nullptr;
 
 namespace {
@@ -93,8 +94,10 @@ int TWyborUrzad::position(const QString& nazwa) const {
     return kalvar::findRow(model(), PickerField::Nazwa, nazwa, false);
 }
 
-TWyborKraj::TWyborKraj(QWidget* parent)
-    : CodeListPicker(parent, QStringLiteral("WyborKraj"), QStringLiteral("Lista krajów"),
+TWyborKraj::TWyborKraj(QWidget* parent) : TWyborKraj(parent, QStringLiteral("WyborKraj")) {}
+
+TWyborKraj::TWyborKraj(QWidget* parent, const QString& objectName)
+    : CodeListPicker(parent, objectName, QStringLiteral("Lista krajów"),
                      QStringLiteral("Nazwa kraju"),
                      QStringLiteral("Filtruj: Nazwa kraju zawiera tekst"), QStringLiteral("EdKraj"),
                      2) {}
@@ -107,6 +110,10 @@ int TWyborKraj::position(const QString& nazwa) const {
 }
 
 bool TWyborKraj::wyborAfterFilter() const { return model().visibleCount() > 0; }
+
+TWyborKrajZagr::TWyborKrajZagr(QWidget* parent) : TWyborKraj(parent, QStringLiteral("WyborKrajZagr")) {}
+
+const kalvar::CodeList& TWyborKrajZagr::lista() const { return ListaKrajowZagr; }
 
 // ---------------------------------------------------------------- public-benefit organisations
 

@@ -62,9 +62,22 @@ public:
     explicit TWyborKraj(QWidget* parent = nullptr);
 
 protected:
+    TWyborKraj(QWidget* parent, const QString& objectName);
     const kalvar::CodeList& lista() const override;
     int position(const QString& nazwa) const override;
     bool wyborAfterFilter() const override;
+};
+
+// "Lista krajów" without Poland: the foreign countries of the current tax year (a bank's
+// country, a country of income). Positioned and filtered like TWyborKraj; an empty or Polish
+// name finds no row and leaves the list on its first.
+class TWyborKrajZagr : public TWyborKraj {
+    Q_OBJECT
+public:
+    explicit TWyborKrajZagr(QWidget* parent = nullptr);
+
+protected:
+    const kalvar::CodeList& lista() const override;
 };
 
 class QLabel;
@@ -103,4 +116,5 @@ private:
 // The pickers created at start-up; null before that.
 extern TWyborUrzad* WyborUrzad;
 extern TWyborKraj* WyborKraj;
+extern TWyborKrajZagr* WyborKrajZagr;
 extern TOppFrm* OppFrm;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 
 #include "core/dictionaries/defListy.h"
 #include "shell/Wybory.h"
+#include "core/dictionaries/Slowniki.h"
+#include "support/qt/ProgramFolder.h"
 
 namespace {
 
@@ -157,6 +160,8 @@ class CodeListPickers : public ::testing::Test {
 protected:
     void SetUp() override {
         savedKraje_ = ListaKrajow;
+        savedZagr_ = ListaKrajowZagr;
+        savedInne_ = {ListaKrajowUE, ListaDzialowSpec, ListaWalut};
         savedUrzedy_ = ListaUrzedow;
         ListaKrajow = {{"AT", "AUSTRIA"}, {"BE", "BELGIA"}, {"DE", "NIEMCY"},
                        {"LV", "ŁOTWA"},   {"PL", "POLSKA"}, {"NL", "NIDERLANDY"}};
@@ -167,9 +172,14 @@ protected:
     }
     void TearDown() override {
         ListaKrajow = savedKraje_;
+        ListaKrajowZagr = savedZagr_;
+        ListaKrajowUE = savedInne_[0];
+        ListaDzialowSpec = savedInne_[1];
+        ListaWalut = savedInne_[2];
         ListaUrzedow = savedUrzedy_;
     }
-    kalvar::CodeList savedKraje_, savedUrzedy_;
+    kalvar::CodeList savedKraje_, savedZagr_, savedUrzedy_;
+    std::array<kalvar::CodeList, 3> savedInne_;
 };
 
 TEST_F(CodeListPickers, CountryPickerPositionsOnTheWholeNameAndPolskaWhenEmpty) {
@@ -250,6 +260,44 @@ TEST_F(CodeListPickers, ChoosingGivesNameAndCodeAndCancelLeavesThemEmpty) {
     EXPECT_EQ(chosen, mrOk);
     EXPECT_EQ(urzad.WybranyKod, QStringLiteral("1472"));
     EXPECT_EQ(urzad.WybranaNazwa, QStringLiteral("DRUGI URZĄD SKARBOWY W GDAŃSKU"));
+}
+
+// The foreign countries of the year as the dictionaries load them: Poland is never offered,
+// whatever the filter or the name asked for; a cancelled call leaves no choice behind.
+TEST_F(CodeListPickers, ForeignCountryPickerNeverListsPoland) {
+    kalvar::test::ProgramFolder folder(true);
+    WczytajSlowniki(2023);
+    ASSERT_GT(ListaKrajow.size(), 200u);
+    TWyborKrajZagr d;
+    for (const char* nazwa : {"POLSKA", "polska", "", "NIEMCY"}) {
+        SCOPED_TRACE(nazwa);
+        d.Przygotuj(QString::fromUtf8(nazwa));
+        EXPECT_EQ(d.model().visibleCount(), static_cast<int>(ListaKrajow.size()) - 1);
+        EXPECT_FALSE(visibleNames(d).contains(QStringLiteral("POLSKA")));
+        ASSERT_NE(d.currentRecord(), nullptr);
+        EXPECT_EQ(d.currentRecord()->nazwa,
+                  std::string_view(nazwa) == "NIEMCY" ? QStringLiteral("NIEMCY") : d.model().visibleRow(0).nazwa);
+    }
+    d.filterEdit()->setText(QStringLiteral(" pol "));
+    EXPECT_FALSE(visibleNames(d).contains(QStringLiteral("POLSKA")));
+    d.filterEdit()->setText(QStringLiteral("polska"));
+    EXPECT_EQ(d.model().visibleCount(), 0);
+    EXPECT_FALSE(d.wyborButton()->isEnabled());
+
+    const int ok = runModal([&] { return d.Wybierz(QStringLiteral("francja")); },
+                            [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_EQ(ok, mrOk);
+    EXPECT_EQ(d.WybranaNazwa, QStringLiteral("FRANCJA"));
+    // The next call starts afresh: the whole list, no filter, no choice until one is made.
+    const int cancel = runModal(
+        [&] { return d.Wybierz(QStringLiteral("FRANCJA")); },
+        [&](QWidget* w) {
+            EXPECT_TRUE(d.filterEdit()->text().isEmpty());
+            EXPECT_EQ(d.currentRecord()->nazwa, QStringLiteral("FRANCJA"));
+            QTest::mouseClick(w->findChild<QPushButton*>("AnulujBtn"), Qt::LeftButton);
+        });
+    EXPECT_EQ(cancel, mrCancel);
+    EXPECT_TRUE(d.WybranaNazwa.isEmpty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "core/StrFun.h"
 #include "core/komun.h"
+#include "platform/Text.h"
 #include "shell/widgets/ComboEdit.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/FocusLeave.h"
@@ -58,6 +59,14 @@ public:
 private:
     TKrata* frame_;
 };
+
+// A control of a box that a window hides leaves its place empty, as on the printed form: the
+// box keeps its size and the page does not move.
+void keepPlaceWhenHidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
 
 }  // namespace
 
@@ -148,9 +157,11 @@ void FormKit::build() {
         }
         QHBoxLayout* row = cell->second;
         QWidget* w = buildControl(d, row->parentWidget(), made);
+        keepPlaceWhenHidden(w);
         row->addWidget(w, d.kind == BoxKind::Label || d.kind == BoxKind::Button ? 0 : 1);
         if (d.dots) {
             QToolButton* b = kropki(row->parentWidget(), qstr(NazwaBtn(d.nr)), QStringLiteral("..."));
+            keepPlaceWhenHidden(b);
             const int n = d.nr;
             connect(b, &QToolButton::clicked, this, [this, n] {
                 if (commitFocused() && onDots) onDots(n);
@@ -199,6 +210,7 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
     case BoxKind::Combo: {
         auto* e = new TComboEdit(parent);
         e->setObjectName(name);
+        if (!d.format.empty()) e->setInputMask(qstr(qtInputMask(d.format)));
         if (d.maxLength > 0) e->setMaxLength(d.maxLength);
         watch(e, Route::Text);
         connect(e, &TComboEdit::ButtonClick, this, [this](TComboEdit* c) {
@@ -251,8 +263,10 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
         return l;
     }
     case BoxKind::Label: {
+        // A longer note wraps within its cell rather than widening the page.
         auto* l = new QLabel(qstr(d.label), parent);
         l->setObjectName(name);
+        l->setWordWrap(true);
         return l;
     }
     case BoxKind::Button:
@@ -296,6 +310,11 @@ QWidget* FormKit::Pole(int n) const {
     return n >= 1 && n < static_cast<int>(pola_.size()) ? pola_[static_cast<std::size_t>(n)] : nullptr;
 }
 
+void FormKit::UstawPola(std::vector<QWidget*> pola) {
+    if (pola.empty()) pola.push_back(nullptr);
+    pola_ = std::move(pola);
+}
+
 void FormKit::amountExit(TGSkEditCalc* e) {
     if (!onAmountLeft) return;
     const int n = NrZNazwyF(e->objectName().toStdString());
@@ -307,9 +326,28 @@ void FormKit::amountLeave(int n) {
     if (auto* e = control<TGSkEditCalc>(NazwaF(n))) amountExit(e);
 }
 
+// A text the database cannot store (its code page lacks a character) is refused where it was
+// typed: handing it on would lose those characters on the save.
+bool FormKit::textStorable(QWidget* w) {
+    QString text;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        text = e->text();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        text = m->toPlainText();
+    const QByteArray utf8 = text.toUtf8();
+    if (fitsWin1250(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) return true;
+    if (QApplication::focusWidget() != w) {
+        entered_.insert(w);
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    MsgBlad("Pole zawiera znaki, których nie można zapisać w zeznaniu: " + utf8.toStdString());
+    return false;
+}
+
 bool FormKit::leave(QWidget* w) {
     switch (routes_.value(w, Route::None)) {
     case Route::Text:
+        if (!textStorable(w)) return false;
         if (onTextLeft) onTextLeft(w);
         return true;
     case Route::Date: {
@@ -327,6 +365,7 @@ bool FormKit::leave(QWidget* w) {
         return true;
     }
     case Route::Memo:
+        if (!textStorable(w)) return false;
         if (onMemoLeft) onMemoLeft(w);
         return true;
     case Route::None:

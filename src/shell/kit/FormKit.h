@@ -10,7 +10,9 @@
 //    a memo, or the name the table gives) and the "..." button "btn" + n;
 //  * the table of box controls Pola (the control the user edits for box n);
 //  * a leave of an amount edit calls onAmountLeft(n, value as typed, empty); a leave of a text
-//    edit, a date edit or a memo and a user's click on a check box call one handler each; the
+//    edit, a date edit or a memo and a user's click on a check box call one handler each (a
+//    text that the database's code page cannot hold is refused first, like a date that is no
+//    date: the message, the focus back, no handler); the
 //    "..." of a box and the button of a combo edit call theirs. A leave is the focus moving to
 //    another control of the window; focus that goes to a popup or a message box is no leave.
 //  * every action of the window runs through commitFocused() first (the kit's own "..."
@@ -65,6 +67,9 @@ public:
 
     // The control the user edits for box n (1..maxBox()), or nullptr.
     QWidget* Pole(int n) const;
+    // Replaces the table of box controls (index 0 unused): a window whose table differs from
+    // the box table's (entries at the numbers its model gives) sets its own.
+    void UstawPola(std::vector<QWidget*> pola);
     int maxBox() const { return static_cast<int>(pola_.size()) - 1; }
     // The boxes of the spouse's column, in table order.
     const std::vector<int>& spouseBoxes() const { return spouse_; }
@@ -103,6 +108,7 @@ private:
     void watch(QWidget* w, Route r);
     void index(QWidget* w);
     bool leave(QWidget* w);
+    bool textStorable(QWidget* w);
     void amountExit(TGSkEditCalc* e);
 
     const BoxTable* table_;

@@ -354,4 +354,24 @@ TEST_F(FormKitRoutes, ADateThatIsNoDateIsRefusedWithItsTextKept) {
     EXPECT_EQ(left, QStringList{"Pod_DataUr"});
 }
 
+// A character the database's code page lacks would be lost on the save: such a text is refused
+// where it was typed, for every text route, and the action that committed it stops.
+TEST_F(FormKitRoutes, ATextTheDatabaseCannotHoldIsRefused) {
+    for (const char* nazwa : {"Pod_Nazwisko", "Pod_Kraj", "FPitD_Info"}) {
+        SCOPED_TRACE(nazwa);
+        messages.clear();
+        type(kit->control(nazwa), QStringLiteral("Zoë ☃"));
+        tab();
+        EXPECT_EQ(messages.texts(),
+                  std::vector<std::string>{"Pole zawiera znaki, których nie można zapisać w zeznaniu: Zoë ☃"});
+        EXPECT_EQ(QApplication::focusWidget(), kit->control(nazwa));
+        EXPECT_FALSE(kit->commitFocused());
+        EXPECT_FALSE(left.contains(QString::fromLatin1(nazwa)));
+        type(kit->control(nazwa), QStringLiteral("Zoë Łęcka"));  // Polish and Western letters it holds
+        EXPECT_TRUE(kit->commitFocused());
+        ASSERT_FALSE(left.isEmpty());
+        EXPECT_EQ(left.last(), QString::fromLatin1(nazwa));
+    }
+}
+
 }  // namespace
