@@ -1,0 +1,369 @@
+#include "windows/frame/OknoFormularza.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <exception>
+
+#include "core/Bledy.h"
+#include "core/StrFun.h"
+#include "core/checks/errModule.h"
+#include "core/komun.h"
+#include "core/storage/dm.h"
+#include "shell/Edytor.h"
+#include "shell/FKwotyFrm.h"
+#include "shell/NotesText.h"
+#include "shell/QtText.h"
+#include "shell/TWindow.h"
+#include "shell/kit/FormKit.h"
+#include "shell/widgets/ComboEdit.h"
+#include "shell/widgets/zz_EditCalc.h"
+
+namespace kalvar {
+
+bool Zawiera(const Numery& numery, int n) {
+    for (const BoxRange& r : numery)
+        if (n >= r.from && n <= r.to) return true;
+    return false;
+}
+
+std::vector<int> Rozwin(const Numery& numery) {
+    std::vector<int> out;
+    for (const BoxRange& r : numery)
+        for (int n = r.from; n <= r.to; ++n) out.push_back(n);
+    return out;
+}
+
+void PokazUwage(QWidget* kontrolka, int kod, const std::string& tekst, bool flaga) {
+    if (!kontrolka) return;
+    QPalette p = kontrolka->palette();
+    const QColor kolor = kod == 255 ? QColor(Qt::red) : QApplication::palette(kontrolka).color(QPalette::Text);
+    p.setColor(QPalette::Text, kolor);
+    p.setColor(QPalette::WindowText, kod == 255 ? QColor(Qt::red)
+                                                : QApplication::palette(kontrolka).color(QPalette::WindowText));
+    kontrolka->setPalette(p);
+    // The models break a remark's lines with a carriage return.
+    kontrolka->setToolTip(flaga ? qs(tekst).replace(QLatin1Char('\r'), QLatin1Char('\n')) : QString());
+}
+
+void PokazUwage(QWidget* kontrolka, const TPoleEx& uwaga) {
+    PokazUwage(kontrolka, uwaga.UwagaKod, uwaga.Uwaga, uwaga.UwagaFlaga);
+}
+
+namespace {
+
+// A status panel over a grid of findings ("Pozycja", "Opis").
+void panelBledow(QWidget* parent, const QString& tekst, const QString& nazwaPanelu, const QString& nazwaSiatki,
+                 QLabel*& panel, QTableWidget*& g) {
+    auto* w = new QWidget(parent);
+    panel = new QLabel(tekst, w);
+    panel->setObjectName(nazwaPanelu);
+    panel->setFrameShape(QFrame::StyledPanel);
+    g = new QTableWidget(0, 2, w);
+    g->setObjectName(nazwaSiatki);
+    g->setHorizontalHeaderLabels({QStringLiteral("Pozycja"), QStringLiteral("Opis")});
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setVisible(false);
+    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    g->setColumnWidth(0, 90);
+    g->setWordWrap(false);
+    auto* u = new QVBoxLayout(w);
+    u->setContentsMargins(0, 0, 0, 0);
+    u->addWidget(panel);
+    u->addWidget(g, 1);
+}
+
+// The rows of a findings table in its grid; each row keeps its box number.
+void wypelnij(QTableWidget& g, const MemTable<TBladWiersz>& tabela) {
+    const auto& wiersze = tabela.rows();
+    g.clearContents();
+    g.setRowCount(static_cast<int>(wiersze.size()));
+    for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) {
+        const TBladWiersz& b = wiersze[static_cast<std::size_t>(r)];
+        auto* nr = new QTableWidgetItem(qs(b.OpisNR));
+        nr->setData(Qt::UserRole, b.NrPola);
+        g.setItem(r, 0, nr);
+        g.setItem(r, 1, new QTableWidgetItem(qs(b.OpisBL)));
+    }
+    if (!wiersze.empty()) g.selectRow(0);
+}
+
+int nrPolaWiersza(const QTableWidget& g) {
+    const int r = g.currentRow();
+    const QTableWidgetItem* i = r >= 0 ? g.item(r, 0) : nullptr;
+    return i ? i->data(Qt::UserRole).toInt() : 0;
+}
+
+}  // namespace
+
+TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model, OpcjeOkna opcje, QWidget* parent)
+    : QDialog(parent), opis_(std::move(opis)), model_(std::move(model)), opcje_(std::move(opcje)) {
+    setObjectName(qs(std::string(opis_.klasa)));
+    setWindowFlags((windowFlags() | Qt::WindowMinMaxButtonsHint) & ~Qt::WindowContextHelpButtonHint);
+    resize(opis_.szerokosc, opis_.wysokosc);
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), Panel2);
+    PostBtn->setObjectName(QStringLiteral("PostBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), Panel2);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    // Enter in a box must not save the return: neither button is a default one.
+    for (QPushButton* b : {PostBtn, CancelBtn}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    auto* gora = new QHBoxLayout(Panel2);
+    gora->setContentsMargins(6, 4, 6, 4);
+    gora->addWidget(PostBtn);
+    gora->addWidget(CancelBtn);
+    gora->addStretch();
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    kit_ = new FormKit(*opis_.tabela, *PageControl);
+
+    TabNotatki = new QWidget;
+    TabNotatki->setObjectName(QStringLiteral("TabNotatki"));
+    Panel1 = new QPushButton(QStringLiteral("Edycja"), TabNotatki);
+    Panel1->setObjectName(qs(std::string(opcje_.edycja)));
+    Editor = new QTextEdit(TabNotatki);
+    Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setReadOnly(true);
+    auto* notatki = new QVBoxLayout(TabNotatki);
+    notatki->addWidget(Panel1);
+    notatki->addWidget(Editor, 1);
+    PageControl->addTab(TabNotatki, QStringLiteral("&Notatki"));
+
+    TabWeryf = new QWidget;
+    TabWeryf->setObjectName(QStringLiteral("TabWeryf"));
+    auto* podzial = new QSplitter(Qt::Vertical, TabWeryf);
+    panelBledow(podzial, QString(), QStringLiteral("BladPan"), QStringLiteral("BledyGrid"), BladPan, BledyGrid);
+    panelBledow(podzial, QStringLiteral(" Ostrzeżenia"), QStringLiteral("OstPan"), QStringLiteral("OstGrid"), OstPan,
+                OstGrid);
+    podzial->setStretchFactor(0, 3);
+    podzial->setStretchFactor(1, 2);
+    auto* uw = new QVBoxLayout(TabWeryf);
+    uw->addWidget(podzial);
+    PageControl->addTab(TabWeryf, QStringLiteral("&Weryfikacja"));
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(Panel2);
+    uklad->addWidget(PageControl, 1);
+    kit_->reindex();
+
+    PageControl->setCurrentIndex(0);
+    for (int n : Rozwin(opis_.wprowadzane)) Kolor(n, true);
+    WypelnijTabelePol();
+
+    // Bindings: every route of the kit reaches the window's step for it.
+    kit_->onAmountLeft = [this](int n, Currency v, bool pusta) { KwotaOpuszczona(n, recKwota{v, pusta}); };
+    kit_->onTextLeft = [this](QWidget* w) { TekstOpuszczony(w); };
+    kit_->onDateLeft = [this](QWidget* w) { DataOpuszczona(w); };
+    kit_->onMemoLeft = [this](QWidget* w) { MemoOpuszczone(w); };
+    kit_->onTickClicked = [this](QCheckBox* c) { ZnacznikKlikniety(c); };
+    kit_->onPicker = [this](QWidget* w) {
+        if (auto* c = qobject_cast<TComboEdit*>(w)) WyborZListy(c);
+    };
+    kit_->onDots = [this](int n) {
+        if (Zawiera(opis_.kropki, n)) PokazListe(n);
+    };
+    for (int n : Rozwin(opis_.kropki))
+        if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
+    kit_->bindAction(PostBtn, [this] { Zapisz(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    kit_->bindAction(Panel1, [this] { EdycjaNotatek(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, &TOknoFormularza::PageControlChange);
+    connect(BledyGrid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (const int n = nrPolaWiersza(*BledyGrid); n > 0) IdzDoPola(n);
+    });
+    if (opcje_.ostrzezenia)
+        connect(OstGrid, &QTableWidget::cellDoubleClicked, this, [this] {
+            if (const int n = nrPolaWiersza(*OstGrid); n > 0) IdzDoPola(n);
+        });
+    for (int k = 1; kit_->scrollBox(k); ++k) kit_->scrollBox(k)->viewport()->installEventFilter(this);
+
+    loadWindowGeometry(*this);
+}
+
+TOknoFormularza::~TOknoFormularza() = default;
+
+QWidget* TOknoFormularza::Pole(int n) const { return kit_->Pole(n); }
+
+QWidget* TOknoFormularza::Kontrolka(std::string_view nazwa) const { return kit_->control(nazwa); }
+
+void TOknoFormularza::Kolor(int n, bool wprowadzane) { UstawKolorBox(*kit_, n, wprowadzane); }
+
+void TOknoFormularza::WpisyNaglowka(std::vector<QWidget*>&) const {}
+
+void TOknoFormularza::WypelnijTabelePol() {
+    std::vector<QWidget*> pola(static_cast<std::size_t>(std::max(opis_.ostatniePole, 0)) + 1, nullptr);
+    const auto wpisz = [&pola](int n, QWidget* w) {
+        if (n >= 1 && n < static_cast<int>(pola.size())) pola[static_cast<std::size_t>(n)] = w;
+    };
+    WpisyNaglowka(pola);
+    for (const StalePole& s : opis_.stale) wpisz(s.nr, Kontrolka(s.nazwa));
+    for (int n : Rozwin(opis_.kwoty))
+        if (QWidget* w = Kontrolka(NazwaF(n))) wpisz(n, w);
+    kit_->UstawPola(std::move(pola));
+}
+
+void TOknoFormularza::Wczytaj(int id) { model_->Wczytaj(id); }
+
+void TOknoFormularza::Przygotuj(int id) {
+    Wczytaj(id);
+    PoWczytaniu();
+    OtworzSlowniki();
+    PokazDane();
+}
+
+void TOknoFormularza::Edit(int id) {
+    Przygotuj(id);
+    exec();
+}
+
+void TOknoFormularza::PokazDane() {
+    setWindowTitle(qs(model_->Tytul()));
+    if (auto* rok = qobject_cast<QLabel*>(Kontrolka("FRok"))) rok->setText(qs(model_->Rok()));
+    PokazKwoty();
+    PokazNotatki();
+}
+
+void TOknoFormularza::PokazKwoty() {
+    for (int n : Rozwin(opis_.pokazywane)) model_->PokazWartosc(*kit_, n);
+    // An own part in the edit, the box's whole value in the label beneath it.
+    for (int n : Rozwin(opcje_.pola2)) {
+        if (auto* e = kit_->control<TGSkEditCalc>(NazwaF(n))) {
+            const recKwota k = model_->GetPole2(n);
+            e->SetValue(k.Kwota);
+            e->SetIsEmpty(k.Pusta);
+        }
+        const std::string lbl = "lbl" + std::to_string(n);
+        if (auto* l = kit_->control<QLabel>(lbl))
+            l->setText(qs(model_->GetKwotaEkran(n)));
+        else
+            MsgBrakKomponentu(lbl);
+    }
+}
+
+void TOknoFormularza::PokazNotatki() { showNotes(*Editor, dm().ReadNotatki(model_->ZestId())); }
+
+void TOknoFormularza::KwotaOpuszczona(int n, const recKwota& k) {
+    if (Zawiera(opcje_.pola2, n)) {
+        model_->SetPole2(n, k);
+        PokazKwoty();
+        return;
+    }
+    const bool zmienione = !opcje_.tylkoZmienione || model_->PoleZmienione(n, k);
+    model_->SetPole(n, k);
+    if (zmienione) PokazKwoty();
+}
+
+void TOknoFormularza::PokazListe(int n) { WstawSumePozycji(*kit_, model_->Id(), n, model_->RodzajListy(n)); }
+
+void TOknoFormularza::TekstOpuszczony(QWidget*) {}
+void TOknoFormularza::DataOpuszczona(QWidget*) {}
+void TOknoFormularza::MemoOpuszczone(QWidget*) {}
+void TOknoFormularza::ZnacznikKlikniety(QCheckBox*) {}
+void TOknoFormularza::WyborZListy(TComboEdit*) {}
+
+void TOknoFormularza::PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja) {
+    if (auto* b = kit_->control<QAbstractButton>(nazwa)) kit_->bindAction(b, std::move(akcja));
+}
+
+bool TOknoFormularza::IdzDoPola(int n) { return kit_->IdzDoPola(n); }
+
+void TOknoFormularza::Weryfikuj() {
+    model_->Weryfikuj();
+    BladPan->setText(qs(BledyInfo()));
+    PokazBledy();
+}
+
+void TOknoFormularza::PokazBledy() {
+    wypelnij(*BledyGrid, err().BledyTbl);
+    if (opcje_.ostrzezenia) wypelnij(*OstGrid, err().OstrzezTbl);
+}
+
+void TOknoFormularza::PageControlChange(int index) {
+    const int poprzednia = poprzedniaStrona_;
+    poprzedniaStrona_ = index;
+    if (PageControl->widget(index) != TabWeryf) return;
+    // What was typed in the box just left counts in the verification; a box that refuses its
+    // text keeps the user on its page.
+    if (!kit_->commitFocused()) {
+        const QSignalBlocker cicho(PageControl);
+        PageControl->setCurrentIndex(poprzednia);
+        poprzedniaStrona_ = poprzednia;
+        return;
+    }
+    Weryfikuj();
+}
+
+void TOknoFormularza::Zapisz() {
+    // A save the database refuses leaves the window open with every edit still in the model.
+    try {
+        model_->Zapisz();
+    } catch (const std::exception& e) {
+        MsgBlad(e.what());
+        return;
+    }
+    accept();
+}
+
+void TOknoFormularza::EdycjaNotatek() {
+    {
+        TEditorFrm editor(this);
+        editor.EditZestaw(model_->ZestId());
+    }
+    PokazNotatki();
+}
+
+void TOknoFormularza::done(int r) {
+    saveWindowGeometry(*this);
+    QDialog::done(r);
+}
+
+void TOknoFormularza::Kolko(int krokow) {
+    const int k = PageControl->currentIndex() + 1;
+    QScrollArea* s = kit_->scrollBox(k);
+    if (!s) return;
+    if (!opis_.stronyKolka.empty() &&
+        std::find(opis_.stronyKolka.begin(), opis_.stronyKolka.end(), k) == opis_.stronyKolka.end())
+        return;
+    QScrollBar* b = s->verticalScrollBar();
+    b->setValue(b->value() - krokow * b->singleStep());
+}
+
+// One line a notch, the way the printed form's pages scroll, wherever the wheel turns in the
+// window: over a box of the page or over the buttons above it.
+void TOknoFormularza::wheelEvent(QWheelEvent* e) {
+    Kolko(e->angleDelta().y() / 120);
+    e->accept();
+}
+
+bool TOknoFormularza::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        Kolko(static_cast<QWheelEvent*>(event)->angleDelta().y() / 120);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kalvar

@@ -1,0 +1,187 @@
+#pragma once
+// TOknoFormularza: the one frame of every form window, a main return's or an attachment's.
+//
+// The window owns one model of its form version (through ModelOkna), shows every box from the
+// model, hands every edit to the model and redisplays what the model computed; it computes
+// nothing and keeps no value of its own. Its pages come from the version's box table through
+// the window kit (FormKit); after them stand "&Notatki" (the set's notes, "Edycja" opens the
+// notes editor) and "&Weryfikacja" (the findings of the verification that runs each time the
+// page is opened; a double click on a finding goes to its box). "&Zapisz" saves and closes;
+// "&Anuluj", Esc and the close box close and drop every edit. The position and size go to
+// the window store under the window's name whenever it closes.
+//
+// Every action of the window (save, the verification page, "...", the pickers, the menus)
+// first hands on the value of the box that has the focus (FormKit::commitFocused) and does
+// nothing when that box refuses its text.
+//
+// What differs between windows is data (OpisOkna, OpcjeOkna) and a few virtual steps; the
+// main-return frame (TOknoZeznania) adds the header, the ticks, the pickers and the spouse.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/kit/BoxTable.h"
+#include "windows/frame/ModelOkna.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QWheelEvent;
+class TComboEdit;
+class TPoleEx;
+
+namespace kalvar {
+
+class FormKit;
+
+// Box numbers as ranges ({52, 86} is 52 to 86, {148, 148} the box 148).
+using Numery = std::vector<BoxRange>;
+bool Zawiera(const Numery& numery, int n);
+std::vector<int> Rozwin(const Numery& numery);
+
+// A fixed entry of the table of box controls: the control named `nazwa` at box `nr`.
+struct StalePole {
+    int nr;
+    std::string_view nazwa;
+};
+
+// What a form version gives its window besides the box table.
+struct OpisOkna {
+    const BoxTable* tabela = nullptr;
+    // The window's class name: its object name and the name its geometry is stored under.
+    std::string_view klasa;
+    // The highest number of the table of box controls.
+    int ostatniePole = 0;
+    // The window's size until a stored geometry replaces it.
+    int szerokosc = 808;
+    int wysokosc = 734;
+    // Frames the user types in (white at creation; the others stay grey).
+    Numery wprowadzane;
+    // The fixed entries of the table of box controls, in order (a later one replaces).
+    std::vector<StalePole> stale;
+    // The entered amounts: "F" + n in the table of box controls.
+    Numery kwoty;
+    // Boxes whose "..." opens the breakdown list.
+    Numery kropki;
+    // Boxes every redisplay shows.
+    Numery pokazywane;
+    // Pages (from 1) the mouse wheel scrolls; empty: every form page.
+    std::vector<int> stronyKolka;
+};
+
+// Where a window departs from the common behaviour.
+struct OpcjeOkna {
+    // The redisplay after an amount leave only when the value changed (otherwise always).
+    bool tylkoZmienione = true;
+    // Boxes holding the part the user types while the model adds the rest (SetPole2): the edit
+    // shows that part, the label "lbl" + n beneath it the whole; the redisplay always follows.
+    Numery pola2;
+    // The warning grid lists the warning table (otherwise it stays empty).
+    bool ostrzezenia = false;
+    // The name of the notes page's "Edycja" button.
+    std::string_view edycja = "EditBtn";
+};
+
+class TOknoFormularza : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the window of the version: pages, notes and verification pages, bindings, the
+    // table of box controls, the geometry stored under the window's name. The window owns
+    // the model. A frame that adds entries to the table of box controls (WpisyNaglowka)
+    // fills the table again at the end of its own constructor.
+    TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model, OpcjeOkna opcje = {},
+                    QWidget* parent = nullptr);
+    ~TOknoFormularza() override;
+
+    // The entry: loads the form by its id, fills the window, shows it modally and returns
+    // when it closes.
+    void Edit(int id);
+    // Everything Edit does before showing the window.
+    void Przygotuj(int id);
+
+    FormKit& kit() const { return *kit_; }
+    ModelOkna& modelOkna() const { return *model_; }
+    const OpisOkna& opis() const { return opis_; }
+    // The control of box n in the table of box controls (the jump's target), or nullptr.
+    QWidget* Pole(int n) const;
+    // The control named so (any case), or nullptr.
+    QWidget* Kontrolka(std::string_view nazwa) const;
+
+    // The jump to box n: its page becomes current and its control takes the focus, when the
+    // control is shown and enabled; false (nothing moves) otherwise.
+    bool IdzDoPola(int n);
+    // The verification, as opening its page runs it.
+    void Weryfikuj();
+    // Redisplays of the window.
+    virtual void PokazDane();
+    virtual void PokazKwoty();
+    void PokazNotatki();
+
+    QWidget* Panel2;
+    QPushButton* PostBtn;
+    QPushButton* CancelBtn;
+    QTabWidget* PageControl;
+    QWidget* TabNotatki;
+    QPushButton* Panel1;  // "Edycja"
+    QTextEdit* Editor;
+    QWidget* TabWeryf;
+    QLabel* BladPan;
+    QTableWidget* BledyGrid;
+    QLabel* OstPan;
+    QTableWidget* OstGrid;
+
+    void done(int r) override;
+
+protected:
+    // The steps a window changes.
+    virtual void Wczytaj(int id);
+    virtual void PoWczytaniu() {}
+    virtual void OtworzSlowniki() {}
+    // The table of box controls before the fixed entries and the amounts (the header).
+    virtual void WpisyNaglowka(std::vector<QWidget*>& pola) const;
+    virtual void KwotaOpuszczona(int n, const recKwota& k);
+    virtual void PokazListe(int n);
+    virtual void TekstOpuszczony(QWidget* kontrolka);
+    virtual void DataOpuszczona(QWidget* kontrolka);
+    virtual void MemoOpuszczone(QWidget* kontrolka);
+    virtual void ZnacznikKlikniety(QCheckBox* box);
+    virtual void WyborZListy(TComboEdit* kontrolka);
+
+    // The button (found by name; nothing when the window has none) runs the action after the
+    // focused box is handed on.
+    void PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja);
+    // The table of box controls (WypelnijTabelePol).
+    void WypelnijTabelePol();
+    // The frame of box n white or grey.
+    void Kolor(int n, bool wprowadzane);
+
+    void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Zapisz();
+    void PageControlChange(int index);
+    void PokazBledy();
+    void Kolko(int krokow);
+    void EdycjaNotatek();
+
+    OpisOkna opis_;
+    std::unique_ptr<ModelOkna> model_;
+    OpcjeOkna opcje_;
+    FormKit* kit_;
+    int poprzedniaStrona_ = 0;
+};
+
+// The remark of a field on its control: font colour (code 255 red, else the usual), hint
+// (shown while the remark's flag is set).
+void PokazUwage(QWidget* kontrolka, int kod, const std::string& tekst, bool flaga);
+void PokazUwage(QWidget* kontrolka, const TPoleEx& uwaga);
+
+}  // namespace kalvar

@@ -1,0 +1,469 @@
+#include "windows/frame/OknoZeznania.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <exception>
+
+#include "core/Bledy.h"
+#include "core/Globals.h"
+#include "core/StrFun.h"
+#include "core/dictionaries/dicModule.h"
+#include "model/PitGL.h"
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/Uzupelnianie.h"
+#include "shell/Wybory.h"
+#include "shell/kit/FormKit.h"
+#include "shell/sets/ListHooks.h"
+#include "shell/widgets/ComboEdit.h"
+#include "shell/widgets/DateEdit.h"
+#include "shell/widgets/zz_EditCalc.h"
+
+namespace kalvar {
+
+const std::vector<KontrolkaNaglowka>& NaglowekPodMal() {
+    using P = PoleNaglowka;
+    static const std::vector<KontrolkaNaglowka> n{
+        {"Pod_Nip", P::NipPes, 1},         {"Mal_Nip", P::NipPes, 2},          {"FUrzad", P::Urzad},
+        {"Pod_Nazwisko", P::Nazwisko, 1},  {"Pod_Imie", P::Imie, 1},           {"Pod_DataUr", P::DataUr, 1},
+        {"Pod_Kraj", P::Kraj, 1},          {"Pod_Wojew", P::Wojew, 1},         {"Pod_Powiat", P::Powiat, 1},
+        {"Pod_Gmina", P::Gmina, 1},        {"Pod_Ulica", P::Ulica, 1},         {"Pod_Posesja", P::Posesja, 1},
+        {"Pod_Lokal", P::Lokal, 1},        {"Pod_Miasto", P::Miasto, 1},       {"Pod_KodPoczt", P::KodPoczt, 1},
+        {"Mal_Nazwisko", P::Nazwisko, 2},  {"Mal_Imie", P::Imie, 2},           {"Mal_DataUr", P::DataUr, 2},
+        {"Mal_Kraj", P::Kraj, 2},          {"Mal_Wojew", P::Wojew, 2},         {"Mal_Powiat", P::Powiat, 2},
+        {"Mal_Gmina", P::Gmina, 2},        {"Mal_Ulica", P::Ulica, 2},         {"Mal_Posesja", P::Posesja, 2},
+        {"Mal_Lokal", P::Lokal, 2},        {"Mal_Miasto", P::Miasto, 2},       {"Mal_KodPoczt", P::KodPoczt, 2},
+        {"FNrKRS", P::NrKRS},              {"FCelSzczeg", P::CelSzczeg},       {"FDodatInfo", P::DodatInfo},
+        {"FPosiad", P::Posiad},            {"FBank_Kraj", P::BankKraj},        {"FWaluta", P::Waluta},
+        {"FIBAN", P::IBAN},                {"FSWIFT", P::SWIFT},               {"FPelnomocnik", P::Pelnomocnik},
+        {"FTytul_Dolicz", P::TytulDolicz}, {"FTelefon", P::Telefon},           {"FEmail", P::Email},
+        {"FPitD_Info", P::PitDInfo},
+    };
+    return n;
+}
+
+namespace {
+
+QString tekstKontrolki(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    return {};
+}
+
+void ustawTekstKontrolki(QWidget* w, const std::string& t) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != qs(t)) e->setText(qs(t));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        if (m->toPlainText() != qs(t)) m->setPlainText(qs(t));
+    }
+}
+
+}  // namespace
+
+TOknoZeznania::TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
+                             QWidget* parent)
+    : TOknoFormularza(std::move(opis), std::move(model), std::move(opcje), parent),
+      pit_(*modelOkna().Zeznanie()),
+      dane_(std::move(dane)) {
+    // The taxpayer's header boxes and the tax office are typed in.
+    for (PoleNaglowka p : {PoleNaglowka::NipPes, PoleNaglowka::Urzad, PoleNaglowka::Nazwisko, PoleNaglowka::Imie,
+                           PoleNaglowka::DataUr, PoleNaglowka::Kraj, PoleNaglowka::Wojew, PoleNaglowka::Powiat,
+                           PoleNaglowka::Gmina, PoleNaglowka::Ulica, PoleNaglowka::Posesja, PoleNaglowka::Lokal,
+                           PoleNaglowka::Miasto, PoleNaglowka::KodPoczt})
+        if (const int n = NumerPola(p, 1); n > 0 && KontrolkaPola(p, 1)) Kolor(n, true);
+    WypelnijTabelePol();
+    Uzupelnianie();
+    PodlaczPrzyciski();
+}
+
+// ---- header -------------------------------------------------------------------------
+
+const KontrolkaNaglowka* TOknoZeznania::Naglowek(QWidget* kontrolka) const {
+    if (!kontrolka) return nullptr;
+    for (const KontrolkaNaglowka& k : dane_.naglowek)
+        if (Kontrolka(k.nazwa) == kontrolka) return &k;
+    return nullptr;
+}
+
+QWidget* TOknoZeznania::KontrolkaPola(PoleNaglowka pole, int osoba) const {
+    for (const KontrolkaNaglowka& k : dane_.naglowek)
+        if (k.pole == pole && k.osoba == osoba)
+            if (QWidget* w = Kontrolka(k.nazwa)) return w;
+    return nullptr;
+}
+
+int TOknoZeznania::NumerPola(PoleNaglowka pole, int osoba) const {
+    const bool pod = osoba == 1;
+    switch (pole) {
+        case PoleNaglowka::NipPes: return pod ? pit_.nr_Nip_Pod() : pit_.nr_Nip_Mal();
+        case PoleNaglowka::Urzad: return pit_.nr_Urzad();
+        case PoleNaglowka::Nazwisko: return pod ? pit_.nr_Nazwisko_Pod() : pit_.nr_Nazwisko_Mal();
+        case PoleNaglowka::Imie: return pod ? pit_.nr_Imie_Pod() : pit_.nr_Imie_Mal();
+        case PoleNaglowka::DataUr: return pod ? pit_.nr_DataUr_Pod() : pit_.nr_DataUr_Mal();
+        case PoleNaglowka::Kraj: return pod ? pit_.nr_Kraj_Pod() : pit_.nr_Kraj_Mal();
+        case PoleNaglowka::Wojew: return pod ? pit_.nr_Wojew_Pod() : pit_.nr_Wojew_Mal();
+        case PoleNaglowka::Powiat: return pod ? pit_.nr_Powiat_Pod() : pit_.nr_Powiat_Mal();
+        case PoleNaglowka::Gmina: return pod ? pit_.nr_Gmina_Pod() : pit_.nr_Gmina_Mal();
+        case PoleNaglowka::Ulica: return pod ? pit_.nr_Ulica_Pod() : pit_.nr_Ulica_Mal();
+        case PoleNaglowka::Posesja: return pod ? pit_.nr_Posesja_Pod() : pit_.nr_Posesja_Mal();
+        case PoleNaglowka::Lokal: return pod ? pit_.nr_Lokal_Pod() : pit_.nr_Lokal_Mal();
+        case PoleNaglowka::Miasto: return pod ? pit_.nr_Miasto_Pod() : pit_.nr_Miasto_Mal();
+        case PoleNaglowka::KodPoczt: return pod ? pit_.nr_KodPoczt_Pod() : pit_.nr_KodPoczt_Mal();
+        case PoleNaglowka::NrKRS: return pit_.nr_KRS();
+        case PoleNaglowka::CelSzczeg: return pit_.nr_Cel_Szczeg();
+        case PoleNaglowka::DodatInfo: return pit_.nr_Dodat_Info();
+        case PoleNaglowka::Posiad: return pit_.nr_Posiad();
+        case PoleNaglowka::BankKraj: return pit_.nr_Bank_Kraj();
+        case PoleNaglowka::Waluta: return pit_.nr_Waluta();
+        case PoleNaglowka::IBAN: return pit_.nr_IBAN();
+        case PoleNaglowka::SWIFT: return pit_.nr_SWIFT();
+        case PoleNaglowka::TytulDolicz: return pit_.nr_Doliczenia_Tytul();
+        case PoleNaglowka::Telefon: return pit_.nr_Telefon();
+        case PoleNaglowka::Email: return pit_.nr_Email();
+        default: return -1;  // the version's fixed entries place the other header controls
+    }
+}
+
+std::string TOknoZeznania::Tekst(PoleNaglowka pole, int osoba) const {
+    const TOsoba& o = pit_.Osoba(osoba);
+    switch (pole) {
+        case PoleNaglowka::NipPes: return o.NipPes;
+        case PoleNaglowka::Urzad: return pit_.GetUrzad();
+        case PoleNaglowka::Nazwisko: return o.Nazwisko;
+        case PoleNaglowka::Imie: return o.Imie;
+        case PoleNaglowka::DataUr: return {};
+        case PoleNaglowka::Kraj: return o.Kraj;
+        case PoleNaglowka::Wojew: return o.Wojew;
+        case PoleNaglowka::Powiat: return o.Powiat;
+        case PoleNaglowka::Gmina: return o.Gmina;
+        case PoleNaglowka::Ulica: return o.Ulica;
+        case PoleNaglowka::Posesja: return o.Posesja;
+        case PoleNaglowka::Lokal: return o.Lokal;
+        case PoleNaglowka::Miasto: return o.Miasto;
+        case PoleNaglowka::KodPoczt: return o.KodPoczt;
+        case PoleNaglowka::NrKRS: return pit_.GetNrKRS();
+        case PoleNaglowka::CelSzczeg: return pit_.GetCelSzczeg();
+        case PoleNaglowka::DodatInfo: return pit_.GetDodatInfo();
+        case PoleNaglowka::Posiad: return pit_.GetPosiad();
+        case PoleNaglowka::BankKraj: return pit_.GetBankKraj();
+        case PoleNaglowka::Waluta: return pit_.GetWaluta();
+        case PoleNaglowka::IBAN: return pit_.GetIBAN();
+        case PoleNaglowka::SWIFT: return pit_.GetSWIFT();
+        case PoleNaglowka::Pelnomocnik: return pit_.GetPelnomocnik();
+        case PoleNaglowka::Zarzadca: return pit_.GetZarzadca();
+        case PoleNaglowka::TytulDolicz: return pit_.GetTytulDolicz();
+        case PoleNaglowka::Telefon: return pit_.GetTelefon();
+        case PoleNaglowka::Email: return pit_.GetEmail();
+        case PoleNaglowka::PitDInfo: return pit_.GetPitD_Info();
+    }
+    return {};
+}
+
+void TOknoZeznania::UstawTekst(PoleNaglowka pole, int osoba, const std::string& t) {
+    switch (pole) {
+        case PoleNaglowka::NipPes:
+            if (osoba == 1)
+                pit_.SetNipPesPod(t);
+            else
+                pit_.SetNipPesMal(t);
+            break;
+        case PoleNaglowka::Urzad: pit_.SetUrzad(t); break;
+        case PoleNaglowka::Nazwisko: pit_.SetNazwisko(osoba, t); break;
+        case PoleNaglowka::Imie: pit_.SetImie(osoba, t); break;
+        case PoleNaglowka::DataUr: break;
+        case PoleNaglowka::Kraj: pit_.SetKraj(osoba, t); break;
+        case PoleNaglowka::Wojew: pit_.SetWojew(osoba, t); break;
+        case PoleNaglowka::Powiat: pit_.SetPowiat(osoba, t); break;
+        case PoleNaglowka::Gmina: pit_.SetGmina(osoba, t); break;
+        case PoleNaglowka::Ulica: pit_.SetUlica(osoba, t); break;
+        case PoleNaglowka::Posesja: pit_.SetPosesja(osoba, t); break;
+        case PoleNaglowka::Lokal: pit_.SetLokal(osoba, t); break;
+        case PoleNaglowka::Miasto: pit_.SetMiasto(osoba, t); break;
+        case PoleNaglowka::KodPoczt: pit_.SetKodPoczt(osoba, t); break;
+        case PoleNaglowka::NrKRS: pit_.SetNrKRS(t); break;
+        case PoleNaglowka::CelSzczeg: pit_.SetCelSzczeg(t); break;
+        case PoleNaglowka::DodatInfo: pit_.SetDodatInfo(t); break;
+        case PoleNaglowka::Posiad: pit_.SetPosiad(t); break;
+        case PoleNaglowka::BankKraj: pit_.SetBankKraj(t); break;
+        case PoleNaglowka::Waluta: pit_.SetWaluta(t); break;
+        case PoleNaglowka::IBAN: pit_.SetIBAN(t); break;
+        case PoleNaglowka::SWIFT: pit_.SetSWIFT(t); break;
+        case PoleNaglowka::Pelnomocnik: pit_.SetPelnomocnik(t); break;
+        case PoleNaglowka::Zarzadca: pit_.SetZarzadca(t); break;
+        case PoleNaglowka::TytulDolicz: pit_.SetTytulDolicz(t); break;
+        case PoleNaglowka::Telefon: pit_.SetTelefon(t); break;
+        case PoleNaglowka::Email: pit_.SetEmail(t); break;
+        case PoleNaglowka::PitDInfo: pit_.SetPitD_Info(t); break;
+    }
+}
+
+void TOknoZeznania::WpisyNaglowka(std::vector<QWidget*>& pola) const {
+    for (const KontrolkaNaglowka& k : dane_.naglowek) {
+        const int n = NumerPola(k.pole, k.osoba);
+        if (n >= 1 && n < static_cast<int>(pola.size()))
+            if (QWidget* w = Kontrolka(k.nazwa)) pola[static_cast<std::size_t>(n)] = w;
+    }
+}
+
+void TOknoZeznania::PokazNaglowek() {
+    setWindowTitle(qs(pit_.GetTytul()));
+    for (const KontrolkaNaglowka& k : dane_.naglowek)
+        if (k.pole != PoleNaglowka::DataUr)
+            if (QWidget* w = Kontrolka(k.nazwa)) ustawTekstKontrolki(w, Tekst(k.pole, k.osoba));
+    if (auto* opp = qobject_cast<QLabel*>(Kontrolka("FNazwaOpp"))) opp->setText(qs(pit_.GetNazwaOPP()));
+    PokazUwage(KontrolkaPola(PoleNaglowka::NipPes, 1), pit_.UwagaNipPod());
+    PokazUwage(KontrolkaPola(PoleNaglowka::NipPes, 2), pit_.UwagaNipMal());
+    PokazUwage(KontrolkaPola(PoleNaglowka::NrKRS), pit_.UwagaKRS());
+    PokazUwage(KontrolkaPola(PoleNaglowka::IBAN), pit_.UwagaIBAN());
+    PokazUwage(KontrolkaPola(PoleNaglowka::SWIFT), pit_.UwagaSWIFT());
+}
+
+void TOknoZeznania::PokazDaty() {
+    for (int o : {1, 2})
+        if (auto* d = qobject_cast<TDateEdit*>(KontrolkaPola(PoleNaglowka::DataUr, o))) d->SetDate(pit_.Osoba(o).DataUr);
+}
+
+void TOknoZeznania::PokazCheckBoxy() {
+    OdlaczCheckBoxy(kit());
+    for (const Znacznik& z : dane_.znaczniki) {
+        auto* c = kit().control<QCheckBox>(z.nazwa);
+        if (!c) continue;
+        c->setChecked(z.czytaj && z.czytaj());
+        if (!z.ustaw) c->setEnabled(false);
+    }
+    if (QWidget* b = Kontrolka("PrzyczynaBtn")) b->setVisible(pit_.JestKorekta());
+    PodlaczCheckBoxy(kit(), [this](QCheckBox* c) { ZnacznikKlikniety(c); });
+}
+
+void TOknoZeznania::PokazDane() {
+    if (auto* rok = qobject_cast<QLabel*>(Kontrolka("FRok"))) rok->setText(qs(pit_.GetRok()));
+    PokazDaty();
+    PokazKwoty();
+    PokazNaglowek();
+    PokazCheckBoxy();
+    PokazWlasne();
+    PokazNotatki();
+}
+
+void TOknoZeznania::PokazKwoty() {
+    TOknoFormularza::PokazKwoty();
+    if (pit_.GetWspolnie())
+        for (int n : Rozwin(dane_.pokazywaneMalzonka)) PokazWartosc(kit(), n, pit_);
+    if (dane_.uwagaKwotyOPP) PokazUwage(Kontrolka(NazwaF(pit_.nr_Kwota_OPP())), pit_.UwagaKwotaOPP);
+}
+
+void TOknoZeznania::PokazMalzonka() {
+    const bool w = pit_.GetWspolnie();
+    const auto widoczna = [this](std::string_view nazwa, bool v) {
+        if (QWidget* c = Kontrolka(nazwa))
+            c->setVisible(v);
+        else
+            MsgBrakKomponentu(nazwa);
+    };
+    for (std::string_view n : dane_.widoczneMalzonka) widoczna(n, w);
+    for (const KontrolkaNaglowka& k : dane_.naglowek)
+        if (k.osoba == 2) {
+            widoczna(k.nazwa, w);
+            if (const int n = NumerPola(k.pole, 2); n > 0) Kolor(n, w);
+        }
+    if (auto* l = qobject_cast<QLabel*>(Kontrolka("NiePotrzLbl"))) {
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, KolorPola(GetKolorPola(w)));
+        l->setPalette(p);
+    }
+    for (int n : Rozwin(dane_.polaMalzonka)) PokazPoleBoxBtn(kit(), n, w);
+    for (int n : Rozwin(dane_.etykietyMalzonka)) widoczna(NazwaF(n), w);
+    for (std::string_view n : dane_.wlaczoneMalzonka)
+        if (QWidget* c = Kontrolka(n)) c->setEnabled(w);
+    for (std::string_view n : dane_.wlaczoneWspolnie)
+        if (QWidget* c = Kontrolka(n)) c->setEnabled(pit_.Sposob_2());
+}
+
+void TOknoZeznania::PoWczytaniu() { PokazMalzonka(); }
+
+void TOknoZeznania::OtworzSlowniki() {
+    dic().OpenImiona();
+    if (dane_.slownikiAdresow) dic().OpenAdres();
+}
+
+// ---- what the user does ----------------------------------------------------------------
+
+void TOknoZeznania::TekstOpuszczony(QWidget* kontrolka) {
+    if (const KontrolkaNaglowka* k = Naglowek(kontrolka); k && k->pole != PoleNaglowka::DataUr)
+        UstawTekst(k->pole, k->osoba, ss(tekstKontrolki(kontrolka)));
+    PokazNaglowek();
+}
+
+void TOknoZeznania::DataOpuszczona(QWidget* kontrolka) {
+    const KontrolkaNaglowka* k = Naglowek(kontrolka);
+    auto* d = qobject_cast<TDateEdit*>(kontrolka);
+    if (k && d && k->pole == PoleNaglowka::DataUr) pit_.SetDataUr(k->osoba, d->Date());
+    PokazDaty();
+}
+
+void TOknoZeznania::MemoOpuszczone(QWidget* kontrolka) {
+    if (const KontrolkaNaglowka* k = Naglowek(kontrolka)) {
+        UstawTekst(k->pole, k->osoba, ss(tekstKontrolki(kontrolka)));
+        ustawTekstKontrolki(kontrolka, Tekst(k->pole, k->osoba));
+    }
+}
+
+void TOknoZeznania::ZnacznikKlikniety(QCheckBox* box) {
+    const QString nazwa = box->objectName();
+    for (const Znacznik& z : dane_.znaczniki)
+        if (z.ustaw && nazwa.compare(qs(z.nazwa), Qt::CaseInsensitive) == 0) z.ustaw(box->isChecked());
+    // An exclusive partner the model cleared is unticked on screen.
+    PokazCheckBoxy();
+}
+
+void TOknoZeznania::WyborZListy(TComboEdit* kontrolka) {
+    const KontrolkaNaglowka* k = Naglowek(kontrolka);
+    if (!k) return;
+    const QString tekst = kontrolka->text();
+    switch (k->pole) {
+        case PoleNaglowka::Urzad:
+            if (WyborUrzad && WyborUrzad->Wybierz(tekst) == mrOk) pit_.SetUrzad(ss(WyborUrzad->WybranaNazwa));
+            break;
+        case PoleNaglowka::Kraj:
+            if (WyborKraj && WyborKraj->Wybierz(tekst) == mrOk) pit_.SetKraj(k->osoba, ss(WyborKraj->WybranaNazwa));
+            break;
+        case PoleNaglowka::BankKraj:
+            if (WyborKrajZagr && WyborKrajZagr->Wybierz(tekst) == mrOk)
+                pit_.SetBankKraj(ss(WyborKrajZagr->WybranaNazwa));
+            break;
+        case PoleNaglowka::Waluta:
+            PokazNiedostepne();
+            break;
+        default:
+            return;
+    }
+    PokazNaglowek();
+}
+
+void TOknoZeznania::Uzupelnianie() {
+    for (const KontrolkaNaglowka& k : dane_.naglowek) {
+        auto* e = qobject_cast<QLineEdit*>(Kontrolka(k.nazwa));
+        if (!e) continue;
+        switch (k.pole) {
+            case PoleNaglowka::Imie: Uzupelniaj(*e, SlownikImion()); break;
+            case PoleNaglowka::Kraj: Uzupelniaj(*e, SlownikKrajow()); break;
+            case PoleNaglowka::Wojew: Uzupelniaj(*e, SlownikWojewodztw()); break;
+            case PoleNaglowka::Powiat: Uzupelniaj(*e, SlownikPowiatow()); break;
+            case PoleNaglowka::Gmina: Uzupelniaj(*e, SlownikGmin()); break;
+            case PoleNaglowka::Ulica: Uzupelniaj(*e, SlownikUlic()); break;
+            case PoleNaglowka::Miasto: Uzupelniaj(*e, SlownikMiast()); break;
+            default: break;
+        }
+    }
+}
+
+QAction* TOknoZeznania::DodajPozycje(QMenu& menu, const QString& tekst, std::function<void()> akcja) {
+    QAction* a = menu.addAction(tekst);
+    connect(a, &QAction::triggered, this, [this, akcja = std::move(akcja)] {
+        if (kit().commitFocused()) akcja();
+    });
+    return a;
+}
+
+void TOknoZeznania::WstawKwote(int n, Currency kwota) {
+    auto* e = kit().control<TGSkEditCalc>(NazwaF(n));
+    if (!e) {
+        MsgBrakKomponentu(NazwaF(n));
+        return;
+    }
+    e->SetValue(kwota);
+    kit().amountLeave(n);
+    e->setFocus(Qt::OtherFocusReason);
+}
+
+void TOknoZeznania::PodlaczPrzyciski() {
+    PodlaczPrzycisk("WyborPodBtn", [this] { WyborPodatnika(); });
+    PodlaczPrzycisk("WyborMalBtn", [this] { WyborMalzonka(); });
+    PodlaczPrzycisk("OppBtn", [this] { WyborOPP(); });
+    PodlaczPrzycisk("WstawPozytekBtn", [this] { WstawPozytek(); });
+    PodlaczPrzycisk("WstawDomBtn", [this] { AdresDomyslny(); });
+    PodlaczPrzycisk("Pod_DataZPeselBtn", [this] { DataZPesel(1); });
+    PodlaczPrzycisk("Mal_DataZPeselBtn", [this] { DataZPesel(2); });
+    PodlaczPrzycisk("PrzyczynaBtn", [this] { Przyczyna(); });
+    PodlaczPrzycisk("sklSpolPod", [this] { Skladki(1); });
+    PodlaczPrzycisk("sklSpolMal", [this] { Skladki(2); });
+    if (auto* b = kit().control<QToolButton>("WstawDaneBtn")) {
+        auto* menu = new QMenu(b);
+        menu->setObjectName(QStringLiteral("MalzonekMnu"));
+        DodajPozycje(*menu, QStringLiteral("Wprowadź nazwisko małżonka = nazwisko podatnika"), [this] {
+            pit_.SetNazwisko(2, pit_.Pod().Nazwisko);
+            PokazNaglowek();
+        })->setObjectName(QStringLiteral("NazwiskoMnu"));
+        DodajPozycje(*menu, QStringLiteral("Wprowadź adres zamieszkania małżonka = adres zamieszkania podatnika"), [this] {
+            const TOsoba p = pit_.Pod();
+            pit_.SetKraj(2, p.Kraj);
+            pit_.SetWojew(2, p.Wojew);
+            pit_.SetPowiat(2, p.Powiat);
+            pit_.SetGmina(2, p.Gmina);
+            pit_.SetUlica(2, p.Ulica);
+            pit_.SetPosesja(2, p.Posesja);
+            pit_.SetLokal(2, p.Lokal);
+            pit_.SetMiasto(2, p.Miasto);
+            pit_.SetKodPoczt(2, p.KodPoczt);
+            PokazNaglowek();
+        })->setObjectName(QStringLiteral("AdresMnu"));
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
+}
+
+void TOknoZeznania::WyborPodatnika() { PokazNiedostepne(); }
+
+void TOknoZeznania::WyborMalzonka() { PokazNiedostepne(); }
+
+void TOknoZeznania::Przyczyna() { PokazNiedostepne(); }
+
+void TOknoZeznania::Skladki(int) { PokazNiedostepne(); }
+
+void TOknoZeznania::WyborOPP() {
+    QWidget* krs = KontrolkaPola(PoleNaglowka::NrKRS);
+    if (!OppFrm || !krs || OppFrm->Wybierz(tekstKontrolki(krs)) != mrOk) return;
+    ustawTekstKontrolki(krs, ss(OppFrm->WybranyKRS));
+    TekstOpuszczony(krs);
+    if (QWidget* kwota = Kontrolka(NazwaF(pit_.nr_Kwota_OPP()))) kwota->setFocus(Qt::OtherFocusReason);
+}
+
+void TOknoZeznania::WstawPozytek() {
+    const int n = pit_.nr_Kwota_OPP();
+    if (auto* e = kit().control<TGSkEditCalc>(NazwaF(n))) {
+        e->SetValue(pit_.MaxKwotaOPP());
+        kit().amountLeave(n);
+    }
+}
+
+void TOknoZeznania::AdresDomyslny() {
+    pit_.SetKraj(1, DefKraj);
+    pit_.SetWojew(1, DefWojew);
+    pit_.SetPowiat(1, DefPowiat);
+    pit_.SetGmina(1, DefGmina);
+    pit_.SetMiasto(1, DefMiasto);
+    pit_.SetKodPoczt(1, DefKodPoczt);
+    PokazNaglowek();
+}
+
+void TOknoZeznania::DataZPesel(int osoba) {
+    if (QWidget* d = KontrolkaPola(PoleNaglowka::DataUr, osoba)) d->setFocus(Qt::OtherFocusReason);
+    Date data;
+    // A PESEL whose month code no century knows gives no date either.
+    try {
+        data = osoba == 1 ? pit_.Pod_DataZPesel() : pit_.Mal_DataZPesel();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (data.serial() <= 0) return;
+    pit_.SetDataUr(osoba, data);
+    PokazDaty();
+}
+
+}  // namespace kalvar

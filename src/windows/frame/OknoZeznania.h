@@ -1,0 +1,128 @@
+#pragma once
+// TOknoZeznania: the frame of a main return's window (TPitGL) on top of the frame of every form
+// window. It adds the header (identifiers, tax office, names, birth dates, addresses, the OPP
+// request, the refund account and the other texts, each control handed to its setter when
+// left and shown again as the model normalised it, with the remarks of wrong identifiers and
+// numbers), the ticks, the spouse's part, the completion of names and addresses, and the
+// pickers and insert buttons: taxpayer and spouse from the register, tax office, country, bank
+// country, currency, public-benefit organisation, the largest OPP amount, the default address,
+// the birth date from the PESEL, the correction's reason, the paid contributions and the
+// spouse menu that copies the taxpayer's surname or address.
+//
+// Which controls a window has is data (DaneZeznania); a control the window lacks is passed over.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "windows/frame/OknoFormularza.h"
+
+class QMenu;
+class TPitGL;
+
+namespace kalvar {
+
+// A text of the main return's header that a control shows and sets.
+enum class PoleNaglowka {
+    NipPes, Urzad, Nazwisko, Imie, DataUr, Kraj, Wojew, Powiat, Gmina, Ulica, Posesja, Lokal, Miasto,
+    KodPoczt, NrKRS, CelSzczeg, DodatInfo, Posiad, BankKraj, Waluta, IBAN, SWIFT, Pelnomocnik, Zarzadca,
+    TytulDolicz, Telefon, Email, PitDInfo,
+};
+
+// A header control: its name, its text and whose it is (1 the taxpayer, 2 the spouse).
+struct KontrolkaNaglowka {
+    std::string_view nazwa;
+    PoleNaglowka pole;
+    int osoba = 1;
+};
+
+// The header of the windows whose controls carry the "Pod_" and "Mal_" prefixes.
+const std::vector<KontrolkaNaglowka>& NaglowekPodMal();
+
+// A tick of the window: its check box, what it shows of the model and what a click sets (none:
+// display only, the check box disabled).
+struct Znacznik {
+    std::string nazwa;
+    std::function<bool()> czytaj;
+    std::function<void(bool)> ustaw;
+};
+
+// What a main-return window gives its frame besides OpisOkna.
+struct DaneZeznania {
+    std::vector<KontrolkaNaglowka> naglowek = NaglowekPodMal();
+    std::vector<Znacznik> znaczniki;
+    // The spouse's part, shown while the spouse files with the taxpayer (jointly or as a widow
+    // or widower): controls shown, frames and "..." with their amount edits, labels shown,
+    // controls enabled; and controls enabled only while filing jointly.
+    std::vector<std::string_view> widoczneMalzonka;
+    Numery polaMalzonka;
+    Numery etykietyMalzonka;
+    std::vector<std::string_view> wlaczoneMalzonka;
+    std::vector<std::string_view> wlaczoneWspolnie;
+    // Amounts the redisplay shows only while the spouse's part is in use.
+    Numery pokazywaneMalzonka;
+    // The OPP amount carries the model's remark.
+    bool uwagaKwotyOPP = true;
+    // Address dictionaries opened for the completion (the first names are always opened).
+    bool slownikiAdresow = true;
+};
+
+class TOknoZeznania : public TOknoFormularza {
+    Q_OBJECT
+public:
+    // The model is a main return's (ModelOkna::Zeznanie).
+    TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje = {},
+                  QWidget* parent = nullptr);
+
+    TPitGL& pit() const { return pit_; }
+
+    void PokazDane() override;
+    void PokazKwoty() override;
+    void PokazNaglowek();
+    void PokazDaty();
+    void PokazCheckBoxy();
+    // The spouse's part by the filing method; once, after loading.
+    void PokazMalzonka();
+
+protected:
+    void PoWczytaniu() override;
+    void OtworzSlowniki() override;
+    void WpisyNaglowka(std::vector<QWidget*>& pola) const override;
+    void TekstOpuszczony(QWidget* kontrolka) override;
+    void DataOpuszczona(QWidget* kontrolka) override;
+    void MemoOpuszczone(QWidget* kontrolka) override;
+    void ZnacznikKlikniety(QCheckBox* box) override;
+    void WyborZListy(TComboEdit* kontrolka) override;
+    // The window's own filling between the header and the notes (its enabling rules).
+    virtual void PokazWlasne() {}
+
+    // A menu item of the window (a menu of a button in its layout) that runs the action after
+    // the focused box is handed on.
+    QAction* DodajPozycje(QMenu& menu, const QString& tekst, std::function<void()> akcja);
+    // The amount edit of box n gets the value and its leave hands it on; it takes the focus.
+    void WstawKwote(int n, Currency kwota);
+
+    const DaneZeznania& dane() const { return dane_; }
+
+private:
+    const KontrolkaNaglowka* Naglowek(QWidget* kontrolka) const;
+    QWidget* KontrolkaPola(PoleNaglowka pole, int osoba = 1) const;
+    std::string Tekst(PoleNaglowka pole, int osoba) const;
+    void UstawTekst(PoleNaglowka pole, int osoba, const std::string& tekst);
+    int NumerPola(PoleNaglowka pole, int osoba) const;
+    void PodlaczPrzyciski();
+    void Uzupelnianie();
+    void WyborPodatnika();
+    void WyborMalzonka();
+    void DataZPesel(int osoba);
+    void AdresDomyslny();
+    void Przyczyna();
+    void Skladki(int osoba);
+    void WyborOPP();
+    void WstawPozytek();
+
+    TPitGL& pit_;
+    DaneZeznania dane_;
+};
+
+}  // namespace kalvar

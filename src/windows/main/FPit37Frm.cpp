@@ -1,0 +1,112 @@
+#include "windows/main/FPit37Frm.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <string>
+
+#include "core/Bledy.h"
+#include "model/basic/custPit37.h"
+#include "platform/NumberPattern.h"
+#include "shell/QtText.h"
+#include "shell/kit/BoxProcedures.h"
+#include "shell/kit/FormKit.h"
+
+namespace kalvar {
+
+namespace {
+
+std::string kratka(std::string_view baza, int k) { return std::string(baza) + "_" + std::to_string(k); }
+
+}  // namespace
+
+TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model, QWidget* parent)
+    : TOknoZeznania(
+          w.opis, std::move(model),
+          [this, &w] {
+              DaneZeznania d;
+              d.widoczneMalzonka = {"Mal_DataZPeselBtn", "WyborMalBtn", "WstawDaneBtn", "KosztyMalBtn", "sklSpolMal"};
+              d.polaMalzonka = w.polaMalzonka;
+              d.etykietyMalzonka = w.etykietyMalzonka;
+              d.wlaczoneMalzonka = w.wlaczoneMalzonka;
+              d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
+              d.pokazywaneMalzonka = w.pokazywaneMalzonka;
+              auto& z = d.znaczniki;
+              // The filing method comes from the set; the window only shows it.
+              for (int k = 1; k <= 4; ++k) z.push_back({kratka(w.sposob, k), [this, k] { return FPit.GetSposob() == k; }, {}});
+              z.push_back({std::string(w.art29Pod), [this] { return FPit.Art29Pod; }, [this](bool c) { FPit.Art29Pod = c; }});
+              z.push_back({std::string(w.art29Mal), [this] { return FPit.Art29Mal; }, [this](bool c) { FPit.Art29Mal = c; }});
+              z.push_back({kratka(w.cel, 1), [this] { return FPit.CelPierwsze(); }, [this](bool c) { FPit.SetCelZloz(1, c); }});
+              z.push_back({kratka(w.cel, 2), [this] { return FPit.CelKorekta(); }, [this](bool c) { FPit.SetCelZloz(2, c); }});
+              z.push_back({"FKorekta_1", [this] { return FPit.RodzKorekty1(); }, [this](bool c) { FPit.SetRodzKorekty(1, c); }});
+              z.push_back({"FKorekta_2", [this] { return FPit.RodzKorekty2(); }, [this](bool c) { FPit.SetRodzKorekty(2, c); }});
+              for (int i = 1; i <= 8; ++i)
+                  z.push_back({"F" + std::to_string(w.pierwszyKwadrat + i - 1),
+                               [this, i] { return FPit.RodzajUlgi[static_cast<std::size_t>(i)]; },
+                               [this, i](bool c) { FPit.RodzajUlgi[static_cast<std::size_t>(i)] = c; }});
+              z.push_back({"FZgodaOPP", [this] { return FPit.OppZgoda; }, [this](bool c) { FPit.OppZgoda = c; }});
+              for (int k = 1; k <= 2; ++k)
+                  z.push_back({kratka("FPitD_Kto", k), [this, k] { return FPit.GetPitD_Kto() == k; },
+                               [this, k](bool c) { FPit.SetPitD_Kto(k, c); }});
+              for (int k = 1; k <= 3; ++k)
+                  z.push_back({kratka("FPitD_Form", k), [this, k] { return FPit.GetPitD_Form() == k; },
+                               [this, k](bool c) { FPit.SetPitD_Form(k, c); }});
+              z.push_back({"FOsobaZgl_1", [this] { return FPit.OsobaZglPod; }, [this](bool c) { FPit.OsobaZglPod = c; }});
+              z.push_back({"FOsobaZgl_2", [this] { return FPit.OsobaZglMal; }, [this](bool c) { FPit.OsobaZglMal = c; }});
+              z.push_back({"FKDR_1", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
+              z.push_back({"FKDR_2", [this] { return FPit.KdrMal; }, [this](bool c) { FPit.KdrMal = c; }});
+              return d;
+          }(),
+          [] {
+              OpcjeOkna o;
+              o.edycja = "Panel1";
+              return o;
+          }(),
+          parent),
+      FPit(static_cast<TCustPit37&>(pit())) {
+    PodKosztyMnu = MenuKosztow("RxSpeedButton1", "PodKosztyMnu", "", 53);
+    MalKosztyMnu = MenuKosztow("KosztyMalBtn", "MalKosztyMnu", "Mal", 88);
+}
+
+QMenu* TPit37Frm::MenuKosztow(const char* przycisk, const char* nazwaMenu, const char* przedrostek, int pole) {
+    auto* b = kit().control<QToolButton>(przycisk);
+    auto* menu = new QMenu(b ? static_cast<QWidget*>(b) : this);
+    menu->setObjectName(QString::fromLatin1(nazwaMenu));
+    const struct {
+        const char* nazwa;
+        const char* tekst;
+        std::int64_t kwota;
+    } pozycje[] = {
+        {"MiejscStandMnu", "Pracownik miejscowy - koszty standardowe - ", KosztyMiejscStand},
+        {"MiejscPodwMnu", "Pracownik miejscowy - koszty podwyższone - ", KosztyMiejscPodw},
+        {"DojezdStandMnu", "Pracownik dojeżdżający - koszty standardowe - ", KosztyDojezdStand},
+        {"DojezdPodwMnu", "Pracownik dojeżdżający - koszty podwyższone - ", KosztyDojezdPodw},
+    };
+    for (const auto& p : pozycje) {
+        const Currency kwota(p.kwota);
+        const QString tekst = QString::fromUtf8(p.tekst) + qs(formatMoney(kwota.raw()));
+        DodajPozycje(*menu, tekst, [this, pole, kwota] { WstawKwote(pole, kwota); })
+            ->setObjectName(QString::fromLatin1(przedrostek) + QString::fromLatin1(p.nazwa));
+    }
+    if (b) {
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        MsgBrakKomponentu(przycisk);
+    }
+    return menu;
+}
+
+void TPit37Frm::PokazWlasne() {
+    const std::pair<const char*, std::string> liczby[] = {
+        {"LiczPitOLbl", FPit.GetLiczbaPitO()},
+        {"LiczPitDLbl", FPit.GetLiczbaPitD()},
+        {"LiczPitKLbl", FPit.GetLiczbaPit2K()},
+    };
+    for (const auto& [etykieta, liczba] : liczby)
+        if (auto* l = kit().control<QLabel>(etykieta)) l->setText(qs(liczba));
+    // With a PIT/D in the set the model takes these amounts from it: they are shown, not typed.
+    for (int n : {126, 128, 136}) UstawPoleAktywne(kit(), n, !FPit.JestPitD());
+}
+
+}  // namespace kalvar

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces of the PIT-37 box tables that both versions lay out alike: a person's header, the
+// income table of a person, the attachment counts, and the small helpers the tables use.
+#include <string>
+#include <string_view>
+
+#include "shell/kit/BoxTable.h"
+#include "windows/frame/OknoFormularza.h"
+
+namespace kalvar::pit37 {
+
+inline constexpr std::string_view kMaskaNip = "99999999999;0;_";
+inline constexpr std::string_view kMaskaIBAN = ">ll99aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa;1;_";
+inline constexpr std::string_view kMaskaSWIFT = ">llllllaaaaa;1;_";
+inline constexpr std::string_view kMaskaWaluty = ">lll;1;_";
+
+// A text made for the table, kept by it (labels and names built from numbers).
+std::string_view tekst(BoxTable& t, std::string s);
+
+// A named label of the window; in box `nr`'s frame when nr is above 0.
+BoxDef Etykieta(std::string_view nazwa, int page, int row, int col, std::string_view text, int nr = 0);
+// A named button of the window in box nr's frame.
+BoxDef Przycisk(int nr, int page, int row, int col, std::string_view nazwa, std::string_view text);
+
+// A person's twelve header boxes from `pierwsze` on (surname to postcode), four rows from
+// `row`, controls named with the prefix ("Pod_", "Mal_"), with the person's picker, the birth
+// date from the PESEL and, beside the country, the insert button given.
+void osoba(BoxTable& t, int page, int row, int pierwsze, std::string_view prefiks, std::string_view wybor,
+           std::string_view wstaw);
+
+// A person's income table (the taxpayer's boxes 52 to 86 plus `o`): column titles in `row`,
+// the five sources and their totals below; the drop-down button of the employment costs
+// beside box 53 + o.
+void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKosztow);
+
+// The counts of the attached PIT/O, PIT/D and PIT-2K, one a row from `row`, in columns col
+// and col + 1.
+void liczbyZalacznikow(BoxTable& t, int page, int row, int col);
+
+// The "..." of the breakdown list beside every amount edit whose box is listed.
+void oznaczKropki(BoxTable& t, const Numery& kropki);
+
+}  // namespace kalvar::pit37

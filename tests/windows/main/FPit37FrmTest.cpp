@@ -1,0 +1,478 @@
+// The PIT-37 windows of both versions over stored sets, driven as a user drives them: boxes typed
+// and left, menus, "...", ticks, the verification page, "&Zapisz", "&Anuluj" and the close box.
+#include "windows/main/FPit37Frm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <map>
+#include <memory>
+
+#include "core/Deklar.h"
+#include "core/StrFun.h"
+#include "core/dictionaries/dicModule.h"
+#include "model/basic/uPit37_29.h"
+#include "model/basic/uPit37_30.h"
+#include "shell/FKwotyFrm.h"
+#include "shell/kit/BoxProcedures.h"
+#include "shell/kit/FormKit.h"
+#include "shell/sets/FormWindows.h"
+#include "shell/Wybory.h"
+#include "shell/widgets/ComboEdit.h"
+#include "shell/widgets/Krata.h"
+#include "shell/widgets/zz_EditCalc.h"
+#include "support/window/WindowTest.h"
+#include "windows/main/FPit37_29Frm.h"
+#include "windows/main/FPit37_30Frm.h"
+
+namespace {
+
+using namespace kalvar;
+
+constexpr std::int64_t kZl = 10000;
+const QString S = QStringLiteral("\u00A0");  // between thousands
+
+QString kwota(const char* tekst) { return QString::fromUtf8(tekst).replace(QLatin1Char(' '), S); }
+
+// The window of a version over the suite's database: every test its own set.
+class Pit37Okno : public test::WindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dataModule();
+        KwotyFrm = &kwoty;
+        zest = ++ostatni;
+    }
+    void TearDown() override {
+        okno.reset();
+        KwotyFrm = nullptr;
+        WindowTest::TearDown();
+    }
+
+    int wersja() const { return GetParam(); }
+    // Version 30's box n in this version's numbers (they differ only up to box 51 here).
+    int nr(int n30) const { return wersja() == 29 && n30 <= 49 ? n30 + 2 : n30; }
+
+    // A stored set of this version: filing method, with or without a PIT/D (its carried amounts
+    // given as PIT/D box -> amount).
+    void zestaw(int sposob, const std::map<int, const char*>& pitD = {}) {
+        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITD, NAZWISKO_POD) VALUES (" +
+                        std::to_string(zest) + ", " + (wersja() == 29 ? "2022" : "2023") + ", 'PIT-37', '" +
+                        std::to_string(wersja()) + "', " + std::to_string(sposob) + ", '" +
+                        (pitD.empty() ? "N" : "T") + "', 'KOWALSKI')");
+        if (pitD.empty()) return;
+        const int pit = zest + 50000;
+        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
+                        std::to_string(zest) + ", " + std::to_string(pit) + ", 1, 'PIT/D', '31', 'P')");
+        for (const auto& [n, v] : pitD)
+            database().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
+                            std::to_string(zest) + ", " + std::to_string(pit) + ", 'PIT/D', 1, 'P', " +
+                            std::to_string(n) + ", " + v + ")");
+    }
+    TPit37Frm& otworz() {
+        if (wersja() == 29)
+            okno = std::make_unique<TPit37_29Frm>();
+        else
+            okno = std::make_unique<TPit37_30Frm>();
+        okno->Przygotuj(zest);
+        activate(*okno);
+        o_ = okno.get();
+        return *okno;
+    }
+    // A fresh model of the stored set.
+    std::unique_ptr<TCustPit37> zapisany() const {
+        std::unique_ptr<TCustPit37> m;
+        if (wersja() == 29)
+            m = std::make_unique<TPit37_29>();
+        else
+            m = std::make_unique<TPit37_30>();
+        m->Wczytaj(zest);
+        return m;
+    }
+
+    TGSkEditCalc* F(int n) const { return o_->kit().control<TGSkEditCalc>(NazwaF(n)); }
+    QString L(int n) const { return o_->kit().control<QLabel>(NazwaF(n))->text(); }
+    template <class T = QWidget>
+    T* K(const std::string& nazwa) const {
+        return o_->kit().control<T>(std::string_view(nazwa));
+    }
+    int strona() const { return o_->PageControl->currentIndex() + 1; }
+
+    TKwotyFrm kwoty;
+    std::unique_ptr<TPit37Frm> okno;
+    TPit37Frm* o_ = nullptr;  // the window the helpers act on
+    int zest = 0;
+    static inline int ostatni = 6000;
+};
+
+// A form of 2022 or of 2023 is the same window over other numbers.
+INSTANTIATE_TEST_SUITE_P(Wersje, Pit37Okno, ::testing::Values(29, 30),
+                         [](const auto& i) { return "Wersja" + std::to_string(i.param); });
+
+// Opened from the list as any window is: by the form and version of the set.
+TEST_P(Pit37Okno, TypedBoxesRecomputeTheMenuInsertsCostsAndZapiszStores) {
+    zestaw(0);
+    Otwarcie otwarcie = Otwarcie::Brak;
+    runModal(
+        [&] {
+            otwarcie = OtworzOknoZeznania("PIT-37", std::to_string(wersja()), zest);
+            return 0;
+        },
+        [&](QWidget& w) {
+            o_ = dynamic_cast<TPit37Frm*>(&w);
+            ASSERT_NE(o_, nullptr);
+            activate(w);
+            EXPECT_EQ(o_->objectName().toStdString(), "TPit37_" + std::to_string(wersja()) + "Frm");
+            type(F(52), "120 000,49");
+            tab();
+            type(F(56), "12 000");
+            tab();
+            EXPECT_EQ(L(130), kwota("10 800,00"));
+            EXPECT_EQ(L(137), kwota("10 800"));
+            EXPECT_EQ(L(139), kwota("1 200"));
+
+            QAction* dojazd = o_->PodKosztyMnu->findChild<QAction*>("DojezdPodwMnu");
+            ASSERT_NE(dojazd, nullptr);
+            EXPECT_EQ(dojazd->text().toStdString(), "Pracownik dojeżdżający - koszty podwyższone - 5\u00A0400,00 zł");
+            EXPECT_EQ(o_->MalKosztyMnu->actions().size(), 4);
+            dojazd->trigger();
+            EXPECT_EQ(QApplication::focusWidget(), F(53));
+            EXPECT_EQ(F(53)->ValueReal().raw(), 5400 * kZl);
+            EXPECT_EQ(L(129), kwota("114 600"));
+            EXPECT_EQ(L(139), kwota("1 848"));
+            QTest::mouseClick(o_->PostBtn, Qt::LeftButton);
+        });
+    EXPECT_EQ(otwarcie, Otwarcie::Otwarte);
+    const auto m = zapisany();
+    EXPECT_EQ(m->GetKwota(52).raw(), 1200004900);
+    EXPECT_EQ(m->GetKwota(53).raw(), 5400 * kZl);
+    EXPECT_EQ(m->GetKwota(56).raw(), 12000 * kZl);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A value typed and not yet left counts for every action: the save shortcut, the "»" of the OPP
+// amount; the close box drops every edit but keeps the window's place.
+TEST_P(Pit37Okno, ActionsTakeTheTypedValueAndTheCloseBoxDropsEdits) {
+    zestaw(0);
+    TPit37Frm& o = otworz();
+    type(F(52), "120 000,49");
+    QTest::mouseClick(K<QToolButton>("WstawPozytekBtn"), Qt::LeftButton);
+    EXPECT_EQ(F(148)->ValueReal().raw(), 162 * kZl);
+    EXPECT_EQ(F(148)->text(), QStringLiteral("162,00"));
+    EXPECT_EQ(F(52)->ValueReal().raw(), 1200004900);
+    EXPECT_EQ(QApplication::focusWidget(), F(52));
+
+    type(F(56), "12 000");
+    // A button's mnemonic presses it the way a click does, a moment later.
+    QTest::keyClick(F(56), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.isVisible(); }));
+    auto m = zapisany();
+    EXPECT_EQ(m->GetKwota(56).raw(), 12000 * kZl);
+    EXPECT_EQ(m->GetKwota(148).raw(), 162 * kZl);
+
+    TPit37Frm& p = otworz();
+    p.move(40, 30);
+    p.resize(900, 700);
+    type(F(56), "1");
+    tab();
+    p.close();
+    EXPECT_EQ(p.result(), QDialog::Rejected);
+    EXPECT_EQ(zapisany()->GetKwota(56).raw(), 12000 * kZl);
+    QSettings s(QStringLiteral("Mirvak"), QStringLiteral("Kalvar 2022"));
+    EXPECT_EQ(s.value(p.objectName() + QStringLiteral("/Width")).toInt(), 900);
+    EXPECT_EQ(s.value(p.objectName() + QStringLiteral("/Height")).toInt(), 700);
+}
+
+TEST_P(Pit37Okno, TableOfBoxControlsIsTheFormsTable) {
+    zestaw(0);
+    otworz();
+    std::map<int, std::string> oczekiwane;
+    const auto f = [&](int od, int doN) {
+        for (int n = od; n <= doN; ++n) oczekiwane[n] = NazwaF(n);
+    };
+    const char* osoba[] = {"Nazwisko", "Imie", "DataUr", "Kraj", "Wojew", "Powiat",
+                           "Gmina", "Ulica", "Posesja", "Lokal", "Miasto", "KodPoczt"};
+    const int pod = wersja() == 29 ? 12 : 10;
+    for (int i = 0; i < 12; ++i) {
+        oczekiwane[pod + i] = std::string("Pod_") + osoba[i];
+        oczekiwane[pod + 12 + i] = std::string("Mal_") + osoba[i];
+    }
+    oczekiwane[1] = "Pod_Nip";
+    oczekiwane[2] = "Mal_Nip";
+    f(52, 53), f(56, 59), f(61, 63), f(66, 70), f(73, 77), f(80, 82), f(87, 88), f(91, 94), f(96, 98),
+        f(101, 105), f(108, 112), f(115, 117), f(126, 126), f(128, 128), f(132, 132), f(136, 136), f(140, 141),
+        f(146, 146), f(148, 148);
+    oczekiwane[131] = "FTytul_Dolicz";
+    oczekiwane[147] = "FNrKRS";
+    oczekiwane[149] = "FCelSzczeg";
+    oczekiwane[150] = "FZgodaOPP";
+    if (wersja() == 29) {
+        f(36, 53), f(153, 153);
+        oczekiwane.insert({{7, "F7"}, {8, "F8"}, {9, "FUrzad"}, {10, "F10_1"}, {11, "FKorekta_1"},
+                           {151, "FDodatInfo"}, {156, "FPitD_Kto_1"}, {157, "FSWIFT"}, {158, "FPitD_Info"},
+                           {159, "FOsobaZgl_1"}, {160, "FPosiad"}, {161, "FBank_Kraj"}, {162, "FWaluta"},
+                           {163, "FIBAN"}, {164, "FKDR_1"}, {167, "FPelnomocnik"}});
+    } else {
+        f(34, 49), f(152, 152);
+        oczekiwane.insert({{6, "FUrzad"}, {7, "F7_1"}, {8, "FKorekta_1"}, {155, "FPitD_Kto_1"},
+                           {156, "FPitD_Form_1"}, {157, "FPitD_Info"}, {158, "FOsobaZgl_1"}, {159, "FPosiad"},
+                           {160, "FBank_Kraj"}, {161, "FWaluta"}, {162, "FIBAN"}, {163, "FKDR_1"},
+                           {164, "FTelefon"}, {165, "FEmail"}, {168, "FPelnomocnik"}, {169, "FSWIFT"}});
+    }
+    const int ostatnie = wersja() == 29 ? 168 : 169;
+    EXPECT_EQ(okno->kit().maxBox(), ostatnie);
+    for (int n = 1; n <= ostatnie + 1; ++n) {
+        QWidget* w = okno->Pole(n);
+        const auto it = oczekiwane.find(n);
+        EXPECT_EQ(w ? w->objectName().toStdString() : std::string(), it == oczekiwane.end() ? "" : it->second)
+            << "box " << n;
+    }
+}
+
+// The spouse's part by the filing method: hidden individually, shown jointly and for a widow or
+// widower, who may not tick the spouse's account and card.
+TEST_P(Pit37Okno, SpousePartFollowsTheFilingMethod) {
+    struct Przypadek {
+        int sposob;
+        bool malzonek, wspolnie;
+    };
+    for (const Przypadek& c : {Przypadek{0, false, false}, Przypadek{2, true, false}, Przypadek{1, true, true}}) {
+        SCOPED_TRACE(c.sposob);
+        zest = ++ostatni;
+        zestaw(c.sposob);
+        otworz();
+        for (const char* n : {"Mal_Nip", "Mal_Nazwisko", "Mal_KodPoczt", "Mal_DataUr", "WyborMalBtn", "WstawDaneBtn",
+                              "KosztyMalBtn", "sklSpolMal", "Mal_DataZPeselBtn"})
+            EXPECT_EQ(K(n)->isHidden(), !c.malzonek) << n;
+        EXPECT_EQ(F(87)->isHidden(), !c.malzonek);
+        EXPECT_EQ(K<QLabel>("F120")->isHidden(), !c.malzonek);
+        EXPECT_EQ(K<TKrata>("b2")->Brush().color(), KolorPola(GetKolorPola(c.malzonek)));
+        EXPECT_EQ(K<TKrata>("b87")->Brush().color(), KolorPola(GetKolorPola(c.malzonek)));
+        for (int i = 1; i <= 7; i += 2) EXPECT_EQ(K("F" + std::to_string(nr(35) + i - 1))->isEnabled(), c.malzonek);
+        EXPECT_EQ(K(wersja() == 29 ? "F8" : "F9_6")->isEnabled(), c.malzonek);
+        EXPECT_EQ(K("FOsobaZgl_2")->isEnabled(), c.wspolnie);
+        EXPECT_EQ(K("FKDR_2")->isEnabled(), c.wspolnie);
+        EXPECT_FALSE(K(wersja() == 29 ? "F6_2" : "F9_2")->isEnabled());  // the filing method is only shown
+        EXPECT_EQ(K<QCheckBox>(wersja() == 29 ? "F6_1" : "F9_1")->isChecked(), c.sposob == 0);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// With a PIT/D the three carried boxes show its amounts and cannot be typed; without, they are
+// typed and stored.
+TEST_P(Pit37Okno, BoxesFedFromPitD) {
+    zestaw(1, {{12, "500"}, {25, "300"}, {26, "200"}, {34, "40"}});
+    otworz();
+    type(F(52), "150 000");
+    tab();
+    for (int n : {126, 128, 136}) {
+        EXPECT_TRUE(F(n)->isReadOnly()) << n;
+        EXPECT_EQ(F(n)->focusPolicy(), Qt::ClickFocus) << n;
+        EXPECT_EQ(K<TKrata>(NazwaB(n))->Brush().color(), KolorPola(TKolorPola::TloPrzycisku)) << n;
+    }
+    EXPECT_EQ(F(126)->ValueReal().raw(), 500 * kZl);
+    EXPECT_EQ(F(128)->ValueReal().raw(), 500 * kZl);
+    EXPECT_EQ(F(136)->ValueReal().raw(), 40 * kZl);
+    EXPECT_EQ(K<QLabel>("LiczPitDLbl")->text(), QStringLiteral("1"));
+
+    zest = ++ostatni;
+    zestaw(0);
+    otworz();
+    EXPECT_TRUE(K<QLabel>("LiczPitDLbl")->text().isEmpty());
+    type(F(52), "50 000");
+    for (int n : {126, 128, 136}) {
+        EXPECT_FALSE(F(n)->isReadOnly()) << n;
+        type(F(n), "10");
+    }
+    tab();
+    QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
+    const auto m = zapisany();
+    for (int n : {126, 128, 136}) EXPECT_EQ(m->GetKwota(n).raw(), 10 * kZl) << n;
+}
+
+TEST_P(Pit37Okno, PurposeAndCorrectionKindExcludeEachOther) {
+    zestaw(0);
+    otworz();
+    const std::string cel = wersja() == 29 ? "F10" : "F7";
+    auto* zeznanie = K<QCheckBox>(cel + "_1");
+    auto* korekta = K<QCheckBox>(cel + "_2");
+    QWidget* przyczyna = K("PrzyczynaBtn");
+    EXPECT_TRUE(zeznanie->isChecked());
+    EXPECT_TRUE(przyczyna->isHidden());
+
+    QTest::mouseClick(K("FKorekta_2"), Qt::LeftButton);
+    EXPECT_TRUE(korekta->isChecked());
+    EXPECT_FALSE(zeznanie->isChecked());
+    EXPECT_TRUE(K<QCheckBox>("FKorekta_2")->isChecked());
+    EXPECT_FALSE(przyczyna->isHidden());
+
+    QTest::mouseClick(zeznanie, Qt::LeftButton);
+    EXPECT_TRUE(zeznanie->isChecked());
+    EXPECT_FALSE(korekta->isChecked());
+    EXPECT_FALSE(K<QCheckBox>("FKorekta_2")->isChecked());
+    EXPECT_TRUE(przyczyna->isHidden());
+
+    // Unticking the return ticks the correction: one of the two always stands.
+    QTest::mouseClick(zeznanie, Qt::LeftButton);
+    EXPECT_FALSE(zeznanie->isChecked());
+    EXPECT_TRUE(korekta->isChecked());
+    EXPECT_TRUE(okno->FPit.JestKorekta());
+}
+
+TEST_P(Pit37Okno, VerificationListsFindingsAndLeadsToTheirBoxes) {
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (" + std::to_string(zest) +
+                    ", " + (wersja() == 29 ? "2022" : "2023") + ", 'PIT-37', '" + std::to_string(wersja()) + "', 0)");
+    TPit37Frm& o = otworz();
+    type(F(52), "120 000,49");
+    tab();
+    type(F(148), "162,10");
+    // Opening the page verifies, with what was typed and not left.
+    o.PageControl->setCurrentWidget(o.TabWeryf);
+    const auto wiersz = [&](const char* tekst) {
+        for (int r = 0; r < o.BledyGrid->rowCount(); ++r)
+            if (o.BledyGrid->item(r, 1)->text() == QString::fromUtf8(tekst)) return r;
+        return -1;
+    };
+    ASSERT_GE(wiersz("Nazwisko podatnika nie podane"), 0);
+    ASSERT_GE(wiersz("Wnioskowana kwota przekracza kwotę możliwego odliczenia"), 0);
+    EXPECT_EQ(o.BladPan->text(), QStringLiteral(" Liczba błędów: ") + QString::number(o.BledyGrid->rowCount()));
+    EXPECT_EQ(F(148)->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(F(148)->toolTip(), QStringLiteral("Wnioskowana kwota przekracza kwotę\nmożliwą do przekazania [ 162,00 zł ]"));
+
+    const int r = wiersz("Nazwisko podatnika nie podane");
+    o.BledyGrid->setCurrentCell(r, 1);
+    const QPoint at = o.BledyGrid->visualItemRect(o.BledyGrid->item(r, 1)).center();
+    QTest::mouseClick(o.BledyGrid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(o.BledyGrid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(o.PageControl->tabText(o.PageControl->currentIndex()), QStringLiteral("Strona &1"));
+    EXPECT_EQ(QApplication::focusWidget(), K("Pod_Nazwisko"));
+
+    // The SWIFT code's finding leads to its field on page 4; a box of page 5 is no target.
+    EXPECT_TRUE(o.IdzDoPola(wersja() == 29 ? 157 : 169));
+    EXPECT_EQ(strona(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), K("FSWIFT"));
+    if (wersja() == 29) {
+        EXPECT_FALSE(o.IdzDoPola(167));
+        EXPECT_EQ(strona(), 4);
+        EXPECT_EQ(QApplication::focusWidget(), K("FSWIFT"));
+    } else {
+        EXPECT_TRUE(o.IdzDoPola(168));
+        EXPECT_EQ(strona(), 5);
+    }
+    // A spouse box while filing individually, a computed box: nothing moves.
+    EXPECT_FALSE(o.IdzDoPola(87));
+    EXPECT_FALSE(o.IdzDoPola(137));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The breakdown list's items are stored as they change; the box takes their sum whenever they
+// changed, whichever button closed the list.
+TEST_P(Pit37Okno, BreakdownSumGoesIntoTheBoxAlsoAfterAnuluj) {
+    zestaw(0);
+    otworz();
+    const auto dodaj = [&](const char* opis, const char* ile) {
+        QTimer::singleShot(0, [opis, ile] {
+            auto& d = dynamic_cast<TEditKwota&>(*QApplication::activeModalWidget());
+            type(d.EdOpis, opis);
+            type(d.EdKwota, ile);
+            QTest::keyClick(d.EdKwota, Qt::Key_Return);
+        });
+        QTest::mouseClick(kwoty.InsertBtn, Qt::LeftButton);
+    };
+    runModal(
+        [&] {
+            QTest::mouseClick(K<QToolButton>("btn52"), Qt::LeftButton);
+            return 0;
+        },
+        [&](QWidget&) {
+            dodaj("Umowa", "100,50");
+            dodaj("Korekta", "-20,25");
+            QTest::mouseClick(kwoty.PostBtn, Qt::LeftButton);
+        });
+    EXPECT_EQ(F(52)->ValueReal().raw(), 802500);
+    EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 802500);
+    EXPECT_EQ(L(54), QStringLiteral("80,25"));
+
+    messages.answer(true);
+    runModal(
+        [&] {
+            QTest::mouseClick(K<QToolButton>("btn52"), Qt::LeftButton);
+            return 0;
+        },
+        [&](QWidget&) {
+            kwoty.UstawWiersz(1);
+            QTest::mouseClick(kwoty.DeleteBtn, Qt::LeftButton);
+            QTest::mouseClick(kwoty.CancelBtn, Qt::LeftButton);
+        });
+    EXPECT_EQ(F(52)->ValueReal().raw(), 1005000);
+    EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 1005000);
+
+    // Closed without a change: the box is left as it is.
+    okno->FPit.SetKwota(52, Currency(7));
+    okno->PokazKwoty();
+    runModal(
+        [&] {
+            QTest::mouseClick(K<QToolButton>("btn52"), Qt::LeftButton);
+            return 0;
+        },
+        [&](QWidget&) { QTest::mouseClick(kwoty.CancelBtn, Qt::LeftButton); });
+    EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 7 * kZl);
+}
+
+TEST_P(Pit37Okno, FirstNamesCompleteAsTheyAreTyped) {
+    auto& imiona = dic().Imiona;
+    const auto zapas = imiona;
+    imiona.emptyTable();
+    for (const char* i : {"ADAM", "ANNA", "ANDRZEJ"}) imiona.append({i, ""});
+    zestaw(0);
+    otworz();
+    auto* imie = K<QLineEdit>("Pod_Imie");
+    EXPECT_TRUE(imie->text().isEmpty());  // the window's own filling completes nothing
+    type(imie, "an");
+    EXPECT_EQ(imie->text(), QStringLiteral("ANNA"));
+    EXPECT_EQ(imie->selectedText(), QStringLiteral("NA"));
+    QTest::keyClick(imie, Qt::Key_Backspace);
+    EXPECT_EQ(imie->text(), QStringLiteral("AN"));
+    tab();
+    EXPECT_EQ(okno->FPit.Pod().Imie, "AN");
+    imiona = zapas;
+}
+
+// Picked from a list: a cancelled picker changes nothing; the bank's country comes from the
+// list of foreign countries.
+TEST_P(Pit37Okno, BankCountryPickerCancelledChangesNothing) {
+    zestaw(0);
+    TWyborKrajZagr picker;
+    WyborKrajZagr = &picker;
+    otworz();
+    auto* kraj = K<TComboEdit>("FBank_Kraj");
+    type(kraj, "niemcy");
+    tab();
+    ASSERT_EQ(okno->FPit.GetBankKraj(), "NIEMCY");
+    const auto wybierz = [&](std::function<void(QWidget&)> krok) {
+        runModal(
+            [&] {
+                kraj->Button()->trigger();
+                return 0;
+            },
+            krok);
+    };
+    wybierz([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    EXPECT_EQ(okno->FPit.GetBankKraj(), "NIEMCY");
+    EXPECT_EQ(kraj->text(), QStringLiteral("NIEMCY"));
+    WyborKrajZagr = nullptr;
+}
+
+}  // namespace
