@@ -22,6 +22,7 @@
 #include "printing/przelew/PrzelewFrm.h"
 #include "printing/przelew/UstawWydruk.h"
 #include "shell/FKwotyFrm.h"
+#include "shell/sets/NowePity.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
@@ -79,6 +80,8 @@ Program::Program() {
     OpcjeAktualFrm = opcjeAktual_.get();
     domyslne_ = std::make_unique<TDomyslneFrm>();
     DomyslneFrm = domyslne_.get();
+    nowePity_ = std::make_unique<TfrmNowePity>();
+    frmNowePity = nowePity_.get();
     test_ = std::make_unique<TTestFrm>();
     TestFrm = test_.get();
     kwoty_ = std::make_unique<TKwotyFrm>();
@@ -122,6 +125,8 @@ Program::~Program() {
     kwoty_.reset();
     TestFrm = nullptr;
     test_.reset();
+    frmNowePity = nullptr;
+    nowePity_.reset();
     DomyslneFrm = nullptr;
     domyslne_.reset();
     OpcjeAktualFrm = nullptr;

@@ -23,6 +23,7 @@ class TZest;
 class TOpcjeAktualFrm;
 class TDomyslneFrm;
 class TTestFrm;
+class TfrmNowePity;
 class TKopia_Zestawu;
 class TPotwierdzFrm;
 
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TZest> zest_;
     std::unique_ptr<TOpcjeAktualFrm> opcjeAktual_;
     std::unique_ptr<TDomyslneFrm> domyslne_;
+    std::unique_ptr<TfrmNowePity> nowePity_;
     std::unique_ptr<TTestFrm> test_;
     std::unique_ptr<TKopia_Zestawu> kopia_;
     std::unique_ptr<TMarginesyFrm> marginesy_;

@@ -26,6 +26,7 @@
 #include "shell/options/OpcjeAktualFrm.h"
 #include "shell/options/OpcjeDrukuFrm.h"
 #include "shell/options/OpcjeWysylkiFrm.h"
+#include "shell/sets/NowePity.h"
 #include "shell/update/Aktualizacja.h"
 #include "shell/update/ZmianyFrm.h"
 
@@ -137,9 +138,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     AboutMnu->setObjectName(QStringLiteral("AboutMnu"));
     Oprogramie1 = item(AboutMnu, "Oprogramie1", QStringLiteral("O programie"));
 
-    // New sets from last year's come with their own window.
-    NowePityMnu->setEnabled(false);
-
+    connect(NowePityMnu, &QAction::triggered, this, &TfrmMain::NowePityMnuClick);
     connect(ZakonczMnu, &QAction::triggered, this, &QWidget::close);
     connect(ParamDomyslMnu, &QAction::triggered, this, &TfrmMain::ParamDomyslMnuClick);
     connect(CzcionkaMnu, &QAction::triggered, this, &TfrmMain::CzcionkaMnuClick);
@@ -173,7 +172,15 @@ void TfrmMain::FormActivate() {
     // but nothing is requested.
 }
 
-void TfrmMain::NowePityMnuClick() {}
+void TfrmMain::NowePityMnuClick() {
+    // This year's sets from last year's.
+    if (frmNowePity) {
+        frmNowePity->Pokaz(2022);
+        return;
+    }
+    TfrmNowePity okno(this);
+    okno.Pokaz(2022);
+}
 
 void TfrmMain::ParamDomyslMnuClick() {
     if (DomyslneFrm) {

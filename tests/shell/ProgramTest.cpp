@@ -29,6 +29,7 @@
 #include "shell/sets/ListHooks.h"
 #include "printing/przelew/MarginesyFrm.h"
 #include "printing/przelew/UstawWydruk.h"
+#include "shell/sets/NowePity.h"
 #include "shell/Program.h"
 #include "shell/Wybory.h"
 #include "shell/frmMain.h"
@@ -192,6 +193,7 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         EXPECT_NE(OpcjeAktualFrm, nullptr);
         EXPECT_NE(DomyslneFrm, nullptr);
         EXPECT_NE(TestFrm, nullptr);
+        EXPECT_NE(frmNowePity, nullptr);
         EXPECT_TRUE(kalvar::akcjeListy().TworzKorekte);
         // The payment order of the list of sets, with the print setup made at start-up.
         EXPECT_NE(UstawWydruk, nullptr);

@@ -854,8 +854,10 @@ int Tdm::IloscPitB(int zestId, const std::string& rodz) {
 
 bool Tdm::JestZestaw(const std::string& glowny, const std::string& nazwisko, const std::string& imie,
                      const std::string& nipPes, int rok) {
-    auto row = Lookup(Prepared("SELECT ZEST_ID FROM ZESTAW WHERE ROK = ? AND GLOWNY = CAST(? AS VARCHAR(8191)) AND NIP_PES_POD = CAST(? AS VARCHAR(8191)) AND "
-                               "NAZWISKO_POD = CAST(? AS VARCHAR(8191)) AND IMIE_POD = CAST(? AS VARCHAR(8191))")
+    // A column never filled is the empty text, so a set whose person lacks a datum is found too.
+    auto row = Lookup(Prepared("SELECT ZEST_ID FROM ZESTAW WHERE ROK = ? AND GLOWNY = CAST(? AS VARCHAR(8191)) AND "
+                               "COALESCE(NIP_PES_POD, '') = CAST(? AS VARCHAR(8191)) AND "
+                               "COALESCE(NAZWISKO_POD, '') = CAST(? AS VARCHAR(8191)) AND COALESCE(IMIE_POD, '') = CAST(? AS VARCHAR(8191))")
                           .setInt(0, rok)
                           .setString(1, glowny)
                           .setString(2, nipPes)

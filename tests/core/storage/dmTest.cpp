@@ -198,6 +198,8 @@ TEST_P(MainDataModule, LookUpsBindTextsWithApostrophes) {
     EXPECT_TRUE(mal.DataUr.isZero());
     EXPECT_TRUE(dm_->JestZestaw("PIT-37", "O'BRIEN", "SEAN", " 123 ", 2023));
     EXPECT_FALSE(dm_->JestZestaw("PIT-37", "O'BRIEN", "SEAN", " 123 ", 2022));
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD) VALUES (77, 2022, 'PIT-36', '30', 'NOWAK')");
+    EXPECT_TRUE(dm_->JestZestaw("PIT-36", "NOWAK", "", "", 2022));  // no identifier, no first name
 
     // A text longer than its column finds nothing instead of failing the look-up.
     const std::string tooLong(60, '1');

@@ -1,0 +1,344 @@
+#include "shell/sets/NowePity.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <exception>
+#include <stdexcept>
+
+#include "core/Deklar.h"
+#include "core/Kwota.h"
+#include "core/dictionaries/Pozycje.h"
+#include "core/komun.h"
+#include "core/storage/dm.h"
+#include "core/storage/rw.h"
+#include "model/attachments/TypyPitO.h"
+#include "platform/Text.h"
+#include "shell/QtText.h"
+
+TfrmNowePity* frmNowePity = nullptr;
+
+using kalvar::db::Row;
+using kalvar::db::Statement;
+using kalvar::db::Transaction;
+
+namespace {
+
+// Header columns the new set takes over from last year's: filing method, office, both persons
+// with their addresses, the organisation, and the counts of the attachments that carry over.
+constexpr const char* kKopiowane[] = {
+    "SPOSOB",        "URZAD",
+    "NIP_PES_POD",   "NAZWISKO_POD", "IMIE_POD",    "DATAUR_POD",     "KRAJ_POD",  "WOJEW_POD", "POWIAT_POD",
+    "GMINA_POD",     "ULICA_POD",    "POSESJA_POD", "LOKAL_POD",      "MIASTO_POD", "KOD_POCZT_POD",
+    "NIP_PES_MAL",   "NAZWISKO_MAL", "IMIE_MAL",    "DATAUR_MAL",     "KRAJ_MAL",  "WOJEW_MAL", "POWIAT_MAL",
+    "GMINA_MAL",     "ULICA_MAL",    "POSESJA_MAL", "LOKAL_MAL",      "MIASTO_MAL", "KOD_POCZT_MAL",
+    "OPP_KRS",       "OPP_CEL_SZCZEG", "PITB_POD",  "PITB_MAL",       "PIT28B",
+};
+
+int liczba(const std::string& tekst) {
+    try {
+        return std::stoi(tekst);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// A month count kept as an amount, rounded to whole months.
+long miesiace(const recKwota& k) { return static_cast<long>(Zaokraglij(static_cast<long double>(k.Kwota.raw()) / 10000.0L, 0)); }
+
+recKwota kwota(int zl) {
+    recKwota k;
+    k.Kwota = Currency(zl);
+    k.Pusta = false;
+    return k;
+}
+
+}  // namespace
+
+TfrmNowePity::TfrmNowePity(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmNowePity"));
+    setWindowTitle(QStringLiteral("Tworzenie nowych zeznań na podstawie zeszłorocznych"));
+    setMinimumSize(600, 425);
+    auto* outer = new QVBoxLayout(this);
+    EdLista = new QListWidget(this);
+    EdLista->setObjectName(QStringLiteral("EdLista"));
+    EdLista->setUniformItemSizes(true);
+    outer->addWidget(EdLista, 1);
+    auto* dol = new QHBoxLayout;
+    StartBtn = new QPushButton(QStringLiteral("&Start"), this);
+    StartBtn->setObjectName(QStringLiteral("StartBtn"));
+    ZaznaczBtn = new QPushButton(QStringLiteral("Zaznacz &wszystkich"), this);
+    ZaznaczBtn->setObjectName(QStringLiteral("ZaznaczBtn"));
+    auto* zaawansowanie = new QGroupBox(QStringLiteral("Zaawansowanie"), this);
+    auto* z = new QHBoxLayout(zaawansowanie);
+    ProgressBar = new QProgressBar(zaawansowanie);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(1, 1);
+    ProgressBar->reset();
+    z->addWidget(ProgressBar);
+    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    dol->addWidget(StartBtn);
+    dol->addWidget(ZaznaczBtn);
+    dol->addWidget(zaawansowanie, 1);
+    dol->addWidget(CloseBtn);
+    outer->addLayout(dol);
+    resize(640, 460);
+    connect(StartBtn, &QPushButton::clicked, this, &TfrmNowePity::StartBtnClick);
+    connect(ZaznaczBtn, &QPushButton::clicked, this, &TfrmNowePity::ZaznaczBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmNowePity::Pokaz(int rokZrodlowy) {
+    RokZrodlowy = rokZrodlowy;
+    RokDocelowy = rokZrodlowy + 1;
+    WczytajListe();
+    if (Linie_.empty()) {
+        MsgUwaga("Brak pozycji do wczytania.");
+        return;
+    }
+    exec();
+}
+
+void TfrmNowePity::WczytajListe() {
+    Linie_.clear();
+    Klucze_.clear();
+    Zestawy_.clear();
+    Tdm& d = dm();
+    for (const recZestawy& z : d.OpenZestawy(RokZrodlowy)) {
+        if (d.JestZestaw(z.Glowny, z.Nazwisko_Pod, z.Imie_Pod, z.Nip_Pes_Pod, RokDocelowy)) continue;
+        const std::string klucz = kalvar::upperPl(z.Nip_Pes_Pod + z.Nazwisko_Pod + z.Imie_Pod + z.Glowny);
+        const std::string linia = z.Nazwisko_Pod + " " + z.Imie_Pod + " " + z.Nip_Pes_Pod + " " + z.Glowny;
+        // Of several sets of one taxpayer and form (a return and its corrections) the last one
+        // is offered: the list comes in set-id order.
+        std::size_t i = 0;
+        while (i < Klucze_.size() && Klucze_[i] != klucz) ++i;
+        if (i < Klucze_.size()) {
+            Linie_[i] = linia;
+            Zestawy_[i] = z.Zest_Id;
+        } else {
+            Linie_.push_back(linia);
+            Klucze_.push_back(klucz);
+            Zestawy_.push_back(z.Zest_Id);
+        }
+    }
+    EdLista->clear();
+    for (const std::string& l : Linie_) {
+        auto* item = new QListWidgetItem(kalvar::qs(l), EdLista);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TfrmNowePity::ZaznaczBtnClick() {
+    for (int i = 0; i < EdLista->count(); ++i) EdLista->item(i)->setCheckState(Qt::Checked);
+}
+
+void TfrmNowePity::StartBtnClick() {
+    bool cos = false;
+    for (int i = 0; i < EdLista->count(); ++i) cos = cos || EdLista->item(i)->checkState() == Qt::Checked;
+    if (!cos) {
+        MsgUwaga("Nie zaznaczono pozycji do wczytania.");
+        return;
+    }
+    // While the run lets the window repaint, nothing else in it may be clicked.
+    for (QWidget* w : std::initializer_list<QWidget*>{StartBtn, ZaznaczBtn, CloseBtn, EdLista}) w->setEnabled(false);
+    const int n = EdLista->count();
+    ProgressBar->setRange(1, n);
+    int ile = 0;
+    bool blad = false;
+    for (int i = 0; i < n && !blad; ++i) {
+        ProgressBar->setValue(i + 1);
+        QApplication::processEvents();
+        if (EdLista->item(i)->checkState() != Qt::Checked) continue;
+        try {
+            UtworzZestaw(Zestawy_[static_cast<std::size_t>(i)]);
+            ++ile;
+        } catch (const std::exception& e) {
+            MsgBlad(e.what());
+            blad = true;
+        }
+    }
+    ProgressBar->reset();
+    for (QWidget* w : std::initializer_list<QWidget*>{StartBtn, ZaznaczBtn, CloseBtn, EdLista}) w->setEnabled(true);
+    if (!blad) MsgUwaga("Liczba wczytanych zestawów: " + std::to_string(ile) + " ");
+    WczytajListe();
+    if (Linie_.empty()) {
+        MsgUwaga("Brak pozycji do wczytania.");
+        accept();
+    }
+}
+
+int TfrmNowePity::UtworzZestaw(int staryZestId) {
+    Tdm& d = dm();
+    kalvar::SaveScope zapis(d);
+    Transaction& tr = *d.SaveTransaction();
+    const auto stary = d.Prepared("SELECT * FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, staryZestId).first(tr);
+    if (!stary) throw kalvar::db::Error("Nie ma zestawu o identyfikatorze " + std::to_string(staryZestId));
+    const std::string symbol = stary->getString("GLOWNY");
+    const std::string wersja = Wersja_PIT(Rodzaj_PIT(symbol), RokDocelowy);
+    if (wersja.empty())
+        throw std::runtime_error("Formularz " + symbol + " nie ma wersji na rok " + std::to_string(RokDocelowy));
+
+    const int nowy = d.NextId();
+    std::string kolumny = "ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ", znaki = "?, ?, ?, ?, ?";
+    for (const char* k : kKopiowane) {
+        kolumny += std::string(", ") + k;
+        znaki += ", ?";
+    }
+    Statement& ins = d.Prepared("INSERT INTO ZESTAW (" + kolumny + ") VALUES (" + znaki + ")");
+    ins.setInt(0, nowy).setInt(1, RokDocelowy).setString(2, symbol).setString(3, wersja).setInt(4, 1);
+    unsigned p = 5;
+    for (const char* k : kKopiowane) ins.setFrom(p++, *stary, stary->index(k));
+    ins.execute(tr);
+
+    if (stary->getInt("PITB_POD") > 0 || stary->getInt("PITB_MAL") > 0) KopiujPitB(staryZestId, nowy);
+    if (stary->getInt("PITO") > 0) KopiujPitO(staryZestId, nowy);
+    if (stary->getInt("PIT28B") > 0) KopiujPit28B(staryZestId, nowy);
+    zapis.Commit();
+    return nowy;
+}
+
+int TfrmNowePity::NowyZalacznik(int nowyZestId, const std::string& symbol, int nrZal, std::uint8_t rodzaj,
+                                const std::string& rodz) {
+    Tdm& d = dm();
+    const int id = d.NextId();
+    d.Prepared("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (?, ?, ?, ?, ?, ?)")
+        .setInt(0, nowyZestId)
+        .setInt(1, id)
+        .setInt(2, nrZal)
+        .setString(3, symbol)
+        .setString(4, Wersja_PIT(rodzaj, RokDocelowy))
+        .setString(5, rodz)
+        .execute(*d.SaveTransaction());
+    return id;
+}
+
+void TfrmNowePity::KopiujPitB(int staryZestId, int nowyZestId) {
+    Trw& r = rw();
+    for (const recZalaczRow& z : dm().OpenZalacz(staryZestId)) {
+        if (z.Symbol != "PIT/B") continue;
+        const int id = NowyZalacznik(nowyZestId, "PIT/B", z.Nr_Zal, kalvar::form::PITB, z.Rodz);
+        // The partnerships: NIPs and names (texts), shares (amounts), box by box of each year.
+        using Pole = int (*)(int);
+        const std::array<Pole, 4> teksty = {poz_PitB_Nip_1, poz_PitB_Nip_2, poz_PitB_Nazwa_1, poz_PitB_Nazwa_2};
+        const std::array<Pole, 2> kwoty = {poz_PitB_Udzial_1, poz_PitB_Udzial_2};
+        std::array<std::string, 4> t;
+        r.OpenTeksty(z.Pit_Id);
+        for (std::size_t i = 0; i < teksty.size(); ++i) t[i] = r.ReadTekst(z.Pit_Id, teksty[i](RokZrodlowy));
+        r.CloseTeksty();
+        r.OpenTeksty(id);
+        for (std::size_t i = 0; i < teksty.size(); ++i) r.WriteTekst(id, teksty[i](RokDocelowy), t[i]);
+        r.CloseTeksty();
+        std::array<recKwota, 2> k;
+        r.OpenKwoty(z.Pit_Id);
+        for (std::size_t i = 0; i < kwoty.size(); ++i) k[i] = r.ReadKwota(z.Pit_Id, kwoty[i](RokZrodlowy));
+        r.CloseKwoty();
+        r.OpenKwoty(id);
+        for (std::size_t i = 0; i < kwoty.size(); ++i) r.WriteKwota(id, kwoty[i](RokDocelowy), k[i]);
+        r.CloseKwoty();
+    }
+}
+
+void TfrmNowePity::KopiujPit28B(int staryZestId, int nowyZestId) {
+    Trw& r = rw();
+    for (const recZalaczRow& z : dm().OpenZalacz(staryZestId)) {
+        if (z.Symbol != "PIT-28/B") continue;
+        const int id = NowyZalacznik(nowyZestId, "PIT-28/B", z.Nr_Zal, kalvar::form::PIT28B, z.Rodz);
+        // NIPs are texts, names long texts, shares amounts.
+        using Pole = int (*)(int);
+        const std::array<Pole, 2> nipy = {poz_Pit28B_Nip_1, poz_Pit28B_Nip_2};
+        const std::array<Pole, 2> nazwy = {poz_Pit28B_Nazwa_1, poz_Pit28B_Nazwa_2};
+        const std::array<Pole, 2> udzialy = {poz_Pit28B_Udzial_1, poz_Pit28B_Udzial_2};
+        for (std::size_t i = 0; i < 2; ++i) {
+            r.OpenTeksty(z.Pit_Id);
+            const std::string nip = r.ReadTekst(z.Pit_Id, nipy[i](RokZrodlowy));
+            r.CloseTeksty();
+            r.OpenTeksty(id);
+            r.WriteTekst(id, nipy[i](RokDocelowy), nip);
+            r.CloseTeksty();
+            r.OpenOpisy(z.Pit_Id);
+            const std::string nazwa = r.ReadOpis(z.Pit_Id, nazwy[i](RokZrodlowy));
+            r.CloseOpisy();
+            r.OpenOpisy(id);
+            r.WriteOpis(id, nazwy[i](RokDocelowy), nazwa);
+            r.CloseOpisy();
+            r.OpenKwoty(z.Pit_Id);
+            const recKwota udzial = r.ReadKwota(z.Pit_Id, udzialy[i](RokZrodlowy));
+            r.CloseKwoty();
+            r.OpenKwoty(id);
+            r.WriteKwota(id, udzialy[i](RokDocelowy), udzial);
+            r.CloseKwoty();
+        }
+    }
+}
+
+void TfrmNowePity::KopiujPitO(int staryZestId, int nowyZestId) {
+    Trw& r = rw();
+    std::vector<recDziecko> dzieci;
+    std::string rodz = "P";
+    bool pierwszy = true;
+    for (const recZalaczRow& z : dm().OpenZalacz(staryZestId)) {
+        if (z.Symbol != "PIT/O") continue;
+        if (pierwszy) rodz = z.Rodz;
+        pierwszy = false;
+        const int wersja = liczba(z.Wersja);
+        r.OpenTekstyDatyLogiczneKwoty(z.Pit_Id);
+        for (int k = 1; k <= Ilosc_Dzieci_NaPit(wersja); ++k) {
+            std::array<int, 10> p{};
+            poz_PitO_Dziecko(k, wersja, p);
+            recDziecko d;
+            d.Identyfikator = kalvar::trim(r.ReadTekst(z.Pit_Id, p[0]));
+            if (d.Identyfikator.empty()) {
+                d.Tekst2 = kalvar::trim(r.ReadTekst(z.Pit_Id, p[1]));
+                d.Tekst3 = kalvar::trim(r.ReadTekst(z.Pit_Id, p[2]));
+            }
+            if (d.Identyfikator.empty() && d.Tekst3.empty()) continue;
+            if (!d.Tekst3.empty()) d.DataUr = r.ReadData(z.Pit_Id, p[3]);
+            d.MiesPod = static_cast<int>(miesiace(r.ReadKwota(z.Pit_Id, p[4])));
+            d.MiesMal = static_cast<int>(miesiace(r.ReadKwota(z.Pit_Id, p[5])));
+            d.Zazn1 = r.ReadZazn(z.Pit_Id, p[8], 0);
+            d.Zazn2 = r.ReadZazn(z.Pit_Id, p[9], 0);
+            dzieci.push_back(std::move(d));
+        }
+        r.CloseTekstyDatyLogiczneKwoty();
+    }
+    if (dzieci.empty()) return;
+
+    const int wersja = liczba(Wersja_PIT(kalvar::form::PITO, RokDocelowy));
+    const int naPit = Ilosc_Dzieci_NaPit(wersja);
+    if (naPit <= 0) return;
+    const int ilePitO = static_cast<int>((dzieci.size() - 1) / static_cast<std::size_t>(naPit)) + 1;
+    Tdm& dmod = dm();
+    dmod.Prepared("UPDATE ZESTAW SET PITO = ? WHERE ZEST_ID = ?")
+        .setInt(0, ilePitO)
+        .setInt(1, nowyZestId)
+        .execute(*dmod.SaveTransaction());
+
+    std::size_t nast = 0;
+    for (int q = 1; q <= ilePitO; ++q) {
+        const int id = NowyZalacznik(nowyZestId, "PIT/O", q, kalvar::form::PITO, rodz);
+        r.OpenTekstyDatyLogiczneKwoty(id);
+        for (int slot = 1; slot <= naPit && nast < dzieci.size(); ++slot, ++nast) {
+            const recDziecko& d = dzieci[nast];
+            std::array<int, 10> p{};
+            poz_PitO_Dziecko(slot, wersja, p);
+            r.WriteTekst(id, p[0], d.Identyfikator);
+            r.WriteTekst(id, p[1], d.Tekst2);
+            r.WriteTekst(id, p[2], d.Tekst3);
+            if (!d.DataUr.isZero()) r.WriteData(id, p[3], d.DataUr);
+            r.WriteZazn(id, p[8], 0, d.Zazn1);
+            r.WriteZazn(id, p[9], 0, d.Zazn2);
+            // A child who was there last year is there the whole of this one.
+            if (d.MiesPod > 0) r.WriteKwota(id, p[4], kwota(12));
+            if (d.MiesMal > 0) r.WriteKwota(id, p[5], kwota(12));
+        }
+        r.CloseTekstyDatyLogiczneKwoty();
+    }
+}
