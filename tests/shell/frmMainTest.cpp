@@ -157,6 +157,9 @@ TEST_F(MainWindow, HiddenItemsStayHiddenAndTheUpdateMenuIsNeverOffered) {
         EXPECT_FALSE(a->isVisible() && a->text() == QStringLiteral("Aktualizacja"));
     }
     EXPECT_FALSE(w.WczytajMnu->isVisible());
+    for (QAction* a : {w.NowePityMnu, w.ParamDomyslMnu, w.CzcionkaMnu, w.OpcjeWysMnu, w.OpcjaAktualizacjaMnu,
+                       w.SprawdzNowaWersjaMnu, w.ListaZmianMnu, w.Oprogramie1})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(w.N3->isVisible());
     EXPECT_TRUE(w.Button1->isHidden());
     EXPECT_TRUE(w.CloseBtn->isVisible());
