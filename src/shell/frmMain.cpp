@@ -155,21 +155,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 void TfrmMain::FormCreate() {
     CzytajIni();
-    // The update check is not offered.
+    // The update check is not offered, neither from the menu nor at start: [Config]
+    // SprawdzWersje is kept and edited, but nothing is requested.
     AktualizacjaMnu->menuAction()->setVisible(false);
-}
-
-void TfrmMain::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !aktywowane_) {
-        aktywowane_ = true;
-        FormActivate();
-    }
-}
-
-void TfrmMain::FormActivate() {
-    // The version check at start is not offered: [Config] SprawdzWersje is kept and edited,
-    // but nothing is requested.
 }
 
 void TfrmMain::NowePityMnuClick() {

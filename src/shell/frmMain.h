@@ -53,9 +53,6 @@ public:
     QMenu* AboutMnu;
     QAction* Oprogramie1;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
     // The menu commands, as the menu runs them.
     void NowePityMnuClick();
     void ParamDomyslMnuClick();
@@ -68,14 +65,12 @@ protected:
     void Button1Click();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void FormCreate();
-    void FormActivate();
     void mnuOPPClick();
     void WczytajMnuClick();
-    bool aktywowane_ = false;
 };
 
 // The main window once start-up has created it.
