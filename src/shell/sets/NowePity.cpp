@@ -52,6 +52,19 @@ int liczba(const std::string& tekst) {
 // A month count kept as an amount, rounded to whole months.
 long miesiace(const recKwota& k) { return static_cast<long>(Zaokraglij(static_cast<long double>(k.Kwota.raw()) / 10000.0L, 0)); }
 
+// The partnerships of PIT/B and PIT-28/B: NIPs and names, shares (amounts), each in the box of
+// that name in the edition of each year.
+constexpr TfrmNowePity::PoleSpolki kPolaPitB[] = {
+    {TfrmNowePity::PoleSpolki::Tekst, poz_PitB_Nip_1},    {TfrmNowePity::PoleSpolki::Tekst, poz_PitB_Nip_2},
+    {TfrmNowePity::PoleSpolki::Tekst, poz_PitB_Nazwa_1},  {TfrmNowePity::PoleSpolki::Tekst, poz_PitB_Nazwa_2},
+    {TfrmNowePity::PoleSpolki::Kwota, poz_PitB_Udzial_1}, {TfrmNowePity::PoleSpolki::Kwota, poz_PitB_Udzial_2},
+};
+constexpr TfrmNowePity::PoleSpolki kPolaPit28B[] = {
+    {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nip_1},    {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nip_2},
+    {TfrmNowePity::PoleSpolki::Opis, poz_Pit28B_Nazwa_1},   {TfrmNowePity::PoleSpolki::Opis, poz_Pit28B_Nazwa_2},
+    {TfrmNowePity::PoleSpolki::Kwota, poz_Pit28B_Udzial_1}, {TfrmNowePity::PoleSpolki::Kwota, poz_Pit28B_Udzial_2},
+};
+
 recKwota kwota(int zl) {
     recKwota k;
     k.Kwota = Currency(zl);
@@ -221,60 +234,48 @@ int TfrmNowePity::NowyZalacznik(int nowyZestId, const std::string& symbol, int n
 }
 
 void TfrmNowePity::KopiujPitB(int staryZestId, int nowyZestId) {
-    Trw& r = rw();
-    for (const recZalaczRow& z : dm().OpenZalacz(staryZestId)) {
-        if (z.Symbol != "PIT/B") continue;
-        const int id = NowyZalacznik(nowyZestId, "PIT/B", z.Nr_Zal, kalvar::form::PITB, z.Rodz);
-        // The partnerships: NIPs and names (texts), shares (amounts), box by box of each year.
-        using Pole = int (*)(int);
-        const std::array<Pole, 4> teksty = {poz_PitB_Nip_1, poz_PitB_Nip_2, poz_PitB_Nazwa_1, poz_PitB_Nazwa_2};
-        const std::array<Pole, 2> kwoty = {poz_PitB_Udzial_1, poz_PitB_Udzial_2};
-        std::array<std::string, 4> t;
-        r.OpenTeksty(z.Pit_Id);
-        for (std::size_t i = 0; i < teksty.size(); ++i) t[i] = r.ReadTekst(z.Pit_Id, teksty[i](RokZrodlowy));
-        r.CloseTeksty();
-        r.OpenTeksty(id);
-        for (std::size_t i = 0; i < teksty.size(); ++i) r.WriteTekst(id, teksty[i](RokDocelowy), t[i]);
-        r.CloseTeksty();
-        std::array<recKwota, 2> k;
-        r.OpenKwoty(z.Pit_Id);
-        for (std::size_t i = 0; i < kwoty.size(); ++i) k[i] = r.ReadKwota(z.Pit_Id, kwoty[i](RokZrodlowy));
-        r.CloseKwoty();
-        r.OpenKwoty(id);
-        for (std::size_t i = 0; i < kwoty.size(); ++i) r.WriteKwota(id, kwoty[i](RokDocelowy), k[i]);
-        r.CloseKwoty();
-    }
+    KopiujSpolki(staryZestId, nowyZestId, "PIT/B", kalvar::form::PITB, kPolaPitB);
 }
 
 void TfrmNowePity::KopiujPit28B(int staryZestId, int nowyZestId) {
+    KopiujSpolki(staryZestId, nowyZestId, "PIT-28/B", kalvar::form::PIT28B, kPolaPit28B);
+}
+
+void TfrmNowePity::KopiujSpolki(int staryZestId, int nowyZestId, const std::string& symbol, std::uint8_t rodzaj,
+                                std::span<const PoleSpolki> pola) {
     Trw& r = rw();
     for (const recZalaczRow& z : dm().OpenZalacz(staryZestId)) {
-        if (z.Symbol != "PIT-28/B") continue;
-        const int id = NowyZalacznik(nowyZestId, "PIT-28/B", z.Nr_Zal, kalvar::form::PIT28B, z.Rodz);
-        // NIPs are texts, names long texts, shares amounts.
-        using Pole = int (*)(int);
-        const std::array<Pole, 2> nipy = {poz_Pit28B_Nip_1, poz_Pit28B_Nip_2};
-        const std::array<Pole, 2> nazwy = {poz_Pit28B_Nazwa_1, poz_Pit28B_Nazwa_2};
-        const std::array<Pole, 2> udzialy = {poz_Pit28B_Udzial_1, poz_Pit28B_Udzial_2};
-        for (std::size_t i = 0; i < 2; ++i) {
-            r.OpenTeksty(z.Pit_Id);
-            const std::string nip = r.ReadTekst(z.Pit_Id, nipy[i](RokZrodlowy));
-            r.CloseTeksty();
-            r.OpenTeksty(id);
-            r.WriteTekst(id, nipy[i](RokDocelowy), nip);
-            r.CloseTeksty();
-            r.OpenOpisy(z.Pit_Id);
-            const std::string nazwa = r.ReadOpis(z.Pit_Id, nazwy[i](RokZrodlowy));
-            r.CloseOpisy();
-            r.OpenOpisy(id);
-            r.WriteOpis(id, nazwy[i](RokDocelowy), nazwa);
-            r.CloseOpisy();
-            r.OpenKwoty(z.Pit_Id);
-            const recKwota udzial = r.ReadKwota(z.Pit_Id, udzialy[i](RokZrodlowy));
-            r.CloseKwoty();
-            r.OpenKwoty(id);
-            r.WriteKwota(id, udzialy[i](RokDocelowy), udzial);
-            r.CloseKwoty();
+        if (z.Symbol != symbol) continue;
+        const int id = NowyZalacznik(nowyZestId, symbol, z.Nr_Zal, rodzaj, z.Rodz);
+        for (const PoleSpolki& p : pola) {
+            const int stare = p.pole(RokZrodlowy), nowe = p.pole(RokDocelowy);
+            switch (p.tabela) {
+                case PoleSpolki::Tekst: {
+                    r.OpenTeksty(z.Pit_Id);
+                    const std::string t = r.ReadTekst(z.Pit_Id, stare);
+                    r.CloseTeksty();
+                    r.StoreTekst(id, nowe, t);
+                    break;
+                }
+                case PoleSpolki::Opis: {
+                    r.OpenOpisy(z.Pit_Id);
+                    const std::string t = r.ReadOpis(z.Pit_Id, stare);
+                    r.CloseOpisy();
+                    r.OpenOpisy(id);
+                    r.WriteOpis(id, nowe, t);
+                    r.CloseOpisy();
+                    break;
+                }
+                case PoleSpolki::Kwota: {
+                    r.OpenKwoty(z.Pit_Id);
+                    const recKwota k = r.ReadKwota(z.Pit_Id, stare);
+                    r.CloseKwoty();
+                    r.OpenKwoty(id);
+                    r.WriteKwota(id, nowe, k);
+                    r.CloseKwoty();
+                    break;
+                }
+            }
         }
     }
 }

@@ -9,6 +9,8 @@
 // run with its message, leaves nothing of that set and keeps the sets made before it.
 
 #include <QDialog>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ public:
         kalvar::Date DataUr;
         int MiesPod = 0, MiesMal = 0;
         bool Zazn1 = false, Zazn2 = false;
+    };
+
+    // One box of a partnership carried over, by the box routine of each year.
+    struct PoleSpolki {
+        enum Tabela { Tekst, Opis, Kwota } tabela;
+        int (*pole)(int rok);
     };
 
     explicit TfrmNowePity(QWidget* parent = nullptr);
@@ -57,6 +65,8 @@ private:
     void KopiujPitB(int staryZestId, int nowyZestId);
     void KopiujPit28B(int staryZestId, int nowyZestId);
     void KopiujPitO(int staryZestId, int nowyZestId);
+    void KopiujSpolki(int staryZestId, int nowyZestId, const std::string& symbol, std::uint8_t rodzaj,
+                      std::span<const PoleSpolki> pola);
     int NowyZalacznik(int nowyZestId, const std::string& symbol, int nrZal, std::uint8_t rodzaj, const std::string& rodz);
 
     // The offered lines (surname, first name, identifier, form) and, at the same positions,

@@ -258,6 +258,44 @@ TEST_F(NewSets, PartnershipsAndChildrenCarryOverIntoThisYearsBoxes) {
     EXPECT_EQ(pusty.miesPod, 0);
 }
 
+TEST_F(NewSets, ALumpSumPartnershipCarriesItsNipsNamesAndShares) {
+    Zestaw(50, 2022, "PIT-28", "25", "ZIELIŃSKA", "EWA", "777", "PIT28B = 1");
+    Zal(50, 51, "PIT-28/B", "19", 1);
+    rw_->OpenTekstyKwoty(51);
+    rw_->WriteTekst(51, poz_Pit28B_Nip_1(2022), "3333333333");
+    rw_->WriteTekst(51, poz_Pit28B_Nip_2(2022), "4444444444");
+    rw_->WriteKwota(51, poz_Pit28B_Udzial_1(2022), kw(3333));
+    rw_->WriteKwota(51, poz_Pit28B_Udzial_2(2022), kw(6667));
+    rw_->CloseTekstyKwoty();
+    rw_->OpenOpisy(51);
+    rw_->WriteOpis(51, poz_Pit28B_Nazwa_1(2022), "WSPÓLNOTA \"POD LIPAMI\" SPÓŁKA CYWILNA");
+    rw_->WriteOpis(51, poz_Pit28B_Nazwa_2(2022), "NAJEM ŁĄCZNY");
+    rw_->CloseOpisy();
+
+    Pokaz([&](TfrmNowePity& w) {
+        Zaznacz(w.EdLista, 0);
+        Kliknij(w.StartBtn);
+    });
+    const int nowy = NowyZestaw("ZIELIŃSKA");
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE ZEST_ID = " + std::to_string(nowy) +
+                         " AND GLOWNY = 'PIT-28' AND WERSJA = '26' AND PIT28B = 1"),
+              1);
+    EXPECT_EQ(db().count("SELECT * FROM ZALACZ WHERE ZEST_ID = " + std::to_string(nowy) +
+                         " AND SYMBOL = 'PIT-28/B' AND WERSJA = '20' AND NR_ZAL = 1 AND RODZ = 'P'"),
+              1);
+    const int pit = PitId(nowy, "PIT-28/B", 1);
+    rw_->OpenTekstyKwoty(pit);
+    EXPECT_EQ(rw_->ReadTekst(pit, poz_Pit28B_Nip_1(2023)), "3333333333");
+    EXPECT_EQ(rw_->ReadTekst(pit, poz_Pit28B_Nip_2(2023)), "4444444444");
+    EXPECT_EQ(rw_->ReadKwota(pit, poz_Pit28B_Udzial_1(2023)).Kwota.raw(), 333300);
+    EXPECT_EQ(rw_->ReadKwota(pit, poz_Pit28B_Udzial_2(2023)).Kwota.raw(), 666700);
+    rw_->CloseTekstyKwoty();
+    rw_->OpenOpisy(pit);
+    EXPECT_EQ(rw_->ReadOpis(pit, poz_Pit28B_Nazwa_1(2023)), "WSPÓLNOTA \"POD LIPAMI\" SPÓŁKA CYWILNA");
+    EXPECT_EQ(rw_->ReadOpis(pit, poz_Pit28B_Nazwa_2(2023)), "NAJEM ŁĄCZNY");
+    rw_->CloseOpisy();
+}
+
 TEST_F(NewSets, AFailureOnTheSecondSetKeepsTheFirstWholeAndNothingOfTheSecond) {
     db().exec("CREATE EXCEPTION E_TEST 'Zapis tekstu odrzucony'");
     db().exec("CREATE TRIGGER T_TEKSTY_TEST FOR TEKSTY BEFORE INSERT AS BEGIN "
