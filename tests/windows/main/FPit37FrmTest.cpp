@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 
 #include "core/Deklar.h"
 #include "core/StrFun.h"
+#include "core/Globals.h"
 #include "core/dictionaries/dicModule.h"
 #include "model/basic/uPit37_29.h"
 #include "model/basic/uPit37_30.h"
@@ -473,6 +475,62 @@ TEST_P(Pit37Okno, BankCountryPickerCancelledChangesNothing) {
     EXPECT_EQ(okno->FPit.GetBankKraj(), "NIEMCY");
     EXPECT_EQ(kraj->text(), QStringLiteral("NIEMCY"));
     WyborKrajZagr = nullptr;
+}
+
+// Header texts go to the model's setters when left and come back as the model keeps them, with
+// the remark of a wrong identifier; the insert buttons and the spouse menu fill the model.
+TEST_P(Pit37Okno, HeaderTextsAndTheInsertButtons) {
+    zestaw(1);
+    otworz();
+    type(K("Pod_Nazwisko"), " kowalska ");
+    tab();
+    EXPECT_EQ(okno->FPit.Pod().Nazwisko, "KOWALSKA");
+    EXPECT_EQ(K<QLineEdit>("Pod_Nazwisko")->text(), QStringLiteral("KOWALSKA"));
+    EXPECT_EQ(okno->windowTitle().toStdString(), okno->FPit.GetTytul());
+
+    auto* nip = K<QLineEdit>("Pod_Nip");
+    type(nip, "12345678901");
+    tab();
+    EXPECT_EQ(nip->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(nip->toolTip(), QStringLiteral("Nieprawidłowy identyfikator podatkowy"));
+    type(nip, "44051401359");
+    QTest::mouseClick(K("Pod_DataZPeselBtn"), Qt::LeftButton);
+    EXPECT_NE(nip->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(nip->toolTip().isEmpty());
+    EXPECT_EQ(okno->FPit.Pod().DataUr.toPolish(), "14.05.1944");
+    EXPECT_EQ(K<QLineEdit>("Pod_DataUr")->text(), QStringLiteral("14.05.1944"));
+    EXPECT_EQ(QApplication::focusWidget(), K("Pod_DataUr"));
+
+    const std::string zapas[] = {DefKraj, DefMiasto, DefKodPoczt};
+    DefKraj = "POLSKA", DefMiasto = "GDAŃSK", DefKodPoczt = "80-001";
+    type(K("Pod_Ulica"), "długa");
+    QTest::mouseClick(K("WstawDomBtn"), Qt::LeftButton);
+    DefKraj = zapas[0], DefMiasto = zapas[1], DefKodPoczt = zapas[2];
+    EXPECT_EQ(K<QLineEdit>("Pod_Kraj")->text(), QStringLiteral("POLSKA"));
+    EXPECT_EQ(K<QLineEdit>("Pod_Miasto")->text(), QStringLiteral("GDAŃSK"));
+    EXPECT_EQ(K<QLineEdit>("Pod_Ulica")->text(), QStringLiteral("DŁUGA"));  // the street stays as typed
+
+    auto* menu = K<QToolButton>("WstawDaneBtn")->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>("AdresMnu")->trigger();
+    menu->findChild<QAction*>("NazwiskoMnu")->trigger();
+    EXPECT_EQ(okno->FPit.Mal().Nazwisko, "KOWALSKA");
+    EXPECT_EQ(okno->FPit.Mal().Ulica, "DŁUGA");
+    EXPECT_EQ(K<QLineEdit>("Mal_KodPoczt")->text(), QStringLiteral("80-001"));
+
+    // The texts of the PIT/D part, the addition and the proxy, stored by "&Zapisz".
+    type(K("FPitD_Info"), "jan nowak");
+    type(K("FTytul_Dolicz"), "dywidendy");
+    type(K("FPelnomocnik"), "adam nowak");
+    QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
+    const auto m = zapisany();
+    EXPECT_EQ(m->Pod().Nazwisko, "KOWALSKA");
+    EXPECT_EQ(m->Pod().DataUr.toPolish(), "14.05.1944");
+    EXPECT_EQ(m->Mal().Ulica, "DŁUGA");
+    EXPECT_EQ(m->GetPitD_Info(), "JAN NOWAK");
+    EXPECT_EQ(m->GetTytulDolicz(), "DYWIDENDY");
+    EXPECT_EQ(m->GetPelnomocnik(), "ADAM NOWAK");
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The PIT-37 window of 2023 over a filled joint return: one amount box typed and left, which the
+// window hands to the model (the whole form recomputed) and follows with the redisplay of every
+// amount box, repaint included.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <string>
+
+#include "../BazaBench.h"
+#include <QTabWidget>
+
+#include "shell/kit/FormKit.h"
+#include "shell/widgets/zz_EditCalc.h"
+#include "windows/main/FPit37_30Frm.h"
+
+namespace {
+
+constexpr int kZest = 100;
+
+TBazaBench& baza() {
+    static TBazaBench b([](kalvar::db::Connection& c) {
+        c.executeImmediate(
+            "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
+            "NAZWISKO_MAL, IMIE_MAL, ZAPL_SPOL_POD, ZAPL_SPOL_MAL) VALUES (100, 2023, 'PIT-37', '30', 1, "
+            "'44051401359', 'NOWAK', 'ANNA', 'NOWAK', 'JAN', 9000, 7000)");
+        // Every entered amount of both persons' income tables and of the reliefs.
+        for (int n : {42, 43, 44, 45, 52, 53, 56, 57, 58, 59, 61, 62, 63, 66, 67, 68, 69, 70, 73, 74, 75, 76, 77, 80,
+                      81, 82, 132, 140, 141, 146, 148}) {
+            for (int o : {0, 35}) {
+                const int nr = n + (n >= 52 && n <= 82 ? o : 0);
+                if (o == 35 && nr == n) continue;
+                c.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (100, " + std::to_string(nr) + ", " +
+                                   std::to_string(1000 + 37 * nr) + ")");
+            }
+        }
+    });
+    return b;
+}
+
+void BM_AmountLeftInAFilledWindow(benchmark::State& state) {
+    baza();
+    TPit37_30Frm okno;
+    okno.Przygotuj(kZest);
+    okno.PageControl->setCurrentIndex(1);  // the page of the box, as the user sees it
+    okno.show();
+    QApplication::processEvents();
+    auto* f52 = okno.kit().control<TGSkEditCalc>("F52");
+    std::int64_t grosze = 0;
+    for (auto _ : state) {
+        f52->SetValue(Currency::fromRaw(1200000000 + (++grosze % 2) * 100));
+        okno.kit().amountLeave(52);
+        QApplication::processEvents();  // the repaint that follows
+    }
+}
+BENCHMARK(BM_AmountLeftInAFilledWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Window geometry of this run only, never the user's own.
+    QTemporaryDir ustawienia;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ustawienia.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

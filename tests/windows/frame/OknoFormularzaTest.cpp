@@ -1,0 +1,221 @@
+// The frame of every form window over a small attachment model: amounts handed to the model
+// and redisplayed, the window's departures (own parts, redisplay without the changed-test, the
+// warning grid), the verification page, saving, a save the database refuses, the notes and the
+// mouse wheel.
+#include "windows/frame/OknoFormularza.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include "core/StrFun.h"
+#include "shell/Edytor.h"
+#include "shell/kit/FormKit.h"
+#include "shell/widgets/zz_EditCalc.h"
+#include "support/model/TestZal.h"
+#include "support/window/WindowTest.h"
+
+namespace {
+
+using namespace kalvar;
+
+constexpr std::int64_t kZl = 10000;
+
+const BoxTable& tabela() {
+    static const BoxTable t{255,
+                            1,
+                            {{"Strona &1", {{1, 20}}}, {"Strona &2", {{30, 40}}}},
+                            {Kwota(1, 1, 0, 0, "1. Przychód").Kropki(), Kwota(2, 1, 0, 1, "2. Koszty"),
+                             Pole(BoxKind::Label, 2, 1, 0, 1, "").Nazwa("lbl2"), Wyliczone(20, 1, 1, 0, "20. Razem"),
+                             Kwota(3, 1, 2, 0, "3."), Kwota(4, 1, 3, 0, "4."), Kwota(5, 1, 4, 0, "5."),
+                             Kwota(6, 1, 5, 0, "6."), Kwota(30, 2, 0, 0, "30. Inne")}};
+    return t;
+}
+
+OpisOkna opis() {
+    return {.tabela = &tabela(),
+            .klasa = "TTestZalFrm",
+            .ostatniePole = 40,
+            .szerokosc = 400,
+            .wysokosc = 220,
+            .wprowadzane = {{1, 6}, {30, 30}},
+            .kwoty = {{1, 6}, {30, 30}},
+            .kropki = {{1, 1}},
+            .pokazywane = {{1, 6}, {20, 20}, {30, 30}}};
+}
+
+class Okno : public test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        pit = ++ostatni;
+        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, NOTATKI) VALUES (" +
+                        std::to_string(pit + 1000) + ", 2023, 'PIT-36', '31', 0, 'NOWAK', 'Uwagi do zestawu')");
+        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
+                        std::to_string(pit + 1000) + ", " + std::to_string(pit) + ", 1, 'PIT/B', '21', 'P')");
+    }
+    TOknoFormularza& otworz(OpcjeOkna opcje = {}) {
+        okno = std::make_unique<TOknoFormularza>(opis(), std::make_unique<ModelFormy<TTestZal>>(), opcje);
+        okno->Przygotuj(pit);
+        activate(*okno);
+        return *okno;
+    }
+    TTestZal& model() const { return static_cast<TTestZal&>(*okno->modelOkna().Zalacznik()); }
+    TGSkEditCalc* F(int n) const { return okno->kit().control<TGSkEditCalc>(NazwaF(n)); }
+    long long zapisane(int n) {
+        return database().scalar("SELECT COALESCE(SUM(CAST(KWOTA * 10000 AS BIGINT)), -1) FROM KWOTY WHERE PIT_ID = " +
+                                 std::to_string(pit) + " AND NR_POLA = " + std::to_string(n));
+    }
+
+    std::unique_ptr<TOknoFormularza> okno;
+    int pit = 0;
+    static inline int ostatni = 8000;
+};
+
+// Leaving a box hands its value on and redisplays every box; unchanged, the common frame
+// redisplays nothing, a window that asks for it redisplays always. An own part goes to its
+// own setter and always redisplays, the whole shown beneath it.
+TEST_F(Okno, AmountLeavesReachTheModelAndTheRedisplayFollows) {
+    struct Przypadek {
+        bool tylkoZmienione;
+        const char* poNiezmienionym;
+    };
+    for (const Przypadek& p : {Przypadek{true, "x"}, Przypadek{false, "7,00"}}) {
+        SCOPED_TRACE(p.tylkoZmienione);
+        OpcjeOkna o;
+        o.tylkoZmienione = p.tylkoZmienione;
+        o.pola2 = {{2, 2}};
+        otworz(o);
+        EXPECT_EQ(okno->windowTitle().toStdString(), model().GetTytul());
+        type(F(1), "5");
+        tab();
+        EXPECT_EQ(model().GetKwota(1).raw(), 5 * kZl);
+        type(F(2), "2");
+        tab();
+        auto* razem = okno->kit().control<QLabel>("F20");
+        EXPECT_EQ(razem->text(), QStringLiteral("7,00"));
+        EXPECT_EQ(okno->kit().control<QLabel>("lbl2")->text(), QStringLiteral("2,00"));
+        razem->setText("x");
+        F(1)->setFocus();
+        tab();
+        EXPECT_EQ(razem->text().toStdString(), p.poNiezmienionym);
+        razem->setText("x");
+        F(2)->setFocus();
+        tab();
+        EXPECT_EQ(razem->text(), QStringLiteral("7,00"));  // an own part redisplays always
+        type(F(1), "");
+        tab();
+        EXPECT_TRUE(model().GetPusta(1));
+        EXPECT_EQ(razem->text(), QStringLiteral("2,00"));
+    }
+}
+
+TEST_F(Okno, VerificationRunsWhenItsPageOpensAndLeadsToTheBox) {
+    for (const bool ostrzezenia : {false, true}) {
+        SCOPED_TRACE(ostrzezenia);
+        OpcjeOkna o;
+        o.ostrzezenia = ostrzezenia;
+        TOknoFormularza& w = otworz(o);
+        EXPECT_TRUE(w.IdzDoPola(30));  // a jump from code is no visit of the page: nothing verifies
+        EXPECT_EQ(w.PageControl->currentIndex(), 1);
+        EXPECT_TRUE(w.BladPan->text().isEmpty());
+        w.PageControl->setCurrentWidget(w.TabWeryf);
+        ASSERT_EQ(w.BledyGrid->rowCount(), 1);
+        EXPECT_EQ(w.BledyGrid->item(0, 1)->text(), QStringLiteral("Kwota nie podana"));
+        EXPECT_EQ(w.BladPan->text(), QStringLiteral(" Liczba błędów: 1"));
+        EXPECT_EQ(w.OstGrid->rowCount(), 0);
+
+        const QPoint at = w.BledyGrid->visualItemRect(w.BledyGrid->item(0, 1)).center();
+        QTest::mouseClick(w.BledyGrid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.BledyGrid->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(w.PageControl->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), F(1));
+
+        // Typed and not left: the next visit verifies with it.
+        type(F(1), "3");
+        w.PageControl->setCurrentWidget(w.TabWeryf);
+        EXPECT_EQ(w.BledyGrid->rowCount(), 0);
+        EXPECT_EQ(w.BladPan->text(), QStringLiteral(" W formularzu nie znaleziono błędów"));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Okno, ZapiszStoresAnulujDropsAndARefusedSaveKeepsTheWindow) {
+    TOknoFormularza& w = otworz();
+    type(F(1), "10");
+    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(zapisane(1), -1);
+
+    database().exec("CREATE EXCEPTION E_KWOTY_OKNO 'Zapis kwot zablokowany'");
+    database().exec("CREATE TRIGGER T_KWOTY_OKNO FOR KWOTY BEFORE INSERT AS BEGIN IF (NEW.PIT_ID = " +
+                    std::to_string(pit) + " AND NEW.KWOTA = 13) THEN EXCEPTION E_KWOTY_OKNO; END");
+    TOknoFormularza& v = otworz();
+    type(F(1), "10");
+    type(F(6), "13");
+    QTest::mouseClick(v.PostBtn, Qt::LeftButton);
+    EXPECT_TRUE(v.isVisible());
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, MessageKind::Error);
+    EXPECT_NE(messages.last().text.find("Zapis kwot zablokowany"), std::string::npos);
+    EXPECT_EQ(zapisane(1), -1);  // nothing of the save was kept
+    EXPECT_EQ(model().GetKwota(6).raw(), 13 * kZl);
+
+    type(F(6), "12");
+    QTest::mouseClick(v.PostBtn, Qt::LeftButton);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_EQ(zapisane(1), 10 * kZl);
+    EXPECT_EQ(zapisane(6), 12 * kZl);
+    database().exec("DROP TRIGGER T_KWOTY_OKNO");
+    database().exec("DROP EXCEPTION E_KWOTY_OKNO");
+}
+
+TEST_F(Okno, NotesOfTheSetAreShownAndEditedFromTheirPage) {
+    TOknoFormularza& w = otworz();
+    EXPECT_EQ(w.Editor->toPlainText(), QStringLiteral("Uwagi do zestawu"));
+    EXPECT_TRUE(w.Editor->isReadOnly());
+    w.PageControl->setCurrentWidget(w.TabNotatki);
+    runModal(
+        [&] {
+            QTest::mouseClick(w.Panel1, Qt::LeftButton);
+            return 0;
+        },
+        [](QWidget& d) {
+            auto& e = dynamic_cast<TEditorFrm&>(d);
+            e.Editor->setPlainText(QStringLiteral("Nowe uwagi"));
+            EXPECT_TRUE(e.Zapisz());
+            e.close();
+        });
+    EXPECT_EQ(w.Editor->toPlainText(), QStringLiteral("Nowe uwagi"));
+}
+
+// One line a notch on the current form page, wherever the wheel turns in the window.
+TEST_F(Okno, TheWheelScrollsTheFormPageByOneLine) {
+    TOknoFormularza& w = otworz();
+    QScrollBar* pasek = w.kit().scrollBox(1)->verticalScrollBar();
+    ASSERT_GT(pasek->maximum(), pasek->singleStep());
+    const auto kolko = [&](QWidget* nad, int delta) {
+        QWheelEvent e(QPointF(5, 5), nad->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(nad, &e);
+    };
+    kolko(w.kit().scrollBox(1)->viewport(), -120);
+    EXPECT_EQ(pasek->value(), pasek->singleStep());
+    kolko(&w, -240);  // as the buttons above the pages pass it on
+    EXPECT_EQ(pasek->value(), 3 * pasek->singleStep());
+    kolko(w.kit().scrollBox(1)->viewport(), 120);
+    EXPECT_EQ(pasek->value(), 2 * pasek->singleStep());
+    w.PageControl->setCurrentWidget(w.TabNotatki);
+    kolko(&w, -120);
+    EXPECT_EQ(pasek->value(), 2 * pasek->singleStep());
+}
+
+}  // namespace
