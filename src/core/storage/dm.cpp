@@ -370,7 +370,7 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, WYSLANO, "
-        "NR_REFER, PRZYCZYNA, NOTATKI, ODB_DATA FROM ZESTAW WHERE ROK = ? ORDER BY NAZWISKO_POD, IMIE_POD, ZEST_ID");
+        "NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? ORDER BY NAZWISKO_POD, IMIE_POD, ZEST_ID");
     std::vector<recZestawy> out;
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx()).all()) {
         recZestawy z;
@@ -385,8 +385,6 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         z.Do_Zaplaty = amountOf(r, "DO_ZAPLATY");
         z.Wyslano = r.getString("WYSLANO");
         z.Nr_Refer = r.getString("NR_REFER");
-        z.Przyczyna = r.getString("PRZYCZYNA");
-        z.Notatki = r.getString("NOTATKI");
         z.Odb_Data = r.getDate("ODB_DATA");
         qZestawyCalcFields(z);
         out.push_back(std::move(z));
@@ -395,10 +393,94 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     return out;
 }
 
+std::string Tdm::ReadPrzyczyna(int zestId) {
+    auto row = Lookup(Prepared("SELECT PRZYCZYNA FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId));
+    return row ? row->getString("PRZYCZYNA") : std::string();
+}
+
+namespace {
+
+// The tables of one form's values, by its form id.
+constexpr const char* kWartosciFormularza[] = {"KWOTY", "TEKSTY", "OPISY", "DATY", "LOGICZNE",
+                                               "KWOTY_MIES", "KWOTY_ZG", "SKLAD_SUM", "LICZBY"};
+// The tables whose rows belong to a set by its id; ZESTAW itself goes last.
+constexpr const char* kTabeleZestawu[] = {"ZALACZ", "PRZENIES", "DLA_PITO", "UTRATA_PRAWA", "LEKI",
+                                          "PITO_ODLICZ", "ODL_REHAB", "PITB_PRZYCH", "PITDS_PRZYCH",
+                                          "PIT28B_PRZYCH", "PITWZ_DLUGI", "PITWZR_DLUGI", "EPITY", "ZESTAW"};
+
+bool wyslany(Tdm& d, Transaction& tr, int zestId) {
+    auto row = d.Prepared("SELECT NR_REFER, WYSLANO FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId).first(tr);
+    if (row && (!kalvar::trim(row->getString("NR_REFER")).empty() ||
+                kalvar::upperPl(kalvar::trim(row->getString("WYSLANO"))) == "T"))
+        return true;
+    return d.Prepared("SELECT FIRST 1 1 FROM EPITY WHERE ZEST_ID = ? AND STATUS = 200").setInt(0, zestId).first(tr).has_value();
+}
+
+}  // namespace
+
+bool Tdm::ZestawWyslany(int zestId) {
+    trRead.Restart();
+    const bool w = wyslany(*this, trRead.tx(), zestId);
+    trRead.Commit();
+    return w;
+}
+
 void Tdm::UsunZestaw(int zestId) {
-    trZestawy.Restart();
-    Prepared("DELETE FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId).execute(trZestawy.tx());
-    trZestawy.Commit();
+    // Table names below come from the constant lists above, never from data.
+    kalvar::SaveScope zapis(*this);
+    Transaction& tr = TransakcjaZapisu("UsunZestaw");
+    if (wyslany(*this, tr, zestId)) throw std::runtime_error("Zeznanie zostało wysłane. Nie można go usunąć!!!");
+    std::vector<int> formularze{zestId};
+    for (const Row& r : Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ?").setInt(0, zestId).open(tr).all())
+        if (r.getInt("PIT_ID") != zestId) formularze.push_back(r.getInt("PIT_ID"));
+    for (int pitId : formularze) UsunWartosciFormularza(pitId);
+    for (const char* t : kTabeleZestawu)
+        Prepared(std::string("DELETE FROM ") + t + " WHERE ZEST_ID = ?").setInt(0, zestId).execute(tr);
+    zapis.Commit();
+}
+
+Transaction& Tdm::TransakcjaZapisu(const char* operacja) {
+    if (!save_) throw std::logic_error(std::string("Tdm::") + operacja + " runs only inside a SaveScope");
+    return *save_;
+}
+
+void Tdm::UsunWartosciFormularza(int pitId) {
+    Transaction& tr = TransakcjaZapisu("UsunWartosciFormularza");
+    for (const char* t : kWartosciFormularza)
+        Prepared(std::string("DELETE FROM ") + t + " WHERE PIT_ID = ?").setInt(0, pitId).execute(tr);
+}
+
+void Tdm::UsunZalacznik(const recZalaczRow& z) {
+    Transaction& tr = TransakcjaZapisu("UsunZalacznik");
+    UsunWartosciFormularza(z.Pit_Id);
+    Prepared("DELETE FROM PRZENIES WHERE PIT_ID = ? OR (ZEST_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ?)")
+        .setInt(0, z.Pit_Id)
+        .setInt(1, z.Zest_Id)
+        .setString(2, z.Symbol)
+        .setInt(3, z.Nr_Zal)
+        .setString(4, z.Rodz)
+        .execute(tr);
+    // The sums kept per attachment number: PIT/B and PIT/DS per person, PIT/O for the set.
+    if (z.Symbol == "PIT/B")
+        Prepared("DELETE FROM PITB_PRZYCH WHERE ZEST_ID = ? AND NR_PITB = ? AND RODZ = ?")
+            .setInt(0, z.Zest_Id).setInt(1, z.Nr_Zal).setString(2, z.Rodz).execute(tr);
+    else if (z.Symbol == "PIT/DS")
+        Prepared("DELETE FROM PITDS_PRZYCH WHERE ZEST_ID = ? AND NR_PITDS = ? AND RODZ = ?")
+            .setInt(0, z.Zest_Id).setInt(1, z.Nr_Zal).setString(2, z.Rodz).execute(tr);
+    else if (z.Symbol == "PIT/O")
+        Prepared("DELETE FROM PITO_ODLICZ WHERE ZEST_ID = ? AND NR_PITO = ?").setInt(0, z.Zest_Id).setInt(1, z.Nr_Zal).execute(tr);
+    Prepared("DELETE FROM ZALACZ WHERE PIT_ID = ?").setInt(0, z.Pit_Id).execute(tr);
+}
+
+void Tdm::DodajZalacz(const recZalaczRow& z) {
+    Prepared("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (?, ?, ?, ?, ?, ?)")
+        .setInt(0, z.Zest_Id)
+        .setInt(1, z.Pit_Id)
+        .setInt(2, z.Nr_Zal)
+        .setString(3, z.Symbol)
+        .setString(4, z.Wersja)
+        .setString(5, z.Rodz)
+        .execute(TransakcjaZapisu("DodajZalacz"));
 }
 
 namespace {
@@ -699,14 +781,22 @@ std::optional<recWydanie> Tdm::ReadWydanie(int zestId) {
                    .first(trWydanie.tx());
     trWydanie.Commit();
     if (!row) return std::nullopt;
-    return recWydanie{row->getInt("ODB_SPOSOB"), amountOf(*row, "ODB_NALEZNOSC"), amountOf(*row, "ODB_ZAPLACONO"),
+    return recWydanie{row->getInt("ODB_SPOSOB"), kwotaOf(*row, "ODB_NALEZNOSC"), kwotaOf(*row, "ODB_ZAPLACONO"),
                       row->getDate("ODB_DATA")};
 }
 
 void Tdm::WriteWydanie(int zestId, const recWydanie& v) {
     trWydanie.Restart();
     Statement& st = Prepared("UPDATE ZESTAW SET ODB_SPOSOB = ?, ODB_NALEZNOSC = ?, ODB_ZAPLACONO = ?, ODB_DATA = ? WHERE ZEST_ID = ?");
-    st.setInt(0, v.Odb_Sposob).setNumeric(1, v.Odb_Naleznosc.raw()).setNumeric(2, v.Odb_Zaplacono.raw());
+    st.setInt(0, v.Odb_Sposob);
+    const auto kwota = [&st](unsigned i, const recKwota& k) {
+        if (k.Pusta)
+            st.setNull(i);
+        else
+            st.setNumeric(i, k.Kwota.raw());
+    };
+    kwota(1, v.Odb_Naleznosc);
+    kwota(2, v.Odb_Zaplacono);
     if (v.Odb_Data.isZero())
         st.setNull(3);
     else

@@ -58,9 +58,9 @@ struct recZestawy {
     Currency Do_Zaplaty;
     std::string Wyslano;
     std::string Nr_Refer;
-    std::string Przyczyna;
-    std::string Notatki;
     kalvar::Date Odb_Data;
+    // The memo columns (reason of a correction, notes) are not read with the list: the list
+    // reads them for the current set only (ReadPrzyczyna, ReadNotatki).
     // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
     // a set with its reference number) and the hand-over date as "dd-mm-yyyy".
     std::string Korekta;
@@ -94,9 +94,10 @@ struct recUtrataPrawa {
     Currency Gosp_Pod, Gosp_Mal, Rol_Pod, Rol_Mal;
 };
 
+// The hand-over record of a set: an empty amount and the date 0 are stored as null (none).
 struct recWydanie {
-    int Odb_Sposob = 0;
-    Currency Odb_Naleznosc, Odb_Zaplacono;
+    int Odb_Sposob = 0;  // null reads as 0
+    recKwota Odb_Naleznosc, Odb_Zaplacono;
     kalvar::Date Odb_Data;
 };
 
@@ -233,7 +234,25 @@ public:
 
     // ---- datasets
     std::vector<recZestawy> OpenZestawy(int rok);
-    void UsunZestaw(int zestId);  // deleting a row of the list deletes its ZESTAW row
+    // The correction reason of one set (empty when there is none).
+    std::string ReadPrzyczyna(int zestId);
+    // Whether the set was filed: a reference number, the sent mark "T" or an accepted sending
+    // (an EPITY row with status 200). A filed set is never deleted.
+    bool ZestawWyslany(int zestId);
+    // Deletes the set with every row it owns (its forms' box values and detail rows, its
+    // attachments, carried amounts, per-attachment sums, sendings), in one transaction that is
+    // rolled back whole on any error, which is raised. A filed set is refused with the error
+    // "Zeznanie zostało wysłane. Nie można go usunąć!!!" and nothing is deleted.
+    void UsunZestaw(int zestId);
+    // Inside the caller's transaction (a SaveScope): the box values and per-box detail rows of
+    // one form (KWOTY, TEKSTY, OPISY, DATY, LOGICZNE, KWOTY_MIES, KWOTY_ZG, SKLAD_SUM, LICZBY).
+    void UsunWartosciFormularza(int pitId);
+    // Inside the caller's transaction: one attachment row with its values, its carried amounts
+    // and the per-attachment sums stored under its number and person (PITB_PRZYCH,
+    // PITDS_PRZYCH, PITO_ODLICZ), which would otherwise keep feeding the main return.
+    void UsunZalacznik(const recZalaczRow& zal);
+    // Inside the caller's transaction: a new ZALACZ row.
+    void DodajZalacz(const recZalaczRow& zal);
     std::vector<recZalaczRow> OpenZalacz(int zestId);
     // The header columns of one set, by column name (std::nullopt when there is no such set).
     std::optional<kalvar::db::Row> Zestaw_Info(int zestId);
@@ -315,6 +334,8 @@ private:
     std::optional<kalvar::db::Row> Lookup(kalvar::db::Statement& st);
     // Runs one statement in the shared write transaction, committed at once (or by the save).
     void ExecWrite(kalvar::db::Statement& st);
+    // The open SaveScope's transaction; std::logic_error naming the operation when none is open.
+    kalvar::db::Transaction& TransakcjaZapisu(const char* operacja);
     void CloseTransactions();
 
     kalvar::db::Connection baza_;

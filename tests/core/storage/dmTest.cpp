@@ -264,7 +264,7 @@ TEST_P(MainDataModule, SideTablesWriteOnlyWhatChanged) {
     EXPECT_TRUE(zg->Koszty.Pusta);
     dm_->WriteUtrata_Prawa(1, {Currency(1), Currency(2), Currency(3), Currency(4)});
     EXPECT_EQ(dm_->ReadUtrata_Prawa(1)->Rol_Mal.raw(), Currency(4).raw());
-    dm_->WriteWydanie(1, {2, Currency(50), Currency(20), Date::fromYmd(2024, 4, 30).value()});
+    dm_->WriteWydanie(1, {2, {Currency(50), false}, {Currency(20), false}, Date::fromYmd(2024, 4, 30).value()});
     EXPECT_EQ(dm_->ReadWydanie(1)->Odb_Data.toIso(), "2024-04-30");
     dm_->WriteNotatki(1, "Notatka: Łódź");
     EXPECT_EQ(dm_->ReadNotatki(1), "Notatka: Łódź");
