@@ -9,6 +9,8 @@
 #include "printing/ZmienneSkryptu.h"
 #include "platform/Text.h"
 
+TDrukFrm* DrukFrm = nullptr;
+
 namespace {
 
 // One group of the whole set: the attachments of one kind and person, in NR_ZAL order. A

@@ -37,3 +37,6 @@ protected:
     // over; a form without a model class gives a warning and is passed over.
     void DodajZalacznik(const std::string& idTekst);
 };
+
+// The print window created at start-up; null before that.
+extern TDrukFrm* DrukFrm;

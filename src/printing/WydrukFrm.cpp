@@ -5,6 +5,8 @@
 #include "model/Zalacznik.h"
 #include "printing/ZmienneSkryptu.h"
 
+TWydrukFrm* WydrukFrm = nullptr;
+
 namespace {
 
 struct TStalyWydruk {

@@ -15,3 +15,6 @@ public:
     // Preview of the official receipt of the declaration with this reference number.
     void DrukujUPO(const std::string& nrRefer);
 };
+
+// The print window created at start-up; null before that.
+extern TWydrukFrm* WydrukFrm;

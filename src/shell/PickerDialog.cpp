@@ -44,21 +44,23 @@ int PickerModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-const QString& PickerModel::field(const PickerRow& r, PickerField f) {
+const QString& pickerField(const PickerRow& r, PickerField f) {
     switch (f) {
         case PickerField::Kod: return r.kod;
         case PickerField::Nazwa: return r.nazwa;
         case PickerField::Wojew: return r.wojew;
         case PickerField::Miasto: return r.miasto;
+        default: break;
     }
-    return r.nazwa;
+    const int k = static_cast<int>(f) - static_cast<int>(PickerField::Dalsze);
+    return k >= 0 && k < static_cast<int>(r.dalsze.size()) ? r.dalsze[static_cast<std::size_t>(k)] : r.nazwa;
 }
 
 QVariant PickerModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= visibleCount() ||
         index.column() >= columnCount())
         return {};
-    return field(visibleRow(index.row()), columns_[static_cast<size_t>(index.column())].field);
+    return pickerField(visibleRow(index.row()), columns_[static_cast<size_t>(index.column())].field);
 }
 
 QVariant PickerModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -186,11 +188,7 @@ int findRow(const PickerModel& model, PickerField field, const QString& text, bo
     const QString wanted = text.toUpper();
     for (int i = 0; i < model.visibleCount(); ++i) {
         const PickerRow& r = model.visibleRow(i);
-        const QString& v = field == PickerField::Kod     ? r.kod
-                           : field == PickerField::Nazwa ? r.nazwa
-                           : field == PickerField::Wojew ? r.wojew
-                                                         : r.miasto;
-        const QString up = v.toUpper();
+        const QString up = pickerField(r, field).toUpper();
         if (wholeText ? up == wanted : up.startsWith(wanted)) return i;
     }
     return -1;

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QGroupBox;
@@ -22,13 +23,17 @@ constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 
 struct PickerRow {
-    QString kod;  // office code, country code or KRS number
+    QString kod;  // office code, country code, KRS number or a person's identifier
     QString nazwa;
     QString wojew;
     QString miasto;
+    // The further columns of a row of fourteen (a person's first name, birth date, address).
+    std::array<QString, 10> dalsze = {};
 };
 
-enum class PickerField { Kod, Nazwa, Wojew, Miasto };
+enum class PickerField { Kod, Nazwa, Wojew, Miasto, Dalsze };
+// Further column k (0 to 9).
+constexpr PickerField dalsze(int k) { return static_cast<PickerField>(static_cast<int>(PickerField::Dalsze) + k); }
 
 struct PickerColumn {
     QString title;
@@ -57,7 +62,6 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
 private:
-    static const QString& field(const PickerRow& r, PickerField f);
     std::vector<PickerColumn> columns_;
     std::vector<PickerRow> rows_;
     std::vector<size_t> visible_;
@@ -108,6 +112,9 @@ private:
     QVBoxLayout* details_;
     QString filterText_;
 };
+
+// The text of a row's field.
+const QString& pickerField(const PickerRow& r, PickerField f);
 
 // Position of the first row whose field matches, -1 when none does; upper-cased comparison.
 int findRow(const PickerModel& model, PickerField field, const QString& text, bool wholeText);

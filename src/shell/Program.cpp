@@ -21,12 +21,20 @@
 #include "printing/przelew/MarginesyFrm.h"
 #include "printing/przelew/PrzelewFrm.h"
 #include "printing/przelew/UstawWydruk.h"
+#include "printing/DrukFrm.h"
+#include "printing/WydrukFrm.h"
 #include "shell/FKwotyFrm.h"
 #include "shell/sets/NowePity.h"
 #include "shell/Wybory.h"
+#include "shell/dialogs/KwotaZGFrm.h"
+#include "shell/dialogs/OdbiorFrm.h"
+#include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/WyborPodat.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
 #include "shell/options/OpcjeAktualFrm.h"
+#include "shell/sets/ZestawFrm.h"
+#include "shell/sets/ZeznaniaFrm.h"
 
 namespace kalvar {
 
@@ -56,6 +64,29 @@ std::string connectionWarning(const std::string& database, const std::string& en
            "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini." +
            (engine.empty() ? std::string() : "\r\rKomunikat bazy danych: " + engine);
 }
+
+// The list of return sets and what it and the form windows call, each published through its
+// global while it lives.
+struct Program::OknaZestawow {
+    template <class T>
+    struct Okno {
+        T*& global;
+        std::unique_ptr<T> okno = std::make_unique<T>();
+        explicit Okno(T*& g) : global(g) { global = okno.get(); }
+        ~Okno() { global = nullptr; }
+    };
+    Okno<KwotaZGFrm::TKwotaZG> kwotaZG{KwotaZGFrm::KwotaZG};
+    Okno<TZeznaniaFrm> zeznania{ZeznaniaFrm};
+    Okno<TWybor_Podat> wyborPodat{Wybor_Podat};
+    Okno<TWybor_Mal> wyborMal{Wybor_Mal};
+    Okno<TWyborWaluta> wyborWaluta{WyborWaluta};
+    Okno<TZestaw2022Frm> zestaw2022{Zestaw2022Frm};
+    Okno<TWydrukFrm> wydruk{WydrukFrm};
+    Okno<TOdbiorFrm> odbior{OdbiorFrm};
+    Okno<TZestaw2023Frm> zestaw2023{Zestaw2023Frm};
+    Okno<TDrukFrm> druk{DrukFrm};
+    Okno<TPrzyczynaFrm> przyczyna{PrzyczynaFrm};
+};
 
 Program::Program() {
     // Created in this order; the main window reads Kalvar.ini before anything else exists.
@@ -101,6 +132,7 @@ Program::Program() {
     // The e-filing window, with its builder, sending wizard and receipt print window.
     potwierdz_ = std::make_unique<TPotwierdzFrm>();
     akcjeListy().Wysylka = [this](int zestId) { potwierdz_->Pokaz(zestId); };
+    zestawy_ = std::make_unique<OknaZestawow>();
     UstawPoWczytaniuOPP([this] { opp_->Wypelnij(ListaOrgOPP); });
 
     connect();
@@ -110,6 +142,7 @@ Program::Program() {
 
 Program::~Program() {
     UstawPoWczytaniuOPP({});
+    zestawy_.reset();
     akcjeListy().Wysylka = nullptr;
     potwierdz_.reset();
     akcjeListy().Przelew = nullptr;

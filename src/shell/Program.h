@@ -69,6 +69,9 @@ private:
     std::unique_ptr<TMarginesyFrm> marginesy_;
     std::unique_ptr<TUstawWydruk> ustawWydruk_;
     std::unique_ptr<TPotwierdzFrm> potwierdz_;
+    // The list of return sets with its editors, dialogs and print windows.
+    struct OknaZestawow;
+    std::unique_ptr<OknaZestawow> zestawy_;
     bool running_ = true;
 };
 

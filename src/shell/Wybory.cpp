@@ -16,6 +16,7 @@ TWyborUrzad* WyborUrzad = nullptr;
 TWyborKraj* WyborKraj = nullptr;
 TWyborKrajZagr* WyborKrajZagr = nullptr;
 TOppFrm* OppFrm = nullptr;
+TWyborWaluta* WyborWaluta = nullptr;
 
 namespace {
 
@@ -114,6 +115,21 @@ bool TWyborKraj::wyborAfterFilter() const { return model().visibleCount() > 0; }
 TWyborKrajZagr::TWyborKrajZagr(QWidget* parent) : TWyborKraj(parent, QStringLiteral("WyborKrajZagr")) {}
 
 const kalvar::CodeList& TWyborKrajZagr::lista() const { return ListaKrajowZagr; }
+
+TWyborWaluta::TWyborWaluta(QWidget* parent)
+    : CodeListPicker(parent, QStringLiteral("WyborWaluta"), QStringLiteral("Lista walut"),
+                     QStringLiteral("Nazwa waluty"),
+                     QStringLiteral("Filtruj: Nazwa waluty zawiera tekst"), QStringLiteral("EdNazwa"),
+                     3) {}
+
+const kalvar::CodeList& TWyborWaluta::lista() const { return ListaWalut; }
+
+int TWyborWaluta::position(const QString& kod) const {
+    const QString k = kod.trimmed();
+    return kalvar::findRow(model(), PickerField::Kod, k.isEmpty() ? QStringLiteral("PLN") : k, true);
+}
+
+bool TWyborWaluta::wyborAfterFilter() const { return model().visibleCount() > 0; }
 
 // ---------------------------------------------------------------- public-benefit organisations
 

@@ -80,6 +80,20 @@ protected:
     const kalvar::CodeList& lista() const override;
 };
 
+// "Lista walut": the currencies of the current tax year, positioned on the row whose code
+// equals the given one (any case), "PLN" when it is blank; "&Wybierz" is allowed while any
+// row is visible.
+class TWyborWaluta : public kalvar::CodeListPicker {
+    Q_OBJECT
+public:
+    explicit TWyborWaluta(QWidget* parent = nullptr);
+
+protected:
+    const kalvar::CodeList& lista() const override;
+    int position(const QString& kod) const override;
+    bool wyborAfterFilter() const override;
+};
+
 class QLabel;
 
 // "ORGANIZACJE POŻYTKU PUBLICZNEGO"
@@ -118,3 +132,4 @@ extern TWyborUrzad* WyborUrzad;
 extern TWyborKraj* WyborKraj;
 extern TWyborKrajZagr* WyborKrajZagr;
 extern TOppFrm* OppFrm;
+extern TWyborWaluta* WyborWaluta;

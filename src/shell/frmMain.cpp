@@ -20,6 +20,7 @@
 #include "core/dictionaries/rokPliki.h"
 #include "shell/QtText.h"
 #include "shell/TestFrm.h"
+#include "shell/sets/ZeznaniaFrm.h"
 #include "shell/Wybory.h"
 #include "shell/options/AboutBox.h"
 #include "shell/options/DomyslneFrm.h"
@@ -97,11 +98,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addStretch(1);
     setCentralWidget(central);
 
-    // The taxpayer register and the list of return sets are not part of the program yet.
+    // The taxpayer register is not part of the program yet.
     PodatnikBtn->setEnabled(false);
-    ZeznaniaBtn->setEnabled(false);
     connect(CloseBtn, &QToolButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+    connect(ZeznaniaBtn, &QToolButton::clicked, this, [] {
+        if (ZeznaniaFrm) ZeznaniaFrm->Pokaz();
+    });
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));

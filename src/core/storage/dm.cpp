@@ -142,7 +142,7 @@ void SaveScope::Commit() {
 
 Tdm::Tdm()
     : FolderProgramu(KatalogProgramu()),
-      trZestawy(*this), trZalacz(*this), trKwoty_Mies(*this), trZestaw_Info(*this), trKwota_ZG(*this),
+      trPodat(*this), trZestawy(*this), trZalacz(*this), trKwoty_Mies(*this), trZestaw_Info(*this), trKwota_ZG(*this),
       trPrzenies(*this), trZalaczWgSymb(*this), trDla_PitO(*this), trLista_Zal(*this, Isolation::ReadCommitted),
       trNotatki(*this), trPod_Update(*this), trDzieci(*this), trPod_Notatki(*this), trUtrata_Prawa(*this),
       trLeki(*this), trWydanie(*this), trGener(*this, Isolation::Snapshot, false),
@@ -396,6 +396,12 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
 std::string Tdm::ReadPrzyczyna(int zestId) {
     auto row = Lookup(Prepared("SELECT PRZYCZYNA FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId));
     return row ? row->getString("PRZYCZYNA") : std::string();
+}
+
+void Tdm::WritePrzyczyna(int zestId, const std::string& przyczyna) {
+    Statement& st = Prepared("UPDATE ZESTAW SET PRZYCZYNA = ? WHERE ZEST_ID = ?");
+    st.setTextBlob(0, przyczyna).setInt(1, zestId);
+    ExecWrite(st);
 }
 
 namespace {
@@ -733,6 +739,41 @@ std::vector<recDziecko> Tdm::OpenDzieci(const std::string& nipPes) {
     for (const Row& r : st.setInt(0, podatId).open(trDzieci.tx()).all())
         out.push_back({r.getInt("PODAT_ID"), r.getString("PESEL"), r.getString("IMIE"), r.getString("NAZWISKO"), r.getDate("DATAUR")});
     trDzieci.Commit();
+    return out;
+}
+
+std::vector<recPodUpdate> Tdm::OpenPodat(bool malzonek) {
+    trPodat.Restart();
+    Statement& st = malzonek
+        ? Prepared("SELECT PODAT_ID, NIP_PES_MAL AS NIP_PES, NAZWISKO_MAL AS NAZWISKO, IMIE_MAL AS IMIE, DATAUR_MAL AS DATAUR, "
+                   "'' AS URZAD, KRAJ_MAL AS KRAJ, WOJEW_MAL AS WOJEW, POWIAT_MAL AS POWIAT, GMINA_MAL AS GMINA, "
+                   "ULICA_MAL AS ULICA, POSESJA_MAL AS POSESJA, LOKAL_MAL AS LOKAL, MIASTO_MAL AS MIASTO, "
+                   "KOD_POCZT_MAL AS KOD_POCZT FROM PODATNIK WHERE NAZWISKO_MAL <> '' ORDER BY NAZWISKO_MAL, IMIE_MAL")
+        : Prepared("SELECT PODAT_ID, NIP_PES_POD AS NIP_PES, NAZWISKO_POD AS NAZWISKO, IMIE_POD AS IMIE, DATAUR_POD AS DATAUR, "
+                   "URZAD, KRAJ_POD AS KRAJ, WOJEW_POD AS WOJEW, POWIAT_POD AS POWIAT, GMINA_POD AS GMINA, "
+                   "ULICA_POD AS ULICA, POSESJA_POD AS POSESJA, LOKAL_POD AS LOKAL, MIASTO_POD AS MIASTO, "
+                   "KOD_POCZT_POD AS KOD_POCZT FROM PODATNIK ORDER BY NAZWISKO_POD, IMIE_POD");
+    std::vector<recPodUpdate> out;
+    for (const Row& r : st.open(trPodat.tx()).all()) {
+        recPodUpdate p;
+        p.Podat_Id = r.getInt("PODAT_ID");
+        p.Nip_Pes_Pod = r.getString("NIP_PES");
+        p.Nazwisko_Pod = r.getString("NAZWISKO");
+        p.Imie_Pod = r.getString("IMIE");
+        p.DataUr_Pod = r.getDate("DATAUR");
+        p.Urzad = r.getString("URZAD");
+        p.Kraj_Pod = r.getString("KRAJ");
+        p.Wojew_Pod = r.getString("WOJEW");
+        p.Powiat_Pod = r.getString("POWIAT");
+        p.Gmina_Pod = r.getString("GMINA");
+        p.Ulica_Pod = r.getString("ULICA");
+        p.Posesja_Pod = r.getString("POSESJA");
+        p.Lokal_Pod = r.getString("LOKAL");
+        p.Miasto_Pod = r.getString("MIASTO");
+        p.Kod_Poczt_Pod = r.getString("KOD_POCZT");
+        out.push_back(std::move(p));
+    }
+    trPodat.Commit();
     return out;
 }
 

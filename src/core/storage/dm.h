@@ -236,6 +236,7 @@ public:
     std::vector<recZestawy> OpenZestawy(int rok);
     // The correction reason of one set (empty when there is none).
     std::string ReadPrzyczyna(int zestId);
+    void WritePrzyczyna(int zestId, const std::string& przyczyna);
     // Whether the set was filed: a reference number, the sent mark "T" or an accepted sending
     // (an EPITY row with status 200). A filed set is never deleted.
     bool ZestawWyslany(int zestId);
@@ -271,6 +272,10 @@ public:
     // Updates the taxpayer's row by Podat_Id, or inserts it when there is none.
     void WritePod_Update(const recPodUpdate& v);
     std::vector<recDziecko> OpenDzieci(const std::string& nipPes);
+    // The taxpayer register for the person pickers, by surname and first name: the taxpayers,
+    // or (malzonek) the spouses of the rows with a spouse's surname, in the same record (the
+    // spouse has no tax office).
+    std::vector<recPodUpdate> OpenPodat(bool malzonek);
     std::optional<recUtrataPrawa> ReadUtrata_Prawa(int zestId);
     void WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v);
     std::optional<std::string> ReadLeki(int zestId, const std::string& rodz, int nrMies);
@@ -348,7 +353,7 @@ private:
 
 public:
     // Datasets' own transactions (named after them).
-    kalvar::DatasetTransaction trZestawy, trZalacz, trKwoty_Mies, trZestaw_Info, trKwota_ZG, trPrzenies,
+    kalvar::DatasetTransaction trPodat, trZestawy, trZalacz, trKwoty_Mies, trZestaw_Info, trKwota_ZG, trPrzenies,
         trZalaczWgSymb, trDla_PitO, trLista_Zal, trNotatki, trPod_Update, trDzieci, trPod_Notatki,
         trUtrata_Prawa, trLeki, trWydanie, trGener, trRead, trWrite, trUpg, trSklad_Sum;
 };

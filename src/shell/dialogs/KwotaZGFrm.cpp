@@ -1,0 +1,87 @@
+#include "shell/dialogs/KwotaZGFrm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/widgets/Krata.h"
+#include "shell/widgets/zz_EditCalc.h"
+
+namespace KwotaZGFrm {
+
+TKwotaZG* KwotaZG = nullptr;
+
+TKwotaZG::TKwotaZG(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("KwotaZG"));
+    setWindowTitle(QStringLiteral(" "));
+
+    auto* krata = new TKrata(this);
+    krata->SetRows(3);
+    auto* g = new QGridLayout(krata);
+    g->setContentsMargins(8, 4, 8, 4);
+    g->setVerticalSpacing(8);
+    EdKwotaPL = new TGSkEditCalc(krata);
+    EdKwotaPL->setObjectName(QStringLiteral("EdKwotaPL"));
+    EdKwotaPL->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    EdKwotaPL->SetCheckOptions(coCheckOnExit);
+    PitZGLbl = new QLabel(krata);
+    PitZGLbl->setObjectName(QStringLiteral("PitZGLbl"));
+    SumaLbl = new QLabel(krata);
+    SumaLbl->setObjectName(QStringLiteral("SumaLbl"));
+    for (QLabel* l : {PitZGLbl, SumaLbl}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const char* const etykiety[] = {"Kwota (PL)", "z PIT/ZG", "Razem"};
+    QWidget* pola[] = {EdKwotaPL, PitZGLbl, SumaLbl};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(new QLabel(QString::fromUtf8(etykiety[i]), krata), i, 0);
+        g->addWidget(pola[i], i, 1);
+    }
+    krata->setMinimumSize(280, 100);
+
+    PostBtn = new QPushButton(QStringLiteral("Zapisz"), this);
+    PostBtn->setObjectName(QStringLiteral("PostBtn"));
+    PostBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    auto* b = new QVBoxLayout;
+    b->addWidget(PostBtn);
+    b->addWidget(CancelBtn);
+    b->addStretch(1);
+
+    auto* main = new QHBoxLayout(this);
+    main->addWidget(krata, 1);
+    main->addLayout(b);
+
+    connect(EdKwotaPL, &TGSkEditCalc::Exit, this, [this] { EdKwotaPLExit(); });
+    connect(PostBtn, &QPushButton::clicked, this, [this] {
+        if (EdKwotaPL->Commit()) done(kalvar::mrOk);
+    });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
+}
+
+void TKwotaZG::Przygotuj(const recKwota& kwota, Currency zPitZG) {
+    zPitZG_ = zPitZG;
+    EdKwotaPL->SetValue(kwota.Kwota);
+    EdKwotaPL->SetIsEmpty(kwota.Pusta);
+    EdKwotaPLExit();
+    EdKwotaPL->setFocus();
+}
+
+int TKwotaZG::Edit(const recKwota& kwota, Currency zPitZG) {
+    Przygotuj(kwota, zPitZG);
+    return exec();
+}
+
+void TKwotaZG::EdKwotaPLExit() {
+    PitZGLbl->setText(kalvar::qs(KwotaEkran(zPitZG_)));
+    Currency suma = EdKwotaPL->ValueReal();
+    suma += zPitZG_;
+    SumaLbl->setText(kalvar::qs(KwotaEkran(suma)));
+}
+
+recKwota TKwotaZG::GetKwota() { return {EdKwotaPL->Value(), EdKwotaPL->IsEmpty()}; }
+
+}  // namespace KwotaZGFrm

@@ -1,0 +1,34 @@
+#pragma once
+// TOdbiorFrm, "Wydanie zeznania": how and when a finished return was handed to the client,
+// the fee due and the fee paid, stored in the set's row. An empty amount and no date are
+// stored as none.
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+class TDateEdit;
+class TGSkEditCalc;
+
+class TOdbiorFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOdbiorFrm(QWidget* parent = nullptr);
+
+    // The hand-over record of the set in the controls; modal. mrOk when it was saved.
+    int Edit(int zestId);
+    void Przygotuj(int zestId);
+
+    QComboBox* EdSposob;
+    TDateEdit* EdDataWyd;
+    TGSkEditCalc* EdNaleznosc;
+    TGSkEditCalc* EdZaplacono;
+    QPushButton* ZapiszBtn;
+    QPushButton* CancelBtn;
+
+    void ZapiszBtnClick();
+
+private:
+    int zestId_ = 0;
+};
+
+extern TOdbiorFrm* OdbiorFrm;

@@ -1,0 +1,357 @@
+// The list of return sets over an embedded database: which buttons a set allows, the search by
+// surname, the year, the return to the same set and attachment after an action, deletion with
+// its refusals, and the actions that other parts of the program bring.
+#include "shell/sets/ZeznaniaFrm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Deklar.h"
+#include "core/Globals.h"
+#include "core/storage/dm.h"
+#include "printing/DrukFrm.h"
+#include "shell/sets/FormWindows.h"
+#include "shell/sets/ListHooks.h"
+#include "support/window/WindowTest.h"
+
+namespace {
+
+using kalvar::MessageKind;
+
+// What the test window of a PIT-37 of 2023 did.
+int g_editId = 0;
+std::function<void(int)> g_whileOpen;
+
+struct TestPit37Window {
+    void Edit(int id) {
+        g_editId = id;
+        if (g_whileOpen) g_whileOpen(id);
+    }
+};
+
+class SetList : public kalvar::test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        for (const char* t : {"ZESTAW", "ZALACZ", "PODATNIK", "EPITY", "KWOTY"}) database().exec(std::string("DELETE FROM ") + t);
+        RokPodatkowy = 2023;
+        g_editId = 0;
+        g_whileOpen = nullptr;
+        okno = std::make_unique<TZeznaniaFrm>();
+    }
+    void TearDown() override {
+        okno.reset();
+        kalvar::akcjeListy() = {};
+        kalvar::WyrejestrujOkno(kalvar::form::PIT37, "30");
+        RokPodatkowy = 2023;
+        WindowTest::TearDown();
+    }
+
+    // A set of the year with the surname; `more` adds "COLUMN = value" pairs to its row.
+    void Zestaw(int id, const std::string& nazwisko, const std::string& glowny = "PIT-37", const std::string& wersja = "30",
+                int rok = 2023, const std::string& more = "") {
+        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, IMIE_POD) VALUES (" +
+                        std::to_string(id) + ", " + std::to_string(rok) + ", '" + glowny + "', '" + wersja + "', '" +
+                        nazwisko + "', 'JAN')");
+        if (!more.empty()) database().exec("UPDATE ZESTAW SET " + more + " WHERE ZEST_ID = " + std::to_string(id));
+    }
+    void Zalacznik(int zest, int pit, const char* symbol, int nr, const char* wersja = "28") {
+        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
+                        std::to_string(zest) + ", " + std::to_string(pit) + ", " + std::to_string(nr) + ", '" + symbol +
+                        "', '" + wersja + "', 'P')");
+    }
+    int Biezacy() const { return okno->BiezacyZestaw() ? okno->BiezacyZestaw()->Zest_Id : 0; }
+    int BiezacyZal() const { return okno->BiezacyZalacznik() ? okno->BiezacyZalacznik()->Pit_Id : 0; }
+    void Otworz() {
+        okno->Przygotuj();
+        activate(*okno);
+    }
+    long long Sets(int id) { return database().count("SELECT * FROM ZESTAW WHERE ZEST_ID = " + std::to_string(id)); }
+
+    std::unique_ptr<TZeznaniaFrm> okno;
+};
+
+TEST_F(SetList, AnEmptyYearAllowsNothingButANewSet) {
+    Otworz();
+    EXPECT_TRUE(okno->SpeedButton1->isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(okno->EditBtn), static_cast<QWidget*>(okno->PreviewBtn),
+                       static_cast<QWidget*>(okno->PrzelewBtn), static_cast<QWidget*>(okno->PoprawZestawBtn),
+                       static_cast<QWidget*>(okno->DrukujZestawBtn), static_cast<QWidget*>(okno->WysylkaBtn),
+                       static_cast<QWidget*>(okno->WydanieBtn), static_cast<QWidget*>(okno->OrdZuBtn),
+                       static_cast<QWidget*>(okno->NotatkiBtn), static_cast<QWidget*>(okno->PoprawZalaczBtn),
+                       static_cast<QWidget*>(okno->PodgladZalaczBtn)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(okno->UsunZestawMnu->isEnabled());
+    EXPECT_FALSE(okno->TworzKorekteMnu->isEnabled());
+    EXPECT_EQ(okno->NotatkiBtn->text(), QString());
+}
+
+TEST_F(SetList, EachSetAllowsWhatItsFormAndStateAllow) {
+    database().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, NAZWISKO_POD, NOTATKI) VALUES (1, '1234563218', 'A', 'Stały klient')");
+    struct Case {
+        const char* name;
+        const char* glowny;
+        const char* more;
+        bool przelew, ordZu, notatki;
+    } const cases[] = {
+        {"A1", "PIT-37", "DO_ZAPLATY = 0.01", true, false, false},
+        {"A2", "PIT-37", "DO_ZAPLATY = 0", false, false, false},
+        {"A3", "PIT-16A", "DO_ZAPLATY = 100", false, false, false},
+        {"A4", "PIT-37", "CEL_ZLOZ = 2, PRZYCZYNA = '  '", false, false, false},
+        {"A5", "PIT-37", "CEL_ZLOZ = 2, PRZYCZYNA = 'Błędna kwota'", false, true, false},
+        {"A6", "PIT-37", "CEL_ZLOZ = 1, PRZYCZYNA = 'Błędna kwota'", false, false, false},
+        {"A7", "PIT-37", "NIP_PES_POD = ' 1234563218 '", false, false, true},
+        {"A8", "PIT-37", "NIP_PES_POD = '9999999999'", false, false, false},
+    };
+    int id = 10;
+    for (const Case& c : cases) Zestaw(++id, c.name, c.glowny, c.glowny == std::string("PIT-16A") ? "13" : "30", 2023, c.more);
+    Otworz();
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.name);
+        okno->IdzDoZestawu(row);
+        EXPECT_EQ(okno->PrzelewBtn->isEnabled(), c.przelew);
+        EXPECT_EQ(okno->OrdZuBtn->isEnabled(), c.ordZu);
+        EXPECT_EQ(okno->NotatkiBtn->isEnabled(), c.notatki);
+        EXPECT_EQ(okno->NotatkiBtn->text(), c.notatki ? QStringLiteral("...") : QString());
+        // The taxpayer's notes follow the set.
+        EXPECT_EQ(okno->Editor->toPlainText(), c.notatki ? QStringLiteral("Stały klient") : QString());
+        EXPECT_TRUE(okno->EditBtn->isEnabled());
+        EXPECT_FALSE(okno->PoprawZalaczBtn->isEnabled());
+    }
+}
+
+TEST_F(SetList, TypingTheStartOfASurnameInSmallLettersFindsItInAnyCase) {
+    Zestaw(1, "ANDRZEJEWSKI");
+    Zestaw(2, "KOWALSKI");
+    Zestaw(3, "NOWAK");
+    Zestaw(4, "ŻAK");
+    Otworz();
+    ASSERT_EQ(Biezacy(), 1);
+    keys(okno->EdSearch, QStringLiteral("kow"));
+    EXPECT_EQ(Biezacy(), 2);
+    keys(okno->EdSearch, QStringLiteral("x"));  // "kowx" finds nothing: the set stays
+    EXPECT_EQ(Biezacy(), 2);
+    type(okno->EdSearch, QStringLiteral("ża"));
+    EXPECT_EQ(Biezacy(), 4);
+}
+
+TEST_F(SetList, AnotherYearReloadsItsSetsAndTheSameYearReloadsNothing) {
+    Zestaw(1, "KOWALSKI");
+    Zestaw(2, "NOWAK", "PIT-37", "29", 2022);
+    Otworz();
+    ASSERT_EQ(okno->Zestawy().rowCount(), 1);
+    okno->EdRok->setValue(2022);
+    EXPECT_EQ(RokPodatkowy, 2022);
+    EXPECT_EQ(Biezacy(), 2);
+
+    auto& baza = dataModule().Baza();
+    baza.resetCounts();
+    okno->EdRokChange();  // the year already shown
+    EXPECT_EQ(baza.counts().total(), 0);
+    EXPECT_EQ(Biezacy(), 2);
+
+    okno->EdRok->setValue(2023);
+    EXPECT_EQ(RokPodatkowy, 2023);
+    EXPECT_EQ(Biezacy(), 1);
+}
+
+TEST_F(SetList, AfterTheFormWindowTheListIsBackOnTheSameSetAndAttachment) {
+    kalvar::RejestrujOkno<TestPit37Window>(kalvar::form::PIT37, "30");
+    Zestaw(1, "ADAMSKI");
+    Zestaw(2, "KOWALSKI");
+    Zalacznik(2, 21, "PIT/D", 1, "31");
+    Zalacznik(2, 22, "PIT/O", 1);
+    Zalacznik(2, 23, "PIT/O", 2);
+    // The window saves what moves the set in the list: a set sorted before it appears.
+    g_whileOpen = [this](int) { Zestaw(3, "ABACKI"); };
+    Otworz();
+    okno->IdzDoZestawu(1);
+    okno->IdzDoZalacznika(2);
+    ASSERT_EQ(BiezacyZal(), 23);
+    QTest::mouseClick(okno->EditBtn, Qt::LeftButton);
+    EXPECT_EQ(g_editId, 2);
+    EXPECT_EQ(okno->ZestId, 2);
+    EXPECT_EQ(okno->Rodzaj, kalvar::form::PIT37);
+    EXPECT_EQ(okno->Zestawy().rowCount(), 3);
+    EXPECT_EQ(Biezacy(), 2);
+    EXPECT_EQ(BiezacyZal(), 23);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SetList, AWindowThatFailsIsReportedAndTheListStillReturnsToTheSet) {
+    kalvar::RejestrujOkno<TestPit37Window>(kalvar::form::PIT37, "30");
+    Zestaw(1, "ADAMSKI");
+    Zestaw(2, "KOWALSKI");
+    g_whileOpen = [](int) { throw std::runtime_error("Błąd wczytywania"); };
+    Otworz();
+    okno->IdzDoZestawu(1);
+    QTest::mouseClick(okno->EditBtn, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, MessageKind::Error);
+    EXPECT_EQ(messages.last().text, "Błąd wczytywania");
+    EXPECT_EQ(Biezacy(), 2);
+}
+
+TEST_F(SetList, AFiledSetIsNeverDeleted) {
+    struct Case {
+        const char* how;
+        const char* more;
+        bool epity200;
+    } const cases[] = {
+        {"reference number", "NR_REFER = 'REF-1'", false},
+        {"sent mark", "WYSLANO = 'T'", false},
+        {"accepted sending", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        database().exec("DELETE FROM ZESTAW");
+        database().exec("DELETE FROM EPITY");
+        Zestaw(5, "KOWALSKI", "PIT-37", "30", 2023, c.more);
+        if (c.epity200)
+            database().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES (1, 5, 'R', 'U', 200, '2024-04-02')");
+        Otworz();
+        messages.clear();
+        okno->UsunZestawMnu->trigger();
+        ASSERT_EQ(messages.count(), 1u);  // no question is asked
+        EXPECT_EQ(messages.last().kind, MessageKind::Error);
+        EXPECT_EQ(messages.last().text, "Zeznanie zostało wysłane. Nie można go usunąć!!!");
+        EXPECT_EQ(Sets(5), 1);
+    }
+}
+
+TEST_F(SetList, DeletionAsksAndTakesTheSetWithItsAttachmentsOnYesOnly) {
+    Zestaw(1, "ADAMSKI");
+    Zestaw(2, "KOWALSKI");
+    Zestaw(3, "NOWAK");
+    Zalacznik(2, 21, "PIT/O", 1);
+    Zalacznik(3, 31, "PIT/O", 1);
+    database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (21, 30, 100)");
+    database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (31, 30, 100)");
+    Otworz();
+    okno->IdzDoZestawu(1);
+
+    messages.answer(false);
+    okno->UsunZestawMnu->trigger();
+    EXPECT_EQ(messages.last().kind, MessageKind::QuestionNo);
+    EXPECT_EQ(messages.last().text, "Usunąć aktualne zeznanie wraz z załącznikami?");
+    EXPECT_EQ(Sets(2), 1);
+    EXPECT_EQ(Biezacy(), 2);
+
+    messages.answer(true);
+    okno->UsunZestawMnu->trigger();
+    EXPECT_EQ(Sets(2), 0);
+    EXPECT_EQ(database().count("SELECT * FROM ZALACZ WHERE ZEST_ID = 2"), 0);
+    EXPECT_EQ(database().count("SELECT * FROM KWOTY WHERE PIT_ID = 21"), 0);
+    EXPECT_EQ(database().count("SELECT * FROM KWOTY WHERE PIT_ID = 31"), 1);
+    EXPECT_EQ(okno->Zestawy().rowCount(), 2);
+    EXPECT_EQ(Biezacy(), 3);  // the next set becomes current
+
+    messages.answer(true);
+    okno->UsunZestawMnu->trigger();  // the last set: the one before it becomes current
+    EXPECT_EQ(Biezacy(), 1);
+}
+
+TEST_F(SetList, AFailedDeletionIsShownAndTheListStays) {
+    Zestaw(1, "ADAMSKI");
+    Zestaw(2, "KOWALSKI");
+    database().exec("CREATE EXCEPTION LISTA_NIE_USUWAJ 'nie wolno'");
+    database().exec("CREATE TRIGGER ZESTAW_NIE_USUWAJ FOR ZESTAW BEFORE DELETE AS BEGIN EXCEPTION LISTA_NIE_USUWAJ; END");
+    dataModule().Polacz(database().database());  // statements prepared before the trigger do not run it
+    Otworz();
+    okno->IdzDoZestawu(1);
+    messages.answer(true);
+    okno->UsunZestawMnu->trigger();
+    dataModule().Rozlacz();
+    database().exec("DROP TRIGGER ZESTAW_NIE_USUWAJ");
+    database().exec("DROP EXCEPTION LISTA_NIE_USUWAJ");
+    dataModule().Polacz(database().database());
+    ASSERT_EQ(messages.count(), 2u);  // the question, then the database's error
+    EXPECT_EQ(messages.last().kind, MessageKind::Error);
+    EXPECT_EQ(Sets(2), 1);
+    EXPECT_EQ(okno->Zestawy().rowCount(), 2);
+    EXPECT_EQ(Biezacy(), 2);
+}
+
+TEST_F(SetList, ActionsOfOtherPartsRunThroughTheirHooksOrSaySoAndTheListFollows) {
+    Zestaw(1, "ADAMSKI", "PIT-37", "30", 2023, "DO_ZAPLATY = 10, NIP_PES_POD = ' 85010112345'");
+    Zestaw(2, "KOWALSKI");
+    Zalacznik(1, 11, "PIT/O", 1);
+    Zalacznik(1, 12, "PIT/O", 2);
+    Otworz();
+    okno->IdzDoZalacznika(1);
+
+    for (QPushButton* b : {okno->PrzelewBtn, okno->WysylkaBtn, okno->PodatnikBtn}) {
+        messages.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(messages.count(), 1u) << b->objectName().toStdString();
+        EXPECT_EQ(messages.last().kind, MessageKind::Information);
+        EXPECT_EQ(messages.last().text, "Ta funkcja nie jest jeszcze dostępna.");
+    }
+    messages.clear();
+    okno->TworzKorekteMnu->trigger();
+    EXPECT_EQ(messages.last().text, "Ta funkcja nie jest jeszcze dostępna.");
+
+    std::vector<std::string> calls;
+    auto& akcje = kalvar::akcjeListy();
+    akcje.Przelew = [&](int id) { calls.push_back("przelew " + std::to_string(id)); };
+    akcje.Podatnicy = [&](const std::string& nip) { calls.push_back("podatnicy " + nip); };
+    // The filing window changes the set: the list shows it again on the same attachment.
+    akcje.Wysylka = [&](int id) {
+        calls.push_back("wysyłka " + std::to_string(id));
+        database().exec("UPDATE ZESTAW SET WYSLANO = 'T' WHERE ZEST_ID = 1");
+    };
+    akcje.TworzKorekte = [&](int id, const std::function<void(int)>& pokaz) {
+        calls.push_back("korekta " + std::to_string(id));
+        Zestaw(7, "ADAMSKI", "PIT-37", "30", 2023, "CEL_ZLOZ = 2");
+        pokaz(7);
+    };
+    messages.clear();
+    QTest::mouseClick(okno->PrzelewBtn, Qt::LeftButton);
+    QTest::mouseClick(okno->PodatnikBtn, Qt::LeftButton);
+    QTest::mouseClick(okno->WysylkaBtn, Qt::LeftButton);
+    EXPECT_FALSE(okno->BiezacyZestaw()->eStatus.empty());
+    EXPECT_EQ(BiezacyZal(), 12);
+    okno->TworzKorekteMnu->trigger();
+    EXPECT_EQ(calls, (std::vector<std::string>{"przelew 1", "podatnicy 85010112345", "wysyłka 1", "korekta 1"}));
+    EXPECT_EQ(Biezacy(), 7);
+    EXPECT_FALSE(okno->BiezacyZestaw()->Korekta.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SetList, PreviewsGoToThePrintEntryOfTheKindAndVersion) {
+    TDrukFrm druk;
+    int pokazane = 0;
+    druk.Pokaz = [&](const kalvar::report::Report&, const std::string&) { ++pokazane; };
+    DrukFrm = &druk;
+    struct Reset {
+        ~Reset() { DrukFrm = nullptr; }
+    } reset;
+    Zestaw(1, "ADAMSKI", "PIT-37", "30");
+    Zestaw(2, "BOROWSKI", "PIT-28S", "25");
+    Otworz();
+
+    QTest::mouseClick(okno->PreviewBtn, Qt::LeftButton);
+    EXPECT_EQ(pokazane, 1);
+    EXPECT_EQ(okno->Rodzaj, kalvar::form::PIT37);
+
+    okno->IdzDoZestawu(1);
+    messages.clear();
+    QTest::mouseClick(okno->PreviewBtn, Qt::LeftButton);  // the older PIT-28S prints nothing
+    EXPECT_EQ(pokazane, 1);
+    EXPECT_TRUE(messages.empty());
+    // Its whole set still goes to the print window, which has no template of the form.
+    QTest::mouseClick(okno->DrukujZestawBtn, Qt::LeftButton);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.last().text.find("Pit28S"), std::string::npos);
+}
+
+}  // namespace
