@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,9 +32,10 @@ void pokazKwote(TGSkEditCalc* e, const recKwota& k) {
 
 }  // namespace
 
-TOdbiorFrm::TOdbiorFrm(QWidget* parent) : QDialog(parent) {
+TOdbiorFrm::TOdbiorFrm(QWidget* parent) : TOknoOpcji(QStringLiteral("Wydanie zeznania"), parent) {
     setObjectName(QStringLiteral("OdbiorFrm"));
-    setWindowTitle(QStringLiteral("Wydanie zeznania"));
+    ZapiszBtn = PostBtn;
+    ZapiszBtn->setObjectName(QStringLiteral("ZapiszBtn"));
 
     EdSposob = new QComboBox(this);
     EdSposob->setObjectName(QStringLiteral("EdSposob"));
@@ -56,23 +56,7 @@ TOdbiorFrm::TOdbiorFrm(QWidget* parent) : QDialog(parent) {
         g->addWidget(pole, 1, kol);
         ++kol;
     }
-
-    ZapiszBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    ZapiszBtn->setObjectName(QStringLiteral("ZapiszBtn"));
-    ZapiszBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    auto* b = new QHBoxLayout;
-    b->addStretch(1);
-    b->addWidget(ZapiszBtn);
-    b->addWidget(CancelBtn);
-
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(g);
-    main->addLayout(b);
-
-    connect(ZapiszBtn, &QPushButton::clicked, this, &TOdbiorFrm::ZapiszBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
+    Tresc->addLayout(g);
 }
 
 void TOdbiorFrm::Przygotuj(int zestId) {
@@ -87,16 +71,16 @@ void TOdbiorFrm::Przygotuj(int zestId) {
 
 int TOdbiorFrm::Edit(int zestId) {
     Przygotuj(zestId);
-    return exec();
+    return PokazModalnie();
 }
 
-void TOdbiorFrm::ZapiszBtnClick() {
+bool TOdbiorFrm::Zapisz() {
     // What is typed and not yet left counts; a text that is no amount or no date stops here.
-    if (!EdNaleznosc->Commit() || !EdZaplacono->Commit()) return;
+    if (!EdNaleznosc->Commit() || !EdZaplacono->Commit()) return false;
     if (!EdDataWyd->IsValid()) {
         MsgUwaga("Niepoprawna data wydania.");
         EdDataWyd->setFocus();
-        return;
+        return false;
     }
     recWydanie w;
     w.Odb_Sposob = EdSposob->currentIndex() < 0 ? 0 : EdSposob->currentIndex();
@@ -107,7 +91,7 @@ void TOdbiorFrm::ZapiszBtnClick() {
         dm().WriteWydanie(zestId_, w);
     } catch (const std::exception& e) {
         MsgBlad(e.what());
-        return;
+        return false;
     }
-    done(kalvar::mrOk);
+    return true;
 }

@@ -2,14 +2,13 @@
 // TOdbiorFrm, "Wydanie zeznania": how and when a finished return was handed to the client,
 // the fee due and the fee paid, stored in the set's row. An empty amount and no date are
 // stored as none.
-#include <QDialog>
+#include "shell/options/OknoOpcji.h"
 
 class QComboBox;
-class QPushButton;
 class TDateEdit;
 class TGSkEditCalc;
 
-class TOdbiorFrm : public QDialog {
+class TOdbiorFrm : public kalvar::TOknoOpcji {
     Q_OBJECT
 public:
     explicit TOdbiorFrm(QWidget* parent = nullptr);
@@ -22,10 +21,10 @@ public:
     TDateEdit* EdDataWyd;
     TGSkEditCalc* EdNaleznosc;
     TGSkEditCalc* EdZaplacono;
-    QPushButton* ZapiszBtn;
-    QPushButton* CancelBtn;
+    QPushButton* ZapiszBtn;  // the frame's "&Zapisz"
 
-    void ZapiszBtnClick();
+protected:
+    bool Zapisz() override;
 
 private:
     int zestId_ = 0;

@@ -1,25 +1,20 @@
 #include "shell/dialogs/PrzyczynaFrm.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "core/StrFun.h"
 #include "core/komun.h"
 #include "core/storage/dm.h"
-#include "shell/PickerDialog.h"
 #include "shell/QtText.h"
 
 TPrzyczynaFrm* PrzyczynaFrm = nullptr;
 
-TPrzyczynaFrm::TPrzyczynaFrm(QWidget* parent) : QDialog(parent) {
+TPrzyczynaFrm::TPrzyczynaFrm(QWidget* parent) : TOknoOpcji(QStringLiteral("Korekta zeznania"), parent) {
     setObjectName(QStringLiteral("PrzyczynaFrm"));
-    setWindowTitle(QStringLiteral("Korekta zeznania"));
-    resize(560, 360);
 
     Klient = new QLabel(this);
     Klient->setObjectName(QStringLiteral("Klient"));
@@ -35,26 +30,12 @@ TPrzyczynaFrm::TPrzyczynaFrm(QWidget* parent) : QDialog(parent) {
     EdPrzyczyna->setLineWrapMode(QPlainTextEdit::NoWrap);
     EdPrzyczyna->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EdPrzyczyna->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EdPrzyczyna->setMinimumSize(520, 220);
     auto* bl = new QVBoxLayout(box);
     bl->addWidget(EdPrzyczyna);
 
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    auto* b = new QHBoxLayout;
-    b->addStretch(1);
-    b->addWidget(PostBtn);
-    b->addWidget(CancelBtn);
-
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(Klient);
-    main->addWidget(box, 1);
-    main->addLayout(b);
-
-    connect(PostBtn, &QPushButton::clicked, this, &TPrzyczynaFrm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
+    Tresc->addWidget(Klient);
+    Tresc->addWidget(box);
 }
 
 void TPrzyczynaFrm::Przygotuj(int zestId) {
@@ -69,16 +50,16 @@ void TPrzyczynaFrm::Przygotuj(int zestId) {
 
 int TPrzyczynaFrm::Edit(int zestId) {
     Przygotuj(zestId);
-    return exec();
+    return PokazModalnie();
 }
 
-void TPrzyczynaFrm::PostBtnClick() {
+bool TPrzyczynaFrm::Zapisz() {
     try {
         dm().WritePrzyczyna(zestId_, kalvar::ss(EdPrzyczyna->toPlainText()));
     } catch (const std::exception& e) {
         // The reason stays typed and the dialog open.
         MsgBlad(e.what());
-        return;
+        return false;
     }
-    done(kalvar::mrOk);
+    return true;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // TPrzyczynaFrm, "Korekta zeznania": the reason for a correction of the set, typed as free
 // text and stored in the set's row by "&Zapisz"; "&Anuluj" writes nothing.
-#include <QDialog>
+#include "shell/options/OknoOpcji.h"
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 
-class TPrzyczynaFrm : public QDialog {
+class TPrzyczynaFrm : public kalvar::TOknoOpcji {
     Q_OBJECT
 public:
     explicit TPrzyczynaFrm(QWidget* parent = nullptr);
@@ -18,10 +17,9 @@ public:
 
     QLabel* Klient;
     QPlainTextEdit* EdPrzyczyna;
-    QPushButton* PostBtn;
-    QPushButton* CancelBtn;
 
-    void PostBtnClick();
+protected:
+    bool Zapisz() override;
 
 private:
     int zestId_ = 0;

@@ -1,6 +1,5 @@
 #include "shell/sets/ZestawFrm.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,29 +52,17 @@ TZestawFrm::TZestawFrm(const kalvar::CechyRoku& cechy, QWidget* parent) : QDialo
     setFont(f);
 
     // ---- main form
-    EdForm = new QGroupBox(QStringLiteral("Formularz"), this);
+    QStringList formularze;
+    for (const char* f : kFormularze) formularze << QString::fromUtf8(f);
+    EdForm = new kalvar::TRadioGroup(QStringLiteral("Formularz"), formularze, this);
     EdForm->setObjectName(QStringLiteral("EdForm"));
-    EdFormGroup = new QButtonGroup(this);
-    auto* fl = new QVBoxLayout(EdForm);
-    for (int i = 0; i < 12; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(kFormularze[i]), EdForm);
-        r->setObjectName(QStringLiteral("EdForm_%1").arg(i));
-        EdFormGroup->addButton(r, i);
-        fl->addWidget(r);
-    }
-    fl->addStretch(1);
+    static_cast<QVBoxLayout*>(EdForm->layout())->addStretch(1);
 
     // ---- filing method
-    EdSposob = new QGroupBox(QStringLiteral("Wybór sposobu opodatkowania "), this);
+    QStringList sposoby;
+    for (const char* f : kSposoby) sposoby << QString::fromUtf8(f);
+    EdSposob = new kalvar::TRadioGroup(QStringLiteral("Wybór sposobu opodatkowania "), sposoby, this);
     EdSposob->setObjectName(QStringLiteral("EdSposob"));
-    EdSposobGroup = new QButtonGroup(this);
-    auto* sl = new QVBoxLayout(EdSposob);
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(kSposoby[i]), EdSposob);
-        r->setObjectName(QStringLiteral("EdSposob_%1").arg(i));
-        EdSposobGroup->addButton(r, i);
-        sl->addWidget(r);
-    }
 
     // ---- attachments
     ZalacznikiBox = new QGroupBox(QStringLiteral("Załączniki"), this);
@@ -133,8 +120,9 @@ TZestawFrm::TZestawFrm(const kalvar::CechyRoku& cechy, QWidget* parent) : QDialo
     main->addLayout(srodek, 1);
     main->addLayout(bl);
 
-    connect(EdFormGroup, &QButtonGroup::buttonClicked, this, [this] { EdFormClick(); });
-    connect(EdSposobGroup, &QButtonGroup::buttonClicked, this, [this] { EdSposobClick(); });
+    for (int i = 0; i < EdForm->Count(); ++i) connect(EdForm->Item(i), &QRadioButton::clicked, this, [this] { EdFormClick(); });
+    for (int i = 0; i < EdSposob->Count(); ++i)
+        connect(EdSposob->Item(i), &QRadioButton::clicked, this, [this] { EdSposobClick(); });
     connect(ZapiszBtn, &QPushButton::clicked, this, &TZestawFrm::ZapiszBtnClick);
     connect(Button1, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
@@ -198,9 +186,9 @@ QWidget* TZestawFrm::Komorka(const QString& name) const {
 
 kalvar::StanZestawu TZestawFrm::Stan() const {
     kalvar::StanZestawu s;
-    const int f = EdFormGroup->checkedId();
+    const int f = EdForm->ItemIndex();
     s.glowny = f >= 0 ? kalvar::FormularzeZestawu()[static_cast<std::size_t>(f)] : form::PIT28;
-    s.sposob = EdSposobGroup->checkedId();
+    s.sposob = EdSposob->ItemIndex();
     const auto zaz = kalvar::ZalacznikiZestawu();
     for (std::size_t i = 0; i < zaz.size(); ++i) {
         const auto wartosc = [&](std::string_view nazwa) {
@@ -216,24 +204,13 @@ kalvar::StanZestawu TZestawFrm::Stan() const {
     return s;
 }
 
-void TZestawFrm::UstawIndeks(QButtonGroup* group, int index) {
-    if (index < 0) {
-        // No item: the group lets every button go off only while it is not exclusive.
-        group->setExclusive(false);
-        for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-        group->setExclusive(true);
-    } else if (QAbstractButton* b = group->button(index)) {
-        b->setChecked(true);
-    }
-}
-
 void TZestawFrm::WybierzFormularz(int index) {
-    UstawIndeks(EdFormGroup, index);
+    EdForm->SetItemIndex(index);
     EdFormClick();
 }
 
 void TZestawFrm::WybierzSposob(int index) {
-    UstawIndeks(EdSposobGroup, index);
+    EdSposob->SetItemIndex(index);
     EdSposobClick();
 }
 
@@ -249,7 +226,7 @@ void TZestawFrm::UstawSposob() {
     if (kalvar::SposobDoWyboru(glowny)) {
         EdSposob->setEnabled(true);
     } else {
-        UstawIndeks(EdSposobGroup, 0);
+        EdSposob->SetItemIndex(0);
         EdSposob->setEnabled(false);
     }
 }
@@ -291,7 +268,7 @@ void TZestawFrm::PokazDane() {
     for (auto& [n, c] : znaczniki_) c->setChecked(false);
     if (s.glowny == 0) {
         MsgBlad("Nieznany rodzaj deklaracji: " + symbol);
-        UstawIndeks(EdFormGroup, -1);
+        EdForm->SetItemIndex(-1);
         UstawZalaczniki();
         return;
     }
@@ -306,9 +283,9 @@ void TZestawFrm::PokazDane() {
         wstaw(zaz[i].kontrolkaPod, s.pod[i]);
         wstaw(zaz[i].kontrolkaMal, s.mal[i]);
     }
-    UstawIndeks(EdFormGroup, kalvar::IndeksFormularza(s.glowny));
+    EdForm->SetItemIndex(kalvar::IndeksFormularza(s.glowny));
     UstawSposob();
-    UstawIndeks(EdSposobGroup, s.sposob);
+    EdSposob->SetItemIndex(s.sposob);
     UstawZalaczniki();
 }
 

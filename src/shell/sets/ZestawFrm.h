@@ -12,10 +12,9 @@
 #include <map>
 #include <string>
 
+#include "shell/options/OknoOpcji.h"
 #include "shell/sets/SetContents.h"
 
-class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -46,10 +45,8 @@ public:
     // The frame around a count or tick with its header (hidden with a hidden count).
     QWidget* Komorka(const QString& name) const;
 
-    QGroupBox* EdForm;
-    QButtonGroup* EdFormGroup;
-    QGroupBox* EdSposob;
-    QButtonGroup* EdSposobGroup;
+    kalvar::TRadioGroup* EdForm;
+    kalvar::TRadioGroup* EdSposob;
     QGroupBox* ZalacznikiBox;
     QGroupBox* PodatnikBox;
     QGroupBox* MalzonekBox;
@@ -73,7 +70,6 @@ private:
     void UstawSposob();
     void Wyczysc();
     void PokazDane();
-    void UstawIndeks(QButtonGroup* group, int index);
     QWidget* Komorka(QWidget* parent, const kalvar::ZalacznikZestawu& z, bool malzonek);
 
     const kalvar::CechyRoku* cechy_;

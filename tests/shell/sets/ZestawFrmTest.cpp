@@ -3,7 +3,6 @@
 // form or filing method, the checks, what each year offers, and a save that fails.
 #include "shell/sets/ZestawFrm.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -71,8 +70,8 @@ protected:
 
     // A click on the button's circle.
     static void Klik(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-    void Formularz(int index) { Klik(okno->EdFormGroup->button(index)); }
-    void Sposob(int index) { Klik(okno->EdSposobGroup->button(index)); }
+    void Formularz(int index) { Klik(okno->EdForm->Item(index)); }
+    void Sposob(int index) { Klik(okno->EdSposob->Item(index)); }
     void Licz(const char* name, int n) {
         QSpinBox* s = okno->Licznik(QString::fromLatin1(name));
         ASSERT_NE(s, nullptr) << name;
@@ -301,7 +300,7 @@ TEST_F(SetEditor, WhatAMainFormDoesNotCarryIsNeitherCheckedNorSaved) {
     Formularz(PIT38);
     // PIT-38 files alone and carries only the taxpayer's PIT/ZG.
     EXPECT_FALSE(okno->EdSposob->isEnabled());
-    EXPECT_TRUE(okno->EdSposobGroup->button(0)->isChecked());
+    EXPECT_TRUE(okno->EdSposob->Item(0)->isChecked());
     EXPECT_FALSE(okno->Komorka("LiczPitBRPod")->isVisible());
     EXPECT_TRUE(okno->Komorka("LiczPitZGPod")->isVisible());
     EXPECT_FALSE(okno->Komorka("LiczPitZGMal")->isVisible());
@@ -320,9 +319,9 @@ TEST_F(SetEditor, WhatAMainFormDoesNotCarryIsNeitherCheckedNorSaved) {
 TEST_F(SetEditor, AStoredMethodOutsideTheListOpensWithNoneChosenAndMustBeChosen) {
     database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (50, 2023, 'PIT-37', '30', 5)");
     Popraw<TZestaw2023Frm>(50);
-    EXPECT_EQ(okno->EdSposobGroup->checkedId(), -1);
+    EXPECT_EQ(okno->EdSposob->ItemIndex(), -1);
     EXPECT_TRUE(okno->EdSposob->isEnabled());
-    EXPECT_EQ(okno->EdFormGroup->checkedId(), PIT37);
+    EXPECT_EQ(okno->EdForm->ItemIndex(), PIT37);
     EXPECT_FALSE(Zapisz());
     EXPECT_EQ(messages.last().text, "Należy wybrać sposób opodatkowania.");
     EXPECT_EQ(Kolumny(50)["SPOSOB"], "5");
@@ -331,7 +330,7 @@ TEST_F(SetEditor, AStoredMethodOutsideTheListOpensWithNoneChosenAndMustBeChosen)
     Popraw<TZestaw2023Frm>(51);
     EXPECT_EQ(messages.last().kind, MessageKind::Error);
     EXPECT_EQ(messages.last().text, "Nieznany rodzaj deklaracji: PIT-99");
-    EXPECT_EQ(okno->EdFormGroup->checkedId(), -1);
+    EXPECT_EQ(okno->EdForm->ItemIndex(), -1);
 }
 
 TEST_F(SetEditor, EachYearOffersOnlyTheAttachmentsItHasFormsFor) {

@@ -45,6 +45,7 @@ protected:
         RokPodatkowy = 2023;
         g_editId = 0;
         g_whileOpen = nullptr;
+        kalvar::akcjeListy() = {};
         okno = std::make_unique<TZeznaniaFrm>();
     }
     void TearDown() override {
