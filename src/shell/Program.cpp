@@ -29,6 +29,7 @@
 #include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/dialogs/OdbiorFrm.h"
 #include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/SkladkaFrm.h"
 #include "shell/dialogs/WyborPodat.h"
 #include "shell/frmMain.h"
 #include "shell/options/DomyslneFrm.h"
@@ -79,6 +80,7 @@ struct Program::OknaZestawow {
     Okno<TZeznaniaFrm> zeznania{ZeznaniaFrm};
     Okno<TWybor_Podat> wyborPodat{Wybor_Podat};
     Okno<TWybor_Mal> wyborMal{Wybor_Mal};
+    Okno<TSkladkaFrm> skladka{SkladkaFrm};
     Okno<TWyborWaluta> wyborWaluta{WyborWaluta};
     Okno<TZestaw2022Frm> zestaw2022{Zestaw2022Frm};
     Okno<TWydrukFrm> wydruk{WydrukFrm};

@@ -16,8 +16,6 @@ struct AkcjeListy {
     std::function<void(int zestId)> Wysylka;
     // "Podatnicy": the taxpayer register positioned on the identifier (trimmed, maybe empty).
     std::function<void(const std::string& nipPes)> Podatnicy;
-    // "...": the notes editor of the taxpayer with the register id.
-    std::function<void(int podatId)> NotatkiPodatnika;
     // "&Utwórz korektę zeznania": asks, copies the set as a correction, hands the new set's
     // id to `pokaz` (the list moves to it) and tells the user the outcome.
     std::function<void(int zestId, const std::function<void(int nowyZestId)>& pokaz)> TworzKorekte;

@@ -26,6 +26,8 @@
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"
 #include "printing/WydrukFrm.h"
+#include "shell/Edytor.h"
+#include "shell/NotesText.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
 #include "shell/TWindow.h"
@@ -169,15 +171,6 @@ QTableView* siatka(QWidget* parent, const char* name, QAbstractItemModel* model)
     g->horizontalHeader()->setHighlightSections(false);
     g->setAlternatingRowColors(true);
     return g;
-}
-
-// The notes as stored: rich text when it is, plain text otherwise.
-void pokazNotatki(QTextEdit* view, const std::string& stored) {
-    const QString t = qs(stored);
-    if (Qt::mightBeRichText(t))
-        view->setHtml(t);
-    else
-        view->setPlainText(t);
 }
 
 }  // namespace
@@ -473,7 +466,7 @@ void TZeznaniaFrm::MainSourceDataChange() {
     const recZestawy* z = BiezacyZestaw();
     zalacz_.setRows(z ? dm().OpenZalacz(z->Zest_Id) : std::vector<recZalaczRow>{});
     if (!zalacz_.rows().empty()) IdzDoZalacznika(0);
-    pokazNotatki(EdNotatki, z ? dm().ReadNotatki(z->Zest_Id) : std::string());
+    kalvar::showNotes(*EdNotatki, z ? dm().ReadNotatki(z->Zest_Id) : std::string());
     UstawPrzyciski();
 }
 
@@ -484,7 +477,7 @@ void TZeznaniaFrm::PokazNotatkiPodatnika() {
     const std::string nip = kalvar::trim(z->Nip_Pes_Pod);
     if (nip.empty()) return;
     const int podatId = dm().GetPodatId(nip);
-    if (podatId > 0) pokazNotatki(Editor, dm().ReadPod_Notatki(podatId));
+    if (podatId > 0) kalvar::showNotes(*Editor, dm().ReadPod_Notatki(podatId));
 }
 
 void TZeznaniaFrm::UstawPrzyciski() {
@@ -691,5 +684,9 @@ void TZeznaniaFrm::NotatkiBtnClick() {
     const std::string nip = z ? kalvar::trim(z->Nip_Pes_Pod) : std::string();
     if (nip.empty()) return;
     const int podatId = dm().GetPodatId(nip);
-    if (kalvar::WywolajAkcje(kalvar::akcjeListy().NotatkiPodatnika, podatId)) PokazNotatkiPodatnika();
+    {
+        TEditorFrm edytor(this);
+        edytor.EditPodatnik(podatId);
+    }
+    PokazNotatkiPodatnika();
 }

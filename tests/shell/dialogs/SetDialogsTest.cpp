@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/dictionaries/defListy.h"
 #include "core/storage/dm.h"
@@ -14,6 +15,8 @@
 #include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/dialogs/OdbiorFrm.h"
 #include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/SkladkaFrm.h"
+#include "shell/FKwotyFrm.h"
 #include "shell/dialogs/WyborPodat.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/zz_EditCalc.h"
@@ -59,6 +62,46 @@ TEST_F(SetDialogs, TheZgAmountShowsTheCarriedPartAndTheSumAndReturnsTheTypedPart
     EXPECT_EQ(d.result(), mrOk);
     EXPECT_TRUE(d.GetKwota().Pusta);
     EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("250,50"));
+}
+
+TEST_F(SetDialogs, TheContributionIsTypedOrTakenFromItsBreakdownWheneverTheItemsChanged) {
+    database().exec("DELETE FROM SKLAD_SUM");
+    database().exec("INSERT INTO SKLAD_SUM (WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS) VALUES (901, 1, 97, 100, 'styczeń')");
+    database().exec("INSERT INTO SKLAD_SUM (WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS) VALUES (902, 1, 97, 250.5, 'luty')");
+    TKwotyFrm lista;
+    KwotyFrm = &lista;
+    struct Reset {
+        ~Reset() { KwotyFrm = nullptr; }
+    } reset;
+    TSkladkaFrm d;
+    d.Przygotuj({Currency(50), false}, 1, 97);
+    activate(d);
+    const auto klik = [](const char* name) {
+        return [name](QWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>(name), Qt::LeftButton); };
+    };
+
+    runModal([&] { d.SumaBtnClick(); return 0; }, klik("CancelBtn"));  // nothing changed
+    EXPECT_EQ(d.EdKwota->ValueReal().raw(), Currency(50).raw());
+    runModal([&] { d.SumaBtnClick(); return 0; }, klik("PostBtn"));
+    EXPECT_EQ(d.EdKwota->ValueReal().raw(), Currency(350.5L).raw());
+    // An item deleted and the list closed with "&Anuluj": the sum of what is stored counts.
+    messages.answer(true);
+    runModal([&] { d.SumaBtnClick(); return 0; }, [](QWidget& w) {
+        auto& l = static_cast<TKwotyFrm&>(w);
+        l.UstawWiersz(0);
+        QTest::mouseClick(l.DeleteBtn, Qt::LeftButton);
+        QTest::mouseClick(l.CancelBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(d.EdKwota->ValueReal().raw(), Currency(250.5L).raw());
+
+    type(d.EdKwota, QStringLiteral("1 234,56"));
+    QTest::mouseClick(d.PostBtn, Qt::LeftButton);
+    EXPECT_EQ(d.result(), mrOk);
+    EXPECT_EQ(d.Kwota.Kwota.raw(), Currency(1234.56L).raw());
+    EXPECT_FALSE(d.Kwota.Pusta);
+    d.Przygotuj({}, 1, 97);
+    QTest::mouseClick(d.PostBtn, Qt::LeftButton);
+    EXPECT_TRUE(d.Kwota.Pusta);
 }
 
 TEST_F(SetDialogs, TheHandOverShowsTheStoredRecordAndStoresEmptyAsNone) {

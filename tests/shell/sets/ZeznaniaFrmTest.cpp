@@ -4,6 +4,8 @@
 #include "shell/sets/ZeznaniaFrm.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -18,6 +20,10 @@
 #include "core/Globals.h"
 #include "core/storage/dm.h"
 #include "printing/DrukFrm.h"
+#include "shell/Edytor.h"
+#include "shell/dialogs/OdbiorFrm.h"
+#include "shell/sets/ZestawFrm.h"
+#include "shell/widgets/DateEdit.h"
 #include "shell/sets/FormWindows.h"
 #include "shell/sets/ListHooks.h"
 #include "support/window/WindowTest.h"
@@ -42,6 +48,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         for (const char* t : {"ZESTAW", "ZALACZ", "PODATNIK", "EPITY", "KWOTY"}) database().exec(std::string("DELETE FROM ") + t);
+        database().exec("UPDATE GENER SET NEXT_ID = 1000");  // above the ids the tests give
         RokPodatkowy = 2023;
         g_editId = 0;
         g_whileOpen = nullptr;
@@ -130,6 +137,20 @@ TEST_F(SetList, EachSetAllowsWhatItsFormAndStateAllow) {
     }
 }
 
+TEST_F(SetList, TheNotesButtonEditsTheTaxpayersNotesAndTheListShowsThemAfterwards) {
+    database().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, NAZWISKO_POD, NOTATKI) VALUES (4, '1234563218', 'A', 'Stare')");
+    Zestaw(1, "ADAMSKI", "PIT-37", "30", 2023, "NIP_PES_POD = '1234563218'");
+    Otworz();
+    ASSERT_TRUE(okno->NotatkiBtn->isEnabled());
+    runModal([&] { QTest::mouseClick(okno->NotatkiBtn, Qt::LeftButton); return 0; }, [](QWidget& w) {
+        auto& edytor = dynamic_cast<TEditorFrm&>(w);
+        edytor.Editor->setPlainText(QStringLiteral("Nowe notatki: Łódź"));
+        EXPECT_TRUE(edytor.Zapisz());
+        edytor.close();
+    });
+    EXPECT_EQ(okno->Editor->toPlainText(), QStringLiteral("Nowe notatki: Łódź"));
+}
+
 TEST_F(SetList, TypingTheStartOfASurnameInSmallLettersFindsItInAnyCase) {
     Zestaw(1, "ANDRZEJEWSKI");
     Zestaw(2, "KOWALSKI");
@@ -185,6 +206,52 @@ TEST_F(SetList, AfterTheFormWindowTheListIsBackOnTheSameSetAndAttachment) {
     EXPECT_EQ(okno->Zestawy().rowCount(), 3);
     EXPECT_EQ(Biezacy(), 2);
     EXPECT_EQ(BiezacyZal(), 23);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SetList, TheSetEditorAndTheHandOverReturnToTheSetAndANewSetBecomesCurrent) {
+    TZestaw2023Frm edytor;
+    TOdbiorFrm odbior;
+    Zestaw2023Frm = &edytor;
+    OdbiorFrm = &odbior;
+    struct Reset {
+        ~Reset() {
+            Zestaw2023Frm = nullptr;
+            OdbiorFrm = nullptr;
+        }
+    } reset;
+    Zestaw(1, "ADAMSKI");
+    Zestaw(2, "KOWALSKI", "PIT-37", "30", 2023, "PITO = 2");
+    Zalacznik(2, 21, "PIT/O", 1);
+    Zalacznik(2, 22, "PIT/O", 2);
+    Otworz();
+    okno->IdzDoZestawu(1);
+    okno->IdzDoZalacznika(1);
+
+    runModal([&] { QTest::mouseClick(okno->PoprawZestawBtn, Qt::LeftButton); return 0; },
+             [](QWidget& w) { QTest::mouseClick(static_cast<TZestawFrm&>(w).ZapiszBtn, Qt::LeftButton); });
+    EXPECT_EQ(Biezacy(), 2);
+    EXPECT_EQ(BiezacyZal(), 22);
+
+    runModal([&] { QTest::mouseClick(okno->WydanieBtn, Qt::LeftButton); return 0; }, [](QWidget& w) {
+        auto& d = static_cast<TOdbiorFrm&>(w);
+        d.EdSposob->setCurrentIndex(1);
+        type(d.EdDataWyd, QStringLiteral("22.04.2024"));
+        QTest::mouseClick(d.ZapiszBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Biezacy(), 2);
+    EXPECT_EQ(BiezacyZal(), 22);
+    EXPECT_EQ(okno->BiezacyZestaw()->Str_Odb_Data, "22-04-2024");
+
+    runModal([&] { QTest::mouseClick(okno->SpeedButton1, Qt::LeftButton); return 0; }, [](QWidget& w) {
+        auto& d = static_cast<TZestawFrm&>(w);
+        QTest::mouseClick(d.EdForm->Item(3), Qt::LeftButton, {}, QPoint(6, d.EdForm->Item(3)->height() / 2));
+        QTest::mouseClick(d.ZapiszBtn, Qt::LeftButton);
+    });
+    ASSERT_NE(okno->BiezacyZestaw(), nullptr);
+    EXPECT_EQ(Biezacy(), edytor.GetZestId());
+    EXPECT_EQ(okno->BiezacyZestaw()->Glowny, "PIT-37");
+    EXPECT_EQ(okno->Zestawy().rowCount(), 3);
     EXPECT_TRUE(messages.empty());
 }
 

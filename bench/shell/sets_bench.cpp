@@ -1,0 +1,110 @@
+// The list of return sets on a year of 20,000 sets (and as many of the other year): reading
+// the year's sets, opening the list on them (the first set's attachments and notes included),
+// and finding a set by the first letters of a surname as they are typed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "../BazaBench.h"
+#include "core/Globals.h"
+#include "shell/sets/ZeznaniaFrm.h"
+
+namespace {
+
+constexpr int kZestawow = 20000;
+
+const char* const kRdzenie[] = {"KOWAL", "NOWAK", "WIŚNIEW", "WÓJCIK", "KAMIŃ", "LEWANDOW", "ZIELIŃ", "SZYMAŃ",
+                                "WOŹNIAK", "DĄBROW", "KOZŁOW", "JANKOW", "MAZUR", "KWIATKOW", "KRAWCZYK", "PIOTROW",
+                                "GRABOW", "NOWAKOW", "PAWŁOW", "MICHALS", "ŻAK", "ŁUKASZEW", "ŚLIWIŃ", "ADAMCZYK"};
+const char* const kKonce[] = {"SKI", "SKA", "", "CZYK", "EK", "IAK", "OWICZ", "NY"};
+
+TBazaBench& baza() {
+    static TBazaBench b([](kalvar::db::Connection& con) {
+        kalvar::db::Transaction tr(con, kalvar::db::Isolation::Snapshot);
+        kalvar::db::Statement zestaw(con,
+                                     "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, "
+                                     "IMIE_POD, DO_ZAPLATY, WYSLANO, NR_REFER, PRZYCZYNA, NOTATKI, PITO) "
+                                     "VALUES (?, ?, 'PIT-37', ?, ?, ?, ?, 'JAN', ?, ?, ?, ?, ?, 2)");
+        kalvar::db::Statement zal(con, "INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (?, ?, ?, 'PIT/O', '28', 'P')");
+        int id = 1;
+        for (int rok : {2023, 2022}) {
+            for (int i = 0; i < kZestawow; ++i) {
+                const std::string nazwisko = std::string(kRdzenie[i % std::size(kRdzenie)]) +
+                                             kKonce[(i / std::size(kRdzenie)) % std::size(kKonce)] + "-" +
+                                             std::to_string(i / 192);
+                const int zest = id++;
+                zestaw.setInt(0, zest).setInt(1, rok).setString(2, rok == 2023 ? "30" : "29").setInt(3, i % 7 ? 1 : 2);
+                zestaw.setString(4, std::to_string(85010100000LL + i)).setString(5, nazwisko).setNumeric(6, (i % 500) * 10000LL);
+                zestaw.setString(7, i % 3 ? "N" : "T").setString(8, i % 5 ? "" : "REF" + std::to_string(i));
+                zestaw.setTextBlob(9, i % 7 ? "" : "Korekta: zmiana kwoty przychodu w części E.").setTextBlob(10, "Notatki zestawu " + std::to_string(i));
+                zestaw.execute(tr);
+                for (int nr = 1; nr <= 2; ++nr) zal.setInt(0, zest).setInt(1, 100000 + 2 * zest + nr).setInt(2, nr).execute(tr);
+            }
+        }
+        tr.commit();
+    });
+    return b;
+}
+
+void BM_OpenZestawy(benchmark::State& state) {
+    baza();
+    for (auto _ : state) benchmark::DoNotOptimize(dm().OpenZestawy(2023).size());
+    state.counters["sets"] = kZestawow;
+}
+BENCHMARK(BM_OpenZestawy)->Unit(benchmark::kMillisecond);
+
+// What "Zeznania" does before the window shows: the year's sets into the grid and the first
+// set made current (its attachments, notes and the buttons).
+void BM_ListaOtwarta(benchmark::State& state) {
+    baza();
+    RokPodatkowy = 2023;
+    TZeznaniaFrm okno;
+    for (auto _ : state) {
+        okno.Przygotuj();
+        benchmark::DoNotOptimize(okno.Zestawy().rowCount());
+    }
+}
+BENCHMARK(BM_ListaOtwarta)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the search box: the first set whose surname begins with the text, in any
+// case, becomes current (with its attachments and notes read).
+void BM_SzukajNazwiska(benchmark::State& state) {
+    baza();
+    RokPodatkowy = 2023;
+    TZeznaniaFrm okno;
+    okno.Przygotuj();
+    const QString teksty[] = {QStringLiteral("k"), QStringLiteral("kow"), QStringLiteral("żak-9"),
+                              QStringLiteral("adamczykny-10"), QStringLiteral("xyz")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        okno.EdSearch->setText(teksty[i++ % std::size(teksty)]);
+        benchmark::DoNotOptimize(okno.BiezacyZestaw());
+    }
+}
+BENCHMARK(BM_SzukajNazwiska)->Unit(benchmark::kMicrosecond);
+
+// The search alone, over the surnames held by the list.
+void BM_SzukajWModelu(benchmark::State& state) {
+    baza();
+    kalvar::ZestawyModel model;
+    model.setRows(dm().OpenZestawy(2023));
+    const QString teksty[] = {QStringLiteral("k"), QStringLiteral("żak-9"), QStringLiteral("adamczykny-10"),
+                              QStringLiteral("xyz")};
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(model.findSurname(teksty[i++ % std::size(teksty)]));
+}
+BENCHMARK(BM_SzukajWModelu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
