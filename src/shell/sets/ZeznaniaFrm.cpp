@@ -365,12 +365,6 @@ TZeznaniaFrm::TZeznaniaFrm(QWidget* parent) : QDialog(parent) {
     bind(OrdZuBtn, &TZeznaniaFrm::OrdZuBtnClick);
     connect(UsunZestawMnu, &QAction::triggered, this, [this] { Bezpiecznie([this] { UsunZestawMnuClick(); }); });
     connect(TworzKorekteMnu, &QAction::triggered, this, [this] { Bezpiecznie([this] { TworzKorekteMnuClick(); }); });
-    connect(MainGrid, &QTableView::doubleClicked, this, [this] {
-        if (EditBtn->isEnabled()) Bezpiecznie([this] { EditBtnClick(); });
-    });
-    connect(DetailGrid, &QTableView::doubleClicked, this, [this] {
-        if (PoprawZalaczBtn->isEnabled()) Bezpiecznie([this] { PoprawZalaczBtnClick(); });
-    });
 
     kalvar::loadWindowGeometry(*this);
     UstawPrzyciski();
@@ -514,6 +508,8 @@ void TZeznaniaFrm::EdRokChange() {
 }
 
 void TZeznaniaFrm::EdSearchChange() {
+    // An emptied search box (its clear button) leaves the list where it is.
+    if (EdSearch->text().isEmpty()) return;
     const int row = zestawy_.findSurname(EdSearch->text());
     if (row >= 0) IdzDoZestawu(row);
 }

@@ -164,6 +164,8 @@ TEST_F(SetList, TypingTheStartOfASurnameInSmallLettersFindsItInAnyCase) {
     EXPECT_EQ(Biezacy(), 2);
     type(okno->EdSearch, QStringLiteral("ża"));
     EXPECT_EQ(Biezacy(), 4);
+    okno->EdSearch->clear();
+    EXPECT_EQ(Biezacy(), 4);
 }
 
 TEST_F(SetList, AnotherYearReloadsItsSetsAndTheSameYearReloadsNothing) {
