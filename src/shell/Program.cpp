@@ -23,6 +23,7 @@
 #include "printing/przelew/UstawWydruk.h"
 #include "printing/DrukFrm.h"
 #include "printing/WydrukFrm.h"
+#include "shell/Edytor.h"
 #include "shell/FKwotyFrm.h"
 #include "shell/sets/NowePity.h"
 #include "shell/Wybory.h"
@@ -36,6 +37,10 @@
 #include "shell/options/OpcjeAktualFrm.h"
 #include "shell/sets/ZestawFrm.h"
 #include "shell/sets/ZeznaniaFrm.h"
+#include "shell/taxpayers/FDzieckoFrm.h"
+#include "shell/taxpayers/FNowyPodatFrm.h"
+#include "shell/taxpayers/FPodatnicyFrm.h"
+#include "shell/taxpayers/FPodatnikFrm.h"
 
 namespace kalvar {
 
@@ -111,6 +116,16 @@ Program::Program() {
     OppFrm = opp_.get();
     opcjeAktual_ = std::make_unique<TOpcjeAktualFrm>();
     OpcjeAktualFrm = opcjeAktual_.get();
+    // The taxpayer details and the new-taxpayer dialog live as long as the program; the
+    // register itself is made for each use, also from the list of sets.
+    dziecko_ = std::make_unique<TDzieckoFrm>();
+    DzieckoFrm = dziecko_.get();
+    podatnik_ = std::make_unique<TPodatnikFrm>();
+    PodatnikFrm = podatnik_.get();
+    nowyPodat_ = std::make_unique<TNowyPodatFrm>();
+    NowyPodatFrm = nowyPodat_.get();
+    akcjeListy().Podatnicy = [](const std::string& nipPes) { TPodatnicyFrm().PokazPodatnika(nipPes); };
+    akcjeListy().NotatkiPodatnika = [](int podatId) { TEditorFrm().EditPodatnik(podatId); };
     domyslne_ = std::make_unique<TDomyslneFrm>();
     DomyslneFrm = domyslne_.get();
     nowePity_ = std::make_unique<TfrmNowePity>();
@@ -164,6 +179,14 @@ Program::~Program() {
     nowePity_.reset();
     DomyslneFrm = nullptr;
     domyslne_.reset();
+    akcjeListy().NotatkiPodatnika = nullptr;
+    akcjeListy().Podatnicy = nullptr;
+    NowyPodatFrm = nullptr;
+    nowyPodat_.reset();
+    PodatnikFrm = nullptr;
+    podatnik_.reset();
+    DzieckoFrm = nullptr;
+    dziecko_.reset();
     OpcjeAktualFrm = nullptr;
     opcjeAktual_.reset();
     OppFrm = nullptr;

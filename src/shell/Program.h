@@ -26,6 +26,9 @@ class TTestFrm;
 class TfrmNowePity;
 class TKopia_Zestawu;
 class TPotwierdzFrm;
+class TDzieckoFrm;
+class TPodatnikFrm;
+class TNowyPodatFrm;
 
 namespace kalvar {
 
@@ -66,6 +69,9 @@ private:
     std::unique_ptr<TfrmNowePity> nowePity_;
     std::unique_ptr<TTestFrm> test_;
     std::unique_ptr<TKopia_Zestawu> kopia_;
+    std::unique_ptr<TDzieckoFrm> dziecko_;
+    std::unique_ptr<TPodatnikFrm> podatnik_;
+    std::unique_ptr<TNowyPodatFrm> nowyPodat_;
     std::unique_ptr<TMarginesyFrm> marginesy_;
     std::unique_ptr<TUstawWydruk> ustawWydruk_;
     std::unique_ptr<TPotwierdzFrm> potwierdz_;

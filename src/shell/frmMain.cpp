@@ -28,6 +28,7 @@
 #include "shell/options/OpcjeDrukuFrm.h"
 #include "shell/options/OpcjeWysylkiFrm.h"
 #include "shell/sets/NowePity.h"
+#include "shell/taxpayers/FPodatnicyFrm.h"
 #include "shell/update/Aktualizacja.h"
 #include "shell/update/ZmianyFrm.h"
 
@@ -98,8 +99,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addStretch(1);
     setCentralWidget(central);
 
-    // The taxpayer register is not part of the program yet.
-    PodatnikBtn->setEnabled(false);
+    connect(PodatnikBtn, &QToolButton::clicked, this, [this] { TPodatnicyFrm(this).Pokaz(); });
     connect(CloseBtn, &QToolButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
     connect(ZeznaniaBtn, &QToolButton::clicked, this, [] {

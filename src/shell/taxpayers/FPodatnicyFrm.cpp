@@ -1,0 +1,216 @@
+#include "shell/taxpayers/FPodatnicyFrm.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/StrFun.h"
+#include "core/komun.h"
+#include "platform/Text.h"
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/taxpayers/FNowyPodatFrm.h"
+#include "shell/taxpayers/FPodatnikFrm.h"
+
+using kalvar::mrCancel;
+using kalvar::mrOk;
+using kalvar::qs;
+
+TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
+    : QDialog(parent),
+      model_({{QStringLiteral("Nazwisko"), [](const recPodatnikWykaz& r) { return qs(r.Nazwisko_Pod); }},
+              {QStringLiteral("Imię"), [](const recPodatnikWykaz& r) { return qs(r.Imie_Pod); }},
+              {QStringLiteral("Identyfikator podatkowy"), [](const recPodatnikWykaz& r) { return qs(r.Nip_Pes_Pod); }}}) {
+    setObjectName(QStringLiteral("PodatnicyFrm"));
+    setWindowTitle(QStringLiteral("Podatnicy"));
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(6, 6, 6, 6);
+    const auto button = [this](const char* name, const QString& text, const QString& hint, QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setMinimumWidth(72);
+        return b;
+    };
+    InsertBtn = button("InsertBtn", QStringLiteral("&Dodaj"), QStringLiteral("Wprowadzenie\nnowego podatnika"),
+                       QStyle::SP_FileIcon);
+    EditBtn = button("EditBtn", QStringLiteral("&Popraw"), QStringLiteral("Poprawa danych\npodatnika"),
+                     QStyle::SP_FileDialogDetailedView);
+    DeleteBtn = button("DeleteBtn", QStringLiteral("&Usuń"), QStringLiteral("Usunięcie podatnika"), QStyle::SP_TrashIcon);
+    CloseBtn = button("CloseBtn", QStringLiteral("&Zamknij"), QString(), QStyle::SP_DialogCloseButton);
+    top->addWidget(InsertBtn);
+    top->addWidget(EditBtn);
+    top->addWidget(DeleteBtn);
+    top->addStretch(1);
+    top->addWidget(CloseBtn);
+    all->addLayout(top);
+
+    Strony = new QTabWidget(this);
+    Strony->setObjectName(QStringLiteral("Strony"));
+    Grid = new QTableView;
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setModel(&model_);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->verticalHeader()->hide();
+    QFont f = Grid->font();
+    f.setPixelSize(15);
+    Grid->setFont(f);
+    Grid->verticalHeader()->setDefaultSectionSize(22);
+    Grid->setColumnWidth(0, 232);
+    Grid->setColumnWidth(1, 309);
+    Grid->setColumnWidth(2, 121);
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    Strony->addTab(Grid, QStringLiteral("Podatnicy"));
+    auto* srodek = new QVBoxLayout;
+    srodek->setContentsMargins(6, 0, 6, 6);
+    srodek->addWidget(Strony);
+    all->addLayout(srodek, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(8, 4, 8, 8);
+    EdSzukaj = new QLineEdit(this);
+    EdSzukaj->setObjectName(QStringLiteral("EdSzukaj"));
+    EdSzukaj->setMaximumWidth(260);
+    auto* szukajLbl = new QLabel(QStringLiteral("&Nazwisko"), this);
+    szukajLbl->setBuddy(EdSzukaj);
+    bottom->addWidget(szukajLbl);
+    bottom->addWidget(EdSzukaj);
+    bottom->addStretch(1);
+    all->addLayout(bottom);
+
+    connect(InsertBtn, &QToolButton::clicked, this, &TPodatnicyFrm::Dodaj);
+    connect(EditBtn, &QToolButton::clicked, this, &TPodatnicyFrm::Popraw);
+    connect(DeleteBtn, &QToolButton::clicked, this, &TPodatnicyFrm::Usun);
+    connect(CloseBtn, &QToolButton::clicked, this, [this] { done(mrCancel); });
+    connect(Grid, &QTableView::doubleClicked, this, [this] {
+        if (EditBtn->isEnabled()) Popraw();
+    });
+    connect(EdSzukaj, &QLineEdit::textChanged, this, &TPodatnicyFrm::Szukaj);
+    resize(714, 420);
+}
+
+int TPodatnicyFrm::Pokaz() {
+    Otworz(0);
+    return PokazModalnie();
+}
+
+int TPodatnicyFrm::PokazPodatnika(const std::string& nipPes) {
+    OtworzNaIdentyfikatorze(nipPes);
+    return PokazModalnie();
+}
+
+int TPodatnicyFrm::PokazModalnie() {
+    Grid->setFocus();
+    return exec() == mrOk ? mrOk : mrCancel;
+}
+
+void TPodatnicyFrm::done(int r) {
+    // Every action has read the list afresh and every write is already committed: nothing is
+    // left open when the window goes.
+    model_.setRows({});
+    QDialog::done(r);
+}
+
+void TPodatnicyFrm::OtworzNaIdentyfikatorze(const std::string& nipPes) {
+    Otworz(0);
+    const auto& rows = model_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Nip_Pes_Pod == nipPes) {
+            UstawWiersz(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void TPodatnicyFrm::Otworz(int podatId) {
+    try {
+        model_.setRows(TaxpayerStore().Wykaz());
+    } catch (const std::exception& e) {
+        model_.setRows({});
+        MsgBlad(e.what());
+    }
+    int row = model_.rowCount() > 0 ? 0 : -1;
+    for (int i = 0; i < model_.rowCount(); ++i)
+        if (model_.row(i).Podat_Id == podatId) row = i;
+    UstawWiersz(row);
+}
+
+int TPodatnicyFrm::BiezacyWiersz() const {
+    const QModelIndex i = Grid->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void TPodatnicyFrm::UstawWiersz(int row) {
+    if (row >= 0 && row < model_.rowCount()) {
+        Grid->setCurrentIndex(model_.index(row, 0));
+        Grid->scrollTo(Grid->currentIndex());
+    }
+    UstawPrzyciski();
+}
+
+void TPodatnicyFrm::UstawPrzyciski() {
+    const bool rows = model_.rowCount() > 0;
+    EditBtn->setEnabled(rows);
+    DeleteBtn->setEnabled(rows);
+}
+
+void TPodatnicyFrm::Szukaj(const QString& tekst) {
+    // The first surname in list order that begins with the text, in any case; the list is
+    // never filtered and no match leaves the current row.
+    for (int i = 0; i < model_.rowCount(); ++i) {
+        if (qs(model_.row(i).Nazwisko_Pod).startsWith(tekst, Qt::CaseInsensitive)) {
+            UstawWiersz(i);
+            return;
+        }
+    }
+}
+
+void TPodatnicyFrm::Dodaj() {
+    if (!NowyPodatFrm || !PodatnikFrm) return;
+    if (NowyPodatFrm->Edit() != mrOk) return;
+    // The details of the new taxpayer are entered at once; the row stays when they are not.
+    const int id = NowyPodatFrm->NowyId;
+    PodatnikFrm->Edit(id);
+    Otworz(id);
+}
+
+void TPodatnicyFrm::Popraw() {
+    const int row = BiezacyWiersz();
+    if (row < 0 || !PodatnikFrm) return;
+    const int id = model_.row(row).Podat_Id;
+    if (PodatnikFrm->Edit(id) == mrOk) Otworz(id);
+}
+
+void TPodatnicyFrm::Usun() {
+    const int row = BiezacyWiersz();
+    if (row < 0) return;
+    const recPodatnikWykaz p = model_.row(row);
+    if (!MsgPytanie("Usunąć podatnika " + SklejSpacja(p.Imie_Pod, p.Nazwisko_Pod) + " z wykazu?")) return;
+    try {
+        TaxpayerStore().Usun(p.Podat_Id);
+    } catch (const std::exception& e) {
+        MsgBlad(e.what());
+        UstawPrzyciski();
+        return;
+    }
+    const int next = kalvar::WierszPoUsunieciu(row, model_.rowCount());
+    Otworz(next >= 0 ? model_.row(next).Podat_Id : 0);
+}
