@@ -27,6 +27,11 @@
 #include "shell/options/DomyslneFrm.h"
 #include "shell/options/OpcjeAktualFrm.h"
 #include "shell/sets/ListHooks.h"
+#include "shell/Edytor.h"
+#include "shell/taxpayers/FNowyPodatFrm.h"
+#include "shell/taxpayers/FPodatnicyFrm.h"
+#include "shell/taxpayers/FPodatnikFrm.h"
+#include <QToolButton>
 #include "printing/przelew/MarginesyFrm.h"
 #include "printing/przelew/UstawWydruk.h"
 #include "shell/sets/NowePity.h"
@@ -38,6 +43,16 @@ namespace {
 
 using kalvar::test::ProgramFolder;
 using kalvar::test::RecordingMessages;
+
+// Closes the next modal dialog, which must be a T.
+template <class T>
+void closeNextDialog() {
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        EXPECT_NE(qobject_cast<T*>(w), nullptr);
+        if (w) w->close();
+    });
+}
 
 class Startup : public ::testing::Test {
 protected:
@@ -216,8 +231,26 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         program.mainWindow().mnuOPP->trigger();
         EXPECT_FALSE(OppFrm->isVisible());
 
+        // "Podatnicy" of the main window and of the list of sets open the register, the list's
+        // notes button the taxpayer's notes; the details and new-taxpayer dialogs are made.
+        EXPECT_NE(PodatnikFrm, nullptr);
+        EXPECT_NE(NowyPodatFrm, nullptr);
+        EXPECT_TRUE(program.mainWindow().PodatnikBtn->isEnabled());
+        closeNextDialog<TPodatnicyFrm>();
+        program.mainWindow().PodatnikBtn->click();
+        ASSERT_TRUE(kalvar::akcjeListy().Podatnicy);
+        closeNextDialog<TPodatnicyFrm>();
+        kalvar::akcjeListy().Podatnicy("5260250274");
+        ASSERT_TRUE(kalvar::akcjeListy().NotatkiPodatnika);
+        closeNextDialog<TEditorFrm>();
+        kalvar::akcjeListy().NotatkiPodatnika(1);
+        EXPECT_TRUE(messages.empty()) << messages.last().text;
+
         program.mainWindow().close();
     }
+    EXPECT_FALSE(kalvar::akcjeListy().Podatnicy);
+    EXPECT_FALSE(kalvar::akcjeListy().NotatkiPodatnika);
+    EXPECT_EQ(PodatnikFrm, nullptr);
     EXPECT_FALSE(kalvar::akcjeListy().TworzKorekte);
     EXPECT_EQ(TestFrm, nullptr);
     EXPECT_EQ(UstawWydruk, nullptr);
