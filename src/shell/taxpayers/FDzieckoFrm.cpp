@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -46,8 +47,16 @@ TDzieckoFrm::TDzieckoFrm(QWidget* parent) : QDialog(parent) {
     kalvar::Wiersz(*grid, 0, 0, QStringLiteral("&Imię"), EdImie, 2);
     kalvar::Wiersz(*grid, 1, 0, QStringLiteral("&Nazwisko"), EdNazwisko, 2);
     kalvar::Wiersz(*grid, 2, 0, QStringLiteral("&PESEL"), EdPesel);
-    kalvar::Wiersz(*grid, 3, 0, QStringLiteral("&Data urodzenia"), EdDataUr);
-    grid->addWidget(ZPeselBtn, 3, 2, Qt::AlignLeft);
+    auto* data = new QWidget(this);
+    auto* dataL = new QHBoxLayout(data);
+    dataL->setContentsMargins(0, 0, 0, 0);
+    EdDataUr->setParent(data);
+    ZPeselBtn->setParent(data);
+    dataL->addWidget(EdDataUr);
+    dataL->addWidget(ZPeselBtn);
+    dataL->addStretch(1);
+    kalvar::Wiersz(*grid, 3, 0, QStringLiteral("&Data urodzenia"), data);
+    static_cast<QLabel*>(grid->itemAtPosition(3, 0)->widget())->setBuddy(EdDataUr);
     all->addLayout(grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -73,6 +73,7 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     QFont f = Grid->font();
     f.setPixelSize(15);
     Grid->setFont(f);
+    Grid->horizontalHeader()->setFont(font());  // the titles in the window's own font
     Grid->verticalHeader()->setDefaultSectionSize(22);
     Grid->setColumnWidth(0, 232);
     Grid->setColumnWidth(1, 309);
