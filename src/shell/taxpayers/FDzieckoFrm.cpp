@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,14 +19,11 @@
 
 TDzieckoFrm* DzieckoFrm = nullptr;
 
-using kalvar::mrCancel;
-using kalvar::mrOk;
 using kalvar::qs;
 using kalvar::ss;
 
-TDzieckoFrm::TDzieckoFrm(QWidget* parent) : QDialog(parent) {
+TDzieckoFrm::TDzieckoFrm(QWidget* parent) : TOknoOpcji(QString(), parent) {
     setObjectName(QStringLiteral("DzieckoFrm"));
-    auto* all = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     EdImie = kalvar::PoleTekstu(this, "EdImie", 30, true);
     EdNazwisko = kalvar::PoleTekstu(this, "EdNazwisko", 81, true);
@@ -57,25 +53,12 @@ TDzieckoFrm::TDzieckoFrm(QWidget* parent) : QDialog(parent) {
     dataL->addStretch(1);
     kalvar::Wiersz(*grid, 3, 0, QStringLiteral("&Data urodzenia"), data);
     static_cast<QLabel*>(grid->itemAtPosition(3, 0)->widget())->setBuddy(EdDataUr);
-    all->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    all->addLayout(buttons);
-    all->setSizeConstraint(QLayout::SetFixedSize);
+    Tresc->addLayout(grid);
     setTabOrder(EdImie, EdNazwisko);
     setTabOrder(EdNazwisko, EdPesel);
     setTabOrder(EdPesel, EdDataUr);
 
     connect(ZPeselBtn, &QToolButton::clicked, this, &TDzieckoFrm::DataZPesel);
-    connect(PostBtn, &QPushButton::clicked, this, &TDzieckoFrm::Zapisz);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 int TDzieckoFrm::Dodaj(int podatId, const std::string& nazwisko) {
@@ -99,7 +82,7 @@ int TDzieckoFrm::Edit(const recDzieckoWpis& d) {
 
 int TDzieckoFrm::Pokaz() {
     EdImie->setFocus();
-    return exec() == mrOk ? mrOk : mrCancel;
+    return PokazModalnie();
 }
 
 void TDzieckoFrm::DataZPesel() {
@@ -117,24 +100,24 @@ void TDzieckoFrm::DataZPesel() {
     if (!d.isZero()) EdDataUr->SetDate(d);
 }
 
-void TDzieckoFrm::Zapisz() {
+bool TDzieckoFrm::Zapisz() {
     const std::string imie = kalvar::upperPl(kalvar::trim(ss(EdImie->text())));
     const std::string nazwisko = kalvar::upperPl(kalvar::trim(ss(EdNazwisko->text())));
     const std::string pesel = ss(EdPesel->text());
     const bool bezPeselu = kalvar::trim(pesel).empty();
     if (imie.empty() && nazwisko.empty() && bezPeselu && EdDataUr->IsBlank()) {
         MsgUwaga("Nie podano danych dziecka.");
-        return;
+        return false;
     }
     if (!bezPeselu && !SprawdzPESEL(pesel)) {
         MsgUwaga("Nieprawidłowy PESEL");
         EdPesel->setFocus();
-        return;
+        return false;
     }
     if (!EdDataUr->IsValid()) {
         MsgBlad("Niepoprawna data");
         EdDataUr->setFocus();
-        return;
+        return false;
     }
     // Only a PESEL that codes a date ("99999999999" codes none) is compared with the date.
     const kalvar::Date data = EdDataUr->Date();
@@ -142,9 +125,9 @@ void TDzieckoFrm::Zapisz() {
     if (!data.isZero() && !zPeselu.isZero() && data != zPeselu) {
         MsgUwaga("Niezgodność data urodzenia - PESEL");
         EdDataUr->setFocus();
-        return;
+        return false;
     }
-    if (!kalvar::MoznaZapisac({{EdImie, "Imię"}, {EdNazwisko, "Nazwisko"}})) return;
+    if (!kalvar::MoznaZapisac({{EdImie, "Imię"}, {EdNazwisko, "Nazwisko"}})) return false;
     recDzieckoWpis d = dziecko_;
     d.Imie = imie;
     d.Nazwisko = nazwisko;
@@ -159,8 +142,8 @@ void TDzieckoFrm::Zapisz() {
     } catch (const std::exception& e) {
         // The dialog stays open with what was typed.
         MsgBlad(e.what());
-        return;
+        return false;
     }
     dziecko_ = d;
-    done(mrOk);
+    return true;
 }

@@ -2,17 +2,16 @@
 // TDzieckoFrm: one child of a taxpayer (first name, surname, PESEL, birth date). Created once
 // at start-up. The names are typed in upper case. "&Zapisz" checks the entries and stores the child at once; a write the database
 // refuses is reported with its message and the dialog stays open.
-#include <QDialog>
 #include <string>
 
 #include "core/storage/TaxpayerStore.h"
+#include "shell/options/OknoOpcji.h"
 
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 class TDateEdit;
 
-class TDzieckoFrm : public QDialog {
+class TDzieckoFrm : public kalvar::TOknoOpcji {
     Q_OBJECT
 public:
     explicit TDzieckoFrm(QWidget* parent = nullptr);
@@ -29,13 +28,13 @@ public:
     QLineEdit* EdPesel;
     TDateEdit* EdDataUr;
     QToolButton* ZPeselBtn;
-    QPushButton* PostBtn;
-    QPushButton* CancelBtn;
+
+protected:
+    bool Zapisz() override;
 
 private:
     int Pokaz();
     void DataZPesel();
-    void Zapisz();
 
     recDzieckoWpis dziecko_;
 };

@@ -1,10 +1,8 @@
 #include "shell/taxpayers/FNowyPodatFrm.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -17,10 +15,8 @@
 
 TNowyPodatFrm* NowyPodatFrm = nullptr;
 
-TNowyPodatFrm::TNowyPodatFrm(QWidget* parent) : QDialog(parent) {
+TNowyPodatFrm::TNowyPodatFrm(QWidget* parent) : TOknoOpcji(QStringLiteral("Nowy podatnik"), parent) {
     setObjectName(QStringLiteral("NowyPodatFrm"));
-    setWindowTitle(QStringLiteral("Nowy podatnik"));
-    auto* all = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     EdNazwisko = kalvar::PoleTekstu(this, "EdNazwisko", 81, true);
     EdImie = kalvar::PoleTekstu(this, "EdImie", 30, true);
@@ -32,20 +28,7 @@ TNowyPodatFrm::TNowyPodatFrm(QWidget* parent) : QDialog(parent) {
     }
     kalvar::Wiersz(*form, QStringLiteral("&Nazwisko"), EdNazwisko);
     kalvar::Wiersz(*form, QStringLiteral("&Imię"), EdImie);
-    all->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    all->addLayout(buttons);
-    all->setSizeConstraint(QLayout::SetFixedSize);
-    connect(PostBtn, &QPushButton::clicked, this, &TNowyPodatFrm::Zapisz);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
+    Tresc->addLayout(form);
 }
 
 int TNowyPodatFrm::Edit() {
@@ -53,28 +36,28 @@ int TNowyPodatFrm::Edit() {
     EdNazwisko->clear();
     EdImie->clear();
     EdNazwisko->setFocus();
-    return exec() == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
+    return PokazModalnie();
 }
 
-void TNowyPodatFrm::Zapisz() {
+bool TNowyPodatFrm::Zapisz() {
     const std::string nazwisko = kalvar::upperPl(kalvar::trim(kalvar::ss(EdNazwisko->text())));
     const std::string imie = kalvar::upperPl(kalvar::trim(kalvar::ss(EdImie->text())));
     if (nazwisko.empty()) {
         MsgUwaga("Nazwisko podatnika nie podane");
         EdNazwisko->setFocus();
-        return;
+        return false;
     }
     if (imie.empty()) {
         MsgUwaga("Imię podatnika nie podane");
         EdImie->setFocus();
-        return;
+        return false;
     }
-    if (!kalvar::MoznaZapisac({{EdNazwisko, "Nazwisko"}, {EdImie, "Imię"}})) return;
+    if (!kalvar::MoznaZapisac({{EdNazwisko, "Nazwisko"}, {EdImie, "Imię"}})) return false;
     try {
         NowyId = TaxpayerStore().Dodaj(nazwisko, imie);
     } catch (const std::exception& e) {
         MsgBlad(e.what());
-        return;
+        return false;
     }
-    done(kalvar::mrOk);
+    return true;
 }

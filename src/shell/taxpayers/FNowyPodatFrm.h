@@ -1,12 +1,11 @@
 #pragma once
 // TNowyPodatFrm, "Nowy podatnik": creates a taxpayer from a surname and a first name. Created
 // once at start-up; Edit clears it and shows it modally. On mrOk NowyId is the new row's id.
-#include <QDialog>
+#include "shell/options/OknoOpcji.h"
 
 class QLineEdit;
-class QPushButton;
 
-class TNowyPodatFrm : public QDialog {
+class TNowyPodatFrm : public kalvar::TOknoOpcji {
     Q_OBJECT
 public:
     explicit TNowyPodatFrm(QWidget* parent = nullptr);
@@ -17,11 +16,9 @@ public:
 
     QLineEdit* EdNazwisko;
     QLineEdit* EdImie;
-    QPushButton* PostBtn;
-    QPushButton* CancelBtn;
 
-private:
-    void Zapisz();
+protected:
+    bool Zapisz() override;
 };
 
 // The dialog created at start-up; null before that.

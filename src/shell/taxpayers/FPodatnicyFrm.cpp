@@ -19,6 +19,7 @@
 #include "shell/QtText.h"
 #include "shell/taxpayers/FNowyPodatFrm.h"
 #include "shell/taxpayers/FPodatnikFrm.h"
+#include "shell/taxpayers/Pola.h"
 
 using kalvar::mrCancel;
 using kalvar::mrOk;
@@ -37,23 +38,14 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(6, 6, 6, 6);
-    const auto button = [this](const char* name, const QString& text, const QString& hint, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setIcon(style()->standardIcon(icon));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
-        b->setMinimumWidth(72);
-        return b;
-    };
-    InsertBtn = button("InsertBtn", QStringLiteral("&Dodaj"), QStringLiteral("Wprowadzenie\nnowego podatnika"),
-                       QStyle::SP_FileIcon);
-    EditBtn = button("EditBtn", QStringLiteral("&Popraw"), QStringLiteral("Poprawa danych\npodatnika"),
-                     QStyle::SP_FileDialogDetailedView);
-    DeleteBtn = button("DeleteBtn", QStringLiteral("&Usuń"), QStringLiteral("Usunięcie podatnika"), QStyle::SP_TrashIcon);
-    CloseBtn = button("CloseBtn", QStringLiteral("&Zamknij"), QString(), QStyle::SP_DialogCloseButton);
+    using kalvar::PrzyciskListy;
+    InsertBtn = PrzyciskListy(this, "InsertBtn", QStringLiteral("&Dodaj"), QStringLiteral("Wprowadzenie\nnowego podatnika"),
+                              QStyle::SP_FileIcon);
+    EditBtn = PrzyciskListy(this, "EditBtn", QStringLiteral("&Popraw"), QStringLiteral("Poprawa danych\npodatnika"),
+                            QStyle::SP_FileDialogDetailedView);
+    DeleteBtn = PrzyciskListy(this, "DeleteBtn", QStringLiteral("&Usuń"), QStringLiteral("Usunięcie podatnika"),
+                              QStyle::SP_TrashIcon);
+    CloseBtn = PrzyciskListy(this, "CloseBtn", QStringLiteral("&Zamknij"), QString(), QStyle::SP_DialogCloseButton);
     top->addWidget(InsertBtn);
     top->addWidget(EditBtn);
     top->addWidget(DeleteBtn);
@@ -66,10 +58,7 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     Grid = new QTableView;
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(&model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->hide();
+    kalvar::SiatkaWierszy(*Grid);
     QFont f = Grid->font();
     f.setPixelSize(15);
     Grid->setFont(f);
@@ -78,7 +67,6 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     Grid->setColumnWidth(0, 232);
     Grid->setColumnWidth(1, 309);
     Grid->setColumnWidth(2, 121);
-    Grid->horizontalHeader()->setStretchLastSection(true);
     Strony->addTab(Grid, QStringLiteral("Podatnicy"));
     auto* srodek = new QVBoxLayout;
     srodek->setContentsMargins(6, 0, 6, 6);
@@ -132,13 +120,8 @@ void TPodatnicyFrm::done(int r) {
 
 void TPodatnicyFrm::OtworzNaIdentyfikatorze(const std::string& nipPes) {
     Otworz(0);
-    const auto& rows = model_.rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].Nip_Pes_Pod == nipPes) {
-            UstawWiersz(static_cast<int>(i));
-            return;
-        }
-    }
+    const int row = model_.znajdz([&](const recPodatnikWykaz& r) { return r.Nip_Pes_Pod == nipPes; });
+    if (row >= 0) UstawWiersz(row);
 }
 
 void TPodatnicyFrm::Otworz(int podatId) {
@@ -148,10 +131,8 @@ void TPodatnicyFrm::Otworz(int podatId) {
         model_.setRows({});
         MsgBlad(e.what());
     }
-    int row = model_.rowCount() > 0 ? 0 : -1;
-    for (int i = 0; i < model_.rowCount(); ++i)
-        if (model_.row(i).Podat_Id == podatId) row = i;
-    UstawWiersz(row);
+    const int row = model_.znajdz([&](const recPodatnikWykaz& r) { return r.Podat_Id == podatId; });
+    UstawWiersz(row >= 0 ? row : (model_.rowCount() > 0 ? 0 : -1));
 }
 
 int TPodatnicyFrm::BiezacyWiersz() const {
@@ -176,12 +157,9 @@ void TPodatnicyFrm::UstawPrzyciski() {
 void TPodatnicyFrm::Szukaj(const QString& tekst) {
     // The first surname in list order that begins with the text, in any case; the list is
     // never filtered and no match leaves the current row.
-    for (int i = 0; i < model_.rowCount(); ++i) {
-        if (qs(model_.row(i).Nazwisko_Pod).startsWith(tekst, Qt::CaseInsensitive)) {
-            UstawWiersz(i);
-            return;
-        }
-    }
+    const int row = model_.znajdz(
+        [&](const recPodatnikWykaz& r) { return qs(r.Nazwisko_Pod).startsWith(tekst, Qt::CaseInsensitive); });
+    if (row >= 0) UstawWiersz(row);
 }
 
 void TPodatnicyFrm::Dodaj() {

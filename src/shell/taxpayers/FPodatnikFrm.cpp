@@ -94,36 +94,21 @@ std::string mikrorachunek(const QLineEdit* e) { return BezSpacji(ss(e->text()));
 }  // namespace
 
 TPodatnikFrm::TPodatnikFrm(QWidget* parent)
-    : QDialog(parent),
+    : TOknoOpcji(QStringLiteral("Dane podatnika i małżonka"), parent),
       dzieci_({{QStringLiteral("PESEL"), [](const recDzieckoWpis& d) { return qs(d.Pesel); }},
                {QStringLiteral("Imię"), [](const recDzieckoWpis& d) { return qs(d.Imie); }},
                {QStringLiteral("Nazwisko"), [](const recDzieckoWpis& d) { return qs(d.Nazwisko); }},
                {QStringLiteral("Data urodzenia"), [](const recDzieckoWpis& d) { return qs(DataStr(d.DataUr)); },
                 Qt::AlignRight | Qt::AlignVCenter}}) {
     setObjectName(QStringLiteral("PodatnikFrm"));
-    setWindowTitle(QStringLiteral("Dane podatnika i małżonka"));
-    auto* all = new QVBoxLayout(this);
     Strony = new QTabWidget(this);
     Strony->setObjectName(QStringLiteral("Strony"));
     Strony->addTab(StronaPodatnika(), QStringLiteral("&Podatnik"));
     Strony->addTab(StronaMalzonka(), QStringLiteral("&Małżonek"));
     Strony->addTab(StronaDzieci(), QStringLiteral("&Dzieci"));
     Strony->addTab(StronaNotatek(), QStringLiteral("&Notatki"));
-    all->addWidget(Strony);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    all->addLayout(buttons);
-    all->setSizeConstraint(QLayout::SetFixedSize);
+    Tresc->addWidget(Strony);
 
-    connect(PostBtn, &QPushButton::clicked, this, &TPodatnikFrm::Zapisz);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(ZPeselBtn, &QToolButton::clicked, this, [this] { DataZPesel(EdIdPod, EdDataUr); });
     connect(MZPeselBtn, &QToolButton::clicked, this, [this] { DataZPesel(EdmIdPod, EdMDataUr); });
     connect(NazwBtn, &QToolButton::clicked, this, [this] { EdMNazwisko->setText(EdNazwisko->text()); });
@@ -310,35 +295,23 @@ QWidget* TPodatnikFrm::StronaDzieci() {
     auto* s = new QWidget;
     auto* v = new QVBoxLayout(s);
     auto* top = new QHBoxLayout;
-    const auto button = [s, top](const char* name, const QString& text, const QString& hint, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(s);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setIcon(s->style()->standardIcon(icon));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
-        b->setMinimumWidth(64);
-        top->addWidget(b);
-        return b;
-    };
-    InsertBtn = button("InsertBtn", QStringLiteral("Dodaj"), QStringLiteral("Dopisanie\nnowego dziecka"), QStyle::SP_FileIcon);
-    EditBtn = button("EditBtn", QStringLiteral("Popraw"), QStringLiteral("Poprawa danych\ndziecka"),
-                     QStyle::SP_FileDialogDetailedView);
-    DeleteBtn = button("DeleteBtn", QStringLiteral("Usuń"), QStringLiteral("Usunięcie dziecka\nz wykazu"), QStyle::SP_TrashIcon);
+    using kalvar::PrzyciskListy;
+    InsertBtn = PrzyciskListy(s, "InsertBtn", QStringLiteral("Dodaj"), QStringLiteral("Dopisanie\nnowego dziecka"),
+                              QStyle::SP_FileIcon);
+    EditBtn = PrzyciskListy(s, "EditBtn", QStringLiteral("Popraw"), QStringLiteral("Poprawa danych\ndziecka"),
+                            QStyle::SP_FileDialogDetailedView);
+    DeleteBtn = PrzyciskListy(s, "DeleteBtn", QStringLiteral("Usuń"), QStringLiteral("Usunięcie dziecka\nz wykazu"),
+                              QStyle::SP_TrashIcon);
+    for (QToolButton* b : {InsertBtn, EditBtn, DeleteBtn}) top->addWidget(b);
     top->addStretch(1);
     v->addLayout(top);
     DzieciGrid = new QTableView(s);
     DzieciGrid->setObjectName(QStringLiteral("DzieciGrid"));
     DzieciGrid->setModel(&dzieci_);
-    DzieciGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DzieciGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DzieciGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DzieciGrid->verticalHeader()->hide();
+    kalvar::SiatkaWierszy(*DzieciGrid);
     DzieciGrid->setColumnWidth(0, 110);
     DzieciGrid->setColumnWidth(1, 170);
     DzieciGrid->setColumnWidth(2, 230);
-    DzieciGrid->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(DzieciGrid, 1);
     return s;
 }
@@ -391,7 +364,7 @@ int TPodatnikFrm::Edit(int podatId) {
         EdNazwisko->setFocus();
     else if (strona == Strony->widget(1))
         EdMNazwisko->setFocus();
-    return exec() == mrOk ? mrOk : mrCancel;
+    return PokazModalnie();
 }
 
 void TPodatnikFrm::PokazDane() {
@@ -448,8 +421,8 @@ bool TPodatnikFrm::Sprawdz() {
     return true;
 }
 
-void TPodatnikFrm::Zapisz() {
-    if (!Sprawdz()) return;
+bool TPodatnikFrm::Zapisz() {
+    if (!Sprawdz()) return false;
     recPodatnik p = podat_;
     for (const Pole& pole : pola_) p.*pole.kolumna = ss(pole.edit->text());
     p.MikroRach_Pod = mikrorachunek(EdMikroRach);
@@ -460,10 +433,10 @@ void TPodatnikFrm::Zapisz() {
     } catch (const std::exception& e) {
         // The window stays open with what was typed.
         MsgBlad(e.what());
-        return;
+        return false;
     }
     podat_ = p;
-    done(mrOk);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -531,9 +504,8 @@ void TPodatnikFrm::OtworzDzieci(int wpisId) {
         dzieci_.setRows({});
         MsgBlad(e.what());
     }
-    int row = dzieci_.rowCount() > 0 ? 0 : -1;
-    for (int i = 0; i < dzieci_.rowCount(); ++i)
-        if (dzieci_.row(i).Wpis_Id == wpisId) row = i;
+    int row = dzieci_.znajdz([&](const recDzieckoWpis& d) { return d.Wpis_Id == wpisId; });
+    if (row < 0 && dzieci_.rowCount() > 0) row = 0;
     if (row >= 0) DzieciGrid->setCurrentIndex(dzieci_.index(row, 0));
     UstawPrzyciski();
 }

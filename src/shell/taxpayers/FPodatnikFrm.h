@@ -8,10 +8,10 @@
 // window stays open with what was typed. Children are stored as soon as their dialog saves
 // them, so they stay also when the window is left with "&Anuluj". Account numbers are checked
 // when their edit is left and only marked (red, with a hint), never refused.
-#include <QDialog>
 #include <vector>
 
 #include "core/storage/TaxpayerStore.h"
+#include "shell/options/OknoOpcji.h"
 #include "shell/taxpayers/WierszeModel.h"
 
 class QGroupBox;
@@ -24,7 +24,7 @@ class QToolButton;
 class TComboEdit;
 class TDateEdit;
 
-class TPodatnikFrm : public QDialog {
+class TPodatnikFrm : public kalvar::TOknoOpcji {
     Q_OBJECT
 public:
     explicit TPodatnikFrm(QWidget* parent = nullptr);
@@ -37,8 +37,6 @@ public:
     static const QString kZlyRachunek;
 
     QTabWidget* Strony;
-    QPushButton* PostBtn;
-    QPushButton* CancelBtn;
 
     // "&Podatnik"
     QLineEdit* EdNazwisko;
@@ -95,6 +93,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Zapisz() override;
 
 private:
     // A text control and the column it shows.
@@ -118,7 +117,6 @@ private:
     void OtworzDzieci(int wpisId);
     void UstawPrzyciski();
     bool Sprawdz();
-    void Zapisz();
 
     void DataZPesel(const QLineEdit* id, TDateEdit* data);
     void WstawDomyslne();

@@ -2,9 +2,12 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <string>
 
 #include "core/komun.h"
@@ -19,6 +22,27 @@ QLineEdit* PoleTekstu(QWidget* parent, const char* nazwa, int szerokosc, bool wi
     e->setObjectName(QString::fromLatin1(nazwa));
     typedText(*e, szerokosc, wielkie);
     return e;
+}
+
+QToolButton* PrzyciskListy(QWidget* parent, const char* nazwa, const QString& tekst, const QString& podpowiedz,
+                           QStyle::StandardPixmap ikona) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setText(tekst);
+    b->setToolTip(podpowiedz);
+    b->setIcon(parent->style()->standardIcon(ikona));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setMinimumWidth(68);
+    return b;
+}
+
+void SiatkaWierszy(QTableView& grid) {
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.verticalHeader()->hide();
+    grid.horizontalHeader()->setStretchLastSection(true);
 }
 
 namespace {

@@ -29,6 +29,12 @@ public:
     }
     const std::vector<Row>& rows() const { return rows_; }
     const Row& row(int i) const { return rows_.at(static_cast<std::size_t>(i)); }
+    // The first row that meets the condition; -1 when none does.
+    int znajdz(const std::function<bool(const Row&)>& warunek) const {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (warunek(rows_[i])) return static_cast<int>(i);
+        return -1;
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
