@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
+#include "shell/Uzupelnianie.h"
 #include "shell/taxpayers/Pola.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -59,6 +60,7 @@ TDzieckoFrm::TDzieckoFrm(QWidget* parent) : TOknoOpcji(QString(), parent) {
     setTabOrder(EdPesel, EdDataUr);
 
     connect(ZPeselBtn, &QToolButton::clicked, this, &TDzieckoFrm::DataZPesel);
+    kalvar::Uzupelniaj(*EdImie, kalvar::SlownikImion());
 }
 
 int TDzieckoFrm::Dodaj(int podatId, const std::string& nazwisko) {

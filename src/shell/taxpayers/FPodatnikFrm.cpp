@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "core/Globals.h"
@@ -29,6 +30,7 @@
 #include "shell/NotesText.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
+#include "shell/Uzupelnianie.h"
 #include "shell/Wybory.h"
 #include "shell/taxpayers/FDzieckoFrm.h"
 #include "shell/taxpayers/Pola.h"
@@ -131,6 +133,17 @@ TPodatnikFrm::TPodatnikFrm(QWidget* parent)
         if (EditBtn->isEnabled()) PoprawDziecko();
     });
     connect(EditPan, &QPushButton::clicked, this, &TPodatnikFrm::EdytujNotatki);
+
+    // Names and addresses complete from the dictionaries, which Edit opens afresh; the post
+    // office has none.
+    const std::pair<std::array<QLineEdit*, 2>, kalvar::Slownik> uzupelnianie[] = {
+        {{EdImie, EdMImie}, kalvar::SlownikImion()},         {{EdKraj, EdMKraj}, kalvar::SlownikKrajow()},
+        {{EdWojew, EdMWojew}, kalvar::SlownikWojewodztw()},  {{EdPowiat, EdMPowiat}, kalvar::SlownikPowiatow()},
+        {{EdGmina, EdMGmina}, kalvar::SlownikGmin()},        {{EdUlica, EdMUlica}, kalvar::SlownikUlic()},
+        {{EdMiasto, EdMMiasto}, kalvar::SlownikMiast()},
+    };
+    for (const auto& [edity, slownik] : uzupelnianie)
+        for (QLineEdit* e : edity) kalvar::Uzupelniaj(*e, slownik);
 }
 
 // ---------------------------------------------------------------------------------------------

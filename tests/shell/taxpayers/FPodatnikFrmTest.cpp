@@ -100,7 +100,7 @@ TEST_F(Details, ASaveWritesEveryShownFieldAndKeepsTheOthers) {
         type(w.EdIdPod, kPesel + "0");  // digits only, at most eleven
         EXPECT_EQ(w.EdIdPod->text(), kPesel);
         type(w.EdDataUr, QStringLiteral("14051944"));
-        type(w.EdKraj, QStringLiteral("Polska"));
+        type(w.EdKraj, QStringLiteral("POLSKA"));
         type(w.EdWojew, QStringLiteral("mazowieckie"));
         type(w.EdUlica, QStringLiteral("żółta"));
         type(w.EdPosesja, QStringLiteral("12a"));
@@ -122,7 +122,7 @@ TEST_F(Details, ASaveWritesEveryShownFieldAndKeepsTheOthers) {
     const recPodatnik p = wiersz(id);
     EXPECT_EQ(p.Nip_Pes_Pod, kPesel.toStdString());
     EXPECT_EQ(p.DataUr_Pod, *kalvar::Date::fromYmd(1944, 5, 14));
-    EXPECT_EQ(p.Kraj_Pod, "Polska");  // the country is not forced into upper case
+    EXPECT_EQ(p.Kraj_Pod, "POLSKA");
     EXPECT_EQ(p.Wojew_Pod, "MAZOWIECKIE");
     EXPECT_EQ(p.Ulica_Pod, "ŻÓŁTA");
     EXPECT_EQ(p.Posesja_Pod, "12A");
@@ -267,6 +267,29 @@ TEST_F(Details, AWrongAccountIsMarkedOnLeavingAndStillSaved) {
     edytuj(id, [&](TPodatnikFrm& w) {
         EXPECT_FALSE(czerwony(w.EdKonto));
         EXPECT_FALSE(czerwony(w.EdMikroRach));
+    });
+}
+
+TEST_F(Details, TownsAndStreetsOfTheRegisterCompleteAsTheyAreTyped) {
+    const int inny = podatnik("NOWAK", "EWA");
+    database().exec("UPDATE PODATNIK SET MIASTO_POD = 'KONSTANCIN-JEZIORNA', ULICA_POD = 'ŚWIĘTOKRZYSKA' WHERE PODAT_ID = " +
+                    std::to_string(inny));
+    // A town entered since the window was made is offered: the lists are read on every Edit.
+    const int id = podatnik("KOWALSKI", "JAN");
+    edytuj(id, [&](TPodatnikFrm& w) {
+        type(w.EdMiasto, QStringLiteral("konst"));
+        EXPECT_EQ(w.EdMiasto->text(), QStringLiteral("KONSTANCIN-JEZIORNA"));
+        EXPECT_EQ(w.EdMiasto->selectedText(), QStringLiteral("ANCIN-JEZIORNA"));
+        QTest::keyClick(w.EdMiasto, Qt::Key_Backspace);  // takes the tail away, completes nothing
+        EXPECT_EQ(w.EdMiasto->text(), QStringLiteral("KONST"));
+        EXPECT_FALSE(w.EdMiasto->hasSelectedText());
+
+        w.Strony->setCurrentIndex(1);
+        type(w.EdMUlica, QStringLiteral("świę"));
+        EXPECT_EQ(w.EdMUlica->text(), QStringLiteral("ŚWIĘTOKRZYSKA"));
+        type(w.EdMPoczta, QStringLiteral("konst"));  // the post office completes from nothing
+        EXPECT_EQ(w.EdMPoczta->text(), QStringLiteral("KONST"));
+        w.Strony->setCurrentIndex(0);
     });
 }
 
