@@ -23,7 +23,6 @@
 #include "printing/przelew/UstawWydruk.h"
 #include "printing/DrukFrm.h"
 #include "printing/WydrukFrm.h"
-#include "shell/Edytor.h"
 #include "shell/FKwotyFrm.h"
 #include "shell/sets/NowePity.h"
 #include "shell/Wybory.h"
@@ -125,7 +124,6 @@ Program::Program() {
     nowyPodat_ = std::make_unique<TNowyPodatFrm>();
     NowyPodatFrm = nowyPodat_.get();
     akcjeListy().Podatnicy = [](const std::string& nipPes) { TPodatnicyFrm().PokazPodatnika(nipPes); };
-    akcjeListy().NotatkiPodatnika = [](int podatId) { TEditorFrm().EditPodatnik(podatId); };
     domyslne_ = std::make_unique<TDomyslneFrm>();
     DomyslneFrm = domyslne_.get();
     nowePity_ = std::make_unique<TfrmNowePity>();
@@ -179,7 +177,6 @@ Program::~Program() {
     nowePity_.reset();
     DomyslneFrm = nullptr;
     domyslne_.reset();
-    akcjeListy().NotatkiPodatnika = nullptr;
     akcjeListy().Podatnicy = nullptr;
     NowyPodatFrm = nullptr;
     nowyPodat_.reset();

@@ -27,7 +27,6 @@
 #include "shell/options/DomyslneFrm.h"
 #include "shell/options/OpcjeAktualFrm.h"
 #include "shell/sets/ListHooks.h"
-#include "shell/Edytor.h"
 #include "shell/taxpayers/FNowyPodatFrm.h"
 #include "shell/taxpayers/FPodatnicyFrm.h"
 #include "shell/taxpayers/FPodatnikFrm.h"
@@ -231,8 +230,8 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         program.mainWindow().mnuOPP->trigger();
         EXPECT_FALSE(OppFrm->isVisible());
 
-        // "Podatnicy" of the main window and of the list of sets open the register, the list's
-        // notes button the taxpayer's notes; the details and new-taxpayer dialogs are made.
+        // "Podatnicy" of the main window and of the list of sets open the register; the details
+        // and new-taxpayer dialogs are made.
         EXPECT_NE(PodatnikFrm, nullptr);
         EXPECT_NE(NowyPodatFrm, nullptr);
         EXPECT_TRUE(program.mainWindow().PodatnikBtn->isEnabled());
@@ -241,15 +240,11 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         ASSERT_TRUE(kalvar::akcjeListy().Podatnicy);
         closeNextDialog<TPodatnicyFrm>();
         kalvar::akcjeListy().Podatnicy("5260250274");
-        ASSERT_TRUE(kalvar::akcjeListy().NotatkiPodatnika);
-        closeNextDialog<TEditorFrm>();
-        kalvar::akcjeListy().NotatkiPodatnika(1);
         EXPECT_TRUE(messages.empty()) << messages.last().text;
 
         program.mainWindow().close();
     }
     EXPECT_FALSE(kalvar::akcjeListy().Podatnicy);
-    EXPECT_FALSE(kalvar::akcjeListy().NotatkiPodatnika);
     EXPECT_EQ(PodatnikFrm, nullptr);
     EXPECT_FALSE(kalvar::akcjeListy().TworzKorekte);
     EXPECT_EQ(TestFrm, nullptr);
