@@ -89,9 +89,6 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     connect(EditBtn, &QToolButton::clicked, this, &TPodatnicyFrm::Popraw);
     connect(DeleteBtn, &QToolButton::clicked, this, &TPodatnicyFrm::Usun);
     connect(CloseBtn, &QToolButton::clicked, this, [this] { done(mrCancel); });
-    connect(Grid, &QTableView::doubleClicked, this, [this] {
-        if (EditBtn->isEnabled()) Popraw();
-    });
     connect(EdSzukaj, &QLineEdit::textChanged, this, &TPodatnicyFrm::Szukaj);
     resize(714, 420);
 }
@@ -156,7 +153,8 @@ void TPodatnicyFrm::UstawPrzyciski() {
 
 void TPodatnicyFrm::Szukaj(const QString& tekst) {
     // The first surname in list order that begins with the text, in any case; the list is
-    // never filtered and no match leaves the current row.
+    // never filtered, and no match or an emptied box leaves the current row.
+    if (tekst.isEmpty()) return;
     const int row = model_.znajdz(
         [&](const recPodatnikWykaz& r) { return qs(r.Nazwisko_Pod).startsWith(tekst, Qt::CaseInsensitive); });
     if (row >= 0) UstawWiersz(row);

@@ -129,9 +129,6 @@ TPodatnikFrm::TPodatnikFrm(QWidget* parent)
     connect(InsertBtn, &QToolButton::clicked, this, &TPodatnikFrm::DodajDziecko);
     connect(EditBtn, &QToolButton::clicked, this, &TPodatnikFrm::PoprawDziecko);
     connect(DeleteBtn, &QToolButton::clicked, this, &TPodatnikFrm::UsunDziecko);
-    connect(DzieciGrid, &QTableView::doubleClicked, this, [this] {
-        if (EditBtn->isEnabled()) PoprawDziecko();
-    });
     connect(EditPan, &QPushButton::clicked, this, &TPodatnikFrm::EdytujNotatki);
 
     // Names and addresses complete from the dictionaries, which Edit opens afresh; the post

@@ -106,7 +106,7 @@ TEST_F(Register, TypingASurnameMovesToTheFirstOneBeginningWithIt) {
             {"ło", "ŁOŚ EWA"},
             {"NOWAK", "NOWAK ZOFIA"},
             {"NOWAKA", "NOWAK ZOFIA"},
-            {"", "ADAMSKI PIOTR"},
+            {"", "NOWAK ZOFIA"},  // an emptied box leaves the row
         };
         for (const auto& c : cases) {
             type(lista.EdSzukaj, c.typed);
