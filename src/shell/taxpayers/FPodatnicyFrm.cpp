@@ -1,5 +1,6 @@
 #include "shell/taxpayers/FPodatnicyFrm.h"
 
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -62,7 +63,11 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     QFont f = Grid->font();
     f.setPixelSize(15);
     Grid->setFont(f);
-    Grid->horizontalHeader()->setFont(font());  // the titles in the window's own font
+    // The titles in the window's own size (a font with its size set, so that the grid's
+    // larger one is not inherited).
+    QFont tytuly = font();
+    tytuly.setPointSizeF(QFontInfo(tytuly).pointSizeF());
+    Grid->horizontalHeader()->setFont(tytuly);
     Grid->verticalHeader()->setDefaultSectionSize(22);
     Grid->setColumnWidth(0, 232);
     Grid->setColumnWidth(1, 309);
@@ -90,7 +95,8 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     connect(DeleteBtn, &QToolButton::clicked, this, &TPodatnicyFrm::Usun);
     connect(CloseBtn, &QToolButton::clicked, this, [this] { done(mrCancel); });
     connect(EdSzukaj, &QLineEdit::textChanged, this, &TPodatnicyFrm::Szukaj);
-    resize(714, 420);
+    // A little wider than the columns need, so that the identifier's title shows whole.
+    resize(740, 420);
 }
 
 int TPodatnicyFrm::Pokaz() {
