@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -103,6 +105,15 @@ void wypelnij(QTableWidget& g, const MemTable<TBladWiersz>& tabela) {
     if (!wiersze.empty()) g.selectRow(0);
 }
 
+// The row of controls that holds w, found from the layout l down.
+QBoxLayout* rzadZ(QLayout* l, QWidget* w) {
+    if (!l) return nullptr;
+    if (auto* b = qobject_cast<QBoxLayout*>(l); b && b->indexOf(w) >= 0) return b;
+    for (int i = 0; i < l->count(); ++i)
+        if (QBoxLayout* b = rzadZ(l->itemAt(i)->layout(), w)) return b;
+    return nullptr;
+}
+
 int nrPolaWiersza(const QTableWidget& g) {
     const int r = g.currentRow();
     const QTableWidgetItem* i = r >= 0 ? g.item(r, 0) : nullptr;
@@ -123,11 +134,13 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     PostBtn->setObjectName(QStringLiteral("PostBtn"));
     CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), Panel2);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    // Enter in a box must not save the return: neither button is a default one.
+    // Enter in a box saves the return only in a window whose "&Zapisz" is its default button
+    // (and then with the box's value handed on first, as for every action).
     for (QPushButton* b : {PostBtn, CancelBtn}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    PostBtn->setDefault(opcje_.zapiszDomyslny);
     auto* gora = new QHBoxLayout(Panel2);
     gora->setContentsMargins(6, 4, 6, 4);
     gora->addWidget(PostBtn);
@@ -168,6 +181,7 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     uklad->addWidget(Panel2);
     uklad->addWidget(PageControl, 1);
     kit_->reindex();
+    for (int n : Rozwin(opcje_.pola2)) Podloz(n);
 
     PageControl->setCurrentIndex(0);
     for (int n : Rozwin(opis_.wprowadzane)) Kolor(n, true);
@@ -204,6 +218,29 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
 }
 
 TOknoFormularza::~TOknoFormularza() = default;
+
+// The label "lbl" + n takes the place of the edit "F" + n, beneath it: the edit, while shown,
+// covers the label; a hidden edit leaves the label in view.
+void TOknoFormularza::Podloz(int n) {
+    auto* edycja = kit_->control<TGSkEditCalc>(NazwaF(n));
+    auto* etykieta = kit_->control<QLabel>("lbl" + std::to_string(n));
+    if (!edycja || !etykieta) return;  // the redisplay reports a missing label
+    QBoxLayout* rzad = rzadZ(edycja->parentWidget()->layout(), edycja);
+    if (!rzad || rzad->indexOf(etykieta) < 0) return;
+    rzad->removeWidget(etykieta);
+    const int i = rzad->indexOf(edycja);
+    const int rozciagniecie = rzad->stretch(i);
+    rzad->removeWidget(edycja);
+    auto* miejsce = new QWidget(edycja->parentWidget());
+    auto* stos = new QStackedLayout(miejsce);
+    stos->setStackingMode(QStackedLayout::StackAll);
+    etykieta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etykieta->setContentsMargins(0, 0, 4, 0);
+    stos->addWidget(etykieta);
+    stos->addWidget(edycja);
+    stos->setCurrentWidget(edycja);
+    rzad->insertWidget(i, miejsce, rozciagniecie);
+}
 
 QWidget* TOknoFormularza::Pole(int n) const { return kit_->Pole(n); }
 

@@ -85,6 +85,9 @@ struct OpcjeOkna {
     Numery pola2;
     // The warning grid lists the warning table (otherwise it stays empty).
     bool ostrzezenia = false;
+    // "&Zapisz" is the default button: Enter in a box saves, with the box's value handed on
+    // first like every other action.
+    bool zapiszDomyslny = false;
     // The name of the notes page's "Edycja" button.
     std::string_view edycja = "EditBtn";
 };
@@ -109,6 +112,7 @@ public:
     FormKit& kit() const { return *kit_; }
     ModelOkna& modelOkna() const { return *model_; }
     const OpisOkna& opis() const { return opis_; }
+    const OpcjeOkna& opcje() const { return opcje_; }
     // The control of box n in the table of box controls (the jump's target), or nullptr.
     QWidget* Pole(int n) const;
     // The control named so (any case), or nullptr.
@@ -169,6 +173,7 @@ private:
     void Zapisz();
     void PageControlChange(int index);
     void PokazBledy();
+    void Podloz(int n);
     void Kolko(int krokow);
     void EdycjaNotatek();
 

@@ -15,6 +15,7 @@
 #include "core/dictionaries/dicModule.h"
 #include "model/PitGL.h"
 #include "shell/PickerDialog.h"
+#include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/QtText.h"
 #include "shell/Uzupelnianie.h"
 #include "shell/Wybory.h"
@@ -43,6 +44,22 @@ const std::vector<KontrolkaNaglowka>& NaglowekPodMal() {
         {"FIBAN", P::IBAN},                {"FSWIFT", P::SWIFT},               {"FPelnomocnik", P::Pelnomocnik},
         {"FTytul_Dolicz", P::TytulDolicz}, {"FTelefon", P::Telefon},           {"FEmail", P::Email},
         {"FPitD_Info", P::PitDInfo},
+    };
+    return n;
+}
+
+const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby() {
+    using P = PoleNaglowka;
+    static const std::vector<KontrolkaNaglowka> n{
+        {"FIdPod", P::NipPes},          {"FUrzad", P::Urzad},       {"FNazwisko", P::Nazwisko},
+        {"FImie", P::Imie},             {"FDataUr", P::DataUr},     {"FKraj", P::Kraj},
+        {"FWojew", P::Wojew},           {"FPowiat", P::Powiat},     {"FGmina", P::Gmina},
+        {"FUlica", P::Ulica},           {"FPosesja", P::Posesja},   {"FLokal", P::Lokal},
+        {"FMiasto", P::Miasto},         {"FKodPoczt", P::KodPoczt}, {"FNumerOPP", P::NrKRS},
+        {"FCelSzczeg", P::CelSzczeg},   {"FDodatInfo", P::DodatInfo}, {"FPosiadacz", P::Posiad},
+        {"FBank_Kraj", P::BankKraj},    {"FWaluta", P::Waluta},     {"FIBAN", P::IBAN},
+        {"FSWIFT", P::SWIFT},           {"FPelnomocnik", P::Pelnomocnik}, {"FTelefon", P::Telefon},
+        {"FEmail", P::Email},
     };
     return n;
 }
@@ -218,6 +235,7 @@ void TOknoZeznania::PokazNaglowek() {
     if (auto* opp = qobject_cast<QLabel*>(Kontrolka("FNazwaOpp"))) opp->setText(qs(pit_.GetNazwaOPP()));
     PokazUwage(KontrolkaPola(PoleNaglowka::NipPes, 1), pit_.UwagaNipPod());
     PokazUwage(KontrolkaPola(PoleNaglowka::NipPes, 2), pit_.UwagaNipMal());
+    if (!dane_.uwagiNumerow) return;
     PokazUwage(KontrolkaPola(PoleNaglowka::NrKRS), pit_.UwagaKRS());
     PokazUwage(KontrolkaPola(PoleNaglowka::IBAN), pit_.UwagaIBAN());
     PokazUwage(KontrolkaPola(PoleNaglowka::SWIFT), pit_.UwagaSWIFT());
@@ -251,6 +269,9 @@ void TOknoZeznania::PokazDane() {
 }
 
 void TOknoZeznania::PokazKwoty() {
+    if (dane_.kwotaZG)
+        for (int n : Rozwin(opcje().pola2))
+            if (QWidget* e = Kontrolka(NazwaF(n))) e->setVisible(!pit_.JestPitZG());
     TOknoFormularza::PokazKwoty();
     if (pit_.GetWspolnie())
         for (int n : Rozwin(dane_.pokazywaneMalzonka)) PokazWartosc(kit(), n, pit_);
@@ -346,6 +367,18 @@ void TOknoZeznania::WyborZListy(TComboEdit* kontrolka) {
     PokazNaglowek();
 }
 
+void TOknoZeznania::PokazListe(int n) {
+    if (!dane_.kwotaZG || !Zawiera(opcje().pola2, n) || !pit_.JestPitZG()) {
+        TOknoFormularza::PokazListe(n);
+        return;
+    }
+    // With a PIT/ZG the box's edit is hidden: the dialog changes the own part beside the total.
+    if (!KwotaZGFrm::KwotaZG) return;
+    if (KwotaZGFrm::KwotaZG->Edit(modelOkna().GetPole2(n), dane_.kwotaZG(n)) != mrOk) return;
+    modelOkna().SetPole2(n, KwotaZGFrm::KwotaZG->GetKwota());
+    PokazKwoty();
+}
+
 void TOknoZeznania::Uzupelnianie() {
     for (const KontrolkaNaglowka& k : dane_.naglowek) {
         auto* e = qobject_cast<QLineEdit*>(Kontrolka(k.nazwa));
@@ -431,7 +464,10 @@ void TOknoZeznania::WyborOPP() {
     if (!OppFrm || !krs || OppFrm->Wybierz(tekstKontrolki(krs)) != mrOk) return;
     ustawTekstKontrolki(krs, ss(OppFrm->WybranyKRS));
     TekstOpuszczony(krs);
-    if (QWidget* kwota = Kontrolka(NazwaF(pit_.nr_Kwota_OPP()))) kwota->setFocus(Qt::OtherFocusReason);
+    // Next comes the amount for the organisation, or its specific purpose on a form without one.
+    QWidget* dalej = Kontrolka(NazwaF(pit_.nr_Kwota_OPP()));
+    if (!dalej) dalej = KontrolkaPola(PoleNaglowka::CelSzczeg);
+    if (dalej) dalej->setFocus(Qt::OtherFocusReason);
 }
 
 void TOknoZeznania::WstawPozytek() {

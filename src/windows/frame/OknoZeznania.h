@@ -38,6 +38,8 @@ struct KontrolkaNaglowka {
 
 // The header of the windows whose controls carry the "Pod_" and "Mal_" prefixes.
 const std::vector<KontrolkaNaglowka>& NaglowekPodMal();
+// The header of the forms of one person, whose controls carry no prefix ("FIdPod", "FNazwisko").
+const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby();
 
 // A tick of the window: its check box, what it shows of the model and what a click sets (none:
 // display only, the check box disabled).
@@ -63,6 +65,12 @@ struct DaneZeznania {
     Numery pokazywaneMalzonka;
     // The OPP amount carries the model's remark.
     bool uwagaKwotyOPP = true;
+    // The KRS number, the IBAN and the SWIFT code carry theirs (the identifiers always do).
+    bool uwagiNumerow = true;
+    // The amount the set's PIT/ZG carry into own-part box n (OpcjeOkna::pola2). While the set
+    // has a PIT/ZG the box's edit is hidden, its label shows the whole, and its "..." opens
+    // the PIT/ZG dialog on the own part instead of the breakdown list.
+    std::function<Currency(int n)> kwotaZG;
     // Address dictionaries opened for the completion (the first names are always opened).
     bool slownikiAdresow = true;
 };
@@ -93,6 +101,7 @@ protected:
     void MemoOpuszczone(QWidget* kontrolka) override;
     void ZnacznikKlikniety(QCheckBox* box) override;
     void WyborZListy(TComboEdit* kontrolka) override;
+    void PokazListe(int n) override;
     // The window's own filling between the header and the notes (its enabling rules).
     virtual void PokazWlasne() {}
 

@@ -1,6 +1,7 @@
 #include "support/window/WindowTest.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -96,6 +97,18 @@ void WindowTest::backtab() {
     QWidget* f = QApplication::focusWidget();
     ASSERT_NE(f, nullptr);
     QTest::keyClick(f, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+int WindowTest::findingRow(const QTableWidget& grid, const QString& text) {
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (const QTableWidgetItem* i = grid.item(r, 1); i && i->text() == text) return r;
+    return -1;
+}
+
+void WindowTest::doubleClickRow(QTableWidget& grid, int row) {
+    const QPoint at = grid.visualItemRect(grid.item(row, 1)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
 }
 
 int WindowTest::beeps() const { return TGSkEditCalc::Beeps() - beepsAtStart_; }

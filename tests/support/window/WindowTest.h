@@ -6,6 +6,8 @@
 // shared by the tests of one suite (each test uses ids of its own).
 #include <QString>
 #include <QWidget>
+
+class QTableWidget;
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,11 @@ protected:
     // Tab / Shift+Tab on the focused control.
     static void tab();
     static void backtab();
+
+    // The row of a grid of findings whose description (second column) is the text, or -1; a
+    // double click on a row as the user makes it (the row clicked first).
+    static int findingRow(const QTableWidget& grid, const QString& text);
+    static void doubleClickRow(QTableWidget& grid, int row);
 
     // Error beeps of the amount edits since the test started.
     int beeps() const;

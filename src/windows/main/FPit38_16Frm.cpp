@@ -1,0 +1,176 @@
+#include "windows/main/FPit38_16Frm.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <string>
+
+#include "core/Deklar.h"
+#include "core/StrFun.h"
+#include "model/basic/uPit38_16.h"
+#include "shell/QtText.h"
+#include "shell/kit/FormKit.h"
+#include "shell/sets/FormWindows.h"
+#include "shell/widgets/zz_EditCalc.h"
+#include "windows/main/OknoJednejOsoby.h"
+#include "windows/main/TabelaPit37.h"
+
+namespace kalvar {
+
+namespace {
+
+using namespace jednaOsoba;
+using pit37::Etykieta;
+
+// The rate Enter puts into an empty tax-rate box.
+constexpr std::int64_t kStawka = 19;
+
+BoxTable zbudujTabele() {
+    BoxTable t{form::PIT38, 16, {{"Strona &1", {{1, 30}}}, {"Strona &2", {{34, 68}}}, {"Strona &3", {{70, 77}}}}, {}};
+    auto& b = t.boxes;
+
+    int r = identyfikator(t, 0, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
+    r = miejsceICel(t, r, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
+                    "1. złożenie zeznania|2. korekta zeznania", true);
+    r = osoba(t, r, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
+
+    b.push_back(Naglowek(1, r, "C. DOCHODY / STRATY Z KAPITAŁÓW PIENIĘŻNYCH (ART. 30B UST. 1 USTAWY)"));
+    b.push_back(Etykieta("lblPit8C", 1, r + 1, 0, "Przychody i koszty wykazane w części D informacji PIT-8C").Span(2));
+    b.push_back(Kwota(20, 1, r + 1, 2, "20. Przychód"));
+    b.push_back(Kwota(21, 1, r + 1, 3, "21. Koszty uzyskania przychodów"));
+    b.push_back(Etykieta("lblInne", 1, r + 2, 0, "Inne przychody i ich koszty").Span(2));
+    wlasna(t, 22, 1, r + 2, 2, "Przychód");
+    wlasna(t, 23, 1, r + 2, 3, "Koszty uzyskania przychodów");
+    b.push_back(Etykieta("lblRazem", 1, r + 3, 0, "Razem").Span(2));
+    b.push_back(Wyliczone(24, 1, r + 3, 2, "24. Przychód"));
+    b.push_back(Wyliczone(25, 1, r + 3, 3, "25. Koszty uzyskania przychodów"));
+    b.push_back(Wyliczone(26, 1, r + 4, 2, "26. Dochód"));
+    b.push_back(Wyliczone(27, 1, r + 4, 3, "27. Strata"));
+    b.push_back(Naglowek(1, r + 5, "D. OBLICZENIE PODATKU OD DOCHODU Z CZĘŚCI C"));
+    b.push_back(Kwota(28, 1, r + 6, 0, "28. Straty z lat ubiegłych").Span(2));
+    b.push_back(Wyliczone(29, 1, r + 6, 2, "29. Podstawa obliczenia podatku").Span(2));
+    b.push_back(Pole(BoxKind::Percent, 30, 1, r + 7, 0, "30. Stawka podatku").Format("#0.00 %"));
+    b.push_back(Wyliczone(31, 1, r + 7, 1, "31. Podatek od dochodu"));
+    b.push_back(Wyliczone(32, 1, r + 7, 2, "32. Podatek zapłacony za granicą"));
+    b.push_back(Wyliczone(33, 1, r + 7, 3, "33. Podatek należny"));
+
+    b.push_back(Naglowek(2, 0, "E. DOCHODY Z ODPŁATNEGO ZBYCIA WALUTY WIRTUALNEJ (ART. 30B UST. 1A USTAWY)"));
+    wlasna(t, 34, 2, 1, 0, "Przychód roku podatkowego");
+    wlasna(t, 35, 2, 1, 1, "Koszty poniesione w roku podatkowym");
+    b.push_back(Kwota(36, 2, 1, 2, "36. Koszty z lat ubiegłych, dotąd nieodliczone").Span(2));
+    b.push_back(Wyliczone(37, 2, 2, 0, "37. Dochód"));
+    b.push_back(Wyliczone(38, 2, 2, 1, "38. Koszty nieodliczone od przychodów"));
+    b.push_back(Naglowek(2, 3, "F. OBLICZENIE PODATKU OD DOCHODU Z CZĘŚCI E"));
+    b.push_back(Wyliczone(39, 2, 4, 0, "39. Podstawa obliczenia podatku"));
+    b.push_back(Pole(BoxKind::Percent, 40, 2, 4, 1, "40. Stawka podatku").Format("#0.00 %"));
+    b.push_back(Wyliczone(41, 2, 4, 2, "41. Podatek od dochodu"));
+    b.push_back(Wyliczone(42, 2, 5, 0, "42. Podatek zapłacony za granicą"));
+    b.push_back(Wyliczone(43, 2, 5, 1, "43. Podatek należny"));
+    b.push_back(Naglowek(2, 6, "G. PODATEK DO ZAPŁATY LUB NADPŁATA"));
+    b.push_back(Kwota(44, 2, 7, 0, "44. Zryczałtowane podatki niepobrane przez płatnika").Span(2));
+    b.push_back(Kwota(45, 2, 7, 2, "45. Zryczałtowany podatek od przychodów uzyskanych za granicą").Span(2));
+    b.push_back(Kwota(46, 2, 8, 0, "46. Podatek zapłacony za granicą od tych przychodów").Span(2));
+    b.push_back(Wyliczone(47, 2, 8, 2, "47. Różnica").Span(2));
+    b.push_back(Kwota(48, 2, 9, 0, "48. Zaliczki przekazane płatnikowi").Span(2));
+    b.push_back(Wyliczone(49, 2, 9, 2, "49. Podatek do zapłaty"));
+    b.push_back(Wyliczone(50, 2, 9, 3, "50. Nadpłata"));
+    b.push_back(Naglowek(2, 10, "H. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH"));
+    r = miesiace(t, 2, 11, 51);
+    b.push_back(Naglowek(2, r, "I. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY"));
+    b.push_back(Kwota(63, 2, r + 1, 0, "63. Kwota dochodów (przychodów)").Span(2));
+    r = opp(t, 2, r + 2, "J. PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 64, 65);
+    informacjeOPP(t, 2, r, "K. INFORMACJE UZUPEŁNIAJĄCE", 66);
+
+    b.push_back(Naglowek(3, 0, "L. INFORMACJA O ZAŁĄCZNIKACH"));
+    b.push_back(Wyliczone(69, 3, 1, 0, "69. Liczba załączników PIT/ZG").Nazwa("LiczPitZG"));
+    b.push_back(Naglowek(3, 2, "M. INFORMACJE O RACHUNKU DO ZWROTU NADPŁATY"));
+    b.push_back(Tekst(70, 3, 3, 0, "70. Posiadacz rachunku").Nazwa("FPosiadacz").Span(2));
+    b.push_back(Pole(BoxKind::Combo, 71, 3, 3, 2, "71. Kraj siedziby banku").Nazwa("FBank_Kraj"));
+    b.push_back(Pole(BoxKind::Combo, 72, 3, 3, 3, "72. Waluta rachunku").Nazwa("FWaluta").Format(pit37::kMaskaWaluty));
+    b.push_back(Pole(BoxKind::Masked, 73, 3, 4, 0, "73. Numer rachunku (IBAN) i kod SWIFT banku")
+                    .Nazwa("FIBAN").Format(pit37::kMaskaIBAN).Dlugosc(34).Span(4));
+    b.push_back(Pole(BoxKind::Masked, 73, 3, 4, 0, "").Nazwa("FSWIFT").Format(pit37::kMaskaSWIFT).Dlugosc(11));
+    b.push_back(Naglowek(3, 5, "N. KARTA DUŻEJ RODZINY (KDR)"));
+    b.push_back(Kratki(74, 3, 6, 0, "74. Podatnik posiada ważną Kartę Dużej Rodziny", "1. tak").Nazwa("FKDR").Span(2));
+    podpis(t, 3, 7, "O. OŚWIADCZENIE I PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA", 76);
+    return t;
+}
+
+const BoxTable& tabela() {
+    static const BoxTable t = zbudujTabele();
+    return t;
+}
+
+const bool tabelaZarejestrowana = registerBoxTable(form::PIT38, 16, tabela);
+const bool oknoZarejestrowane = RejestrujOkno<TPit38_16Frm>(form::PIT38, "16");
+
+OpisOkna opis() {
+    OpisOkna o;
+    o.tabela = &tabela();
+    o.klasa = "TPit38_16Frm";
+    o.ostatniePole = 77;
+    o.wprowadzane = {{20, 23}, {28, 28}, {30, 30}, {34, 36}, {40, 40}, {44, 46}, {48, 48}, {51, 66},
+                     {68, 68}, {70, 73}, {76, 76}};
+    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {67, "FZgodaOPP"}, {74, "FKDR"}, {76, "FPelnomocnik"}};
+    o.kwoty = {{20, 23}, {28, 28}, {30, 30}, {34, 36}, {40, 40}, {44, 46}, {48, 48}, {51, 63}, {65, 65}};
+    o.kropki = {{22, 23}, {34, 35}};
+    o.pokazywane = {{20, 21}, {24, 33}, {36, 63}, {65, 65}};
+    return o;
+}
+
+OpcjeOkna opcje() {
+    OpcjeOkna o;
+    o.pola2 = {{22, 23}, {34, 35}};
+    o.ostrzezenia = true;
+    return o;
+}
+
+}  // namespace
+
+const BoxTable& TabelaPit38_16() { return tabela(); }
+
+}  // namespace kalvar
+
+TPit38_16Frm::TPit38_16Frm(QWidget* parent)
+    : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TPit38_16>>(),
+                    [this] {
+                        kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, true, true);
+                        d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
+                        d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FKDR", [this]() -> bool& { return FPit.KdrPod; }));
+                        d.kwotaZG = [this](int n) {
+                            const TKwotyZG38& zg = FPit.KwotyZG();
+                            switch (n) {
+                                case 22: return zg.ZG_Przych_A;
+                                case 23: return zg.ZG_Koszty_A;
+                                case 34: return zg.ZG_Przych_B;
+                                case 35: return zg.ZG_Koszty_B;
+                                default: return Currency();
+                            }
+                        };
+                        return d;
+                    }(),
+                    kalvar::opcje(), parent),
+      FPit(static_cast<TCustPit38&>(pit())) {
+    if (QWidget* iban = Kontrolka("FIBAN"))
+        iban->setToolTip(QStringLiteral("IBAN (International Bank Account Number) dla rachunków\n"
+                                        "w polskich bankach jest to:\nPL + numer rachunku"));
+    for (int n : {30, 40})
+        if (QWidget* e = Kontrolka(NazwaF(n))) e->installEventFilter(this);
+}
+
+void TPit38_16Frm::PokazWlasne() {
+    if (auto* l = kit().control<QLabel>("LiczPitZG")) l->setText(kalvar::qs(FPit.GetLiczbaPitZG()));
+}
+
+// Enter in an empty rate box puts in the rate and hands it on as a leave would; a rate already
+// there (or typed) stays.
+bool TPit38_16Frm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(event)->key();
+        auto* e = qobject_cast<TGSkEditCalc*>(watched);
+        if (e && (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && e->Value().raw() == 0) {
+            e->SetValue(Currency(kalvar::kStawka));
+            kit().amountLeave(NrZNazwyF(e->objectName().toStdString()));
+        }
+    }
+    return TOknoZeznania::eventFilter(watched, event);
+}

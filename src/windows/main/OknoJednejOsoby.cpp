@@ -1,0 +1,130 @@
+#include "windows/main/OknoJednejOsoby.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/PitGL.h"
+#include "windows/main/TabelaPit37.h"
+
+namespace kalvar::jednaOsoba {
+
+using pit37::Etykieta;
+using pit37::Przycisk;
+using pit37::tekst;
+
+namespace {
+
+std::string_view numerowany(BoxTable& t, int n, std::string_view opis) {
+    return tekst(t, std::to_string(n) + ". " + std::string(opis));
+}
+
+}  // namespace
+
+int identyfikator(BoxTable& t, int row, std::string_view opis, std::string_view maska, int dlugosc) {
+    t.boxes.push_back(Pole(BoxKind::Masked, 1, 1, row, 0, numerowany(t, 1, opis))
+                          .Nazwa("FIdPod").Format(maska).Dlugosc(dlugosc).Span(3));
+    t.boxes.push_back(Wyliczone(4, 1, row, 3, "4. Rok").Nazwa("FRok"));
+    return row + 1;
+}
+
+int miejsceICel(BoxTable& t, int row, std::string_view naglowek, std::string_view urzad, std::string_view cel,
+                bool rodzajKorekty) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(1, row, naglowek));
+    b.push_back(Pole(BoxKind::Combo, 5, 1, row + 1, 0, numerowany(t, 5, urzad)).Nazwa("FUrzad").Span(4).Dlugosc(60));
+    b.push_back(Kratki(6, 1, row + 2, 0, "6. Cel złożenia formularza", cel).Span(4));
+    b.push_back(Przycisk(6, 1, row + 2, 0, "PrzyczynaBtn", "Przyczyna korekty"));
+    if (!rodzajKorekty) return row + 3;
+    b.push_back(Kratki(7, 1, row + 3, 0, "7. Rodzaj korekty",
+                       "1. korekta, o której mowa w art. 81 Ordynacji podatkowej|"
+                       "2. korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej")
+                    .Span(4).Dlugosc(1));
+    return row + 4;
+}
+
+int osoba(BoxTable& t, int row, std::string_view naglowek, int p, Osoba jak) {
+    t.boxes.push_back(Naglowek(1, row, naglowek));
+    const std::size_t od = t.boxes.size();
+    pit37::osoba(t, 1, row + 1, p, "F", "WyborPodBtn", "WstawDomBtn");
+    // The person's rows without the prefix of the spouse's forms; what this form lacks goes.
+    auto& b = t.boxes;
+    for (auto it = b.begin() + static_cast<std::ptrdiff_t>(od); it != b.end(); ++it)
+        if (it->name == "FDataZPeselBtn") it->name = "Pod_DataZPeselBtn";
+    b.erase(std::remove_if(b.begin() + static_cast<std::ptrdiff_t>(od), b.end(),
+                           [&](const BoxDef& d) {
+                               if (!jak.adres && d.nr > p + 2) return true;
+                               if (!jak.dataZPesel && d.name == "Pod_DataZPeselBtn") return true;
+                               return !jak.adresDomyslny && d.name == "WstawDomBtn";
+                           }),
+            b.end());
+    return row + (jak.adres ? 5 : 2);
+}
+
+int opp(BoxTable& t, int page, int row, std::string_view naglowek, int krs, int kwota) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(page, row, naglowek));
+    ++row;
+    b.push_back(Tekst(krs, page, row, 0, numerowany(t, krs, "Numer KRS")).Nazwa("FNumerOPP").Dlugosc(10));
+    b.push_back(Przycisk(krs, page, row, 0, "OppBtn", "..."));
+    if (kwota > 0) {
+        b.push_back(Kwota(kwota, page, row, 1, numerowany(t, kwota, "Wnioskowana kwota")));
+        b.push_back(Przycisk(kwota, page, row, 1, "WstawPozytekBtn", "»"));
+    }
+    b.push_back(Etykieta("lblNazwaOpp", page, row, 2, "Nazwa OPP:"));
+    b.push_back(Etykieta("FNazwaOpp", page, row, 3, ""));
+    return row + 1;
+}
+
+void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opis, int span) {
+    t.boxes.push_back(Kwota(n, page, row, col, numerowany(t, n, opis)).Kropki().Span(span));
+    t.boxes.push_back(Etykieta(tekst(t, "lbl" + std::to_string(n)), page, row, col, "", n));
+}
+
+int miesiace(BoxTable& t, int page, int row, int pierwsze) {
+    static const char* const nazwy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
+                                        "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+    for (int m = 0; m < 12; ++m)
+        t.boxes.push_back(Zlote(pierwsze + m, page, row + m / 4, m % 4, numerowany(t, pierwsze + m, nazwy[m])));
+    return row + 3;
+}
+
+int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(page, row, naglowek));
+    b.push_back(Tekst(cel, page, row + 1, 0, numerowany(t, cel, "Cel szczegółowy 1,5%"))
+                    .Nazwa("FCelSzczeg").Span(2).Dlugosc(80));
+    b.push_back(Kratki(cel + 1, page, row + 1, 2, numerowany(t, cel + 1, "Zgoda na przekazanie danych organizacji"),
+                       "Wyrażam zgodę")
+                    .Nazwa("FZgodaOPP").Span(2));
+    b.push_back(Tekst(cel + 2, page, row + 2, 0, numerowany(t, cel + 2, "Informacje uzupełniające"))
+                    .Nazwa("FDodatInfo").Span(4).Dlugosc(80));
+    return row + 3;
+}
+
+int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n) {
+    t.boxes.push_back(Naglowek(page, row, naglowek));
+    t.boxes.push_back(Tekst(n, page, row + 1, 0, numerowany(t, n, "Imię i nazwisko osoby reprezentującej podatnika"))
+                          .Nazwa("FPelnomocnik").Span(4).Dlugosc(80));
+    return row + 2;
+}
+
+DaneZeznania dane(std::function<TPitGL&()> pit, bool rodzajKorekty, bool adres) {
+    DaneZeznania d;
+    d.naglowek = NaglowekJednejOsoby();
+    d.uwagiNumerow = false;
+    d.slownikiAdresow = adres;
+    auto& z = d.znaczniki;
+    z.push_back({"F6_1", [pit] { return pit().CelPierwsze(); }, [pit](bool c) { pit().SetCelZloz(1, c); }});
+    z.push_back({"F6_2", [pit] { return pit().CelKorekta(); }, [pit](bool c) { pit().SetCelZloz(2, c); }});
+    if (rodzajKorekty) {
+        z.push_back({"F7_1", [pit] { return pit().RodzKorekty1(); }, [pit](bool c) { pit().SetRodzKorekty(1, c); }});
+        z.push_back({"F7_2", [pit] { return pit().RodzKorekty2(); }, [pit](bool c) { pit().SetRodzKorekty(2, c); }});
+    }
+    return d;
+}
+
+Znacznik znacznik(std::string_view nazwa, std::function<bool&()> pole) {
+    return {std::string(nazwa), [pole] { return pole(); }, [pole](bool c) { pole() = c; }};
+}
+
+}  // namespace kalvar::jednaOsoba

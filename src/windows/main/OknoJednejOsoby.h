@@ -1,0 +1,70 @@
+#pragma once
+// What the windows of the forms of one person share (PIT-38, PIT-39, PIT-16A, DSF-1, PIT-OP):
+// the rows of their box tables that every such form lays out alike (the identifier and the
+// year, the tax office with the purpose and the correction kind, the person, the request for
+// the public-benefit organisation, the signature) and the frame's data of such a window (a
+// header whose controls carry no prefix, the ticks of the purpose and the correction kind, the
+// warning grid bound).
+//
+// The table helpers add their rows from `row` on and answer the next free row.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "shell/kit/BoxTable.h"
+#include "windows/frame/OknoZeznania.h"
+
+class TPitGL;
+
+namespace kalvar::jednaOsoba {
+
+inline constexpr std::string_view kMaskaNipPesel = "99999999999;0;_";
+inline constexpr std::string_view kMaskaNip = "9999999999;0;_";
+
+// Box 1, the identifier (mask and length given), and box 4, the year "FRok", on page 1.
+int identyfikator(BoxTable& t, int row, std::string_view opis, std::string_view maska, int dlugosc);
+
+// Part A on page 1: the tax office (box 5), the purpose (box 6: "F6_1", "F6_2" with the
+// reason button) and, where the form has one, the correction kind (box 7: "F7_1", "F7_2").
+int miejsceICel(BoxTable& t, int row, std::string_view naglowek, std::string_view urzad, std::string_view cel,
+                bool rodzajKorekty);
+
+// The person from box p on page 1 under the heading: surname, first name and birth date with
+// the picker "WyborPodBtn" (and "Pod_DataZPeselBtn" when asked), then, with an address, the
+// nine address boxes (the country with "WstawDomBtn" when asked).
+struct Osoba {
+    bool adres = true;
+    bool dataZPesel = true;
+    bool adresDomyslny = true;
+};
+int osoba(BoxTable& t, int row, std::string_view naglowek, int p, Osoba jak);
+
+// The request for the public-benefit organisation on the page: the KRS number "FNumerOPP" with
+// "OppBtn" and the organisation's name "FNazwaOpp", and the amount "F" + kwota with
+// "WstawPozytekBtn" when the form has one (kwota above 0).
+int opp(BoxTable& t, int page, int row, std::string_view naglowek, int krs, int kwota);
+
+// A box whose edit "F" + n holds the part the user types, with its "..." and the label "lbl" + n
+// of the whole beneath it (OpcjeOkna::pola2).
+void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opis, int span = 1);
+
+// The flat-rate taxes of the twelve months, whole złoty, from box `pierwsze` on, four a row.
+int miesiace(BoxTable& t, int page, int row, int pierwsze);
+
+// The additional information of the request: the specific purpose (box cel), the consent
+// "FZgodaOPP" (cel + 1) and the additional information "FDodatInfo" (cel + 2).
+int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel);
+
+// The signature part: the person representing the taxpayer "FPelnomocnik" in box n.
+int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n);
+
+// The frame's data of a one-person window: the header without prefixes, the purpose ticks and,
+// when asked, those of the correction kind, no remark on the KRS number, IBAN and SWIFT code;
+// the address dictionaries when the form has an address. `pit` reaches the window's model once
+// the window exists.
+DaneZeznania dane(std::function<TPitGL&()> pit, bool rodzajKorekty, bool adres);
+
+// The ticks of a yes/no field of the model: the check box shows it and sets it.
+Znacznik znacznik(std::string_view nazwa, std::function<bool&()> pole);
+
+}  // namespace kalvar::jednaOsoba
