@@ -14,7 +14,7 @@ class Connection;
 
 struct TKrajWiersz {
   std::string Kod;    // at most 20 characters
-  std::string Nazwa;  // at most 20 characters
+  std::string Nazwa;  // at most 100 characters: every name of the ministry's lists whole
 };
 
 struct TWojewWiersz {
@@ -29,7 +29,9 @@ struct TImieWiersz {
 class Tdic {
 public:
   static constexpr std::size_t KodSzer = 20;
-  static constexpr std::size_t NazwaSzer = 20;
+  // Completion puts these names into the forms, where only a name exactly as the ministry's
+  // list writes it passes verification: a cut name ("DEMOKRATYCZNA REPUBL") never would.
+  static constexpr std::size_t NazwaSzer = 100;
   static constexpr std::size_t WojewSzer = 30;
   static constexpr std::size_t ImieSzer = 30;
   static constexpr std::size_t PlecSzer = 1;

@@ -194,9 +194,10 @@ TEST_F(Dictionaries, FixtureListsAndLookUps) {
   EXPECT_EQ(refills, 1);
   EXPECT_TRUE(messages.empty());
 
-  // The lists keep whole names; the tables cut them to 20 characters.
+  // The tables keep whole names too: completion from them must give a name the list knows.
   EXPECT_EQ(ListaKrajow[3].Nazwa, "DEMOKRATYCZNA REPUBLIKA KONGA");
-  EXPECT_EQ(dic().Kraje[3].Nazwa, "DEMOKRATYCZNA REPUBL");
+  EXPECT_EQ(dic().Kraje[3].Nazwa, "DEMOKRATYCZNA REPUBLIKA KONGA");
+  EXPECT_EQ(KodKraju(dic().Kraje[3].Nazwa), "CD");
   // A character the database cannot store becomes "?".
   EXPECT_EQ(ListaKrajow[4].Nazwa, "ZNAK SPOZA 1250 ?");
 
