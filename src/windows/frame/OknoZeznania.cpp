@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <exception>
+#include <stdexcept>
 
 #include "core/Bledy.h"
 #include "core/Globals.h"
@@ -80,12 +81,17 @@ void ustawTekstKontrolki(QWidget* w, const std::string& t) {
     }
 }
 
+TPitGL& zeznanie(ModelOkna& m) {
+    if (!m.Zeznanie()) throw std::logic_error("TOknoZeznania: the model is not a main return's");
+    return *m.Zeznanie();
+}
+
 }  // namespace
 
 TOknoZeznania::TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
                              QWidget* parent)
     : TOknoFormularza(std::move(opis), std::move(model), std::move(opcje), parent),
-      pit_(*modelOkna().Zeznanie()),
+      pit_(zeznanie(modelOkna())),
       dane_(std::move(dane)) {
     // The taxpayer's header boxes and the tax office are typed in.
     for (PoleNaglowka p : {PoleNaglowka::NipPes, PoleNaglowka::Urzad, PoleNaglowka::Nazwisko, PoleNaglowka::Imie,
