@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <exception>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/Bledy.h"
@@ -21,7 +22,10 @@
 #include "shell/Uzupelnianie.h"
 #include "shell/Wybory.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/ListHooks.h"
+#include "core/storage/dm.h"
+#include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/SkladkaFrm.h"
+#include "shell/dialogs/WyborPodat.h"
 #include "shell/widgets/ComboEdit.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/zz_EditCalc.h"
@@ -365,7 +369,7 @@ void TOknoZeznania::WyborZListy(TComboEdit* kontrolka) {
                 pit_.SetBankKraj(ss(WyborKrajZagr->WybranaNazwa));
             break;
         case PoleNaglowka::Waluta:
-            PokazNiedostepne();
+            if (WyborWaluta && WyborWaluta->Wybierz(tekst) == mrOk) pit_.SetWaluta(ss(WyborWaluta->WybranyKod));
             break;
         default:
             return;
@@ -457,13 +461,69 @@ void TOknoZeznania::PodlaczPrzyciski() {
     }
 }
 
-void TOknoZeznania::WyborPodatnika() { PokazNiedostepne(); }
+void TOknoZeznania::WyborPodatnika() {
+    if (!Wybor_Podat || Wybor_Podat->Wybierz(qs(pit_.Pod().Nazwisko)) != mrOk) return;
+    const recPodUpdate& p = Wybor_Podat->Wybrany;
+    pit_.SetNipPesPod(p.Nip_Pes_Pod);
+    pit_.SetNazwisko(1, p.Nazwisko_Pod);
+    pit_.SetImie(1, p.Imie_Pod);
+    pit_.SetDataUr(1, p.DataUr_Pod);
+    pit_.SetUrzad(p.Urzad);
+    UstawAdres(1, p);
+    PokazNaglowek();
+    PokazDaty();
+}
 
-void TOknoZeznania::WyborMalzonka() { PokazNiedostepne(); }
+void TOknoZeznania::WyborMalzonka() {
+    if (!Wybor_Mal || Wybor_Mal->Wybierz(qs(pit_.Mal().Nazwisko)) != mrOk) return;
+    const recPodUpdate& p = Wybor_Mal->Wybrany;
+    pit_.SetNipPesMal(p.Nip_Pes_Pod);
+    pit_.SetNazwisko(2, p.Nazwisko_Pod);
+    pit_.SetImie(2, p.Imie_Pod);
+    pit_.SetDataUr(2, p.DataUr_Pod);
+    // A widow's or widower's return gives no address of the late spouse.
+    UstawAdres(2, pit_.SposobWdowa() ? recPodUpdate{} : p);
+    PokazNaglowek();
+    PokazDaty();
+}
 
-void TOknoZeznania::Przyczyna() { PokazNiedostepne(); }
+void TOknoZeznania::UstawAdres(int osoba, const recPodUpdate& p) {
+    pit_.SetKraj(osoba, p.Kraj_Pod);
+    pit_.SetWojew(osoba, p.Wojew_Pod);
+    pit_.SetPowiat(osoba, p.Powiat_Pod);
+    pit_.SetGmina(osoba, p.Gmina_Pod);
+    pit_.SetUlica(osoba, p.Ulica_Pod);
+    pit_.SetPosesja(osoba, p.Posesja_Pod);
+    pit_.SetLokal(osoba, p.Lokal_Pod);
+    pit_.SetMiasto(osoba, p.Miasto_Pod);
+    pit_.SetKodPoczt(osoba, p.Kod_Poczt_Pod);
+}
 
-void TOknoZeznania::Skladki(int) { PokazNiedostepne(); }
+// The dialog stores the reason in the set; the open return takes it from there, so that what
+// it checks and writes is the reason just given.
+void TOknoZeznania::Przyczyna() {
+    if (!PrzyczynaFrm || PrzyczynaFrm->Edit(pit_.GetId()) != mrOk) return;
+    const auto zestaw = dm().Zestaw_Info(pit_.GetId());
+    std::vector<std::string> linie;
+    std::istringstream tekst(zestaw ? zestaw->getString("PRZYCZYNA") : std::string());
+    for (std::string linia; std::getline(tekst, linia);) {
+        if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+        linie.push_back(linia);
+    }
+    pit_.SetPrzyczyna(std::move(linie));
+}
+
+void TOknoZeznania::Skladki(int osoba) {
+    if (!SkladkaFrm) return;
+    const recKwota& zaplacone = osoba == 1 ? pit_.GetZaplSpolPod() : pit_.GetZaplSpolMal();
+    const int nr = osoba == 1 ? pit_.nr_Zapl_Spol_Pod() : pit_.nr_Zapl_Spol_Mal();
+    if (SkladkaFrm->Edit(zaplacone, pit_.GetId(), nr) != mrOk) return;
+    if (osoba == 1)
+        pit_.SetZaplSpolPod(SkladkaFrm->Kwota);
+    else
+        pit_.SetZaplSpolMal(SkladkaFrm->Kwota);
+    PokazKwoty();
+}
 
 void TOknoZeznania::WyborOPP() {
     QWidget* krs = KontrolkaPola(PoleNaglowka::NrKRS);

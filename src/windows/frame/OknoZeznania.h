@@ -19,6 +19,7 @@
 
 class QMenu;
 class TPitGL;
+struct recPodUpdate;
 
 namespace kalvar {
 
@@ -123,6 +124,7 @@ private:
     void Uzupelnianie();
     void WyborPodatnika();
     void WyborMalzonka();
+    void UstawAdres(int osoba, const recPodUpdate& p);
     void DataZPesel(int osoba);
     void AdresDomyslny();
     void Przyczyna();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,7 +32,12 @@
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
+#include "core/dictionaries/defListy.h"
+#include "shell/PickerDialog.h"
 #include "shell/Wybory.h"
+#include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/SkladkaFrm.h"
+#include "shell/dialogs/WyborPodat.h"
 #include "shell/widgets/ComboEdit.h"
 #include "shell/widgets/Krata.h"
 #include "shell/widgets/zz_EditCalc.h"
@@ -530,6 +536,101 @@ TEST_P(Pit37Okno, HeaderTextsAndTheInsertButtons) {
     EXPECT_EQ(m->GetPitD_Info(), "JAN NOWAK");
     EXPECT_EQ(m->GetTytulDolicz(), "DYWIDENDY");
     EXPECT_EQ(m->GetPelnomocnik(), "ADAM NOWAK");
+    EXPECT_TRUE(messages.empty());
+}
+
+// The dialogs of the window: persons from the register (a widow's or widower's spouse without
+// an address), the currency, the correction's reason (which the open return takes at once)
+// and the paid contributions.
+TEST_P(Pit37Okno, PersonsReasonContributionsAndCurrencyFromTheirDialogs) {
+    TWybor_Podat podatnicy;
+    TWybor_Mal malzonkowie;
+    TPrzyczynaFrm przyczyny;
+    TSkladkaFrm skladki;
+    TWyborWaluta waluty;
+    Wybor_Podat = &podatnicy, Wybor_Mal = &malzonkowie, PrzyczynaFrm = &przyczyny, SkladkaFrm = &skladki,
+    WyborWaluta = &waluty;
+    const kalvar::CodeList zapasWalut = ListaWalut;
+    ListaWalut = {{"EUR", "EURO"}, {"PLN", "ZŁOTY"}};
+    database().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, URZAD, MIASTO_POD, "
+                    "NAZWISKO_MAL, IMIE_MAL, MIASTO_MAL, ULICA_MAL) VALUES (" + std::to_string(zest) +
+                    ", '44051401359', 'ZIELIŃSKA', 'EWA', 'URZĄD SKARBOWY W RADOMIU', 'RADOM', 'ZIELIŃSKI', 'JAN', "
+                    "'KIELCE', 'LEŚNA')");
+    // The register's row of this test, chosen by its surname.
+    const auto wybierz = [&](const char* przycisk) {
+        runModal(
+            [&] {
+                QTest::mouseClick(K(przycisk), Qt::LeftButton);
+                return 0;
+            },
+            [](QWidget& w) {
+                auto& d = dynamic_cast<PickerDialog&>(w);
+                QTest::keyClicks(d.filterEdit(), "zieli");
+                QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+            });
+    };
+
+    for (const int sposob : {2, 1}) {
+        SCOPED_TRACE(sposob);
+        zest = ++ostatni;
+        zestaw(sposob);
+        otworz();
+        wybierz("WyborMalBtn");
+        EXPECT_EQ(okno->FPit.Mal().Nazwisko, "ZIELIŃSKI");
+        EXPECT_EQ(K<QLineEdit>("Mal_Imie")->text(), QStringLiteral("JAN"));
+        EXPECT_EQ(okno->FPit.Mal().Miasto, sposob == 2 ? "" : "KIELCE");
+        EXPECT_EQ(K<QLineEdit>("Mal_Ulica")->text().toStdString(), sposob == 2 ? "" : "LEŚNA");
+    }
+    wybierz("WyborPodBtn");
+    EXPECT_EQ(okno->FPit.Pod().Nazwisko, "ZIELIŃSKA");
+    EXPECT_EQ(okno->FPit.Pod().NipPes, "44051401359");
+    EXPECT_EQ(okno->FPit.GetUrzad(), "URZĄD SKARBOWY W RADOMIU");
+    EXPECT_EQ(K<QLineEdit>("Pod_Miasto")->text(), QStringLiteral("RADOM"));
+
+    runModal(
+        [&] {
+            K<TComboEdit>("FWaluta")->Button()->trigger();
+            return 0;
+        },
+        [](QWidget& w) {
+            auto& d = dynamic_cast<PickerDialog&>(w);
+            QTest::keyClicks(d.filterEdit(), "euro");
+            QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+        });
+    EXPECT_EQ(okno->FPit.GetWaluta(), "EUR");
+    EXPECT_EQ(K<QLineEdit>("FWaluta")->text(), QStringLiteral("EUR"));
+
+    QTest::mouseClick(K(wersja() == 29 ? "F10_2" : "F7_2"), Qt::LeftButton);
+    runModal(
+        [&] {
+            QTest::mouseClick(K("PrzyczynaBtn"), Qt::LeftButton);
+            return 0;
+        },
+        [](QWidget&) {
+            PrzyczynaFrm->EdPrzyczyna->setPlainText(QStringLiteral("Błąd w kwocie\nprzychodu"));
+            QTest::mouseClick(PrzyczynaFrm->findChild<QPushButton*>("PostBtn"), Qt::LeftButton);
+        });
+    EXPECT_EQ(okno->FPit.GetPrzyczyna(), (std::vector<std::string>{"Błąd w kwocie", "przychodu"}));
+    EXPECT_TRUE(okno->FPit.JestOrdZU());
+
+    activate(*okno);  // back from the dialogs, as the desktop gives the focus back
+    ASSERT_TRUE(okno->IdzDoPola(52));
+    type(F(52), "50 000");
+    runModal(
+        [&] {
+            QTest::mouseClick(K("sklSpolPod"), Qt::LeftButton);
+            return 0;
+        },
+        [](QWidget&) {
+            type(SkladkaFrm->EdKwota, "1 000");
+            QTest::mouseClick(SkladkaFrm->PostBtn, Qt::LeftButton);
+        });
+    EXPECT_EQ(okno->FPit.GetZaplSpolPod().Kwota.raw(), 1000 * kZl);
+    EXPECT_EQ(L(122), kwota("1 000,00"));
+    EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 50000 * kZl);  // typed before the dialog opened
+
+    Wybor_Podat = nullptr, Wybor_Mal = nullptr, PrzyczynaFrm = nullptr, SkladkaFrm = nullptr, WyborWaluta = nullptr;
+    ListaWalut = zapasWalut;
     EXPECT_TRUE(messages.empty());
 }
 
