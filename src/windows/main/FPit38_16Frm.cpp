@@ -133,7 +133,7 @@ const BoxTable& TabelaPit38_16() { return tabela(); }
 TPit38_16Frm::TPit38_16Frm(QWidget* parent)
     : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TPit38_16>>(),
                     [this] {
-                        kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, true, true);
+                        kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true);
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FKDR", [this]() -> bool& { return FPit.KdrPod; }));
                         d.kwotaZG = [this](int n) {

@@ -94,7 +94,7 @@ const BoxTable& TabelaPit39_12() { return tabela(); }
 TPit39_12Frm::TPit39_12Frm(QWidget* parent)
     : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TPit39_12>>(),
                     [this] {
-                        kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, true, true);
+                        kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true);
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
                         d.kwotaZG = [this](int n) {
                             const TKwotyZG39& zg = FPit.KwotyZG();

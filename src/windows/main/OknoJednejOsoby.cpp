@@ -12,13 +12,9 @@ using pit37::Etykieta;
 using pit37::Przycisk;
 using pit37::tekst;
 
-namespace {
-
 std::string_view numerowany(BoxTable& t, int n, std::string_view opis) {
     return tekst(t, std::to_string(n) + ". " + std::string(opis));
 }
-
-}  // namespace
 
 int identyfikator(BoxTable& t, int row, std::string_view opis, std::string_view maska, int dlugosc) {
     t.boxes.push_back(Pole(BoxKind::Masked, 1, 1, row, 0, numerowany(t, 1, opis))
@@ -80,25 +76,30 @@ void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opi
     t.boxes.push_back(Etykieta(tekst(t, "lbl" + std::to_string(n)), page, row, col, "", n));
 }
 
+std::string_view nazwaMiesiaca(int m) {
+    static constexpr std::string_view nazwy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
+                                                 "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+    return m >= 1 && m <= 12 ? nazwy[m - 1] : std::string_view();
+}
+
 int miesiace(BoxTable& t, int page, int row, int pierwsze) {
-    static const char* const nazwy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
-                                        "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
     for (int m = 0; m < 12; ++m)
-        t.boxes.push_back(Zlote(pierwsze + m, page, row + m / 4, m % 4, numerowany(t, pierwsze + m, nazwy[m])));
+        t.boxes.push_back(Zlote(pierwsze + m, page, row + m / 4, m % 4, numerowany(t, pierwsze + m, nazwaMiesiaca(m + 1))));
     return row + 3;
 }
 
-int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel) {
+int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel, std::string_view zgoda,
+                  bool dodatkowe) {
     auto& b = t.boxes;
-    b.push_back(Naglowek(page, row, naglowek));
-    b.push_back(Tekst(cel, page, row + 1, 0, numerowany(t, cel, "Cel szczegółowy 1,5%"))
+    if (!naglowek.empty()) b.push_back(Naglowek(page, row++, naglowek));
+    b.push_back(Tekst(cel, page, row, 0, numerowany(t, cel, "Cel szczegółowy 1,5%"))
                     .Nazwa("FCelSzczeg").Span(2).Dlugosc(80));
-    b.push_back(Kratki(cel + 1, page, row + 1, 2, numerowany(t, cel + 1, "Zgoda na przekazanie danych organizacji"),
-                       "Wyrażam zgodę")
+    b.push_back(Kratki(cel + 1, page, row, 2, numerowany(t, cel + 1, "Zgoda na przekazanie danych organizacji"), zgoda)
                     .Nazwa("FZgodaOPP").Span(2));
-    b.push_back(Tekst(cel + 2, page, row + 2, 0, numerowany(t, cel + 2, "Informacje uzupełniające"))
+    if (!dodatkowe) return row + 1;
+    b.push_back(Tekst(cel + 2, page, row + 1, 0, numerowany(t, cel + 2, "Informacje uzupełniające"))
                     .Nazwa("FDodatInfo").Span(4).Dlugosc(80));
-    return row + 3;
+    return row + 2;
 }
 
 int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n) {
@@ -108,15 +109,16 @@ int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n) {
     return row + 2;
 }
 
-DaneZeznania dane(std::function<TPitGL&()> pit, bool rodzajKorekty, bool adres) {
+DaneZeznania dane(std::function<TPitGL&()> pit, Cel cel, bool adres) {
     DaneZeznania d;
     d.naglowek = NaglowekJednejOsoby();
     d.uwagiNumerow = false;
     d.slownikiAdresow = adres;
+    if (cel == Cel::Brak) return d;
     auto& z = d.znaczniki;
     z.push_back({"F6_1", [pit] { return pit().CelPierwsze(); }, [pit](bool c) { pit().SetCelZloz(1, c); }});
     z.push_back({"F6_2", [pit] { return pit().CelKorekta(); }, [pit](bool c) { pit().SetCelZloz(2, c); }});
-    if (rodzajKorekty) {
+    if (cel == Cel::ZlozenieIKorekta) {
         z.push_back({"F7_1", [pit] { return pit().RodzKorekty1(); }, [pit](bool c) { pit().SetRodzKorekty(1, c); }});
         z.push_back({"F7_2", [pit] { return pit().RodzKorekty2(); }, [pit](bool c) { pit().SetRodzKorekty(2, c); }});
     }

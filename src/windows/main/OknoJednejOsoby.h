@@ -21,6 +21,9 @@ namespace kalvar::jednaOsoba {
 inline constexpr std::string_view kMaskaNipPesel = "99999999999;0;_";
 inline constexpr std::string_view kMaskaNip = "9999999999;0;_";
 
+// The label of box n ("n. opis"), kept by the table.
+std::string_view numerowany(BoxTable& t, int n, std::string_view opis);
+
 // Box 1, the identifier (mask and length given), and box 4, the year "FRok", on page 1.
 int identyfikator(BoxTable& t, int row, std::string_view opis, std::string_view maska, int dlugosc);
 
@@ -48,21 +51,29 @@ int opp(BoxTable& t, int page, int row, std::string_view naglowek, int krs, int 
 // of the whole beneath it (OpcjeOkna::pola2).
 void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opis, int span = 1);
 
+// The name of month m (1..12), as a form's rows read it ("Styczeń").
+std::string_view nazwaMiesiaca(int m);
+
 // The flat-rate taxes of the twelve months, whole złoty, from box `pierwsze` on, four a row.
 int miesiace(BoxTable& t, int page, int row, int pierwsze);
 
-// The additional information of the request: the specific purpose (box cel), the consent
-// "FZgodaOPP" (cel + 1) and the additional information "FDodatInfo" (cel + 2).
-int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel);
+// The additional information of the request under the heading (none when empty): the specific
+// purpose (box cel), the consent "FZgodaOPP" (cel + 1, with its caption) and, when asked, the
+// additional information "FDodatInfo" (cel + 2).
+int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel,
+                  std::string_view zgoda = "Wyrażam zgodę", bool dodatkowe = true);
 
 // The signature part: the person representing the taxpayer "FPelnomocnik" in box n.
 int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n);
 
-// The frame's data of a one-person window: the header without prefixes, the purpose ticks and,
-// when asked, those of the correction kind, no remark on the KRS number, IBAN and SWIFT code;
-// the address dictionaries when the form has an address. `pit` reaches the window's model once
-// the window exists.
-DaneZeznania dane(std::function<TPitGL&()> pit, bool rodzajKorekty, bool adres);
+// The ticks of the purpose a form has: none, the purpose (box 6), or the purpose and the
+// correction kind (box 7).
+enum class Cel { Brak, Zlozenie, ZlozenieIKorekta };
+
+// The frame's data of a one-person window: the header without prefixes, the ticks of the
+// purpose, no remark on the KRS number, IBAN and SWIFT code; the address dictionaries when the
+// form has an address. `pit` reaches the window's model once the window exists.
+DaneZeznania dane(std::function<TPitGL&()> pit, Cel cel, bool adres);
 
 // The ticks of a yes/no field of the model: the check box shows it and sets it.
 Znacznik znacznik(std::string_view nazwa, std::function<bool&()> pole);

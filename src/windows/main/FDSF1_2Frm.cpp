@@ -1,0 +1,103 @@
+#include "windows/main/FDSF1_2Frm.h"
+
+#include <QLabel>
+#include <string>
+
+#include "core/Deklar.h"
+#include "model/basic/uDSF1_2.h"
+#include "shell/kit/FormKit.h"
+#include "shell/sets/FormWindows.h"
+#include "windows/main/OknoJednejOsoby.h"
+#include "windows/main/TabelaPit37.h"
+
+namespace kalvar {
+
+namespace {
+
+using namespace jednaOsoba;
+using pit37::Etykieta;
+
+BoxTable zbudujTabele() {
+    BoxTable t{form::DSF1, 2, {{"Strona &1", {{1, 29}}}, {"Strona &2", {}}}, {}};
+    auto& b = t.boxes;
+
+    int r = identyfikator(t, 0, "Identyfikator podatkowy NIP / numer PESEL składającego", kMaskaNipPesel, 11);
+    r = miejsceICel(t, r, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI",
+                    "Urząd skarbowy, do którego adresowana jest deklaracja",
+                    "1. złożenie deklaracji|2. korekta deklaracji", true);
+    r = osoba(t, r, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA SKŁADAJĄCEGO", 8,
+              {.adres = true, .dataZPesel = false, .adresDomyslny = false});
+
+    b.push_back(Naglowek(1, r, "C. OBLICZENIE DANINY SOLIDARNOŚCIOWEJ"));
+    b.push_back(Kwota(20, 1, r + 1, 0, "20. Suma dochodów").Span(2));
+    b.push_back(Kwota(21, 1, r + 1, 2, "21. Kwoty, o których mowa w art. 30f ust. 5 ustawy").Span(2));
+    b.push_back(Kwota(22, 1, r + 2, 0,
+                      "22. Składki na ubezpieczenia społeczne i zdrowotne odliczane od dochodów z poz. 20")
+                    .Span(2));
+    b.push_back(Wyliczone(23, 1, r + 2, 2, "23. Dochody po odliczeniach").Span(2));
+    b.push_back(Wyliczone(24, 1, r + 3, 0, "24. Podstawa obliczenia daniny").Span(2));
+    b.push_back(Wyliczone(25, 1, r + 3, 2, "25. Danina").Span(2));
+    b.push_back(Kwota(26, 1, r + 4, 0, "26. Podatek zapłacony za granicą").Span(2));
+    b.push_back(Wyliczone(27, 1, r + 4, 2, "27. Danina do zapłaty").Span(2));
+    podpis(t, 1, r + 5, "D. PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", 29);
+
+    // Page 2: how the levy is worked out, the boxes of part C in turn.
+    b.push_back(Naglowek(2, 0, "Objaśnienia"));
+    const char* const objasnienia[] = {
+        "Poz. 4: rok, w którym danina jest należna – rok następujący po roku podatkowym.",
+        "Poz. 23: kwota z poz. 20 pomniejszona o kwoty z poz. 21 i 22, nie mniej niż 0.",
+        "Poz. 24: nadwyżka kwoty z poz. 23 ponad 1 000 000 zł, w pełnych złotych.",
+        "Poz. 25: 4% kwoty z poz. 24.",
+        "Poz. 27: kwota z poz. 25 pomniejszona o podatek zapłacony za granicą z poz. 26, nie mniej niż 0, "
+        "w pełnych złotych.",
+    };
+    int w = 1;
+    for (const char* o : objasnienia)
+        b.push_back(Etykieta(pit37::tekst(t, "lblObjasnienie" + std::to_string(w)), 2, w, 0, o).Span(4)), ++w;
+    return t;
+}
+
+const BoxTable& tabela() {
+    static const BoxTable t = zbudujTabele();
+    return t;
+}
+
+const bool tabelaZarejestrowana = registerBoxTable(form::DSF1, 2, tabela);
+const bool oknoZarejestrowane = RejestrujOkno<TDSF1_2Frm>(form::DSF1, "2");
+
+OpisOkna opis() {
+    OpisOkna o;
+    o.tabela = &tabela();
+    o.klasa = "TDSF1_2Frm";
+    o.ostatniePole = 29;
+    o.wprowadzane = {{20, 22}, {26, 26}, {29, 29}};
+    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {29, "FPelnomocnik"}};
+    o.kwoty = {{20, 22}, {26, 26}};
+    o.pokazywane = {{20, 27}};
+    o.stronyKolka = {1};
+    return o;
+}
+
+OpcjeOkna opcje() {
+    OpcjeOkna o;
+    o.tylkoZmienione = false;
+    o.ostrzezenia = true;
+    return o;
+}
+
+}  // namespace
+
+const BoxTable& TabelaDSF1_2() { return tabela(); }
+
+}  // namespace kalvar
+
+TDSF1_2Frm::TDSF1_2Frm(QWidget* parent)
+    : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TDSF1_2>>(),
+                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true), kalvar::opcje(),
+                    parent),
+      FPit(static_cast<TCustDSF&>(pit())) {}
+
+// The levy is due in the year after the tax year: that year stands in box 4.
+void TDSF1_2Frm::PokazWlasne() {
+    if (auto* rok = kit().control<QLabel>("FRok")) rok->setText(QString::number(FPit.RokDaniny()));
+}

@@ -1,0 +1,86 @@
+#include "windows/main/FPit16A_13Frm.h"
+
+#include <string>
+
+#include "core/Deklar.h"
+#include "model/basic/uPit16A_13.h"
+#include "shell/sets/FormWindows.h"
+#include "windows/main/OknoJednejOsoby.h"
+#include "windows/main/TabelaPit37.h"
+
+namespace kalvar {
+
+namespace {
+
+using namespace jednaOsoba;
+using pit37::Etykieta;
+using pit37::tekst;
+
+// The first box of the months: month m's paid contribution is box 8 + 2m, its deducted one
+// the next.
+constexpr int kPierwsze = 10;
+constexpr int kOstatnie = 33;
+
+BoxTable zbudujTabele() {
+    BoxTable t{form::PIT16A, 13, {{"Strona &1", {{1, 35}}}}, {}};
+    auto& b = t.boxes;
+
+    int r = identyfikator(t, 0, "Identyfikator podatkowy NIP podatnika", kMaskaNip, 10);
+    r = miejsceICel(t, r, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI",
+                    "Urząd skarbowy, do którego adresowana jest deklaracja",
+                    "1. złożenie deklaracji|2. korekta deklaracji", false);
+    r = osoba(t, r, "B. DANE IDENTYFIKACYJNE PODATNIKA", 7, {.adres = false, .dataZPesel = false, .adresDomyslny = false});
+
+    b.push_back(Naglowek(1, r, "C. SKŁADKA NA UBEZPIECZENIE ZDROWOTNE ZAPŁACONA I ODLICZONA OD PODATKU"));
+    b.push_back(Etykieta("lblMiesiac", 1, r + 1, 0, "Miesiąc").Span(2));
+    b.push_back(Etykieta("lblZaplacona", 1, r + 1, 2, "Składka zapłacona"));
+    b.push_back(Etykieta("lblOdliczona", 1, r + 1, 3, "Składka odliczona od podatku"));
+    for (int m = 1; m <= 12; ++m) {
+        const int n = kPierwsze + 2 * (m - 1);
+        const int w = r + 1 + m;
+        b.push_back(Etykieta(tekst(t, "lblMiesiac" + std::to_string(m)), 1, w, 0, nazwaMiesiaca(m)).Span(2));
+        b.push_back(Kwota(n, 1, w, 2, numerowany(t, n, "Zapłacona")));
+        b.push_back(Kwota(n + 1, 1, w, 3, numerowany(t, n + 1, "Odliczona")));
+    }
+    podpis(t, 1, r + 14, "D. PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA", 35);
+    return t;
+}
+
+const BoxTable& tabela() {
+    static const BoxTable t = zbudujTabele();
+    return t;
+}
+
+const bool tabelaZarejestrowana = registerBoxTable(form::PIT16A, 13, tabela);
+const bool oknoZarejestrowane = RejestrujOkno<TPit16A_13Frm>(form::PIT16A, "13");
+
+OpisOkna opis() {
+    OpisOkna o;
+    o.tabela = &tabela();
+    o.klasa = "TPit16A_13Frm";
+    o.ostatniePole = 35;
+    o.wprowadzane = {{kPierwsze, kOstatnie}, {35, 35}};
+    o.stale = {{6, "F6_1"}, {35, "FPelnomocnik"}};
+    o.kwoty = {{kPierwsze, kOstatnie}};
+    o.pokazywane = {{kPierwsze, kOstatnie}};
+    return o;
+}
+
+OpcjeOkna opcje() {
+    OpcjeOkna o;
+    o.tylkoZmienione = false;
+    o.ostrzezenia = true;
+    o.zapiszDomyslny = true;
+    return o;
+}
+
+}  // namespace
+
+const BoxTable& TabelaPit16A_13() { return tabela(); }
+
+}  // namespace kalvar
+
+TPit16A_13Frm::TPit16A_13Frm(QWidget* parent)
+    : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TPit16A_13>>(),
+                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::Zlozenie, false), kalvar::opcje(),
+                    parent) {}

@@ -1,0 +1,73 @@
+#include "windows/main/FPitOPFrm.h"
+
+#include <string>
+
+#include "core/Deklar.h"
+#include "model/basic/custPitOP.h"
+#include "windows/main/OknoJednejOsoby.h"
+
+namespace kalvar {
+
+using namespace jednaOsoba;
+
+BoxTable TabelaPitOP(const WersjaOknaPitOP& w) {
+    BoxTable t{form::PITOP, w.wersja, {{"Strona &1", {{1, w.podpis}}}}, {}};
+    auto& b = t.boxes;
+
+    b.push_back(Naglowek(1, 0, w.tytul).Nazwa("TytulLbl"));
+    int r = identyfikator(t, 1, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
+    b.push_back(Naglowek(1, r, "A. MIEJSCE SKŁADANIA OŚWIADCZENIA"));
+    b.push_back(Pole(BoxKind::Combo, 5, 1, r + 1, 0, "5. Urząd skarbowy, do którego adresowane jest oświadczenie")
+                    .Nazwa("FUrzad").Span(4).Dlugosc(60));
+    r = osoba(t, r + 2, "B. DANE IDENTYFIKACYJNE PODATNIKA", 6, {.adres = false, .dataZPesel = true, .adresDomyslny = false});
+    r = opp(t, 1, r, "C. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 9, 0);
+    r = informacjeOPP(t, 1, r, "", 10, w.zgoda, w.informacjeDodatkowe);
+    b.push_back(Naglowek(1, r, "D. WYCOFANIE ZGODY NA PRZEKAZANIE 1,5% PODATKU NALEŻNEGO"));
+    b.push_back(Kratki(w.wycofanie, 1, r + 1, 0,
+                       numerowany(t, w.wycofanie, "Wycofuję zgodę na przekazanie 1,5% podatku należnego"), "1. tak")
+                    .Nazwa("FWycofanie").Span(4));
+    r += 2;
+    if (w.kontakt > 0) {
+        b.push_back(Naglowek(1, r, "E. DANE KONTAKTOWE"));
+        b.push_back(Tekst(w.kontakt, 1, r + 1, 0, numerowany(t, w.kontakt, "Telefon")).Nazwa("FTelefon").Span(2));
+        b.push_back(Tekst(w.kontakt + 1, 1, r + 1, 2, numerowany(t, w.kontakt + 1, "E-mail")).Nazwa("FEmail").Span(2));
+        r += 2;
+    }
+    podpis(t, 1, r,
+           w.kontakt > 0 ? "F. PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA"
+                         : "E. PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA",
+           w.podpis);
+    return t;
+}
+
+OpisOkna OpisPitOP(const WersjaOknaPitOP& w, const BoxTable& tabela) {
+    OpisOkna o;
+    o.tabela = &tabela;
+    o.klasa = w.klasa;
+    o.ostatniePole = w.podpis;
+    o.wprowadzane = {{9, 10}, {w.podpis, w.podpis}};
+    if (w.informacjeDodatkowe) o.wprowadzane.push_back({12, 12});
+    if (w.kontakt > 0) o.wprowadzane.push_back({w.kontakt, w.kontakt + 1});
+    // The withdrawal's square has no entry: a finding on it leads nowhere.
+    o.stale = {{11, "FZgodaOPP"}, {w.podpis, "FPelnomocnik"}};
+    return o;
+}
+
+TPitOPFrm::TPitOPFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent)
+    : TOknoZeznania(opis, std::move(model),
+                    [this] {
+                        DaneZeznania d = jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, Cel::Brak, false);
+                        d.uwagaKwotyOPP = false;
+                        d.znaczniki.push_back(znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
+                        d.znaczniki.push_back(znacznik("FWycofanie", [this]() -> bool& { return FPit.Wycofanie; }));
+                        return d;
+                    }(),
+                    [] {
+                        OpcjeOkna o;
+                        o.ostrzezenia = true;
+                        return o;
+                    }(),
+                    parent),
+      FPit(static_cast<TCustPitOP&>(pit())) {}
+
+}  // namespace kalvar
