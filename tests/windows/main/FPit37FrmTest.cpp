@@ -458,29 +458,59 @@ TEST_P(Pit37Okno, FirstNamesCompleteAsTheyAreTyped) {
     imiona = zapas;
 }
 
-// Picked from a list: a cancelled picker changes nothing; the bank's country comes from the
-// list of foreign countries.
-TEST_P(Pit37Okno, BankCountryPickerCancelledChangesNothing) {
+// Picked from a list: the office, the bank's country (from the foreign countries) and the
+// organisation reach the model and the window; a cancelled picker changes nothing.
+TEST_P(Pit37Okno, PickersOfTheOfficeTheBanksCountryAndTheOrganisation) {
+    const kalvar::CodeList zapas[] = {ListaKrajowZagr, ListaUrzedow};
+    ListaKrajowZagr = {{"DE", "NIEMCY"}, {"FR", "FRANCJA"}};
+    ListaUrzedow = {{"1471", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU"}};
+    TWyborKrajZagr kraje;
+    TWyborUrzad urzedy;
+    TOppFrm organizacje;
+    organizacje.Wypelnij({{"0000012345", "FUNDACJA POMOCY DZIECIOM", "MAZOWIECKIE", "WARSZAWA"}});
+    WyborKrajZagr = &kraje, WyborUrzad = &urzedy, OppFrm = &organizacje;
     zestaw(0);
-    TWyborKrajZagr picker;
-    WyborKrajZagr = &picker;
     otworz();
-    auto* kraj = K<TComboEdit>("FBank_Kraj");
-    type(kraj, "niemcy");
-    tab();
-    ASSERT_EQ(okno->FPit.GetBankKraj(), "NIEMCY");
-    const auto wybierz = [&](std::function<void(QWidget&)> krok) {
+    const auto wybierz = [&](QWidget* przycisk, const char* filtr, bool wybor) {
         runModal(
             [&] {
-                kraj->Button()->trigger();
+                if (auto* c = qobject_cast<TComboEdit*>(przycisk))
+                    c->Button()->trigger();
+                else
+                    QTest::mouseClick(przycisk, Qt::LeftButton);
                 return 0;
             },
-            krok);
+            [&](QWidget& w) {
+                auto& d = dynamic_cast<PickerDialog&>(w);
+                QTest::keyClicks(d.filterEdit(), filtr);
+                if (wybor)
+                    QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+                else
+                    QTest::keyClick(&w, Qt::Key_Escape);
+            });
+        activate(*okno);
     };
-    wybierz([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    auto* kraj = K<TComboEdit>("FBank_Kraj");
+    wybierz(kraj, "niem", true);
     EXPECT_EQ(okno->FPit.GetBankKraj(), "NIEMCY");
     EXPECT_EQ(kraj->text(), QStringLiteral("NIEMCY"));
-    WyborKrajZagr = nullptr;
+    wybierz(kraj, "fra", false);
+    EXPECT_EQ(okno->FPit.GetBankKraj(), "NIEMCY");
+    EXPECT_EQ(kraj->text(), QStringLiteral("NIEMCY"));
+
+    wybierz(K("FUrzad"), "gda", true);
+    EXPECT_EQ(okno->FPit.GetUrzad(), "PIERWSZY URZĄD SKARBOWY W GDAŃSKU");
+    EXPECT_EQ(K<QLineEdit>("FUrzad")->text(), QStringLiteral("PIERWSZY URZĄD SKARBOWY W GDAŃSKU"));
+
+    ASSERT_TRUE(okno->IdzDoPola(147));  // the button stands on the organisation's page
+    wybierz(K("OppBtn"), "fundacja", true);
+    EXPECT_EQ(okno->FPit.GetNrKRS(), "0000012345");
+    EXPECT_EQ(K<QLineEdit>("FNrKRS")->text(), QStringLiteral("0000012345"));
+    EXPECT_EQ(QApplication::focusWidget(), F(148));
+
+    WyborKrajZagr = nullptr, WyborUrzad = nullptr, OppFrm = nullptr;
+    ListaKrajowZagr = zapas[0], ListaUrzedow = zapas[1];
+    EXPECT_TRUE(messages.empty());
 }
 
 // Header texts go to the model's setters when left and come back as the model keeps them, with
