@@ -469,7 +469,7 @@ void TOknoZeznania::WyborPodatnika() {
     pit_.SetImie(1, p.Imie_Pod);
     pit_.SetDataUr(1, p.DataUr_Pod);
     pit_.SetUrzad(p.Urzad);
-    UstawAdres(1, p);
+    if (dane_.adresZWyboru) UstawAdres(1, p);
     PokazNaglowek();
     PokazDaty();
 }

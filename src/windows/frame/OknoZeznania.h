@@ -74,6 +74,9 @@ struct DaneZeznania {
     std::function<Currency(int n)> kwotaZG;
     // Address dictionaries opened for the completion (the first names are always opened).
     bool slownikiAdresow = true;
+    // The taxpayer picked from the register brings the address too (a form without an address
+    // takes the identifier, names, birth date and tax office alone).
+    bool adresZWyboru = true;
 };
 
 class TOknoZeznania : public TOknoFormularza {

@@ -114,6 +114,7 @@ DaneZeznania dane(std::function<TPitGL&()> pit, Cel cel, bool adres) {
     d.naglowek = NaglowekJednejOsoby();
     d.uwagiNumerow = false;
     d.slownikiAdresow = adres;
+    d.adresZWyboru = adres;
     if (cel == Cel::Brak) return d;
     auto& z = d.znaczniki;
     z.push_back({"F6_1", [pit] { return pit().CelPierwsze(); }, [pit](bool c) { pit().SetCelZloz(1, c); }});

@@ -72,7 +72,8 @@ enum class Cel { Brak, Zlozenie, ZlozenieIKorekta };
 
 // The frame's data of a one-person window: the header without prefixes, the ticks of the
 // purpose, no remark on the KRS number, IBAN and SWIFT code; the address dictionaries when the
-// form has an address. `pit` reaches the window's model once the window exists.
+// form has an address, and the address of a taxpayer picked from the register only then. `pit`
+// reaches the window's model once the window exists.
 DaneZeznania dane(std::function<TPitGL&()> pit, Cel cel, bool adres);
 
 // The ticks of a yes/no field of the model: the check box shows it and sets it.

@@ -13,7 +13,9 @@
 #include "core/StrFun.h"
 #include "core/dictionaries/defListy.h"
 #include "model/basic/uPit16A_13.h"
+#include "shell/PickerDialog.h"
 #include "shell/Wybory.h"
+#include "shell/dialogs/WyborPodat.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
 #include "shell/widgets/ComboEdit.h"
@@ -126,6 +128,33 @@ TEST_F(Pit16AOkno, OfficePickedIsStoredWhenSavedAtOnce) {
     EXPECT_EQ(zapisany()->GetUrzad(), "URZĄD SKARBOWY W BOLESŁAWCU");
     WyborUrzad = nullptr;
     ListaUrzedow = urzedy;
+}
+
+// The taxpayer from the register: the form has no address, so the address stays out of it.
+TEST_F(Pit16AOkno, TaxpayerFromTheRegisterWithoutTheAddress) {
+    TWybor_Podat podatnicy;
+    Wybor_Podat = &podatnicy;
+    database().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, URZAD, MIASTO_POD, ULICA_POD) "
+                    "VALUES (" + std::to_string(zest) + ", '5260250995', 'WIŚNIEWSKA', 'EWA', "
+                    "'URZĄD SKARBOWY W RADOMIU', 'RADOM', 'LEŚNA')");
+    otworz();
+    runModal(
+        [&] {
+            QTest::mouseClick(okno->kit().control("WyborPodBtn"), Qt::LeftButton);
+            return 0;
+        },
+        [](QWidget& w) {
+            auto& d = dynamic_cast<PickerDialog&>(w);
+            QTest::keyClicks(d.filterEdit(), "niewska");
+            QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+        });
+    EXPECT_EQ(okno->kit().control<QLineEdit>("FIdPod")->text(), QStringLiteral("5260250995"));
+    EXPECT_EQ(okno->kit().control<QLineEdit>("FNazwisko")->text(), QStringLiteral("WIŚNIEWSKA"));
+    EXPECT_EQ(okno->pit().GetUrzad(), "URZĄD SKARBOWY W RADOMIU");
+    EXPECT_TRUE(okno->pit().Pod().Miasto.empty());
+    EXPECT_TRUE(okno->pit().Pod().Ulica.empty());
+    Wybor_Podat = nullptr;
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

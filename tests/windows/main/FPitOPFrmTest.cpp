@@ -14,6 +14,9 @@
 
 #include "model/basic/uPitOP_2.h"
 #include "model/basic/uPitOP_3.h"
+#include "core/dictionaries/defListy.h"
+#include "shell/PickerDialog.h"
+#include "shell/Wybory.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
 #include "support/window/WindowTest.h"
@@ -128,6 +131,49 @@ TEST_P(PitOPOkno, ZapiszStoresTheRequest) {
     EXPECT_FALSE(m->Wycofanie);
     EXPECT_EQ(wersja() == 2 ? m->GetDodatInfo() : m->GetTelefon(), "600100200");
     EXPECT_TRUE(messages.empty());
+}
+
+// The organisation chosen from the list becomes the request's, with its name, and the specific
+// purpose comes next (the statement has no amount); a list closed without a choice changes
+// nothing.
+TEST_P(PitOPOkno, OrganisationFromTheList) {
+    const TListaOPP zapas = ListaOrgOPP;
+    ListaOrgOPP.Dodaj("0000012345", "FUNDACJA POMOCY ZWIERZĘTOM", "MAZOWIECKIE", "WARSZAWA");
+    TOppFrm organizacje;
+    organizacje.Wypelnij(ListaOrgOPP);
+    OppFrm = &organizacje;
+    otworz([&](TPitOPFrm& o) {
+        const auto wybierz = [&](bool wybor) {
+            runModal(
+                [&] {
+                    QTest::mouseClick(o.kit().control("OppBtn"), Qt::LeftButton);
+                    return 0;
+                },
+                [wybor](QWidget& w) {
+                    auto& d = dynamic_cast<PickerDialog&>(w);
+                    if (wybor)
+                        QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+                    else
+                        QTest::keyClick(&w, Qt::Key_Escape);
+                });
+            activate(o);  // back from the list, as the desktop gives the focus back
+        };
+        auto* krs = o.kit().control<QLineEdit>("FNumerOPP");
+        wybierz(true);
+        EXPECT_EQ(krs->text(), QStringLiteral("0000012345"));
+        EXPECT_EQ(o.kit().control<QLabel>("FNazwaOpp")->text(), QStringLiteral("FUNDACJA POMOCY ZWIERZĘTOM"));
+        EXPECT_EQ(o.pit().GetNrKRS(), "0000012345");
+        EXPECT_EQ(QApplication::focusWidget(), o.kit().control("FCelSzczeg"));
+
+        o.IdzDoPola(wersja() == 2 ? 15 : 16);
+        type(krs, "1");
+        type(o.kit().control("FPelnomocnik"), "JAN NOWAK");
+        wybierz(false);
+        EXPECT_EQ(krs->text(), QStringLiteral("0000000001"));
+        EXPECT_EQ(QApplication::focusWidget(), o.kit().control("FPelnomocnik"));
+    });
+    OppFrm = nullptr;
+    ListaOrgOPP = zapas;
 }
 
 }  // namespace
