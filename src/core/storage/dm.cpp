@@ -145,7 +145,7 @@ Tdm::Tdm()
       trPodat(*this), trZestawy(*this), trZalacz(*this), trKwoty_Mies(*this), trZestaw_Info(*this), trKwota_ZG(*this),
       trPrzenies(*this), trZalaczWgSymb(*this), trDla_PitO(*this), trLista_Zal(*this, Isolation::ReadCommitted),
       trNotatki(*this), trPod_Update(*this), trDzieci(*this), trPod_Notatki(*this), trUtrata_Prawa(*this),
-      trLeki(*this), trWydanie(*this), trGener(*this, Isolation::Snapshot, false),
+      trLeki(*this), trOdl_Rehab(*this), trWydanie(*this), trGener(*this, Isolation::Snapshot, false),
       trRead(*this, Isolation::ReadCommitted), trWrite(*this), trUpg(*this, Isolation::Snapshot, false),
       trSklad_Sum(*this) {
     g_dm = this;
@@ -808,11 +808,52 @@ std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, in
 
 void Tdm::WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
     using kalvar::DbColumn;
-    trLeki.Restart();
-    ZapiszWiersz(trLeki, "LEKI",
-                 {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
-                 {DbColumn::text("WYRAZ", cut(wyraz, 255))});
-    trLeki.Commit();
+    zapiszJeden(trLeki, [&](Transaction&) {
+        ZapiszWiersz(trLeki, "LEKI",
+                     {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
+                     {DbColumn::text("WYRAZ", cut(wyraz, 255))});
+    });
+}
+
+namespace {
+// The value columns of ODL_REHAB that the program keeps (LIM_4, LIM_5, NIE_LIM_4, NIE_LIM_5,
+// OPIS_4 and OPIS_5 are never used).
+const char* const kRehabMs[12] = {"MS_01", "MS_02", "MS_03", "MS_04", "MS_05", "MS_06",
+                                  "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
+const char* const kRehabLim[3] = {"LIM_1", "LIM_2", "LIM_3"};
+const char* const kRehabNieLim[3] = {"NIE_LIM_1", "NIE_LIM_2", "NIE_LIM_3"};
+const char* const kRehabOpis[3] = {"OPIS_1", "OPIS_2", "OPIS_3"};
+}  // namespace
+
+std::optional<recOdlRehab> Tdm::ReadOdl_Rehab(int zestId, const std::string& rodz) {
+    trOdl_Rehab.Restart();
+    auto row = Prepared("SELECT * FROM ODL_REHAB WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191))")
+                   .setInt(0, zestId)
+                   .setString(1, rodz)
+                   .first(trOdl_Rehab.tx());
+    trOdl_Rehab.Commit();
+    if (!row) return std::nullopt;
+    recOdlRehab v;
+    for (int m = 0; m < 12; ++m) v.Ms[m] = amountOf(*row, kRehabMs[m]);
+    for (int i = 0; i < 3; ++i) {
+        v.Lim[i] = amountOf(*row, kRehabLim[i]);
+        v.NieLim[i] = amountOf(*row, kRehabNieLim[i]);
+        v.Opis[i] = row->getString(kRehabOpis[i]);
+    }
+    return v;
+}
+
+void Tdm::WriteOdl_Rehab(int zestId, const std::string& rodz, const recOdlRehab& v) {
+    using kalvar::DbColumn;
+    std::vector<DbColumn> values;
+    for (int m = 0; m < 12; ++m) values.push_back(DbColumn::numeric(kRehabMs[m], v.Ms[m]));
+    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabLim[i], v.Lim[i]));
+    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabNieLim[i], v.NieLim[i]));
+    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::text(kRehabOpis[i], cut(v.Opis[i], 50)));
+    zapiszJeden(trOdl_Rehab, [&](Transaction&) {
+        ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
+                     values);
+    });
 }
 
 std::optional<recWydanie> Tdm::ReadWydanie(int zestId) {

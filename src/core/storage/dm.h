@@ -126,6 +126,16 @@ struct recDziecko {
     kalvar::Date DataUr;
 };
 
+// The rehabilitation expenses of one person of a set (a row of ODL_REHAB): medicines month by
+// month, the three limited expenses, the three unlimited ones with their descriptions. A null
+// column reads as 0.
+struct recOdlRehab {
+    Currency Ms[12];
+    Currency Lim[3];
+    Currency NieLim[3];
+    std::string Opis[3];
+};
+
 namespace kalvar {
 
 class SaveScope;
@@ -280,6 +290,12 @@ public:
     void WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v);
     std::optional<std::string> ReadLeki(int zestId, const std::string& rodz, int nrMies);
     void WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz);
+    // The row of the set and person ("P" or "M"), none when it was never saved. The write
+    // inserts or updates the row and commits at once (a failure is rolled back and raised);
+    // a description is cut to the 50 characters of its column, the unused columns are left
+    // as they are.
+    std::optional<recOdlRehab> ReadOdl_Rehab(int zestId, const std::string& rodz);
+    void WriteOdl_Rehab(int zestId, const std::string& rodz, const recOdlRehab& v);
     std::optional<recWydanie> ReadWydanie(int zestId);
     void WriteWydanie(int zestId, const recWydanie& v);
     // The items of the breakdown of box nrPola of form pitId, in the order they were added.
@@ -355,7 +371,7 @@ public:
     // Datasets' own transactions (named after them).
     kalvar::DatasetTransaction trPodat, trZestawy, trZalacz, trKwoty_Mies, trZestaw_Info, trKwota_ZG, trPrzenies,
         trZalaczWgSymb, trDla_PitO, trLista_Zal, trNotatki, trPod_Update, trDzieci, trPod_Notatki,
-        trUtrata_Prawa, trLeki, trWydanie, trGener, trRead, trWrite, trUpg, trSklad_Sum;
+        trUtrata_Prawa, trLeki, trOdl_Rehab, trWydanie, trGener, trRead, trWrite, trUpg, trSklad_Sum;
 };
 
 // The program's main data module (the one created last and still alive).

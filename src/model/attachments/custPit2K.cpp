@@ -1,6 +1,8 @@
 #include "model/attachments/custPit2K.h"
 
+#include "core/StrFun.h"
 #include "core/storage/rw.h"
+#include "platform/Text.h"
 
 void TCustPit2K::SetRodzInw(int i, bool stan) {
   if (i < 1 || i > 4 || FRodzInw[static_cast<std::size_t>(i)] == stan) return;
@@ -13,6 +15,8 @@ bool TCustPit2K::JestRodzInw() const {
     if (GetRodzInw(i)) return true;
   return false;
 }
+
+void TCustPit2K::SetPelnomocnik(const std::string& s) { FPelnomocnik = kalvar::leftChars(TrimUpper(s), 80); }
 
 std::string TCustPit2K::RodzInwXml() const {
   for (int i = 4; i >= 1; --i)
@@ -27,6 +31,9 @@ void TCustPit2K::Wczytaj(int id) {
   rw().OpenLogiczne(Id);
   for (int i = 1; i <= 4; ++i) FRodzInw[static_cast<std::size_t>(i)] = rw().ReadZazn(Id, nr_RodzInw, i);
   rw().CloseLogiczne();
+  OpenTeksty();
+  SetPelnomocnik(ReadTekst(nr_Pelnomocnik));
+  CloseTeksty();
   Oblicz();
 }
 
@@ -36,6 +43,9 @@ void TCustPit2K::Zapisz() {
     rw().OpenLogiczne(Id);
     for (int i = 1; i <= 4; ++i) rw().WriteZazn(Id, nr_RodzInw, i, GetRodzInw(i));
     rw().CloseLogiczne();
+    OpenTeksty();
+    WriteTekst(nr_Pelnomocnik, FPelnomocnik);
+    CloseTeksty();
     ZapiszKwoty();
   });
 }

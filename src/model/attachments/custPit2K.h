@@ -3,7 +3,11 @@
 // the taxpayer to the old housing relief): the kind of investment (four ticks of position 9,
 // at most one set), the expenses, the years of the investment and of the housing loan. It
 // names the taxpayer and, when there is one, the spouse. One version serves both tax years.
+//
+// The name of the person who signs on behalf of the taxpayer or the spouse (position 18) is
+// kept with the attachment's texts; the declaration has no element for it.
 #include <array>
+#include <string>
 
 #include "model/Zalacznik.h"
 
@@ -11,6 +15,7 @@ class TCustPit2K : public TZalacznik {
  public:
   // The kind-of-investment ticks are stored under this position with tick numbers 1 to 4.
   static constexpr int nr_RodzInw = 9;
+  static constexpr int nr_Pelnomocnik = 18;
 
   std::uint8_t GetRodzaj() const override { return kalvar::form::PIT2K; }
 
@@ -18,6 +23,10 @@ class TCustPit2K : public TZalacznik {
   void SetRodzInw(int i, bool stan);
   bool GetRodzInw(int i) const { return i >= 1 && i <= 4 && FRodzInw[static_cast<std::size_t>(i)]; }
   bool JestRodzInw() const;
+
+  // Trimmed, upper case, at most 80 characters.
+  void SetPelnomocnik(const std::string& s);
+  const std::string& GetPelnomocnik() const { return FPelnomocnik; }
 
   void Wczytaj(int id) override;
   // Saves the spouse, the ticks and the amounts in one transaction.
@@ -34,4 +43,5 @@ class TCustPit2K : public TZalacznik {
 
  private:
   std::array<bool, 5> FRodzInw{};  // index 1..4
+  std::string FPelnomocnik;
 };

@@ -270,6 +270,49 @@ TEST_P(MainDataModule, SideTablesWriteOnlyWhatChanged) {
     EXPECT_EQ(dm_->ReadNotatki(1), "Notatka: Łódź");
 }
 
+// The rehabilitation expenses: a row per set and person, read back as written, written only when
+// something changed; a refused write leaves no transaction running.
+TEST_P(MainDataModule, RehabilitationRowsPerPersonWrittenWhenChanged) {
+    NowyZestaw(1);
+    EXPECT_FALSE(dm_->ReadOdl_Rehab(1, "P"));
+    recOdlRehab r;
+    r.Ms[0] = Currency::fromRaw(1500000);
+    r.Ms[11] = Currency(-3);
+    r.Lim[1] = Currency(3000);
+    r.NieLim[2] = Currency::fromRaw(12345);
+    r.Opis[0] = "Turnus w Ciechocinku";
+    r.Opis[2] = std::string(55, 'X');
+    Sent();
+    dm_->WriteOdl_Rehab(1, "P", r);
+    dm_->WriteOdl_Rehab(1, "P", r);
+    EXPECT_EQ(Sent().writes(), 1);
+    dm_->WriteOdl_Rehab(1, "M", recOdlRehab{});
+
+    auto p = dm_->ReadOdl_Rehab(1, "P");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Ms[0].raw(), 1500000);
+    EXPECT_EQ(p->Ms[11].raw(), Currency(-3).raw());
+    EXPECT_EQ(p->Ms[5].raw(), 0);
+    EXPECT_EQ(p->Lim[1].raw(), Currency(3000).raw());
+    EXPECT_EQ(p->NieLim[2].raw(), 12345);
+    EXPECT_EQ(p->Opis[0], "Turnus w Ciechocinku");
+    EXPECT_EQ(p->Opis[2], std::string(50, 'X'));
+    auto m = dm_->ReadOdl_Rehab(1, "M");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Lim[1].raw(), 0);
+    EXPECT_EQ(db().count("SELECT * FROM ODL_REHAB"), 2);
+
+    r.Lim[1] = Currency(2000);
+    dm_->WriteOdl_Rehab(1, "P", r);
+    EXPECT_EQ(Sent().update, 1);
+    EXPECT_EQ(dm_->ReadOdl_Rehab(1, "P")->Lim[1].raw(), Currency(2000).raw());
+
+    EXPECT_ANY_THROW(dm_->WriteOdl_Rehab(1, "PM", r));  // a person is one letter
+    EXPECT_FALSE(dm_->trOdl_Rehab.Active());
+    EXPECT_ANY_THROW(dm_->WriteLeki(1, "X", 1, "1"));
+    EXPECT_FALSE(dm_->trLeki.Active());
+}
+
 TEST_P(MainDataModule, ListOfSetsMarks) {
     recZestawy r;
     r.Cel_Zloz = 2;

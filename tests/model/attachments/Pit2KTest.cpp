@@ -109,6 +109,8 @@ TEST_P(Pit2KZestaw, SchemaEditionIdentifierAndWhatASaveKeeps) {
   m.SetKwota(12, 1999);
   m.SetNazwiskoMal("kowalski");
   m.SetDataUrMal(*kalvar::Date::fromYmd(1975, 1, 1));
+  // The signing representative is kept with the attachment, never written to the declaration.
+  m.SetPelnomocnik("  jan wiśniewski  ");
   m.Zapisz();
   EXPECT_EQ(ZestawTekst(2, "NAZWISKO_MAL"), "NOWAK");
   TPit2K_9 z;
@@ -117,8 +119,15 @@ TEST_P(Pit2KZestaw, SchemaEditionIdentifierAndWhatASaveKeeps) {
   EXPECT_EQ(z.GetKwota(12).raw(), Currency(1999).raw());
   EXPECT_EQ(z.GetNazwiskoMal(), "KOWALSKI");
   EXPECT_EQ(z.GetDataUrMal(), "01-01-1975");
+  EXPECT_EQ(z.GetPelnomocnik(), "JAN WIŚNIEWSKI");
   xml = Xml(z);
   EXPECT_NE(xml.find("Podmiot2 rola=\"Małżonek\""), std::string::npos);
+  EXPECT_EQ(xml.find("WIŚNIEWSKI"), std::string::npos);
+  z.SetPelnomocnik("");
+  z.Zapisz();
+  TPit2K_9 bez;
+  bez.Wczytaj(21);
+  EXPECT_EQ(bez.GetPelnomocnik(), "");
 }
 
 KALVAR_DATABASE_BACKENDS(Pit2KZestaw);
