@@ -25,17 +25,14 @@ private:
     void skipBlanks() {
         while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
     }
-    // The operator character at the position (after blanks), 0 at the end or for anything
-    // else; U+2212 reads as '-'.
+    // The operator character at the position (after blanks), 0 at the end or for anything else.
     char peek() {
         skipBlanks();
         if (pos_ >= s_.size()) return 0;
         const char c = s_[pos_];
-        if (c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')') return c;
-        if (s_.substr(pos_, 3) == "\xE2\x88\x92") return '-';
-        return 0;
+        return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')' ? c : 0;
     }
-    void take() { pos_ += s_[pos_] == '\xE2' ? 3 : 1; }
+    void take() { ++pos_; }
 
     static bool finite(long double v) { return std::isfinite(v); }
 

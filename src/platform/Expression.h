@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic expressions typed as text, such as a list of receipts "145,56-12,54-7,99": numbers
-// with a decimal comma or point, the operators + - * / (the minus also as U+2212), a sign
-// before a number or a bracket, brackets, blanks between them. Multiplication and division
+// with a decimal comma or point, the operators + - * /, a sign before a number or a bracket,
+// brackets, blanks between them. Multiplication and division
 // bind before addition and subtraction; operators of one rank go from left to right.
 //
 // Nothing else is an expression: no thousands separators, exponents, functions or names; a

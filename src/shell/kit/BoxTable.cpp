@@ -22,6 +22,11 @@ int BoxTable::pageOf(int n) const {
     return 0;
 }
 
+std::string_view tekst(BoxTable& t, std::string s) {
+    t.texts.list.push_back(std::move(s));
+    return t.texts.list.back();
+}
+
 std::string controlName(const BoxDef& d) {
     if (!d.name.empty()) return std::string(d.name);
     return "F" + std::to_string(d.nr);

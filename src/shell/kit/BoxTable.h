@@ -99,6 +99,14 @@ constexpr BoxDef Kratki(int nr, int page, int row, int col, std::string_view lab
 constexpr BoxDef Naglowek(int page, int row, std::string_view text) {
     return Pole(BoxKind::Heading, 0, page, row, 0, text).Span(0);
 }
+// A named label of the window; in box nr's frame when nr is above 0.
+constexpr BoxDef Etykieta(std::string_view nazwa, int page, int row, int col, std::string_view text, int nr = 0) {
+    return Pole(BoxKind::Label, nr, page, row, col, text).Nazwa(nazwa);
+}
+// A named button of the window in box nr's frame (on its own when nr is 0).
+constexpr BoxDef Przycisk(int nr, int page, int row, int col, std::string_view nazwa, std::string_view text) {
+    return Pole(BoxKind::Button, nr, page, row, col, text).Nazwa(nazwa);
+}
 
 // Box numbers from..to (inclusive).
 struct BoxRange {
@@ -132,6 +140,9 @@ struct BoxTable {
     // The page whose ranges hold box n (from 1), or 0.
     int pageOf(int n) const;
 };
+
+// A text made for the table, kept by it (labels and names built from numbers).
+std::string_view tekst(BoxTable& t, std::string s);
 
 // The name of a box's value control ("F" + nr unless the table names it); for squares the base
 // of their names.

@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -59,6 +61,20 @@ void PokazUwage(QWidget* kontrolka, int kod, const std::string& tekst, bool flag
     kontrolka->setPalette(p);
     // The models break a remark's lines with a carriage return.
     kontrolka->setToolTip(flaga ? qs(tekst).replace(QLatin1Char('\r'), QLatin1Char('\n')) : QString());
+}
+
+QString TekstKontrolki(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    return {};
+}
+
+void UstawTekstKontrolki(QWidget* w, const std::string& t) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != qs(t)) e->setText(qs(t));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        if (m->toPlainText() != qs(t)) m->setPlainText(qs(t));
+    }
 }
 
 void PokazUwage(QWidget* kontrolka, const TPoleEx& uwaga) {
@@ -323,6 +339,34 @@ void TOknoFormularza::WyborZListy(TComboEdit*) {}
 
 void TOknoFormularza::PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja) {
     if (auto* b = kit_->control<QAbstractButton>(nazwa)) kit_->bindAction(b, std::move(akcja));
+}
+
+void TOknoFormularza::WstawKwote(int n, Currency kwota) {
+    auto* e = kit_->control<TGSkEditCalc>(NazwaF(n));
+    if (!e) {
+        MsgBrakKomponentu(NazwaF(n));
+        return;
+    }
+    e->SetValue(kwota);
+    kit_->amountLeave(n);
+    e->setFocus(Qt::OtherFocusReason);
+}
+
+void TOknoFormularza::UstawZnaczniki(const std::vector<Znacznik>& znaczniki) {
+    OdlaczCheckBoxy(*kit_);
+    for (const Znacznik& z : znaczniki) {
+        auto* c = kit_->control<QCheckBox>(z.nazwa);
+        if (!c) continue;
+        c->setChecked(z.czytaj && z.czytaj());
+        if (!z.ustaw) c->setEnabled(false);
+    }
+    PodlaczCheckBoxy(*kit_, [this](QCheckBox* c) { ZnacznikKlikniety(c); });
+}
+
+void TOknoFormularza::KliknietyZnacznik(const std::vector<Znacznik>& znaczniki, const QCheckBox& box) {
+    const QString nazwa = box.objectName();
+    for (const Znacznik& z : znaczniki)
+        if (z.ustaw && nazwa.compare(qs(z.nazwa), Qt::CaseInsensitive) == 0) z.ustaw(box.isChecked());
 }
 
 bool TOknoFormularza::IdzDoPola(int n) { return kit_->IdzDoPola(n); }

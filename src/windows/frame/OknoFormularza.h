@@ -52,6 +52,14 @@ struct StalePole {
     std::string_view nazwa;
 };
 
+// A tick of the window: its check box, what it shows of the model and what a click sets (none:
+// display only, the check box disabled).
+struct Znacznik {
+    std::string nazwa;
+    std::function<bool()> czytaj;
+    std::function<void(bool)> ustaw;
+};
+
 // What a form version gives its window besides the box table.
 struct OpisOkna {
     const BoxTable* tabela = nullptr;
@@ -161,6 +169,13 @@ protected:
     // The button (found by name; nothing when the window has none) runs the action after the
     // focused box is handed on.
     void PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja);
+    // The amount edit of box n gets the value and its leave hands it on; it takes the focus.
+    void WstawKwote(int n, Currency kwota);
+    // The ticks set from the model with the click handler detached, so that setting them from
+    // code runs no setter; then the handler (ZnacznikKlikniety) attached again.
+    void UstawZnaczniki(const std::vector<Znacznik>& znaczniki);
+    // A user's click on a tick: the setter of its entry (found by name, any case).
+    static void KliknietyZnacznik(const std::vector<Znacznik>& znaczniki, const QCheckBox& box);
     // The table of box controls (WypelnijTabelePol).
     void WypelnijTabelePol();
     // The frame of box n white or grey.
@@ -183,6 +198,11 @@ private:
     FormKit* kit_;
     int poprzedniaStrona_ = 0;
 };
+
+// The text of an edit or a memo, and the text put into it (only when it differs, so that the
+// caret of an edit being typed in stays where it is).
+QString TekstKontrolki(const QWidget* kontrolka);
+void UstawTekstKontrolki(QWidget* kontrolka, const std::string& tekst);
 
 // The remark of a field on its control: font colour (code 255 red, else the usual), hint
 // (shown while the remark's flag is set).

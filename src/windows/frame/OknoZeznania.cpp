@@ -71,20 +71,6 @@ const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby() {
 
 namespace {
 
-QString tekstKontrolki(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
-    return {};
-}
-
-void ustawTekstKontrolki(QWidget* w, const std::string& t) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != qs(t)) e->setText(qs(t));
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-        if (m->toPlainText() != qs(t)) m->setPlainText(qs(t));
-    }
-}
-
 TPitGL& zeznanie(ModelOkna& m) {
     if (!m.Zeznanie()) throw std::logic_error("TOknoZeznania: the model is not a main return's");
     return *m.Zeznanie();
@@ -241,7 +227,7 @@ void TOknoZeznania::PokazNaglowek() {
     setWindowTitle(qs(pit_.GetTytul()));
     for (const KontrolkaNaglowka& k : dane_.naglowek)
         if (k.pole != PoleNaglowka::DataUr)
-            if (QWidget* w = Kontrolka(k.nazwa)) ustawTekstKontrolki(w, Tekst(k.pole, k.osoba));
+            if (QWidget* w = Kontrolka(k.nazwa)) UstawTekstKontrolki(w, Tekst(k.pole, k.osoba));
     if (auto* opp = qobject_cast<QLabel*>(Kontrolka("FNazwaOpp"))) opp->setText(qs(pit_.GetNazwaOPP()));
     PokazUwage(KontrolkaPola(PoleNaglowka::NipPes, 1), pit_.UwagaNipPod());
     PokazUwage(KontrolkaPola(PoleNaglowka::NipPes, 2), pit_.UwagaNipMal());
@@ -257,15 +243,8 @@ void TOknoZeznania::PokazDaty() {
 }
 
 void TOknoZeznania::PokazCheckBoxy() {
-    OdlaczCheckBoxy(kit());
-    for (const Znacznik& z : dane_.znaczniki) {
-        auto* c = kit().control<QCheckBox>(z.nazwa);
-        if (!c) continue;
-        c->setChecked(z.czytaj && z.czytaj());
-        if (!z.ustaw) c->setEnabled(false);
-    }
+    UstawZnaczniki(dane_.znaczniki);
     if (QWidget* b = Kontrolka("PrzyczynaBtn")) b->setVisible(pit_.JestKorekta());
-    PodlaczCheckBoxy(kit(), [this](QCheckBox* c) { ZnacznikKlikniety(c); });
 }
 
 void TOknoZeznania::PokazDane() {
@@ -327,7 +306,7 @@ void TOknoZeznania::OtworzSlowniki() {
 
 void TOknoZeznania::TekstOpuszczony(QWidget* kontrolka) {
     if (const KontrolkaNaglowka* k = Naglowek(kontrolka); k && k->pole != PoleNaglowka::DataUr)
-        UstawTekst(k->pole, k->osoba, ss(tekstKontrolki(kontrolka)));
+        UstawTekst(k->pole, k->osoba, ss(TekstKontrolki(kontrolka)));
     PokazNaglowek();
 }
 
@@ -340,15 +319,13 @@ void TOknoZeznania::DataOpuszczona(QWidget* kontrolka) {
 
 void TOknoZeznania::MemoOpuszczone(QWidget* kontrolka) {
     if (const KontrolkaNaglowka* k = Naglowek(kontrolka)) {
-        UstawTekst(k->pole, k->osoba, ss(tekstKontrolki(kontrolka)));
-        ustawTekstKontrolki(kontrolka, Tekst(k->pole, k->osoba));
+        UstawTekst(k->pole, k->osoba, ss(TekstKontrolki(kontrolka)));
+        UstawTekstKontrolki(kontrolka, Tekst(k->pole, k->osoba));
     }
 }
 
 void TOknoZeznania::ZnacznikKlikniety(QCheckBox* box) {
-    const QString nazwa = box->objectName();
-    for (const Znacznik& z : dane_.znaczniki)
-        if (z.ustaw && nazwa.compare(qs(z.nazwa), Qt::CaseInsensitive) == 0) z.ustaw(box->isChecked());
+    KliknietyZnacznik(dane_.znaczniki, *box);
     // An exclusive partner the model cleared is unticked on screen.
     PokazCheckBoxy();
 }
@@ -412,17 +389,6 @@ QAction* TOknoZeznania::DodajPozycje(QMenu& menu, const QString& tekst, std::fun
         if (kit().commitFocused()) akcja();
     });
     return a;
-}
-
-void TOknoZeznania::WstawKwote(int n, Currency kwota) {
-    auto* e = kit().control<TGSkEditCalc>(NazwaF(n));
-    if (!e) {
-        MsgBrakKomponentu(NazwaF(n));
-        return;
-    }
-    e->SetValue(kwota);
-    kit().amountLeave(n);
-    e->setFocus(Qt::OtherFocusReason);
 }
 
 void TOknoZeznania::PodlaczPrzyciski() {
@@ -527,8 +493,8 @@ void TOknoZeznania::Skladki(int osoba) {
 
 void TOknoZeznania::WyborOPP() {
     QWidget* krs = KontrolkaPola(PoleNaglowka::NrKRS);
-    if (!OppFrm || !krs || OppFrm->Wybierz(tekstKontrolki(krs)) != mrOk) return;
-    ustawTekstKontrolki(krs, ss(OppFrm->WybranyKRS));
+    if (!OppFrm || !krs || OppFrm->Wybierz(TekstKontrolki(krs)) != mrOk) return;
+    UstawTekstKontrolki(krs, ss(OppFrm->WybranyKRS));
     TekstOpuszczony(krs);
     // Next comes the amount for the organisation, or its specific purpose on a form without one.
     QWidget* dalej = Kontrolka(NazwaF(pit_.nr_Kwota_OPP()));

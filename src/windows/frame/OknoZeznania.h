@@ -42,14 +42,6 @@ const std::vector<KontrolkaNaglowka>& NaglowekPodMal();
 // The header of the forms of one person, whose controls carry no prefix ("FIdPod", "FNazwisko").
 const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby();
 
-// A tick of the window: its check box, what it shows of the model and what a click sets (none:
-// display only, the check box disabled).
-struct Znacznik {
-    std::string nazwa;
-    std::function<bool()> czytaj;
-    std::function<void(bool)> ustaw;
-};
-
 // What a main-return window gives its frame besides OpisOkna.
 struct DaneZeznania {
     std::vector<KontrolkaNaglowka> naglowek = NaglowekPodMal();
@@ -112,8 +104,6 @@ protected:
     // A menu item of the window (a menu of a button in its layout) that runs the action after
     // the focused box is handed on.
     QAction* DodajPozycje(QMenu& menu, const QString& tekst, std::function<void()> akcja);
-    // The amount edit of box n gets the value and its leave hands it on; it takes the focus.
-    void WstawKwote(int n, Currency kwota);
 
     const DaneZeznania& dane() const { return dane_; }
 

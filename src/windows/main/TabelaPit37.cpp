@@ -2,19 +2,6 @@
 
 namespace kalvar::pit37 {
 
-std::string_view tekst(BoxTable& t, std::string s) {
-    t.texts.list.push_back(std::move(s));
-    return t.texts.list.back();
-}
-
-BoxDef Etykieta(std::string_view nazwa, int page, int row, int col, std::string_view text, int nr) {
-    return Pole(BoxKind::Label, nr, page, row, col, text).Nazwa(nazwa);
-}
-
-BoxDef Przycisk(int nr, int page, int row, int col, std::string_view nazwa, std::string_view text) {
-    return Pole(BoxKind::Button, nr, page, row, col, text).Nazwa(nazwa);
-}
-
 void osoba(BoxTable& t, int page, int row, int p, std::string_view prefiks, std::string_view wybor,
            std::string_view wstaw) {
     auto& b = t.boxes;

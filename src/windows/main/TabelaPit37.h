@@ -14,14 +14,6 @@ inline constexpr std::string_view kMaskaIBAN = ">ll99aaaaaaaaaaaaaaaaaaaaaaaaaaa
 inline constexpr std::string_view kMaskaSWIFT = ">llllllaaaaa;1;_";
 inline constexpr std::string_view kMaskaWaluty = ">lll;1;_";
 
-// A text made for the table, kept by it (labels and names built from numbers).
-std::string_view tekst(BoxTable& t, std::string s);
-
-// A named label of the window; in box `nr`'s frame when nr is above 0.
-BoxDef Etykieta(std::string_view nazwa, int page, int row, int col, std::string_view text, int nr = 0);
-// A named button of the window in box nr's frame.
-BoxDef Przycisk(int nr, int page, int row, int col, std::string_view nazwa, std::string_view text);
-
 // A person's twelve header boxes from `pierwsze` on (surname to postcode), four rows from
 // `row`, controls named with the prefix ("Pod_", "Mal_"), with the person's picker, the birth
 // date from the PESEL and, beside the country, the insert button given.

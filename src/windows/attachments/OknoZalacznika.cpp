@@ -1,0 +1,156 @@
+#include "windows/attachments/OknoZalacznika.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "core/StrFun.h"
+#include "core/checks/NumeryPol.h"
+#include "core/checks/errModule.h"
+#include "core/dictionaries/dicModule.h"
+#include "model/Zalacznik.h"
+#include "platform/Text.h"
+#include "shell/QtText.h"
+#include "shell/Uzupelnianie.h"
+#include "shell/kit/FormKit.h"
+#include "shell/widgets/DateEdit.h"
+
+namespace kalvar {
+
+namespace {
+
+// The identifier fails its check: a NIP of 10 characters, a PESEL of 11, nothing else.
+bool ZlyIdentyfikator(const std::string& id) {
+    if (JestNIP(id)) return !SprawdzNIP(id);
+    if (JestPESEL(id)) return !SprawdzPESEL(id);
+    return !id.empty();
+}
+
+}  // namespace
+
+std::string LinieMemo(const std::vector<std::string>& linie) { return replaceAll(TekstLinii(linie), "\r\n", "\n"); }
+
+TOknoZalacznika::TOknoZalacznika(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZalacznika dane,
+                                 OpcjeOkna opcje, QWidget* parent)
+    : TOknoFormularza(std::move(opis), std::move(model), std::move(opcje), parent),
+      zal_(*modelOkna().Zalacznik()),
+      dane_(std::move(dane)) {
+    // The spouse's texts and date go to the model's spouse setters, before the family's own.
+    TZalacznik& z = zal_;
+    dane_.teksty.insert(dane_.teksty.begin(),
+                        {{std::string(dane_.malNip), [&z] { return z.GetNipPesMal(); },
+                          [&z](const std::string& s) { z.SetNipPesMal(s); }},
+                         {"Mal_Nazwisko", [&z] { return z.GetNazwiskoMal(); },
+                          [&z](const std::string& s) { z.SetNazwiskoMal(s); }},
+                         {"Mal_Imie", [&z] { return z.GetImieMal(); }, [&z](const std::string& s) { z.SetImieMal(s); }}});
+    dane_.daty.insert(dane_.daty.begin(),
+                      {"Mal_DataUr", [&z] { return z.GetDataUrMalData(); }, [&z](Date d) { z.SetDataUrMal(d); }});
+    WypelnijTabelePol();
+
+    std::vector<std::string> imiona = dane_.imiona;
+    imiona.emplace_back("Mal_Imie");
+    for (const std::string& n : imiona)
+        if (auto* e = kit().control<QLineEdit>(n)) Uzupelniaj(*e, SlownikImion());
+    for (const std::string& n : dane_.kraje)
+        if (auto* e = kit().control<QLineEdit>(n)) Uzupelniaj(*e, SlownikKrajow());
+}
+
+void TOknoZalacznika::WpisyNaglowka(std::vector<QWidget*>& pola) const {
+    const std::pair<int, std::string_view> malzonek[] = {
+        {zal_.nr_Nip_Mal(), dane_.malNip},
+        {zal_.nr_Nazwisko_Mal(), "Mal_Nazwisko"},
+        {zal_.nr_Imie_Mal(), "Mal_Imie"},
+        {zal_.nr_DataUr_Mal(), "Mal_DataUr"},
+    };
+    for (const auto& [n, nazwa] : malzonek)
+        if (n >= 1 && n < static_cast<int>(pola.size()))
+            if (QWidget* w = Kontrolka(nazwa)) pola[static_cast<std::size_t>(n)] = w;
+}
+
+void TOknoZalacznika::OtworzSlowniki() {
+    dic().OpenImiona();
+    if (!dane_.kraje.empty()) dic().OpenKraje();
+}
+
+// ---- redisplays ------------------------------------------------------------------------------
+
+void TOknoZalacznika::PokazDane() {
+    setWindowTitle(qs(zal_.GetTytul()));
+    for (const char* rok : {"FRok", "RokLbl"})
+        if (auto* l = kit().control<QLabel>(rok)) l->setText(qs(zal_.GetRok()));
+    if (auto* l = kit().control<QLabel>("FNrZal")) l->setText(qs(zal_.GetNrZal()));
+    const std::pair<const char*, std::string> osoba[] = {
+        {"lblNip", zal_.GetNipPes()},
+        {"lblNazwisko", zal_.GetNazwisko()},
+        {"lblImie", zal_.GetImie()},
+        {"lblDataUr", zal_.GetDataUr()},
+    };
+    for (const auto& [nazwa, tekst] : osoba)
+        if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(tekst));
+    PokazUwage(Kontrolka("lblNip"), ZlyIdentyfikator(zal_.GetNipPes()) ? 255 : 0, {}, false);
+    PokazTeksty();
+    PokazDaty();
+    PokazKwoty();
+    PokazCheckBoxy();
+    PokazWlasne();
+    PokazNotatki();
+}
+
+void TOknoZalacznika::PokazKwoty() {
+    TOknoFormularza::PokazKwoty();
+    for (int n : Rozwin(dane_.uwagi))
+        PokazUwage(Kontrolka(NazwaF(n)), zal_.GetUwagaKod(n), zal_.GetUwaga(n), zal_.GetUwagaFlaga(n));
+}
+
+void TOknoZalacznika::PokazTeksty() {
+    for (const PoleTekstu& t : dane_.teksty) {
+        QWidget* w = Kontrolka(t.nazwa);
+        if (!w) continue;
+        UstawTekstKontrolki(w, t.czytaj());
+        if (t.uwaga)
+            if (const TPoleEx* u = t.uwaga()) PokazUwage(w, *u);
+    }
+}
+
+void TOknoZalacznika::PokazDaty() {
+    for (const PoleDaty& d : dane_.daty)
+        if (auto* e = kit().control<TDateEdit>(d.nazwa)) e->SetDate(d.czytaj());
+}
+
+void TOknoZalacznika::PokazCheckBoxy() { UstawZnaczniki(dane_.znaczniki); }
+
+// ---- what the user does ------------------------------------------------------------------------
+
+const PoleTekstu* TOknoZalacznika::Tekst(const QWidget* kontrolka) const {
+    if (!kontrolka) return nullptr;
+    for (const PoleTekstu& t : dane_.teksty)
+        if (Kontrolka(t.nazwa) == kontrolka) return &t;
+    return nullptr;
+}
+
+void TOknoZalacznika::TekstOpuszczony(QWidget* kontrolka) {
+    const PoleTekstu* t = Tekst(kontrolka);
+    if (!t) return;
+    t->ustaw(ss(TekstKontrolki(kontrolka)));
+    PokazTeksty();
+    PoTekscie(kontrolka);
+}
+
+void TOknoZalacznika::MemoOpuszczone(QWidget* kontrolka) { TekstOpuszczony(kontrolka); }
+
+void TOknoZalacznika::DataOpuszczona(QWidget* kontrolka) {
+    auto* e = qobject_cast<TDateEdit*>(kontrolka);
+    if (!e) return;
+    for (const PoleDaty& d : dane_.daty)
+        if (Kontrolka(d.nazwa) == kontrolka) d.ustaw(e->Date());
+    PokazDaty();
+}
+
+void TOknoZalacznika::ZnacznikKlikniety(QCheckBox* box) {
+    KliknietyZnacznik(dane_.znaczniki, *box);
+    // An exclusive partner the model cleared is unticked on screen.
+    PokazCheckBoxy();
+}
+
+}  // namespace kalvar
