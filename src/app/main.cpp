@@ -8,6 +8,7 @@
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
 #include "shell/frmMain.h"
+#include "windows/attachments/DialogiZalacznikow.h"
 
 int main(int argc, char** argv) {
     kalvar::blockTerminationSignals();  // before any thread starts
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     int status = kalvar::Program::kStartFailed;
     try {
         kalvar::Program program;
+        // The attachment windows' dialogs live above the shell, so they are made here.
+        kalvar::DialogiZalacznikow dialogi;
         if (program.running()) {
             app.closeOnTerminationSignals(program.mainWindow());
             // A signal that came during start-up ends the program before the main window

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "core/dictionaries/defListy.h"
 #include "core/dictionaries/dicModule.h"
 #include "shell/QtText.h"
 #include "shell/widgets/ComboEdit.h"
@@ -74,7 +75,17 @@ Slownik SlownikPowiatow() { return slownik(dic().Powiaty, sam); }
 Slownik SlownikGmin() { return slownik(dic().Gminy, sam); }
 Slownik SlownikUlic() { return slownik(dic().Ulice, sam); }
 Slownik SlownikMiast() { return slownik(dic().Miasta, sam); }
-Slownik SlownikKrajow() { return slownik(dic().Kraje, [](const TKrajWiersz& r) -> const std::string& { return r.Nazwa; }); }
+// The year's country list itself: its names are whole there (the dictionary table keeps only
+// their first characters, and a cut name is no country of the list).
+Slownik SlownikKrajow() {
+    return [](const QString& poczatek) -> std::optional<QString> {
+        for (const CodeEntry& e : ListaKrajow) {
+            const QString v = qs(e.Nazwa);
+            if (v.startsWith(poczatek, Qt::CaseInsensitive)) return v;
+        }
+        return std::nullopt;
+    };
+}
 
 void Uzupelniaj(QLineEdit& edit, Slownik slownik) { new Uzupelniacz(edit, std::move(slownik)); }
 

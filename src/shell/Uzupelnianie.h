@@ -17,7 +17,8 @@ namespace kalvar {
 using Slownik = std::function<std::optional<QString>(const QString& poczatek)>;
 
 // The dictionaries of the process (Tdic): first names, voivodeships, the counties, communes,
-// streets and towns already used in the taxpayer register, and the countries of the year.
+// streets and towns already used in the taxpayer register; and the countries of the year's
+// country list (ListaKrajow) with their whole names.
 Slownik SlownikImion();
 Slownik SlownikWojewodztw();
 Slownik SlownikPowiatow();

@@ -68,10 +68,7 @@ void TOknoZalacznika::WpisyNaglowka(std::vector<QWidget*>& pola) const {
             if (QWidget* w = Kontrolka(nazwa)) pola[static_cast<std::size_t>(n)] = w;
 }
 
-void TOknoZalacznika::OtworzSlowniki() {
-    dic().OpenImiona();
-    if (!dane_.kraje.empty()) dic().OpenKraje();
-}
+void TOknoZalacznika::OtworzSlowniki() { dic().OpenImiona(); }
 
 // ---- redisplays ------------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <exception>
 
 #include "core/Bledy.h"
@@ -48,6 +49,20 @@ std::vector<int> Rozwin(const Numery& numery) {
     std::vector<int> out;
     for (const BoxRange& r : numery)
         for (int n = r.from; n <= r.to; ++n) out.push_back(n);
+    return out;
+}
+
+Numery Zwin(std::vector<int> numery) {
+    std::sort(numery.begin(), numery.end());
+    numery.erase(std::unique(numery.begin(), numery.end()), numery.end());
+    Numery out;
+    for (int x : numery) {
+        if (x <= 0) continue;
+        if (!out.empty() && out.back().to + 1 == x)
+            out.back().to = x;
+        else
+            out.push_back({x, x});
+    }
     return out;
 }
 

@@ -45,6 +45,8 @@ class FormKit;
 using Numery = std::vector<BoxRange>;
 bool Zawiera(const Numery& numery, int n);
 std::vector<int> Rozwin(const Numery& numery);
+// Box numbers as the fewest ranges, in order (numbers below 1 and repeats dropped).
+Numery Zwin(std::vector<int> numery);
 
 // A fixed entry of the table of box controls: the control named `nazwa` at box `nr`.
 struct StalePole {

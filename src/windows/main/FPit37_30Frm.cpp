@@ -31,26 +31,12 @@ int numer30(int n) {
     return n;
 }
 
-Numery zakresy(std::vector<int> n) {
-    std::sort(n.begin(), n.end());
-    n.erase(std::unique(n.begin(), n.end()), n.end());
-    Numery out;
-    for (int x : n) {
-        if (x <= 0) continue;
-        if (!out.empty() && out.back().to + 1 == x)
-            out.back().to = x;
-        else
-            out.push_back({x, x});
-    }
-    return out;
-}
-
 // A list of version 29 in version 30's numbers, with boxes added and taken away.
 Numery wedlug29(const Numery& lista29, std::vector<int> dodane = {}, const std::vector<int>& usuniete = {}) {
     for (int n : Rozwin(lista29))
         if (const int m = numer30(n); std::find(usuniete.begin(), usuniete.end(), m) == usuniete.end())
             dodane.push_back(m);
-    return zakresy(std::move(dodane));
+    return Zwin(std::move(dodane));
 }
 
 const std::map<std::string_view, std::string_view>& naglowki() {

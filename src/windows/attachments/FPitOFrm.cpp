@@ -1,0 +1,480 @@
+#include "windows/attachments/FPitOFrm.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "core/Deklar.h"
+#include "core/StrFun.h"
+#include "core/dictionaries/Pozycje.h"
+#include "core/storage/dm.h"
+#include "model/attachments/custPitO.h"
+#include "platform/Text.h"
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/kit/BoxProcedures.h"
+#include "shell/kit/FormKit.h"
+#include "windows/attachments/OdlRehabFrm.h"
+#include "windows/attachments/WyborDzieckaFrm.h"
+
+namespace kalvar {
+
+namespace {
+
+using namespace kalvar::form;
+
+constexpr std::string_view kMaskaNip = "99999999999;0;_";
+
+std::array<int, 10> pozDziecka(int k, int wersja) {
+    std::array<int, 10> p{};
+    poz_PitO_Dziecko(k, wersja, p);
+    return p;
+}
+
+std::array<int, 4> pozObdarowanego(int j, int wersja) {
+    std::array<int, 4> p{};
+    poz_PitO_Obdar(j, wersja, p);
+    return p;
+}
+
+std::string nazwa(const char* przedrostek, int nr, const char* reszta) {
+    return przedrostek + std::to_string(nr) + reszta;
+}
+
+// Builds the pages row by row: every part's rows go on below the last.
+class Budowa {
+public:
+    explicit Budowa(BoxTable& t) : t_(t) {}
+
+    BoxTable& t_;
+    int strona = 1;
+    int wiersz = 0;
+
+    std::string_view tekst(std::string s) { return kalvar::tekst(t_, std::move(s)); }
+    std::string_view etykieta(int n, const char* opis) { return tekst(std::to_string(n) + ". " + opis); }
+    void dodaj(BoxDef d) { t_.boxes.push_back(d); }
+    void nowaStrona() {
+        ++strona;
+        wiersz = 0;
+    }
+    void naglowek(std::string_view tekst) { dodaj(Naglowek(strona, wiersz++, tekst)); }
+    void kolumny() {
+        dodaj(Pole(BoxKind::Heading, 0, strona, wiersz, 6, "Podatnik").Span(3));
+        dodaj(Pole(BoxKind::Heading, 0, strona, wiersz++, 9, "Małżonek").Span(3));
+    }
+    // A row of a part: its description and the taxpayer's and the spouse's amounts with "...".
+    void wiersz2(int pod, std::string_view opis, bool kropki = true) {
+        dodaj(Etykieta(tekst("lblWiersz" + std::to_string(pod)), strona, wiersz, 0, opis).Span(6));
+        for (int i = 0; i < 2; ++i) {
+            BoxDef d = Kwota(pod + i, strona, wiersz, 6 + 3 * i, tekst(std::to_string(pod + i) + ".")).Span(3);
+            dodaj(kropki ? d.Kropki() : d);
+        }
+        ++wiersz;
+    }
+    // The other reliefs of a part: the kind (a memo) and the two amounts.
+    void inne(int rodzaj, const char* memo, const char* opis) {
+        dodaj(Pole(BoxKind::Memo, rodzaj, strona, wiersz, 0, etykieta(rodzaj, opis)).Nazwa(memo).Span(6));
+        for (int i = 1; i <= 2; ++i)
+            dodaj(Kwota(rodzaj + i, strona, wiersz, 3 + 3 * i, tekst(std::to_string(rodzaj + i) + ".")).Kropki().Span(3));
+        ++wiersz;
+    }
+    // A part's total and, beneath it, the labels of its limit.
+    void razem(int suma, std::string_view opis, std::string_view lblPod, std::string_view lblMal) {
+        dodaj(Etykieta(tekst("lblRazem" + std::to_string(suma)), strona, wiersz, 0, opis).Span(6));
+        dodaj(Wyliczone(suma, strona, wiersz, 6, tekst(std::to_string(suma) + ".")).Span(3));
+        dodaj(Wyliczone(suma + 1, strona, wiersz++, 9, tekst(std::to_string(suma + 1) + ".")).Span(3));
+        if (lblMal.empty()) {
+            dodaj(Etykieta(lblPod, strona, wiersz++, 6, "").Span(6));
+        } else {
+            dodaj(Etykieta(lblPod, strona, wiersz, 6, "").Span(3));
+            dodaj(Etykieta(lblMal, strona, wiersz++, 9, "").Span(3));
+        }
+    }
+    void obdarowany(int j, int wersja) {
+        const auto p = pozObdarowanego(j, wersja);
+        dodaj(Etykieta(tekst(nazwa("lblObd", j, "")), strona, wiersz, 0, tekst("D." + std::to_string(j) + ".")));
+        dodaj(Tekst(p[0], strona, wiersz++, 1, etykieta(p[0], "Nazwa pełna obdarowanego"))
+                  .Nazwa(tekst(nazwa("o", j, "Nazwa")))
+                  .Dlugosc(80)
+                  .Span(11));
+        // As many characters as the model keeps: every name of the ministry's country list fits.
+        dodaj(Tekst(p[1], strona, wiersz, 1, etykieta(p[1], "Kraj"))
+                  .Nazwa(tekst(nazwa("o", j, "Kraj")))
+                  .Dlugosc(60)
+                  .Span(5));
+        dodaj(Przycisk(p[1], strona, wiersz, 1, tekst(nazwa("plBtn", j, "")), "PL"));
+        dodaj(Kwota(p[2], strona, wiersz, 6, etykieta(p[2], "Kwota darowizny – podatnik")).Kropki().Span(3));
+        dodaj(Kwota(p[3], strona, wiersz++, 9, etykieta(p[3], "Kwota darowizny – małżonek")).Kropki().Span(3));
+    }
+    void dziecko(int k, int wersja) {
+        const auto p = pozDziecka(k, wersja);
+        dodaj(Etykieta(tekst(nazwa("lblDz", k, "")), strona, wiersz, 0, tekst("E." + std::to_string(k) + ".")));
+        dodaj(Pole(BoxKind::Masked, p[0], strona, wiersz, 1, etykieta(p[0], "Numer PESEL"))
+                  .Nazwa(tekst(nazwa("d", k, "Pesel")))
+                  .Format(kMaskaNip)
+                  .Dlugosc(11)
+                  .Span(3));
+        dodaj(Tekst(p[1], strona, wiersz, 4, etykieta(p[1], "Imię")).Nazwa(tekst(nazwa("d", k, "Imie"))).Dlugosc(30).Span(3));
+        dodaj(Tekst(p[2], strona, wiersz, 7, etykieta(p[2], "Nazwisko"))
+                  .Nazwa(tekst(nazwa("d", k, "Nazwisko")))
+                  .Dlugosc(81)
+                  .Span(3));
+        dodaj(Pole(BoxKind::Date, p[3], strona, wiersz++, 10, etykieta(p[3], "Data urodzenia"))
+                  .Nazwa(tekst(nazwa("d", k, "DataUr")))
+                  .Span(2));
+        dodaj(Pole(BoxKind::Months, p[4], strona, wiersz, 0, etykieta(p[4], "Liczba miesięcy – podatnik")).Span(2));
+        dodaj(Pole(BoxKind::Months, p[5], strona, wiersz, 2, etykieta(p[5], "Liczba miesięcy – małżonek")).Span(2));
+        dodaj(Kwota(p[6], strona, wiersz, 4, etykieta(p[6], "Kwota odliczenia – podatnik")).Span(3));
+        dodaj(Przycisk(p[6], strona, wiersz, 4, tekst(nazwa("d", k, "WstawPod")), "»"));
+        dodaj(Kwota(p[7], strona, wiersz, 7, etykieta(p[7], "Kwota odliczenia – małżonek")).Span(3));
+        dodaj(Przycisk(p[7], strona, wiersz, 7, tekst(nazwa("d", k, "WstawMal")), "»"));
+        dodaj(Kratki(p[8], strona, wiersz, 10, etykieta(p[8], "Ulga 4+ podatnik"), "1. tak")
+                  .Nazwa(tekst(nazwa("d", k, "Pod_Ulga4"))));
+        dodaj(Kratki(p[9], strona, wiersz++, 11, etykieta(p[9], "Ulga 4+ małżonek"), "1. tak")
+                  .Nazwa(tekst(nazwa("d", k, "Mal_Ulga4"))));
+    }
+};
+
+}  // namespace
+
+BoxTable TabelaPitO(const UkladPitO& u) {
+    const TCechyPitO& c = *u.cechy;
+    BoxTable t{form::PITO, u.wersja, u.strony, {}};
+    Budowa b(t);
+
+    b.naglowek("A. Dane identyfikacyjne");
+    b.dodaj(Wyliczone(1, 1, b.wiersz, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika").Nazwa("lblNip").Span(6));
+    b.dodaj(Wyliczone(3, 1, b.wiersz, 6, "3. Rok").Nazwa("FRok").Span(3));
+    b.dodaj(Wyliczone(4, 1, b.wiersz++, 9, "4. Nr załącznika").Nazwa("FNrZal").Span(3));
+    b.dodaj(Wyliczone(5, 1, b.wiersz, 0, "5. Nazwisko").Nazwa("lblNazwisko").Span(5));
+    b.dodaj(Wyliczone(6, 1, b.wiersz, 5, "6. Pierwsze imię").Nazwa("lblImie").Span(4));
+    b.dodaj(Wyliczone(7, 1, b.wiersz++, 9, "7. Data urodzenia").Nazwa("lblDataUr").Span(3));
+    b.dodaj(Pole(BoxKind::Masked, 2, 1, b.wiersz++, 0, "2. Identyfikator podatkowy NIP / numer PESEL małżonka")
+                .Nazwa("Mal_Nip")
+                .Format(kMaskaNip)
+                .Dlugosc(11)
+                .Span(6));
+    b.dodaj(Tekst(8, 1, b.wiersz, 0, "8. Nazwisko małżonka").Nazwa("Mal_Nazwisko").Dlugosc(81).Span(5));
+    b.dodaj(Tekst(9, 1, b.wiersz, 5, "9. Pierwsze imię małżonka").Nazwa("Mal_Imie").Dlugosc(30).Span(4));
+    b.dodaj(Pole(BoxKind::Date, 10, 1, b.wiersz++, 9, "10. Data urodzenia małżonka").Nazwa("Mal_DataUr").Span(3));
+
+    b.naglowek("B. Odliczenia od dochodu (przychodu)");
+    b.kolumny();
+    for (const auto& [pod, opis] : u.wierszeB) b.wiersz2(pod, opis);
+    if (!u.inneBNaStronie1) {
+        b.nowaStrona();
+        b.naglowek("B. Odliczenia od dochodu (przychodu) – ciąg dalszy");
+        b.kolumny();
+    }
+    b.inne(c.InneOdDoch, "Rodz_Ulgi_OdDoch", "Inne odliczenia od dochodu – rodzaj ulgi");
+    const std::string maxPod = "Max" + std::to_string(c.SumaB) + "Lbl";
+    const std::string maxMal = "Max" + std::to_string(c.SumaB + 1) + "Lbl";
+    b.razem(c.SumaB, "Razem odliczenia od dochodu", b.tekst(maxPod), b.tekst(maxMal));
+
+    if (u.inneBNaStronie1) b.nowaStrona();
+    b.naglowek("C. Odliczenia od podatku");
+    b.kolumny();
+    b.wiersz2(c.UlgaSzkoleniowa, "Ulga z tytułu szkolenia uczniów przyznana decyzją");
+    b.wiersz2(c.Aktywizacja, "Składki na ubezpieczenia społeczne z umowy aktywizacyjnej z bezrobotnym");
+    b.dodaj(Etykieta("lblUlgaNaDzieci", b.strona, b.wiersz, 0, "Ulga na dzieci (art. 27f ustawy)").Span(3));
+    b.dodaj(Zlote(c.LiczbaDzieci, b.strona, b.wiersz, 3, b.etykieta(c.LiczbaDzieci, "Liczba dzieci")).Span(3));
+    b.dodaj(Kwota(c.UlgaNaDzieci, b.strona, b.wiersz, 6, b.tekst(std::to_string(c.UlgaNaDzieci) + ".")).Span(3));
+    b.dodaj(Przycisk(c.UlgaNaDzieci, b.strona, b.wiersz, 6, "Pod_DzieciBtn", "»"));
+    b.dodaj(Kwota(c.UlgaNaDzieci + 1, b.strona, b.wiersz, 9, b.tekst(std::to_string(c.UlgaNaDzieci + 1) + ".")).Span(3));
+    b.dodaj(Przycisk(c.UlgaNaDzieci + 1, b.strona, b.wiersz++, 9, "Mal_DzieciBtn", "»"));
+    b.wiersz2(c.Abolicja, "Ulga abolicyjna (art. 27g ustawy)");
+    b.inne(c.InneOdPodat, "Rodz_Ulgi_OdPodat", "Inne odliczenia od podatku – rodzaj ulgi");
+    b.razem(c.SumaC, "Razem odliczenia od podatku", "PrzekroczPodLbl", {});
+
+    const int obdarowani = Ilosc_Obdar_NaPit(u.wersja);
+    b.naglowek("D. Informacja o obdarowanych");
+    for (int j = 1; j <= obdarowani; ++j) {
+        if (j == u.obdarowaniNaStronie2 + 1) {
+            b.nowaStrona();
+            b.naglowek("D. Informacja o obdarowanych – ciąg dalszy");
+        }
+        b.obdarowany(j, u.wersja);
+    }
+    b.dodaj(Pole(BoxKind::Heading, 0, b.strona, b.wiersz, 0, "E. Informacja o dzieciach").Span(10));
+    b.dodaj(Przycisk(0, b.strona, b.wiersz++, 10, "WstawDzieciBtn", "Wstaw").Span(2));
+    for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
+        if (k == 2 || k == 2 + u.dzieciNaStronie4) {
+            b.nowaStrona();
+            b.naglowek("E. Informacja o dzieciach – ciąg dalszy");
+        }
+        b.dziecko(k, u.wersja);
+    }
+    return t;
+}
+
+namespace {
+
+// What the window's lists take from its table: the controls of texts and dates by position, the
+// amount edits, the "..." and what every redisplay shows.
+OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa) {
+    OpisOkna o;
+    o.tabela = &t;
+    o.klasa = klasa;
+    o.ostatniePole = 169;
+    o.szerokosc = 1000;
+    o.wysokosc = 760;
+    std::vector<int> wprowadzane{2, 8, 9, 10}, kwoty, kropki, pokazywane;
+    for (const BoxDef& d : t.boxes) {
+        if (d.nr < 1) continue;
+        if (d.kind == BoxKind::Text || d.kind == BoxKind::Masked || d.kind == BoxKind::Date || d.kind == BoxKind::Memo)
+            o.stale.push_back({d.nr, d.name});
+        if (isAmount(d.kind)) {
+            kwoty.push_back(d.nr);
+            pokazywane.push_back(d.nr);
+        }
+        if (d.kind == BoxKind::Computed && d.nr > 10) pokazywane.push_back(d.nr);
+        if (d.dots) kropki.push_back(d.nr);
+    }
+    for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
+        const auto p = pozObdarowanego(j, u.wersja);
+        wprowadzane.insert(wprowadzane.end(), {p[0], p[1], p[2]});
+    }
+    o.wprowadzane = Zwin(wprowadzane);
+    o.kwoty = Zwin(kwoty);
+    o.kropki = Zwin(kropki);
+    o.pokazywane = Zwin(pokazywane);
+    o.stronyKolka = u.stronyKolka;
+    return o;
+}
+
+}  // namespace
+
+TPitOFrm::TPitOFrm(const UkladPitO& u, const BoxTable& tabela, std::string_view klasa, std::unique_ptr<ModelOkna> model,
+                   QWidget* parent)
+    : TOknoZalacznika(
+          opisOkna(u, tabela, klasa), std::move(model),
+          [this, &u] {
+              DaneZalacznika d;
+              d.malNip = "Mal_Nip";
+              d.teksty.push_back({"Rodz_Ulgi_OdDoch", [this] { return LinieMemo(FPit.OpisInneOdDoch); },
+                                  [this](const std::string& s) { FPit.OpisInneOdDoch = Linie(s); }});
+              d.teksty.push_back({"Rodz_Ulgi_OdPodat", [this] { return LinieMemo(FPit.OpisInneOdPodat); },
+                                  [this](const std::string& s) { FPit.OpisInneOdPodat = Linie(s); }});
+              for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
+                  d.teksty.push_back({nazwa("o", j, "Nazwa"), [this, j] { return FPit.GetObdarowany(j).GetNazwa(); },
+                                      [this, j](const std::string& s) { FPit.GetObdarowany(j).SetNazwa(s); }});
+                  d.teksty.push_back({nazwa("o", j, "Kraj"), [this, j] { return FPit.GetObdarowany(j).GetKraj(); },
+                                      [this, j](const std::string& s) { FPit.SetObdarKraj(j, s); }});
+                  d.kraje.push_back(nazwa("o", j, "Kraj"));
+              }
+              for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
+                  d.teksty.push_back({nazwa("d", k, "Pesel"), [this, k] { return FPit.GetDziecko(k).GetPesel(); },
+                                      [this, k](const std::string& s) { FPit.SetDzieckoPesel(k, s); },
+                                      [this, k] { return &FPit.GetDziecko(k).Uwaga(); }});
+                  d.teksty.push_back({nazwa("d", k, "Imie"), [this, k] { return FPit.GetDziecko(k).GetImie(); },
+                                      [this, k](const std::string& s) { FPit.SetDzieckoImie(k, s); }});
+                  d.teksty.push_back({nazwa("d", k, "Nazwisko"), [this, k] { return FPit.GetDziecko(k).GetNazwisko(); },
+                                      [this, k](const std::string& s) { FPit.SetDzieckoNazwisko(k, s); }});
+                  d.daty.push_back({nazwa("d", k, "DataUr"), [this, k] { return FPit.GetDziecko(k).GetDataUr(); },
+                                    [this, k](Date data) { FPit.SetDzieckoDataUr(k, data); }});
+                  d.znaczniki.push_back({nazwa("d", k, "Pod_Ulga4"), [this, k] { return FPit.GetDziecko(k).Ulga4Pod; },
+                                         [this, k](bool c) { FPit.GetDziecko(k).Ulga4Pod = c; }});
+                  d.znaczniki.push_back({nazwa("d", k, "Mal_Ulga4"), [this, k] { return FPit.GetDziecko(k).Ulga4Mal; },
+                                         [this, k](bool c) { FPit.GetDziecko(k).Ulga4Mal = c; }});
+                  d.imiona.push_back(nazwa("d", k, "Imie"));
+              }
+              // The limits the compute marks.
+              std::vector<int> uwagi;
+              for (const TLimitPitO& l : u.cechy->LimityB) uwagi.insert(uwagi.end(), {l.Pod, l.Mal});
+              if (u.cechy->LimitAbolicji.Uwaga)
+                  uwagi.insert(uwagi.end(), {u.cechy->LimitAbolicji.Pod, u.cechy->LimitAbolicji.Mal});
+              d.uwagi = Zwin(uwagi);
+              return d;
+          }(),
+          [&u] {
+              OpcjeOkna o;
+              // The abolition relief above its limit is a warning from 2023.
+              o.ostrzezenia = u.cechy->LimitAbolicji.Ostrzezenie;
+              return o;
+          }(),
+          parent),
+      FPit(static_cast<TCustPitO&>(zal())),
+      uklad_(u) {
+    for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
+        PodlaczPrzycisk(nazwa("plBtn", j, ""), [this, j] { Polska(j); });
+        if (QWidget* e = Kontrolka(nazwa("o", j, "Kraj"))) {
+            e->installEventFilter(this);
+            kraje_.push_back(e);
+        }
+    }
+    for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k)
+        for (const bool mal : {false, true}) {
+            const std::string n = nazwa("d", k, mal ? "WstawMal" : "WstawPod");
+            PodlaczPrzycisk(n, [this, k, mal] { WstawOdlNaDziecko(k, mal); });
+            if (QWidget* b = Kontrolka(n)) b->setToolTip(QStringLiteral("Wstaw kwotę"));
+        }
+    PodlaczPrzycisk("Pod_DzieciBtn", [this] { WstawUlgeNaDzieci(false); });
+    PodlaczPrzycisk("Mal_DzieciBtn", [this] { WstawUlgeNaDzieci(true); });
+    PodlaczPrzycisk("WstawDzieciBtn", [this] { WstawDzieci(); });
+    for (const char* b : {"Pod_DzieciBtn", "Mal_DzieciBtn"})
+        if (QWidget* w = Kontrolka(b)) w->setToolTip(QStringLiteral("Wstaw kwotę"));
+    if (QWidget* w = Kontrolka("WstawDzieciBtn")) w->setToolTip(QStringLiteral("Wstaw dzieci"));
+}
+
+// ---- parts shown ----------------------------------------------------------------------------------
+
+void TPitOFrm::Widoczna(std::string_view nazwa, bool widoczna) {
+    if (QWidget* w = Kontrolka(nazwa))
+        w->setVisible(widoczna);
+    else
+        MsgBrakKomponentu(std::string(nazwa));
+}
+
+void TPitOFrm::PokazSekcje() {
+    const TCechyPitO& c = *uklad_.cechy;
+    const bool pierwszy = FPit.GetNrZal() == "1";
+    const bool wspolnie = FPit.GetWspolnie();
+    const auto pozycja = [this](int n, bool widoczna) {
+        if (Zawiera(opis().kropki, n))
+            PokazPoleBoxBtn(kit(), n, widoczna);
+        else
+            PokazPoleBox(kit(), n, widoczna);
+    };
+    // Parts B and C: the amounts the model keeps active (none but on the first PIT/O).
+    for (int n = 11; n <= c.InneOdDoch + 2; ++n)
+        if (n != c.InneOdDoch) pozycja(n, pierwszy && FPit.ZakresB().test(static_cast<std::size_t>(n)));
+    for (int n = c.UlgaSzkoleniowa; n <= c.InneOdPodat + 2; ++n)
+        if (n != c.InneOdPodat) pozycja(n, pierwszy && FPit.ZakresC().test(static_cast<std::size_t>(n)));
+    Widoczna("Pod_DzieciBtn", FPit.ZakresC().test(static_cast<std::size_t>(c.UlgaNaDzieci)));
+    Widoczna("Mal_DzieciBtn", FPit.ZakresC().test(static_cast<std::size_t>(c.UlgaNaDzieci + 1)));
+    for (const auto& [rodzaj, memo] : {std::pair{c.InneOdDoch, "Rodz_Ulgi_OdDoch"}, std::pair{c.InneOdPodat, "Rodz_Ulgi_OdPodat"}}) {
+        Widoczna(memo, pierwszy);
+        Kolor(rodzaj, pierwszy);
+    }
+
+    // Part E: the children may be named under PIT-28, PIT-36, PIT-36L and PIT-37; months and
+    // relief amounts stand where the main return claims the child relief.
+    const std::uint8_t g = FPit.GetGlowny();
+    const bool dzieci = FPit.DzieciDozwolone();
+    const bool ulgaPod = dzieci && g != PIT28 && g != PIT28S && g != PIT36L && g != PIT36LS;
+    const bool malzonek = dzieci && wspolnie;
+    for (int k = 1; k <= FPit.Ilosc_Dzieci(); ++k) {
+        const auto p = FPit.nr_Dziecko(k);
+        for (int i = 0; i < 4; ++i) Kolor(p[static_cast<std::size_t>(i)], dzieci);
+        PokazPoleBox(kit(), p[4], ulgaPod);
+        PokazPoleBox(kit(), p[6], ulgaPod);
+        Widoczna(nazwa("d", k, "WstawPod"), ulgaPod);
+        PokazPoleBox(kit(), p[5], malzonek);
+        PokazPoleBox(kit(), p[7], malzonek);
+        Widoczna(nazwa("d", k, "WstawMal"), malzonek);
+        Widoczna(nazwa("d", k, "Mal_Ulga4"), malzonek);
+        Kolor(p[9], malzonek);
+        Kolor(p[8], true);
+    }
+    Widoczna("WstawDzieciBtn", dzieci && dm().MaDzieci(FPit.GetNipPes()));
+
+    // The spouse's donations while filing jointly.
+    for (int j = 1; j <= FPit.Ilosc_Obdar(); ++j) PokazPoleBoxBtn(kit(), FPit.nr_Obd_Kw_Mal(j), wspolnie);
+}
+
+void TPitOFrm::PokazKwoty() {
+    TOknoZalacznika::PokazKwoty();
+    const TCechyPitO& c = *uklad_.cechy;
+    // A total of part B above the limit of deductions from income the main return left.
+    const auto limit = [this](int suma, Currency max, int n) {
+        auto* l = kit().control<QLabel>("Max" + std::to_string(n) + "Lbl");
+        if (!l) return;
+        if (FPit.GetKwota(suma).raw() <= max.raw())
+            l->clear();
+        else
+            l->setText(max.raw() != 0 ? qs("Maks. " + KwotaEkran(max)) : QStringLiteral("Brak dochodu"));
+    };
+    limit(c.SumaB, FPit.MaxOdDochPod(), c.SumaB);
+    limit(c.SumaB + 1, FPit.MaxOdDochMal(), c.SumaB + 1);
+    if (auto* l = kit().control<QLabel>("PrzekroczPodLbl")) {
+        const std::int64_t razem = FPit.GetKwota(c.SumaC).raw() + FPit.GetKwota(c.SumaC + 1).raw();
+        const Currency max = FPit.MaxOdPodat();
+        if (max.raw() >= razem)
+            l->clear();
+        else if (max.raw() != 0)
+            l->setText(qs("Odliczenia nie mogą przekroczyć " + KwotaEkran(max) + " zł"));
+        else
+            l->setText(QStringLiteral("Nie można odliczyć żadnej kwoty od podatku"));
+    }
+}
+
+// ---- what the user does ----------------------------------------------------------------------------
+
+void TPitOFrm::PokazListe(int n) {
+    const int r = uklad_.rehabilitacja;
+    if (n != r && n != r + 1) {
+        TOknoFormularza::PokazListe(n);
+        return;
+    }
+    if (!OdlRehabFrm || OdlRehabFrm->Edit(FPit.GetZestId(), n == r ? "P" : "M") != mrOk) return;
+    WstawKwote(n, OdlRehabFrm->Suma());
+}
+
+void TPitOFrm::PoTekscie(QWidget* kontrolka) {
+    // A child's identification counts in the child rows' amounts and checks.
+    const std::string n = ss(kontrolka->objectName());
+    if (n.size() > 1 && n[0] == 'd' && std::isdigit(static_cast<unsigned char>(n[1]))) PokazKwoty();
+}
+
+bool TPitOFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* e = qobject_cast<QLineEdit*>(watched);
+        if (e && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            std::find(kraje_.begin(), kraje_.end(), e) != kraje_.end()) {
+            // Enter in an empty country: Poland, stored as any country typed.
+            if (trim(ss(e->text())).empty()) e->setText(QStringLiteral("Polska"));
+            kit().commitFocused();
+            return true;
+        }
+    }
+    return TOknoZalacznika::eventFilter(watched, event);
+}
+
+void TPitOFrm::Polska(int j) {
+    if (QWidget* e = Kontrolka(nazwa("o", j, "Kraj"))) e->setFocus(Qt::OtherFocusReason);
+    FPit.SetObdarKraj(j, "POLSKA");
+    PokazTeksty();
+}
+
+void TPitOFrm::WstawOdlNaDziecko(int k, bool malzonek) {
+    const int miesiace = static_cast<int>(
+        Zaokraglij(static_cast<long double>(FPit.GetKwota(malzonek ? FPit.nr_Mies_Mal(k) : FPit.nr_Mies_Pod(k))), 0));
+    // The rows of a further PIT/O of the person are its children 9 to 16 and so on.
+    const int n = k + FPit.Ilosc_Dzieci() * (std::stoi(FPit.GetNrZal()) - 1);
+    WstawKwote(malzonek ? FPit.nr_Odl_Mal(k) : FPit.nr_Odl_Pod(k), TCustPitO::KwotaUlgiNaDziecko(n, miesiace));
+}
+
+void TPitOFrm::WstawUlgeNaDzieci(bool malzonek) {
+    if (!FPit.GetDziecko(1).Wypelnione()) return;
+    const int n = uklad_.cechy->UlgaNaDzieci + (malzonek ? 1 : 0);
+    WstawKwote(n, malzonek ? FPit.UlgaNaDzieciMal() : FPit.UlgaNaDzieciPod());
+}
+
+void TPitOFrm::WstawDzieci() {
+    if (!WyborDzieckaFrm || WyborDzieckaFrm->Wybierz(FPit.GetNipPes()) != mrOk) return;
+    int k = 0;
+    for (const TDzieckoWyboru& d : WyborDzieckaFrm->Dzieci())
+        if (d.Zazn && k < FPit.Ilosc_Dzieci()) WpiszDziecko(++k, d);
+    PokazTeksty();
+    PokazDaty();
+    PokazKwoty();
+}
+
+void TPitOFrm::WpiszDziecko(int k, const TDzieckoWyboru& d) {
+    // A child with a PESEL is named by it alone; otherwise by the names and the birth date.
+    const std::string pesel = trim(d.Pesel);
+    const bool zPeselem = !pesel.empty();
+    FPit.SetDzieckoPesel(k, pesel);
+    FPit.SetDzieckoImie(k, zPeselem ? std::string() : d.Imie);
+    FPit.SetDzieckoNazwisko(k, zPeselem ? std::string() : d.Nazwisko);
+    FPit.SetDzieckoDataUr(k, zPeselem ? Date() : d.DataUr);
+}
+
+}  // namespace kalvar
