@@ -20,6 +20,16 @@ void wniosek(std::vector<BoxDef>& b, int page, int row, int n, std::string_view 
     b.push_back(Kwota(n + 3, page, row, 9, l4).Span(3));
 }
 
+// A total split between the returns: the total (n), the part taken in PIT-28 with the "»" that
+// puts the whole total there (n + 1), the rest left for PIT-36 or PIT-37 (n + 2).
+void podzial(std::vector<BoxDef>& b, int page, int row, int n, std::string_view razem, std::string_view pit28,
+             std::string_view przycisk, std::string_view reszta) {
+    b.push_back(Wyliczone(n, page, row, 0, razem).Span(4));
+    b.push_back(Kwota(n + 1, page, row, 4, pit28).Span(4));
+    b.push_back(Przycisk(n + 1, page, row, 4, przycisk, "»"));
+    b.push_back(Wyliczone(n + 2, page, row, 8, reszta).Span(4));
+}
+
 // The form as printed in 2022: page 1 holds parts A and B up to B.3, page 2 the spouses'
 // request of B.3 and part C.
 BoxTable zbudujTabele() {
@@ -57,10 +67,8 @@ BoxTable zbudujTabele() {
     b.push_back(Kwota(19, 1, 14, 6, "19. Odliczenia, które nie znalazły pokrycia w dochodzie (przychodzie) w latach ubiegłych")
                     .Kropki().Span(6));
     b.push_back(Naglowek(1, 15, "B.3. KWOTA PRZYPADAJĄCA DO ODLICZENIA OD DOCHODU (PRZYCHODU) W ROKU PODATKOWYM"));
-    b.push_back(Wyliczone(20, 1, 16, 0, "20. Kwota do odliczenia w roku podatkowym (poz. 18 + poz. 19)").Span(4));
-    b.push_back(Kwota(21, 1, 16, 4, "21. Kwota odliczana od przychodu w PIT-28").Span(4));
-    b.push_back(Przycisk(21, 1, 16, 4, "WstawOdliczBtn", "»"));
-    b.push_back(Wyliczone(22, 1, 16, 8, "22. Kwota odliczana od dochodu w PIT-36 lub PIT-37").Span(4));
+    podzial(b, 1, 16, 20, "20. Kwota do odliczenia w roku podatkowym (poz. 18 + poz. 19)",
+            "21. Kwota odliczana od przychodu w PIT-28", "WstawOdliczBtn", "22. Kwota odliczana od dochodu w PIT-36 lub PIT-37");
 
     b.push_back(Naglowek(2, 0, "B.3.1. WNIOSEK MAŁŻONKÓW"));
     wniosek(b, 2, 1, 23, "23. Kwota z poz. 21 odliczana przez podatnika", "24. Kwota z poz. 21 odliczana przez małżonka",
@@ -72,10 +80,8 @@ BoxTable zbudujTabele() {
     b.push_back(Naglowek(2, 4, "C.1. ODLICZENIA, KTÓRE NIE ZNALAZŁY POKRYCIA W PODATKU ZA LATA UBIEGŁE"));
     b.push_back(Kwota(28, 2, 5, 0, "28. Odliczenia, które nie znalazły pokrycia w podatku za lata ubiegłe").Kropki().Span(6));
     b.push_back(Naglowek(2, 6, "C.2. KWOTA PRZYPADAJĄCA DO ODLICZENIA OD PODATKU W ROKU PODATKOWYM"));
-    b.push_back(Wyliczone(29, 2, 7, 0, "29. Kwota do odliczenia od podatku w roku podatkowym (poz. 27 + poz. 28)").Span(4));
-    b.push_back(Kwota(30, 2, 7, 4, "30. Kwota odliczana od podatku w PIT-28").Span(4));
-    b.push_back(Przycisk(30, 2, 7, 4, "Wstaw30Btn", "»"));
-    b.push_back(Wyliczone(31, 2, 7, 8, "31. Kwota odliczana od podatku w PIT-36 lub PIT-37").Span(4));
+    podzial(b, 2, 7, 29, "29. Kwota do odliczenia od podatku w roku podatkowym (poz. 27 + poz. 28)",
+            "30. Kwota odliczana od podatku w PIT-28", "Wstaw30Btn", "31. Kwota odliczana od podatku w PIT-36 lub PIT-37");
     b.push_back(Naglowek(2, 8, "C.2.1. WNIOSEK MAŁŻONKÓW"));
     wniosek(b, 2, 9, 32, "32. Kwota z poz. 30 odliczana przez podatnika", "33. Kwota z poz. 30 odliczana przez małżonka",
             "34. Kwota z poz. 31 odliczana przez podatnika", "35. Kwota z poz. 31 odliczana przez małżonka");
