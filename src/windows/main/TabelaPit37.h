@@ -14,6 +14,11 @@ inline constexpr std::string_view kMaskaIBAN = ">ll99aaaaaaaaaaaaaaaaaaaaaaaaaaa
 inline constexpr std::string_view kMaskaSWIFT = ">llllllaaaaa;1;_";
 inline constexpr std::string_view kMaskaWaluty = ">lll;1;_";
 
+// The kit's helpers for texts, named labels and buttons, under the names these tables use.
+using kalvar::Etykieta;
+using kalvar::Przycisk;
+using kalvar::tekst;
+
 // A person's twelve header boxes from `pierwsze` on (surname to postcode), four rows from
 // `row`, controls named with the prefix ("Pod_", "Mal_"), with the person's picker, the birth
 // date from the PESEL and, beside the country, the insert button given.
