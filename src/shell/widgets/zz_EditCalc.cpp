@@ -1,9 +1,12 @@
 #include "shell/widgets/zz_EditCalc.h"
 
+#include "core/Kwota.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPalette>
 
+#include "core/Kwota.h"
 #include "core/komun.h"
 #include "platform/NumberPattern.h"
 #include "shell/widgets/FocusLeave.h"
@@ -198,6 +201,15 @@ bool TGSkEditCalc::Leave() {
     // A text the control refuses reaches no exit handler: the handler would take its digits
     // as the value and, redisplaying, overwrite what the user is to correct.
     if (options_.testFlag(coCheckOnExit) && !ParseText(true)) return false;
+    // Nor does an amount beyond what any box of a form takes: the model would refuse it while
+    // the screen went on showing it, and a save would then keep the old value unseen.
+    const std::int64_t typed = kalvar::parseAmountText(text().toStdString(), format_.toStdString()).units;
+    if (typed > kMaxKwotaWpisu.raw() || typed < -kMaxKwotaWpisu.raw()) {
+        inside_ = true;
+        setFocus(Qt::OtherFocusReason);
+        MsgBlad(KwotaPozaZakresem().what());
+        return false;
+    }
     emit Exit(this);
     ParseText(false);
     return true;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/Kwota.h"
 #include "support/window/WindowTest.h"
 
 namespace {
@@ -115,6 +116,28 @@ TEST_F(EditCalc, RefusedTextWithCheckOnExitKeepsTheFocusAndTheText) {
     type(edit, "8");
     EXPECT_TRUE(edit->Commit());
     EXPECT_EQ(edit->ValueReal().raw(), 8 * kZl);
+}
+
+TEST_F(EditCalc, AnAmountBeyondWhatABoxTakesIsRefusedWhereItWasTyped) {
+    // The largest amount passes; a grosz more, either sign, keeps the focus and the text and
+    // reaches no exit handler, also through Commit (an action about to save).
+    typeAndLeave("9 999 999 999 999,99");
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(messages.empty());
+    for (const char* typed : {"10 000 000 000 000", "-10000000000000"}) {
+        typeAndLeave(typed);
+        ASSERT_EQ(messages.count(), 1u) << typed;
+        EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+        EXPECT_EQ(messages.last().text, KwotaPozaZakresem().what());
+        EXPECT_EQ(QApplication::focusWidget(), edit) << typed;
+        EXPECT_EQ(edit->text(), QString(typed));
+        EXPECT_FALSE(edit->Commit());
+        EXPECT_EQ(exits, 1) << typed;
+        messages.clear();
+    }
+    type(edit, "12");
+    EXPECT_TRUE(edit->Commit());
+    EXPECT_EQ(exits, 2);
 }
 
 TEST_F(EditCalc, AnEmptyZeroSectionTakesTextWithoutDigitsAsZero) {

@@ -46,9 +46,11 @@ OpisOkna opis() {
             .szerokosc = 400,
             .wysokosc = 220,
             .wprowadzane = {{1, 6}, {30, 30}},
+            .stale = {},
             .kwoty = {{1, 6}, {30, 30}},
             .kropki = {{1, 1}},
-            .pokazywane = {{1, 6}, {20, 20}, {30, 30}}};
+            .pokazywane = {{1, 6}, {20, 20}, {30, 30}},
+            .stronyKolka = {}};
 }
 
 class Okno : public test::WindowTest {
