@@ -107,6 +107,17 @@ TEST_F(Pit2KOkno, SpouseFirstNameCompletesAsItIsTyped) {
     imiona = zapas;
 }
 
+// The person of the attachment is shown only; an identifier that fails its check shows red.
+TEST_F(Pit2KOkno, TheTaxpayersIdentifierFailingItsCheckIsRed) {
+    otworz();
+    EXPECT_NE(K("lblNip")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(K<QLabel>("lblDataUr")->text(), QStringLiteral("14-05-1944"));
+    database().exec("UPDATE ZESTAW SET NIP_PES_POD = '1234567890' WHERE ZEST_ID = " + S(zest));
+    otworz();
+    EXPECT_EQ(K<QLabel>("lblNip")->text(), QStringLiteral("1234567890"));
+    EXPECT_EQ(K("lblNip")->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
 TEST_F(Pit2KOkno, FindingsLeadToTheirBoxes) {
     TPit2K_9Frm& w = otworz();
     type(F(14), "2010");

@@ -109,6 +109,32 @@ TEST_F(Rehabilitacja, EachPersonHasItsOwnRowStoredByZapisz) {
     EXPECT_TRUE(messages.empty());
 }
 
+// What the database or a box of the form could not take is refused at the save, with the dialog
+// left open and nothing stored.
+TEST_F(Rehabilitacja, WhatCannotBeStoredIsRefused) {
+    otworz("P");
+    rehab.PageControl->setCurrentIndex(1);
+    type(rehab.F[16], "99 999 999 999 999");
+    QTest::mouseClick(rehab.PostBtn, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Kwota poza dopuszczalnym zakresem: największa to " + KwotaEkran(kMaxKwotaWpisu) + " zł"});
+    type(rehab.F[16], "9 999 999 999 999");
+    type(rehab.F[17], "9 999 999 999 999");  // each fits, their total does not
+    messages.clear();
+    QTest::mouseClick(rehab.PostBtn, Qt::LeftButton);
+    EXPECT_EQ(messages.count(), 1u);
+    type(rehab.F[16], "1");
+    type(rehab.F[17], "1");
+    type(rehab.Ed[2], QStringLiteral("Opłata \u2260"));
+    messages.clear();
+    QTest::mouseClick(rehab.PostBtn, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Opis zawiera znaki, których nie można zapisać w bazie danych."});
+    EXPECT_EQ(QApplication::focusWidget(), rehab.Ed[2]);
+    EXPECT_TRUE(rehab.isVisible());
+    EXPECT_FALSE(dataModule().ReadOdl_Rehab(zest, "P"));
+    rehab.close();
+}
+
 // The month's "..." opens its expression; the value it gives becomes the month's expense. The
 // expression is stored at once, whatever the rehabilitation dialog does next.
 TEST_F(Rehabilitacja, MedicinesOfAMonthFromTheirExpression) {
