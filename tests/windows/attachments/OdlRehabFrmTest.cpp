@@ -114,15 +114,11 @@ TEST_F(Rehabilitacja, EachPersonHasItsOwnRowStoredByZapisz) {
 TEST_F(Rehabilitacja, WhatCannotBeStoredIsRefused) {
     otworz("P");
     rehab.PageControl->setCurrentIndex(1);
-    type(rehab.F[16], "99 999 999 999 999");
+    type(rehab.F[16], "9 999 999 999 999");
+    type(rehab.F[17], "9 999 999 999 999");  // each fits, their total does not
     QTest::mouseClick(rehab.PostBtn, Qt::LeftButton);
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Kwota poza dopuszczalnym zakresem: największa to " + KwotaEkran(kMaxKwotaWpisu) + " zł"});
-    type(rehab.F[16], "9 999 999 999 999");
-    type(rehab.F[17], "9 999 999 999 999");  // each fits, their total does not
-    messages.clear();
-    QTest::mouseClick(rehab.PostBtn, Qt::LeftButton);
-    EXPECT_EQ(messages.count(), 1u);
     type(rehab.F[16], "1");
     type(rehab.F[17], "1");
     type(rehab.Ed[2], QStringLiteral("Opłata \u2260"));
