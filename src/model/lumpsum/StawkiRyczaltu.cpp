@@ -4,7 +4,11 @@
 
 Currency Udzial(Currency podstawa, Currency czesc) {
   if (czesc.raw() == 0 || podstawa.raw() == 0) return Currency();
-  return Zaokraglij(static_cast<long double>(czesc) / static_cast<long double>(podstawa) * 100.0L, 2);
+  const long double u = Zaokraglij(static_cast<long double>(czesc) / static_cast<long double>(podstawa) * 100.0L, 2);
+  // Revenue typed below 0 can make a part larger than the whole, or a part below 0: a share
+  // is still a percent. Beyond 0..100 its box would refuse it and keep a stale value, and a
+  // split by it would hand a column many times the amount split.
+  return u < 0.0L ? Currency() : u > 100.0L ? Currency(100) : Currency(u);
 }
 
 Currency OdliczenieWgUdzialu(Currency limit, Currency udzial, Currency kwota) {

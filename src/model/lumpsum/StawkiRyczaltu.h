@@ -35,7 +35,8 @@ struct TKwotyStawek {
 using Kwoty_2_17 = TKwotyStawek<10>;
 using KwotyART = TKwotyStawek<9>;
 
-// The share of `czesc` in `podstawa` in percent, to hundredths; 0 for a zero part or base.
+// The share of `czesc` in `podstawa` in percent, to hundredths, kept within 0 to 100; 0 for a
+// zero part or base.
 Currency Udzial(Currency podstawa, Currency czesc);
 // The part of `kwota` that falls to a column of the given share (percent), to grosze, at most
 // `limit` (the column's own revenue).

@@ -72,6 +72,10 @@ TEST(Pit28Oblicz, ReturnsWorkedOutByHand) {
       {"overpaid", 26, {{25, Zl(100000)}, {235, Zl(4000)}}, {{231, Zl(3000)}, {236, 0}, {237, Zl(1000)}}},
       {"to pay with the exemption amount", 26, {{25, Zl(100000)}, {233, Zl(500)}, {235, Zl(1000)}},
        {{236, Zl(2500)}, {237, 0}}},
+      // Revenue typed below 0 at 5.5%, before the revenue at 3%: the shares stay percents (the
+      // 3% column 100.00, not 166.67; the 5.5% column 0, not -66.67), the losses go to 3%.
+      {"revenue below 0 in another column", 26, {{26, Zl(-400)}, {25, Zl(1000)}, {96, Zl(100)}},
+       {{75, Zl(100)}, {76, 0}, {108, Zl(100)}, {131, Zl(900)}, {196, Zl(900)}, {211, Zl(27)}, {231, Zl(27)}}},
       // Increases and decreases typed in version 26, split by business revenue.
       {"increases and decreases", 26, {{25, Zl(60000)}, {28, Zl(40000)}, {144, Zl(1000)}, {157, Zl(500)}},
        {{146, Zl(600)}, {149, Zl(400)}, {156, Zl(1000)}, {159, Zl(300)}, {162, Zl(200)}, {169, Zl(500)},
@@ -81,6 +85,20 @@ TEST(Pit28Oblicz, ReturnsWorkedOutByHand) {
     SCOPED_TRACE(z.opis);
     Przelicz(*Model(z.wersja), z.wpisane, z.wynik);
   }
+}
+
+// The largest amounts, one of them below 0, leave a whole business revenue of one grosz: a
+// column's share of an increase is still at most the whole increase, and the sum of the split
+// is the increase (the sanitizer build reports any overflow).
+TEST(Pit28Oblicz, ASplitNeverPassesTheAmountSplit) {
+  auto m = Model(26);
+  m->SetKwota(26, Currency::fromRaw(-kMaxKwotaWpisu.raw() + Gr(1)));
+  m->SetKwota(25, kMaxKwotaWpisu);
+  m->SetKwota(144, kMaxKwotaWpisu);
+  EXPECT_EQ(R(*m, 62), Gr(1));
+  EXPECT_EQ(R(*m, 146), kMaxKwotaWpisu.raw());
+  EXPECT_EQ(R(*m, 147), 0);
+  EXPECT_EQ(R(*m, 156), kMaxKwotaWpisu.raw());
 }
 
 TEST(Pit28Oblicz, NothingTypedLeavesTheSplitsEmpty) {

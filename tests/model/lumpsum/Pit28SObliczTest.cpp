@@ -65,6 +65,10 @@ TEST(Pit28SOblicz, ReturnsWorkedOutByHand) {
       {"overpaid", 26, {{10, Zl(100000)}, {172, Zl(100)}, {173, Zl(3500)}},
        {{170, Zl(3000)}, {174, 0}, {175, Zl(400)}}},
       {"to pay", 26, {{10, Zl(100000)}, {172, Zl(100)}, {173, Zl(2000)}}, {{174, Zl(1100)}, {175, 0}}},
+      // Revenue typed below 0 at 5.5%, before the revenue at 3%: the shares stay percents (the
+      // 3% column 100.00, not 166.67; the 5.5% column 0, not -66.67), the deduction goes to 3%.
+      {"revenue below 0 in another column", 26, {{11, Zl(-400)}, {10, Zl(1000)}, {68, Zl(100)}},
+       {{50, Zl(100)}, {51, 0}, {74, Zl(100)}, {84, Zl(900)}, {142, Zl(900)}, {153, Zl(27)}, {170, Zl(27)}}},
       // The earlier decreases of the 10% and 12% columns: box 136 above box 135 is a valid return.
       {"earlier decreases in version 25", 25, {{13, Zl(10000)}, {14, Zl(30000)}, {131, Zl(4000)}},
        {{135, Zl(1000)}, {136, Zl(3000)}, {170, Zl(4140)}}},
