@@ -178,9 +178,11 @@ int TPitGL::GetSposob() const {
 
 namespace {
 
-// Stores a contribution record; true when it changed.
+// Stores a contribution record; true when it changed. A contribution is always typed: beyond
+// the largest amount of an entry it is refused like any entry.
 bool UstawZapl(recKwota& pole, recKwota k) {
   if (k.Kwota.raw() < 0) return false;
+  SprawdzKwoteWpisu(k.Kwota);
   if (pole.Kwota.raw() == k.Kwota.raw() && pole.Pusta == k.Pusta) return false;
   pole = k;
   return true;

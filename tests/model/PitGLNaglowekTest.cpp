@@ -2,7 +2,9 @@
 // contributions and the derived amounts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "support/model/TestPit.h"
 #include "platform/Text.h"
@@ -217,6 +219,32 @@ TEST(PitGLNaglowek, PaidContributions) {
   EXPECT_EQ(m.ObliczWywolan, 2);
   EXPECT_EQ(m.GetZaplSpolPod().Kwota.raw(), 100 * 10000);
   EXPECT_EQ(m.ZaplSkladkiPod().raw(), 100 * 10000);
+}
+
+// A paid contribution is typed like a box: beyond the largest amount of an entry it is refused
+// and the stored one stays, so the sum of a person's contributions stays within range.
+TEST(PitGLNaglowek, PaidContributionsBeyondTheLargestAmountAreRefused) {
+  using Setter = void (TPitGL::*)(recKwota);
+  using Getter = const recKwota& (TPitGL::*)() const;
+  const std::pair<Setter, Getter> pola[] = {{&TPitGL::SetZaplSpolPod, &TPitGL::GetZaplSpolPod},
+                                            {&TPitGL::SetZaplSpolMal, &TPitGL::GetZaplSpolMal},
+                                            {&TPitGL::SetZaplZdrowPod, &TPitGL::GetZaplZdrowPod},
+                                            {&TPitGL::SetZaplZdrowMal, &TPitGL::GetZaplZdrowMal}};
+  const std::int64_t max = kMaxKwotaWpisu.raw();
+  for (const auto& [ustaw, pobierz] : pola) {
+    Model m;
+    (m.*ustaw)(recKwota{kMaxKwotaWpisu, false});
+    EXPECT_EQ((m.*pobierz)().Kwota.raw(), max);
+    for (std::int64_t za_duza : {max + 1, INT64_MAX}) {
+      EXPECT_THROW((m.*ustaw)(recKwota{Currency::fromRaw(za_duza), false}), KwotaPozaZakresem);
+      EXPECT_EQ((m.*pobierz)().Kwota.raw(), max);
+    }
+    EXPECT_EQ(m.ObliczWywolan, 1);
+  }
+  Model m;
+  m.SetZaplSpolPod(recKwota{kMaxKwotaWpisu, false});
+  m.SetZaplZdrowPod(recKwota{kMaxKwotaWpisu, false});
+  EXPECT_EQ(m.ZaplSkladkiPod().raw(), 2 * max);
 }
 
 TEST(PitGLNaglowek, Oblicz15ProcAndOppMaximum) {
