@@ -272,7 +272,15 @@ void TCustPit37::ObliczOsobe(int o) {
 }
 
 void TCustPit37::Oblicz() {
-  BeginUpdate();
+  {
+    // The compute reads the set's PIT/O: recompute resumes also when that read raises.
+    const TWstrzymanie wstrzymanie(*this);
+    ObliczPola();
+  }
+  SprawdzKwotaOPP();  // the OPP amount's remark follows the tax due
+}
+
+void TCustPit37::ObliczPola() {
   auto k = [&](int n) { return GetKwota(n).raw(); };
   auto ustaw = [&](int n, std::int64_t r) { SetKwota(n, Currency::fromRaw(r)); };
   auto obniz = [&](int n, std::int64_t limit) {  // lowered to the limit when above it
@@ -356,8 +364,6 @@ void TCustPit37::Oblicz() {
   ustaw(143, u143);
   ustaw(144, u144);
   ustaw(145, k(139) + k(144));
-  EndUpdate();
-  SprawdzKwotaOPP();  // the OPP amount's remark follows the tax due
 }
 
 // ---- checks of the family ---------------------------------------------------------------

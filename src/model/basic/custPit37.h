@@ -209,6 +209,8 @@ class TCustPit37 : public TPitGL {
   int UlgaPod(int k) const { return 42 + FWersja.D + 2 * k; }  // k = 0..3
   int UlgaMal(int k) const { return 43 + FWersja.D + 2 * k; }
   bool WierszWypelniony(std::initializer_list<int> pola) const;
+  // Every computed box, with recompute suspended.
+  void ObliczPola();
   void ObliczOsobe(int o);  // o = 0 taxpayer, 35 spouse
   void WeryfikujDochody(int o);
 

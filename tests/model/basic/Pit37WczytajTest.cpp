@@ -326,6 +326,24 @@ TEST_P(Pit37Wczytaj, TheFactoryCreatesTheVersionOfTheTaxYear) {
   EXPECT_EQ(m29->GetId(), 302);
 }
 
+// The compute reads the child relief of the set's PIT/O: when that read fails, the error reaches
+// the caller and the next change recomputes again (no entry is left without its compute).
+TEST_P(Pit37Wczytaj, AFailedReadInTheComputeLeavesRecomputeOn) {
+  Zestaw(2023, 0, 2);
+  PitO(1, "100", "0");
+  PitO(2, "100", "0");
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  // Two sums the engine cannot add: its sum of the set's child relief raises.
+  Exec("UPDATE PITO_ODLICZ SET DZIECKO_POD = 900000000000000");
+  EXPECT_ANY_THROW(m.SetKwota(52, Currency(1000)));
+  EXPECT_FALSE(m.Updating());
+  Exec("UPDATE PITO_ODLICZ SET DZIECKO_POD = 100");
+  m.SetKwota(52, Currency(2000));
+  EXPECT_EQ(R(m, 83), 2000 * kZl);
+  EXPECT_EQ(R(m, 142), 200 * kZl);
+}
+
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);
 
 }  // namespace
