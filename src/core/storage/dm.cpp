@@ -553,10 +553,10 @@ void Tdm::WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v) {
                                         "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
     std::vector<kalvar::DbColumn> values;
     for (int i = 0; i < 12; ++i) values.push_back(kalvar::DbColumn::kwota(kMs[i], v.Ms[i]));
-    trKwoty_Mies.Restart();
-    ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
-                 {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values);
-    trKwoty_Mies.Commit();
+    zapiszJeden(trKwoty_Mies, [&](Transaction&) {
+        ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
+                     {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values);
+    });
 }
 
 std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {

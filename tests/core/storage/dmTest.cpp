@@ -471,6 +471,13 @@ TEST_P(MainDataModule, AFailedSmallWriteIsRolledBackAndLeavesNoTransactionRunnin
     EXPECT_ANY_THROW(dm_->WritePod_Notatki(2, "nowa"));
     EXPECT_FALSE(dm_->trPod_Notatki.Active());
     EXPECT_EQ(dm_->ReadPod_Notatki(2), "stara");
+
+    db().exec("CREATE TRIGGER T_KWOTY_MIES FOR KWOTY_MIES BEFORE INSERT AS BEGIN EXCEPTION E_ZAPIS; END");
+    recKwotyMies mies;
+    mies.Ms[2] = {Currency(100), false};
+    EXPECT_ANY_THROW(dm_->WriteKwoty_Mies(3, 25, mies));
+    EXPECT_FALSE(dm_->trKwoty_Mies.Active());
+    EXPECT_FALSE(dm_->ReadKwoty_Mies(3, 25));
 }
 
 KALVAR_DATABASE_BACKENDS(MainDataModule);
