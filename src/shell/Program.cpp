@@ -24,6 +24,7 @@
 #include "printing/DrukFrm.h"
 #include "printing/WydrukFrm.h"
 #include "shell/FKwotyFrm.h"
+#include "shell/LongLived.h"
 #include "shell/sets/NowePity.h"
 #include "shell/Wybory.h"
 #include "shell/dialogs/KwotaZGFrm.h"
@@ -113,6 +114,8 @@ Program::Program() {
     WyborUrzad = wyborUrzad_.get();
     opp_ = std::make_unique<TOppFrm>();
     OppFrm = opp_.get();
+    // The dialogs that the form windows bring themselves.
+    longLived_ = createLongLived();
     opcjeAktual_ = std::make_unique<TOpcjeAktualFrm>();
     OpcjeAktualFrm = opcjeAktual_.get();
     // The taxpayer details and the new-taxpayer dialog live as long as the program; the
@@ -186,6 +189,7 @@ Program::~Program() {
     dziecko_.reset();
     OpcjeAktualFrm = nullptr;
     opcjeAktual_.reset();
+    while (!longLived_.empty()) longLived_.pop_back();
     OppFrm = nullptr;
     opp_.reset();
     WyborUrzad = nullptr;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TfrmMain;
 class TWyborKraj;
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<TWyborKrajZagr> wyborKrajZagr_;
     std::unique_ptr<TWyborUrzad> wyborUrzad_;
     std::unique_ptr<TOppFrm> opp_;
+    std::vector<std::shared_ptr<void>> longLived_;
     std::unique_ptr<TKwotyFrm> kwoty_;
     std::unique_ptr<Tpom> pom_;
     std::unique_ptr<TZest> zest_;
