@@ -356,15 +356,16 @@ void TOknoFormularza::PodlaczPrzycisk(std::string_view nazwa, std::function<void
     if (auto* b = kit_->control<QAbstractButton>(nazwa)) kit_->bindAction(b, std::move(akcja));
 }
 
-void TOknoFormularza::WstawKwote(int n, Currency kwota) {
+void TOknoFormularza::WstawKwote(int n, Currency kwota, bool fokus) {
     auto* e = kit_->control<TGSkEditCalc>(NazwaF(n));
     if (!e) {
         MsgBrakKomponentu(NazwaF(n));
         return;
     }
     e->SetValue(kwota);
+    e->SetIsEmpty(false);
     kit_->amountLeave(n);
-    e->setFocus(Qt::OtherFocusReason);
+    if (fokus) e->setFocus(Qt::OtherFocusReason);
 }
 
 void TOknoFormularza::UstawZnaczniki(const std::vector<Znacznik>& znaczniki) {

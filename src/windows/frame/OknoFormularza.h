@@ -171,8 +171,9 @@ protected:
     // The button (found by name; nothing when the window has none) runs the action after the
     // focused box is handed on.
     void PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja);
-    // The amount edit of box n gets the value and its leave hands it on; it takes the focus.
-    void WstawKwote(int n, Currency kwota);
+    // The amount edit of box n gets the value (0 included: it is no longer empty) and its leave
+    // hands it on; it takes the focus unless told otherwise.
+    void WstawKwote(int n, Currency kwota, bool fokus = true);
     // The ticks set from the model with the click handler detached, so that setting them from
     // code runs no setter; then the handler (ZnacznikKlikniety) attached again.
     void UstawZnaczniki(const std::vector<Znacznik>& znaczniki);

@@ -83,6 +83,7 @@ TOknoZeznania::TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, Da
     : TOknoFormularza(std::move(opis), std::move(model), std::move(opcje), parent),
       pit_(zeznanie(modelOkna())),
       dane_(std::move(dane)) {
+    DodajWspolneZnaczniki();
     // The taxpayer's header boxes and the tax office are typed in.
     for (PoleNaglowka p : {PoleNaglowka::NipPes, PoleNaglowka::Urzad, PoleNaglowka::Nazwisko, PoleNaglowka::Imie,
                            PoleNaglowka::DataUr, PoleNaglowka::Kraj, PoleNaglowka::Wojew, PoleNaglowka::Powiat,
@@ -92,6 +93,25 @@ TOknoZeznania::TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, Da
     WypelnijTabelePol();
     Uzupelnianie();
     PodlaczPrzyciski();
+}
+
+void TOknoZeznania::DodajWspolneZnaczniki() {
+    auto& z = dane_.znaczniki;
+    const auto dodaj = [&z](const std::string& nazwa, std::function<bool()> czytaj, std::function<void(bool)> ustaw) {
+        if (!nazwa.empty()) z.push_back({nazwa, std::move(czytaj), std::move(ustaw)});
+    };
+    dodaj(dane_.cel1, [this] { return pit_.CelPierwsze(); }, [this](bool c) { pit_.SetCelZloz(1, c); });
+    dodaj(dane_.cel2, [this] { return pit_.CelKorekta(); }, [this](bool c) { pit_.SetCelZloz(2, c); });
+    dodaj(dane_.korekta1, [this] { return pit_.RodzKorekty1(); }, [this](bool c) { pit_.SetRodzKorekty(1, c); });
+    dodaj(dane_.korekta2, [this] { return pit_.RodzKorekty2(); }, [this](bool c) { pit_.SetRodzKorekty(2, c); });
+    dodaj(dane_.zgodaOPP, [this] { return pit_.OppZgoda; }, [this](bool c) { pit_.OppZgoda = c; });
+    if (!dane_.pitD) return;
+    for (int k = 1; k <= 2; ++k)
+        dodaj("FPitD_Kto_" + std::to_string(k), [this, k] { return pit_.GetPitD_Kto() == k; },
+              [this, k](bool c) { pit_.SetPitD_Kto(k, c); });
+    for (int k = 1; k <= 3; ++k)
+        dodaj("FPitD_Form_" + std::to_string(k), [this, k] { return pit_.GetPitD_Form() == k; },
+              [this, k](bool c) { pit_.SetPitD_Form(k, c); });
 }
 
 // ---- header -------------------------------------------------------------------------
@@ -400,7 +420,7 @@ void TOknoZeznania::PodlaczPrzyciski() {
     PodlaczPrzycisk("Pod_DataZPeselBtn", [this] { DataZPesel(1); });
     PodlaczPrzycisk("Mal_DataZPeselBtn", [this] { DataZPesel(2); });
     PodlaczPrzycisk("PrzyczynaBtn", [this] { Przyczyna(); });
-    PodlaczPrzycisk("sklSpolPod", [this] { Skladki(1); });
+    PodlaczPrzycisk(dane_.skladkiPod, [this] { Skladki(1); });
     PodlaczPrzycisk("sklSpolMal", [this] { Skladki(2); });
     if (auto* b = kit().control<QToolButton>("WstawDaneBtn")) {
         auto* menu = new QMenu(b);

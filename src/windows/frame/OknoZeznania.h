@@ -46,6 +46,13 @@ const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby();
 struct DaneZeznania {
     std::vector<KontrolkaNaglowka> naglowek = NaglowekPodMal();
     std::vector<Znacznik> znaczniki;
+    // The ticks every main return keeps alike, by the names of the window's check boxes (none
+    // when empty): the purpose (filing, correction), the correction kind (1, 2), the consent of
+    // the OPP request; who files PIT/D and the form it went with ("FPitD_Kto_1", "FPitD_Form_1"
+    // and their partners).
+    std::string cel1, cel2, korekta1, korekta2;
+    std::string zgodaOPP;
+    bool pitD = false;
     // The spouse's part, shown while the spouse files with the taxpayer (jointly or as a widow
     // or widower): controls shown, frames and "..." with their amount edits, labels shown,
     // controls enabled; and controls enabled only while filing jointly.
@@ -69,6 +76,8 @@ struct DaneZeznania {
     // The taxpayer picked from the register brings the address too (a form without an address
     // takes the identifier, names, birth date and tax office alone).
     bool adresZWyboru = true;
+    // The "..." of the taxpayer's paid contributions.
+    std::string_view skladkiPod = "sklSpolPod";
 };
 
 class TOknoZeznania : public TOknoFormularza {
@@ -108,6 +117,7 @@ protected:
     const DaneZeznania& dane() const { return dane_; }
 
 private:
+    void DodajWspolneZnaczniki();
     const KontrolkaNaglowka* Naglowek(QWidget* kontrolka) const;
     QWidget* KontrolkaPola(PoleNaglowka pole, int osoba = 1) const;
     std::string Tekst(PoleNaglowka pole, int osoba) const;

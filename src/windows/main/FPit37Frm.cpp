@@ -31,26 +31,21 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
               d.wlaczoneMalzonka = w.wlaczoneMalzonka;
               d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
               d.pokazywaneMalzonka = w.pokazywaneMalzonka;
+              d.cel1 = kratka(w.cel, 1);
+              d.cel2 = kratka(w.cel, 2);
+              d.korekta1 = "FKorekta_1";
+              d.korekta2 = "FKorekta_2";
+              d.zgodaOPP = "FZgodaOPP";
+              d.pitD = true;
               auto& z = d.znaczniki;
               // The filing method comes from the set; the window only shows it.
               for (int k = 1; k <= 4; ++k) z.push_back({kratka(w.sposob, k), [this, k] { return FPit.GetSposob() == k; }, {}});
               z.push_back({std::string(w.art29Pod), [this] { return FPit.Art29Pod; }, [this](bool c) { FPit.Art29Pod = c; }});
               z.push_back({std::string(w.art29Mal), [this] { return FPit.Art29Mal; }, [this](bool c) { FPit.Art29Mal = c; }});
-              z.push_back({kratka(w.cel, 1), [this] { return FPit.CelPierwsze(); }, [this](bool c) { FPit.SetCelZloz(1, c); }});
-              z.push_back({kratka(w.cel, 2), [this] { return FPit.CelKorekta(); }, [this](bool c) { FPit.SetCelZloz(2, c); }});
-              z.push_back({"FKorekta_1", [this] { return FPit.RodzKorekty1(); }, [this](bool c) { FPit.SetRodzKorekty(1, c); }});
-              z.push_back({"FKorekta_2", [this] { return FPit.RodzKorekty2(); }, [this](bool c) { FPit.SetRodzKorekty(2, c); }});
               for (int i = 1; i <= 8; ++i)
                   z.push_back({"F" + std::to_string(w.pierwszyKwadrat + i - 1),
                                [this, i] { return FPit.RodzajUlgi[static_cast<std::size_t>(i)]; },
                                [this, i](bool c) { FPit.RodzajUlgi[static_cast<std::size_t>(i)] = c; }});
-              z.push_back({"FZgodaOPP", [this] { return FPit.OppZgoda; }, [this](bool c) { FPit.OppZgoda = c; }});
-              for (int k = 1; k <= 2; ++k)
-                  z.push_back({kratka("FPitD_Kto", k), [this, k] { return FPit.GetPitD_Kto() == k; },
-                               [this, k](bool c) { FPit.SetPitD_Kto(k, c); }});
-              for (int k = 1; k <= 3; ++k)
-                  z.push_back({kratka("FPitD_Form", k), [this, k] { return FPit.GetPitD_Form() == k; },
-                               [this, k](bool c) { FPit.SetPitD_Form(k, c); }});
               z.push_back({"FOsobaZgl_1", [this] { return FPit.OsobaZglPod; }, [this](bool c) { FPit.OsobaZglPod = c; }});
               z.push_back({"FOsobaZgl_2", [this] { return FPit.OsobaZglMal; }, [this](bool c) { FPit.OsobaZglMal = c; }});
               z.push_back({"FKDR_1", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
