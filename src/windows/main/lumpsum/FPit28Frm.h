@@ -1,0 +1,47 @@
+#pragma once
+// TPit28Frm: the window of a PIT-28 return (the registered lump sum on revenue), one for both
+// form versions. Each version unit (FPit28_25Frm, FPit28_26Frm) gives its box table and its
+// lists (OpisOkna); what PIT-28 adds to the lump-sum window is here: the header without the
+// "Pod_" prefix, the ticks of the purpose, the correction kind, the three reliefs, the squares
+// of the exemption choice, OPP, PIT/D, the large-family card and the two ticks of additional
+// information; the paid contributions behind "sklSpol"; the attachment counts; the three boxes
+// taken from an attached PIT/D. An amount left is handed to the model and the window
+// redisplayed every time, and the warnings are listed like the errors in both versions.
+#include "windows/main/lumpsum/OknoRyczaltu.h"
+
+class TCustPit28;
+
+namespace kalvar {
+
+// What differs between the layouts of the two PIT-28 versions.
+struct CechyTabeliPit28 {
+    int wersja = 0;
+    // Shift of the boxes from 260 on against version 26 (version 25 has the PIT/WZR box 260).
+    int K = 0;
+    // The increases, decreases and unsettled value of revenue (144, 157, 170) are typed in.
+    bool zmianyWpisywane = false;
+    // The page of the exemption squares and the lump sum paid (234 to 237), and of the refund
+    // account with the representative.
+    int stronaZaplaty = 0;
+    int stronaRachunku = 0;
+    // The pages with the boxes a jump leads to.
+    std::vector<PageDef> strony;
+    // The captions of the additional-information ticks and of the forms PIT/D went with.
+    std::string_view dodInfo1, dodInfo2, formyPitD;
+};
+
+// The box table of a PIT-28 version.
+BoxTable TabelaPit28(const CechyTabeliPit28& c);
+
+class TPit28Frm : public TOknoRyczaltu {
+    Q_OBJECT
+public:
+    TCustPit28& FPit;
+
+protected:
+    TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent);
+    void PokazWlasne() override;
+    Currency SumaRyczaltuMies() const override;
+};
+
+}  // namespace kalvar

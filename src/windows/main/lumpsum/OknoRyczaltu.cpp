@@ -1,0 +1,51 @@
+#include "windows/main/lumpsum/OknoRyczaltu.h"
+
+#include <QLabel>
+
+#include "core/StrFun.h"
+#include "core/komun.h"
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/kit/FormKit.h"
+#include "windows/main/lumpsum/FRyczMiesFrm.h"
+#include "windows/main/lumpsum/FWstawKwoteFrm.h"
+
+namespace kalvar {
+
+TOknoRyczaltu::TOknoRyczaltu(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
+                             DaneRyczaltu ryczalt, QWidget* parent)
+    : TOknoZeznania(std::move(opis), std::move(model), std::move(dane), std::move(opcje), parent),
+      ryczalt_(std::move(ryczalt)) {
+    PodlaczPrzycisk("WstawKwotyBtn", [this] { WstawKwoty(); });
+    PodlaczPrzycisk("WstawBtn", [this] { WstawSumeMiesiecy(); });
+}
+
+void TOknoRyczaltu::PokazListe(int n) {
+    if (ryczalt_.stawki.contains(n))
+        WstawRyczMies(n);
+    else
+        TOknoZeznania::PokazListe(n);
+}
+
+void TOknoRyczaltu::PokazWlasne() {
+    for (const auto& [nazwa, liczba] : ryczalt_.liczby)
+        if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(liczba()));
+}
+
+void TOknoRyczaltu::WstawRyczMies(int n) {
+    const auto stawka = ryczalt_.stawki.find(n);
+    if (stawka == ryczalt_.stawki.end() || !RyczMiesFrm) return;
+    // The months are stored by the dialog itself; the return keeps only their sum.
+    if (RyczMiesFrm->Edit(pit().GetId(), n, QString::fromUtf8(stawka->second)) == mrOk)
+        WstawKwote(n, RyczMiesFrm->GetSuma(), false);
+}
+
+void TOknoRyczaltu::WstawKwoty() {
+    if (!WstawKwoteFrm || WstawKwoteFrm->Pokaz() != mrOk) return;
+    const Currency kwota = WstawKwoteFrm->GetKwota();
+    for (int m = WstawKwoteFrm->GetOd(); m <= WstawKwoteFrm->GetDo(); ++m) WstawKwote(ryczalt_.styczen + m - 1, kwota, false);
+}
+
+void TOknoRyczaltu::WstawSumeMiesiecy() { WstawKwote(ryczalt_.zaplacony, SumaRyczaltuMies(), false); }
+
+}  // namespace kalvar

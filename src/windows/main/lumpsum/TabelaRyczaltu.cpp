@@ -1,0 +1,88 @@
+#include "windows/main/lumpsum/TabelaRyczaltu.h"
+
+#include <string>
+
+#include "windows/main/TabelaPit37.h"
+
+namespace kalvar::ryczalt {
+
+using pit37::Etykieta;
+using pit37::Przycisk;
+using pit37::tekst;
+
+const std::string_view kStawki12[12] = {"2%",  "3%",  "5,5%", "8,5% (najem prywatny)",  "8,5%", "10%",
+                                        "12%", "12,5% (najem prywatny)", "12,5%", "14%", "15%", "17%"};
+const std::string_view kStawki10[10] = {"2%", "3%", "5,5%", "8,5%", "10%", "12%", "12,5%", "14%", "15%", "17%"};
+const std::string_view kStawki9[9] = {"3%", "5,5%", "8,5%", "10%", "12%", "12,5%", "14%", "15%", "17%"};
+
+int Wiersze::operator()(int strona, int ile) {
+    int& r = wiersze_.at(static_cast<std::size_t>(strona));
+    const int wolny = r;
+    r += ile;
+    return wolny;
+}
+
+std::string_view Opis(BoxTable& t, int n, std::string_view opis) {
+    return tekst(t, std::to_string(n) + "." + (opis.empty() ? "" : " ") + std::string(opis));
+}
+
+void PoStawkach(BoxTable& t, Wiersze& w, int strona, int pierwszy, std::span<const std::string_view> stawki,
+                BoxKind kind, int kolumn) {
+    const int n = static_cast<int>(stawki.size());
+    const int r = w(strona, (n + kolumn - 1) / kolumn);
+    for (int i = 0; i < n; ++i)
+        t.boxes.push_back(Pole(kind, pierwszy + i, strona, r + i / kolumn, i % kolumn,
+                               Opis(t, pierwszy + i, stawki[static_cast<std::size_t>(i)])));
+}
+
+void Zaplata(BoxTable& t, Wiersze& w, int strona, int n, std::string_view naglowek) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(strona, w(strona), naglowek));
+    const int r = w(strona);
+    b.push_back(Zlote(n, strona, r, 0, Opis(t, n, "Suma wpłaconych ryczałtów za miesiące (kwartały)")).Span(2));
+    b.push_back(Przycisk(n, strona, r, 0, "WstawBtn", "»"));
+    b.push_back(Wyliczone(n + 1, strona, r, 2, Opis(t, n + 1, "Do zapłaty")).Span(2));
+    b.push_back(Wyliczone(n + 2, strona, r, 4, Opis(t, n + 2, "Nadpłata")).Span(2));
+}
+
+void Miesiace(BoxTable& t, Wiersze& w, int strona, int styczen, std::string_view naglowek) {
+    static const char* const miesiace[12] = {
+        "Styczeń", "Luty",     "Marzec (I kwartał)",     "Kwiecień",    "Maj",      "Czerwiec (II kwartał)",
+        "Lipiec",  "Sierpień", "Wrzesień (III kwartał)", "Październik", "Listopad", "Grudzień (IV kwartał)"};
+    t.boxes.push_back(Naglowek(strona, w(strona), naglowek));
+    t.boxes.push_back(Przycisk(0, strona, w(strona), 0, "WstawKwotyBtn", "Wstaw kwoty ->"));
+    const int r = w(strona, 2);
+    for (int m = 0; m < 12; ++m)
+        t.boxes.push_back(Zlote(styczen + m, strona, r + m / 6, m % 6, Opis(t, styczen + m, miesiace[m])));
+}
+
+void Opp(BoxTable& t, Wiersze& w, int strona, int krs, std::string_view naglowek) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(strona, w(strona), naglowek));
+    int r = w(strona);
+    b.push_back(Tekst(krs, strona, r, 0, Opis(t, krs, "Numer KRS")).Nazwa("FNrKrs").Span(2).Dlugosc(10));
+    b.push_back(Przycisk(krs, strona, r, 0, "OppBtn", "..."));
+    b.push_back(Kwota(krs + 1, strona, r, 2, Opis(t, krs + 1, "Wnioskowana kwota")).Span(2));
+    b.push_back(Przycisk(krs + 1, strona, r, 2, "WstawPozytekBtn", "»"));
+    b.push_back(Etykieta("FNazwaOPP", strona, r, 4, "").Span(2));
+    r = w(strona);
+    b.push_back(Tekst(krs + 2, strona, r, 0, Opis(t, krs + 2, "Cel szczegółowy 1,5%")).Nazwa("FCelSzczeg").Span(4).Dlugosc(80));
+    b.push_back(Kratki(krs + 3, strona, r, 4, Opis(t, krs + 3, "Zgoda"), "Wyrażam zgodę").Nazwa("FZgodaOPP").Span(2));
+}
+
+void LiczbyZalacznikow(BoxTable& t, Wiersze& w, int strona,
+                       std::span<const std::pair<std::string_view, std::string_view>> liczby) {
+    for (const auto& [nazwa, opis] : liczby) {
+        const int r = w(strona);
+        t.boxes.push_back(Etykieta(tekst(t, "lbl" + std::string(nazwa)), strona, r, 0, opis).Span(2));
+        t.boxes.push_back(Etykieta(nazwa, strona, r, 2, ""));
+    }
+}
+
+void DodatkoweInformacje(BoxTable& t, Wiersze& w, int strona, int n, std::string_view pierwsza,
+                         std::string_view druga) {
+    t.boxes.push_back(Kratki(n, strona, w(strona), 0, Opis(t, n), pierwsza).Nazwa("FDod_Info_1").Span(6));
+    t.boxes.push_back(Kratki(n + 1, strona, w(strona), 0, Opis(t, n + 1), druga).Nazwa("FDod_Info_2").Span(6));
+}
+
+}  // namespace kalvar::ryczalt
