@@ -16,7 +16,7 @@ using namespace kalvar::form;
 constexpr WierszOkna kZeznania[] = {
     {PIT16A, "13", "TPit16A_13Frm"},
     {PIT28, "26", "TPit28_26Frm"},     {PIT28, "25", "TPit28_25Frm"},
-    {PIT28S, "26", "TPit28S_26Frm"},
+    {PIT28S, "26", "TPit28S_26Frm"},   {PIT28S, "25", "TPit28S_25Frm"},
     {PIT36, "31", "TPit36_31Frm"},     {PIT36, "30", "TPit36_30Frm"},
     {PIT36S, "31", "TPit36S_31Frm"},   {PIT36S, "30", "TPit36S_30Frm"},
     {PIT36L, "20", "TPit36L_20Frm"},   {PIT36L, "19", "TPit36L_19Frm"},

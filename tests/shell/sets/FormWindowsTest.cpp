@@ -75,8 +75,7 @@ TEST_F(FormWindows, WhatIsNotListedOpensNothingAndSaysNothing) {
         {"PIT-37", "31", false},   // a version edited by hand
         {"PIT-37", "3", false},    // whole texts only
         {"PIT-37", " 30", false},
-        {"PIT-28S", "25", false},  // the older PIT-28S has no window
-        {"PIT/BR", "6", true},     // nor the 2022 PIT/BR
+        {"PIT/BR", "6", true},     // the 2022 PIT/BR has no window
         {"PIT-37", "30", true},    // a main return in the attachment panel
         {"PIT/O", "28", false},    // an attachment as a set's main form
         {"ORD-ZU", "3", true},
@@ -116,15 +115,15 @@ TEST_F(FormWindows, ALaterRegistrationReplacesTheEarlierAndUnlistedOnesAreRefuse
     EXPECT_EQ(g_edits, std::vector<std::string>{"30:1"});
 
     EXPECT_THROW(kalvar::RejestrujOkno<TestWindow<1>>(form::PIT37, "31"), std::invalid_argument);
-    EXPECT_THROW(kalvar::RejestrujOkno<TestWindow<1>>(form::PIT28S, "25"), std::invalid_argument);
+    EXPECT_THROW(kalvar::RejestrujOkno<TestWindow<1>>(form::PITBR, "6"), std::invalid_argument);
     EXPECT_THROW(kalvar::RejestrujOkno<TestWindow<1>>(form::ORDZU, "3"), std::invalid_argument);
     EXPECT_FALSE(kalvar::JestZarejestrowane(form::PIT37, "31"));
 }
 
-// The tables hold a window for every version a kind has in 2022 or 2023, except the two that
-// have no window (PIT-28S 25 and PIT/BR 6), and nothing else; each class is named after the
-// form's name stem and the version.
-TEST(FormWindowTables, ListEveryVersionOfBothYearsButTheTwoWithoutAWindow) {
+// The tables hold a window for every version a kind has in 2022 or 2023, except the one that
+// has no window (PIT/BR 6), and nothing else; each class is named after the form's name stem
+// and the version.
+TEST(FormWindowTables, ListEveryVersionOfBothYearsButTheOneWithoutAWindow) {
     std::set<std::pair<int, std::string>> expected;
     for (int kind = 1; kind <= 30; ++kind) {
         if (Symbol_PIT(static_cast<std::uint8_t>(kind)).empty()) continue;
@@ -134,7 +133,6 @@ TEST(FormWindowTables, ListEveryVersionOfBothYearsButTheTwoWithoutAWindow) {
             if (!v.empty()) expected.insert({kind, v});
         }
     }
-    expected.erase({form::PIT28S, "25"});
     expected.erase({form::PITBR, "6"});
 
     std::set<std::pair<int, std::string>> listed;

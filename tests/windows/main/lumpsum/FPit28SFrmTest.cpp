@@ -1,0 +1,188 @@
+// The PIT-28S windows of both versions over stored sets: the short header of the deceased
+// entrepreneur, the monthly revenue of a rate, the monthly lump sums and the lump sum paid, the
+// breakdown of the entrepreneur's losses, and where the jumps lead.
+#include "windows/main/lumpsum/FPit28SFrm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "core/StrFun.h"
+#include "core/storage/dm.h"
+#include "model/lumpsum/uPit28S_25.h"
+#include "model/lumpsum/uPit28S_26.h"
+#include "shell/FKwotyFrm.h"
+#include "shell/kit/FormKit.h"
+#include "shell/sets/FormWindows.h"
+#include "shell/widgets/zz_EditCalc.h"
+#include "windows/main/lumpsum/FPit28S_25Frm.h"
+#include "windows/main/lumpsum/FPit28S_26Frm.h"
+#include "windows/main/lumpsum/OknoRyczaltuTest.h"
+
+namespace {
+
+using namespace kalvar;
+using test::kwota;
+using test::kZl;
+
+class Pit28SOkno : public test::OknoRyczaltuTest<TPit28SFrm, TCustPit28S> {
+protected:
+    Pit28SOkno() : OknoRyczaltuTest("PIT-28S", 90000) {}
+    std::unique_ptr<TPit28SFrm> noweOkno() const override {
+        if (v25()) return std::make_unique<TPit28S_25Frm>();
+        return std::make_unique<TPit28S_26Frm>();
+    }
+    std::unique_ptr<TCustPit28S> nowyModel() const override {
+        if (v25()) return std::make_unique<TPit28S_25>();
+        return std::make_unique<TPit28S_26>();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Wersje, Pit28SOkno, ::testing::Values(25, 26),
+                         [](const auto& i) { return "Wersja" + std::to_string(i.param); });
+
+// Opened from the list in both versions: typed revenue recomputes, the purpose, the correction
+// kind and the ticks go to the model, the administrator's name too, and "&Zapisz" stores them.
+TEST_P(Pit28SOkno, TypedBoxesRecomputeAndZapiszStores) {
+    zestaw();
+    Otwarcie otwarcie = Otwarcie::Brak;
+    runModal(
+        [&] {
+            otwarcie = OtworzOknoZeznania("PIT-28S", std::to_string(wersja()), zest);
+            return 0;
+        },
+        [&](QWidget& w) {
+            o_ = dynamic_cast<TPit28SFrm*>(&w);
+            ASSERT_NE(o_, nullptr);
+            activate(w);
+            EXPECT_EQ(o_->objectName().toStdString(), "TPit28S_" + std::to_string(wersja()) + "Frm");
+            type(F(10), "10 000,50");
+            tab();
+            EXPECT_EQ(L(19), kwota("10 000,50"));
+            EXPECT_EQ(L(170), QStringLiteral("300"));
+            EXPECT_TRUE(K("PrzyczynaBtn")->isHidden());
+            kliknij("F6a_2");
+            EXPECT_TRUE(K<QCheckBox>("F6_2")->isChecked());
+            EXPECT_FALSE(K("PrzyczynaBtn")->isHidden());
+            kliknij("F6_1");
+            EXPECT_FALSE(K<QCheckBox>("F6a_2")->isChecked());
+            EXPECT_TRUE(K("PrzyczynaBtn")->isHidden());
+            kliknij("FDod_Info_1");
+            type(K("FZarzadca"), "Jan Nowak");
+            tab();
+            QTest::mouseClick(o_->PostBtn, Qt::LeftButton);
+        });
+    EXPECT_EQ(otwarcie, Otwarcie::Otwarte);
+    const auto m = zapisany();
+    EXPECT_EQ(m->GetKwota(10).raw(), 100005000);
+    EXPECT_TRUE(m->DodInfo1);
+    EXPECT_FALSE(m->DodInfo2);
+    EXPECT_EQ(m->GetZarzadca(), "JAN NOWAK");
+    EXPECT_FALSE(m->JestKorekta());
+    EXPECT_TRUE(messages.empty());
+}
+
+// "..." above the 14% box opens its months; two returns keep their own months of the same box.
+TEST_P(Pit28SOkno, MonthlyRevenueIsKeptPerReturnAndBox) {
+    const auto wpisz = [&](const char* styczen) {
+        dialog("btn16", [&](QWidget&) {
+            EXPECT_EQ(mies.windowTitle(), QStringLiteral("Przychody - stawka 14 %"));
+            type(mies.F[0], QString::fromUtf8(styczen));
+            QTest::mouseClick(mies.PostBtn, Qt::LeftButton);
+        });
+    };
+    zestaw();
+    otworz();
+    wpisz("700");
+    EXPECT_EQ(F(16)->ValueReal().raw(), 700 * kZl);
+    EXPECT_EQ(L(19), kwota("700,00"));
+    const int pierwszy = zest;
+
+    nastepnyZestaw();
+    zestaw();
+    otworz();
+    dialog("btn16", [&](QWidget&) {
+        EXPECT_EQ(mies.F[0]->ValueReal().raw(), 0);
+        QTest::mouseClick(mies.CancelBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(F(16)->IsEmpty());
+    wpisz("90");
+    EXPECT_EQ(dataModule().ReadKwoty_Mies(pierwszy, 16)->Ms[0].Kwota.raw(), 700 * kZl);
+    EXPECT_EQ(dataModule().ReadKwoty_Mies(zest, 16)->Ms[0].Kwota.raw(), 90 * kZl);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The monthly lump sums by range, and "»" putting their sum into the lump sum paid in both
+// versions, 0 while they are empty.
+TEST_P(Pit28SOkno, MonthlyLumpSumsAndThePaidLumpSum) {
+    zestaw();
+    otworz();
+    type(F(10), "100 000");
+    tab();
+    kliknij("WstawBtn");
+    EXPECT_EQ(F(173)->text(), QStringLiteral("0"));
+    EXPECT_EQ(L(174), kwota("3 000,00"));
+    wstawKwoty(5, 5, "100");
+    for (int n = 176; n <= 187; ++n) EXPECT_EQ(F(n)->IsEmpty(), n != 180) << n;
+    wstawKwoty(1, 12, "200");
+    kliknij("WstawBtn");
+    EXPECT_EQ(F(173)->text(), kwota("2 400"));
+    EXPECT_EQ(L(174), QStringLiteral("600,00"));
+    QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
+    EXPECT_EQ(zapisany()->GetKwota(173).raw(), 2400 * kZl);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The losses the entrepreneur did not deduct have a breakdown list of their own behind the
+// "..." beside box 69; its sum goes into the box.
+TEST_P(Pit28SOkno, LossesOfTheEntrepreneurTakeTheSumOfTheirBreakdown) {
+    zestaw();
+    otworz();
+    dialog(v25() ? "F51Btn" : "F69Btn", [&](QWidget&) {
+        QTimer::singleShot(0, [] {
+            auto& d = dynamic_cast<TEditKwota&>(*QApplication::activeModalWidget());
+            type(d.EdOpis, "Strata 2021");
+            type(d.EdKwota, "1 500,25");
+            QTest::keyClick(d.EdKwota, Qt::Key_Return);
+        });
+        QTest::mouseClick(kwoty.InsertBtn, Qt::LeftButton);
+        QTest::mouseClick(kwoty.PostBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(F(69)->ValueReal().raw(), 15002500);
+    EXPECT_EQ(okno->FPit.GetKwota(69).raw(), 15002500);
+    EXPECT_EQ(dataModule().OpenSklad_Sum(zest, 69).size(), 1u);
+}
+
+// Where the jumps lead in each version's layout; a computed box is no target.
+TEST_P(Pit28SOkno, JumpsLeadToTheControlsOfTheVersionsBoxes) {
+    zestaw();
+    TPit28SFrm& o = otworz();
+    EXPECT_EQ(o.kit().maxBox(), v25() ? 198 : 197);
+    struct Skok {
+        int nr, strona;
+        std::string kontrolka;
+    };
+    const std::vector<Skok> skoki = {
+        {1, 1, "FIdPod"},   {6, 1, "F6_1"},          {9, 1, "FDataUr"},     {15, 1, "F15"},
+        {45, 1, "F45"},     {71, v25() ? 2 : 1, "F71"}, {131, 4, "F131"},   {173, v25() ? 5 : 6, "F173"},
+        {176, 6, "F176"},   {188, 6, "FNrKrs"},      {191, 6, "FZgodaOPP"}, {v25() ? 198 : 197, 6, "FZarzadca"},
+    };
+    for (const Skok& s : skoki) {
+        EXPECT_TRUE(o.IdzDoPola(s.nr)) << s.nr;
+        EXPECT_EQ(strona(), s.strona) << s.nr;
+        EXPECT_EQ(QApplication::focusWidget(), K(s.kontrolka)) << s.nr;
+    }
+    EXPECT_FALSE(o.IdzDoPola(136));
+    // The increases of revenue are typed only in 2023.
+    EXPECT_EQ(o.IdzDoPola(95), !v25());
+}
+
+}  // namespace
