@@ -12,18 +12,12 @@ namespace kalvar {
 
 namespace {
 
-const std::vector<KontrolkaNaglowka>& naglowek() {
-    using P = PoleNaglowka;
-    static const std::vector<KontrolkaNaglowka> n{
-        {"FIdPod", P::NipPes, 1},        {"FUrzad", P::Urzad},           {"FNazwisko", P::Nazwisko, 1},
-        {"FImie", P::Imie, 1},           {"FDataUr", P::DataUr, 1},      {"FKraj", P::Kraj, 1},
-        {"FWojew", P::Wojew, 1},         {"FPowiat", P::Powiat, 1},      {"FGmina", P::Gmina, 1},
-        {"FUlica", P::Ulica, 1},         {"FPosesja", P::Posesja, 1},    {"FLokal", P::Lokal, 1},
-        {"FMiasto", P::Miasto, 1},       {"FKodPoczt", P::KodPoczt, 1},  {"FNrKrs", P::NrKRS},
-        {"FCelSzczeg", P::CelSzczeg},    {"FDodatInfo", P::DodatInfo},   {"FPosiadacz", P::Posiad},
-        {"FBank_Kraj", P::BankKraj},     {"FWaluta", P::Waluta},         {"FIBAN", P::IBAN},
-        {"FSWIFT", P::SWIFT},            {"FPelnomocnik", P::Pelnomocnik}, {"FPitD_Info", P::PitDInfo},
-    };
+// The header of a form of one person, with the KRS number and the PIT/D information named as
+// this form names them.
+std::vector<KontrolkaNaglowka> naglowek() {
+    std::vector<KontrolkaNaglowka> n = NaglowekJednejOsoby();
+    n.push_back({"FNrKrs", PoleNaglowka::NrKRS});
+    n.push_back({"FPitD_Info", PoleNaglowka::PitDInfo});
     return n;
 }
 

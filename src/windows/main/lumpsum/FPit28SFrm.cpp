@@ -180,13 +180,12 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
 
 namespace {
 
-const std::vector<KontrolkaNaglowka>& naglowek() {
-    using P = PoleNaglowka;
-    static const std::vector<KontrolkaNaglowka> n{
-        {"FIdPod", P::NipPes, 1},   {"FUrzad", P::Urzad},         {"FNazwisko", P::Nazwisko, 1},
-        {"FImie", P::Imie, 1},      {"FDataUr", P::DataUr, 1},    {"FNrKrs", P::NrKRS},
-        {"FCelSzczeg", P::CelSzczeg}, {"FDodatInfo", P::DodatInfo}, {"FZarzadca", P::Zarzadca},
-    };
+// The header of a form of one person (this one has no address), with the KRS number as this
+// form names it and the succession administrator.
+std::vector<KontrolkaNaglowka> naglowek() {
+    std::vector<KontrolkaNaglowka> n = NaglowekJednejOsoby();
+    n.push_back({"FNrKrs", PoleNaglowka::NrKRS});
+    n.push_back({"FZarzadca", PoleNaglowka::Zarzadca});
     return n;
 }
 
