@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -20,6 +21,8 @@
 #include "model/lumpsum/uPit28_25.h"
 #include "model/lumpsum/uPit28_26.h"
 #include "shell/PickerDialog.h"
+#include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/SkladkaFrm.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
@@ -275,12 +278,25 @@ TEST_P(Pit28Okno, FindingsOfTheVerificationLeadToTheirBoxes) {
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, at);
     };
-    const int r = wiersz(*o.BledyGrid, "Należy podać przyczynę złożenia korekty");
+    const char* const brakPrzyczyny = "Należy podać przyczynę złożenia korekty";
+    const int r = wiersz(*o.BledyGrid, brakPrzyczyny);
     ASSERT_GE(r, 0);
     EXPECT_EQ(o.BledyGrid->item(r, 0)->text(), QStringLiteral("6a"));
     dwuklik(*o.BledyGrid, r);
     EXPECT_EQ(strona(), 1);
     EXPECT_EQ(QApplication::focusWidget(), K("FRodz_Kor_1"));
+
+    // The reason given in its dialog counts at the next visit of the page.
+    TPrzyczynaFrm przyczyny;
+    PrzyczynaFrm = &przyczyny;
+    dialog("PrzyczynaBtn", [](QWidget&) {
+        PrzyczynaFrm->EdPrzyczyna->setPlainText(QStringLiteral("Pominięty przychód"));
+        QTest::mouseClick(PrzyczynaFrm->findChild<QPushButton*>("PostBtn"), Qt::LeftButton);
+    });
+    PrzyczynaFrm = nullptr;
+    activate(o);
+    o.PageControl->setCurrentWidget(o.TabWeryf);
+    EXPECT_LT(wiersz(*o.BledyGrid, brakPrzyczyny), 0);
 
     o.PageControl->setCurrentWidget(o.TabWeryf);
     QTableWidget& najem = wersja() == 25 ? *o.BledyGrid : *o.OstGrid;
@@ -289,6 +305,26 @@ TEST_P(Pit28Okno, FindingsOfTheVerificationLeadToTheirBoxes) {
     dwuklik(najem, n);
     EXPECT_EQ(strona(), 2);
     EXPECT_EQ(QApplication::focusWidget(), F(45));
+}
+
+// The paid social contributions come only from their dialog behind "...", limited by the revenue.
+TEST_P(Pit28Okno, PaidContributionsComeFromTheirDialog) {
+    TSkladkaFrm skladki;
+    SkladkaFrm = &skladki;
+    zestaw();
+    otworz();
+    type(F(25), "50 000");
+    dialog("sklSpol", [](QWidget&) {
+        type(SkladkaFrm->EdKwota, "1 000");
+        QTest::mouseClick(SkladkaFrm->PostBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(okno->FPit.GetKwota(25).raw(), 50000 * kZl);  // typed before the dialog opened
+    EXPECT_EQ(L(97), kwota("1 000,00"));
+    EXPECT_EQ(L(99), kwota("49 000,00"));
+    QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
+    EXPECT_EQ(zapisany()->GetZaplSpolPod().Kwota.raw(), 1000 * kZl);
+    SkladkaFrm = nullptr;
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "model/lumpsum/uPit28S_25.h"
 #include "model/lumpsum/uPit28S_26.h"
 #include "shell/FKwotyFrm.h"
+#include "shell/PickerDialog.h"
+#include "shell/dialogs/WyborPodat.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
 #include "shell/widgets/zz_EditCalc.h"
@@ -183,6 +185,27 @@ TEST_P(Pit28SOkno, JumpsLeadToTheControlsOfTheVersionsBoxes) {
     EXPECT_FALSE(o.IdzDoPola(136));
     // The increases of revenue are typed only in 2023.
     EXPECT_EQ(o.IdzDoPola(95), !v25());
+}
+
+// The deceased entrepreneur picked from the register: identifier, names, birth date and office.
+TEST_P(Pit28SOkno, EntrepreneurFromTheRegister) {
+    TWybor_Podat podatnicy;
+    Wybor_Podat = &podatnicy;
+    database().exec("INSERT INTO PODATNIK (PODAT_ID, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, URZAD, MIASTO_POD) VALUES (" +
+                    std::to_string(zest) + ", '5260250274', 'WIŚNIEWSKI', 'ADAM', 'URZĄD SKARBOWY W RADOMIU', 'RADOM')");
+    zestaw();
+    otworz();
+    dialog("WyborPodBtn", [](QWidget& w) {
+        auto& d = dynamic_cast<PickerDialog&>(w);
+        QTest::keyClicks(d.filterEdit(), "niewski");
+        QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(K<QLineEdit>("FIdPod")->text(), QStringLiteral("5260250274"));
+    EXPECT_EQ(K<QLineEdit>("FNazwisko")->text(), QStringLiteral("WIŚNIEWSKI"));
+    EXPECT_EQ(K<QLineEdit>("FImie")->text(), QStringLiteral("ADAM"));
+    EXPECT_EQ(K<QLineEdit>("FUrzad")->text(), QStringLiteral("URZĄD SKARBOWY W RADOMIU"));
+    Wybor_Podat = nullptr;
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
