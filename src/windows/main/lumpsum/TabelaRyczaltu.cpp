@@ -2,13 +2,7 @@
 
 #include <string>
 
-#include "windows/main/TabelaPit37.h"
-
 namespace kalvar::ryczalt {
-
-using pit37::Etykieta;
-using pit37::Przycisk;
-using pit37::tekst;
 
 const std::string_view kStawki12[12] = {"2%",  "3%",  "5,5%", "8,5% (najem prywatny)",  "8,5%", "10%",
                                         "12%", "12,5% (najem prywatny)", "12,5%", "14%", "15%", "17%"};
