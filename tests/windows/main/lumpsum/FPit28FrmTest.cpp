@@ -95,6 +95,11 @@ TEST_P(Pit28Okno, TypedBoxesRecomputeTicksSetTheModelAndZapiszStores) {
             kliknij("FDod_Info_2");
             kliknij("FKDR");
             EXPECT_TRUE(o_->FPit.Ulga2);
+            // The spouse's data of a PIT/D attached to the spouse's return, a memo of its own.
+            ASSERT_TRUE(o_->IdzDoPola(262 + przesuniecie()));
+            QTest::keyClicks(K("FPitD_Info"), "1234567890 Anna Nowak");
+            tab();
+            EXPECT_EQ(o_->FPit.GetPitD_Info(), "1234567890 ANNA NOWAK");
             QTest::mouseClick(o_->PostBtn, Qt::LeftButton);
         });
     EXPECT_EQ(otwarcie, Otwarcie::Otwarte);
@@ -107,6 +112,7 @@ TEST_P(Pit28Okno, TypedBoxesRecomputeTicksSetTheModelAndZapiszStores) {
     EXPECT_FALSE(m->Ulga1);
     EXPECT_TRUE(m->DodInfo2);
     EXPECT_TRUE(m->KdrPod);
+    EXPECT_EQ(m->GetPitD_Info(), "1234567890 ANNA NOWAK");
     EXPECT_TRUE(messages.empty());
 }
 
