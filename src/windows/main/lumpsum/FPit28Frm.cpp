@@ -10,19 +10,6 @@
 
 namespace kalvar {
 
-namespace {
-
-// The header of a form of one person, with the KRS number and the PIT/D information named as
-// this form names them.
-std::vector<KontrolkaNaglowka> naglowek() {
-    std::vector<KontrolkaNaglowka> n = NaglowekJednejOsoby();
-    n.push_back({"FNrKrs", PoleNaglowka::NrKRS});
-    n.push_back({"FPitD_Info", PoleNaglowka::PitDInfo});
-    return n;
-}
-
-}  // namespace
-
 // ---- the box table ---------------------------------------------------------------------------
 
 BoxTable TabelaPit28(const CechyTabeliPit28& c) {
@@ -278,7 +265,7 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
           opis, std::move(model),
           [this] {
               DaneZeznania d;
-              d.naglowek = naglowek();
+              d.naglowek = NaglowekRyczaltu();
               d.skladkiPod = "sklSpol";
               d.cel1 = "FCel_Zloz_1";
               d.cel2 = "FCel_Zloz_2";

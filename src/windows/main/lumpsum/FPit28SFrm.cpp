@@ -178,25 +178,12 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
 
 // ---- the window ---------------------------------------------------------------------------------
 
-namespace {
-
-// The header of a form of one person (this one has no address), with the KRS number as this
-// form names it and the succession administrator.
-std::vector<KontrolkaNaglowka> naglowek() {
-    std::vector<KontrolkaNaglowka> n = NaglowekJednejOsoby();
-    n.push_back({"FNrKrs", PoleNaglowka::NrKRS});
-    n.push_back({"FZarzadca", PoleNaglowka::Zarzadca});
-    return n;
-}
-
-}  // namespace
-
 TPit28SFrm::TPit28SFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent)
     : TOknoRyczaltu(
           opis, std::move(model),
           [this] {
               DaneZeznania d;
-              d.naglowek = naglowek();
+              d.naglowek = NaglowekRyczaltu();
               d.slownikiAdresow = false;
               d.cel1 = "F6_1";
               d.cel2 = "F6_2";

@@ -12,6 +12,14 @@
 
 namespace kalvar {
 
+std::vector<KontrolkaNaglowka> NaglowekRyczaltu() {
+    std::vector<KontrolkaNaglowka> n = NaglowekJednejOsoby();
+    n.push_back({"FNrKrs", PoleNaglowka::NrKRS});
+    n.push_back({"FPitD_Info", PoleNaglowka::PitDInfo});
+    n.push_back({"FZarzadca", PoleNaglowka::Zarzadca});
+    return n;
+}
+
 TOknoRyczaltu::TOknoRyczaltu(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
                              DaneRyczaltu ryczalt, QWidget* parent)
     : TOknoZeznania(std::move(opis), std::move(model), std::move(dane), std::move(opcje), parent),

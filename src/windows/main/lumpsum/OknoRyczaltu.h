@@ -27,6 +27,11 @@ struct DaneRyczaltu {
     std::vector<std::pair<std::string_view, std::function<std::string()>>> liczby;
 };
 
+// The header of the lump-sum forms: that of a form of one person, with the KRS number, the
+// PIT/D information and the succession administrator named as these forms name them (a form
+// passes over the controls it has not).
+std::vector<KontrolkaNaglowka> NaglowekRyczaltu();
+
 class TOknoRyczaltu : public TOknoZeznania {
     Q_OBJECT
 public:
