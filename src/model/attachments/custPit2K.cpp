@@ -18,6 +18,12 @@ bool TCustPit2K::JestRodzInw() const {
 
 void TCustPit2K::SetPelnomocnik(const std::string& s) { FPelnomocnik = kalvar::leftChars(TrimUpper(s), 80); }
 
+bool TCustPit2K::GetZnacznik(const std::string& nazwa) const {
+  for (int i = 1; i <= 4; ++i)
+    if (nazwa == "bRodz_Inw_" + std::to_string(i)) return GetRodzInw(i);
+  return false;
+}
+
 std::string TCustPit2K::RodzInwXml() const {
   for (int i = 4; i >= 1; --i)
     if (GetRodzInw(i)) return std::to_string(i);

@@ -23,6 +23,8 @@ class TCustPit2K : public TZalacznik {
   void SetRodzInw(int i, bool stan);
   bool GetRodzInw(int i) const { return i >= 1 && i <= 4 && FRodzInw[static_cast<std::size_t>(i)]; }
   bool JestRodzInw() const;
+  // The kind-of-investment ticks on the printed form: "bRodz_Inw_1" .. "bRodz_Inw_4".
+  bool GetZnacznik(const std::string& nazwa) const override;
 
   // Trimmed, upper case, at most 80 characters.
   void SetPelnomocnik(const std::string& s);

@@ -642,3 +642,12 @@ bool TCustPitO::GetZmienna(const std::string& nazwa, std::string& wartosc) const
   }
   return true;
 }
+
+bool TCustPitO::GetZnacznik(const std::string& nazwa) const {
+  for (int k = 1; k <= 8; ++k) {
+    const std::string wiersz = "b" + std::to_string(k);
+    if (nazwa == wiersz + "Ulga4Pod") return GetDziecko(k).Ulga4Pod;
+    if (nazwa == wiersz + "Ulga4Mal") return GetDziecko(k).Ulga4Mal;
+  }
+  return false;
+}

@@ -188,6 +188,9 @@ class TCustPitO : public TZalacznik {
   const std::vector<recDzieckoPitO>& ZbierzDzieci();
   const std::vector<recObdar>& ZbierzObdarowanych();
   bool GetZmienna(const std::string& nazwa, std::string& wartosc) const override;
+  // The family 4+ ticks of child rows 1 to 8 on the printed form: "b" + row + "Ulga4Pod" (the
+  // taxpayer's) and "b" + row + "Ulga4Mal" (the spouse's); false for any other name.
+  bool GetZnacznik(const std::string& nazwa) const override;
 
  protected:
   TCustPitO(const TCechyFormy& cechy, const TCechyPitO& wersja);

@@ -6,6 +6,11 @@
 
 bool TCustPitOP::CzescC() const { return !GetNrKRS().empty() || !GetCelSzczeg().empty() || OppZgoda; }
 
+bool TCustPitOP::GetZnacznik(const std::string& nazwa) const {
+  if (nazwa == "bCofniecie") return Wycofanie;
+  return TPitGL::GetZnacznik(nazwa);
+}
+
 void TCustPitOP::Wczytaj(int id) {
   TPitGL::Wczytaj(id);
   WczytajOPP();

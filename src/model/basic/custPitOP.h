@@ -19,6 +19,10 @@ class TCustPitOP : public TPitGL {
   // information does not count).
   bool CzescC() const;
 
+  // The printed form's withdrawal tick "bCofniecie" (part D); every other name as the base
+  // answers it.
+  bool GetZnacznik(const std::string& nazwa) const override;
+
   // The common load, the organisation's data, the withdrawal tick, then phone and e-mail where
   // the version has them.
   void Wczytaj(int id) override;

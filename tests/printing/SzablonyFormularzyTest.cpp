@@ -1,0 +1,426 @@
+// The report templates of the forms, each printed through the print window from a stored set
+// or attachment in which every entered box holds an amount of its own: every box the model
+// prints appears inside the frame of its box, every tick is crossed exactly when the model
+// answers it, and the template names no box the model does not print.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "model/TworzPIT.h"
+#include "model/attachments/custPit2K.h"
+#include "model/attachments/custPitD.h"
+#include "model/attachments/custPitO.h"
+#include "model/basic/custDSF.h"
+#include "model/basic/custPit16A.h"
+#include "model/basic/custPit38.h"
+#include "model/basic/custPit39.h"
+#include "model/basic/custPitOP.h"
+#include "model/lumpsum/custPit28.h"
+#include "model/lumpsum/custPit28S.h"
+#include "platform/Text.h"
+#include "printing/DrukFrm.h"
+#include "printing/PdfText.h"
+#include "printing/report/ReportTemplate.h"
+#include "support/RecordingMessages.h"
+#include "support/StorageFixture.h"
+#include "support/qt/ProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace rep = kalvar::report;
+using kalvar::test::PdfWord;
+
+namespace {
+
+// An amount of its own for every box, in the box's value type, so that two boxes never print
+// the same text.
+recKwota Wartosc(int n, std::uint8_t typ) {
+    std::int64_t v = 0;
+    switch (typ) {
+        case tpZlote: v = (n * 1000LL + n) * 10000; break;
+        case tpLiczba: v = (n % 9 + 1) * 10000LL; break;
+        case tpProcent: v = (n % 90 + 1) * 10000LL; break;
+        case tpRok: v = (2000 + n % 20) * 10000LL; break;
+        case tpMiesiace: v = (n % 12 + 1) * 10000LL; break;
+        default: v = (n * 1000LL + n) * 10000 + (n % 100) * 100; break;
+    }
+    recKwota k;
+    k.Kwota = Currency::fromRaw(v);
+    k.Pusta = false;
+    return k;
+}
+
+// The texts of the header and of the closing parts that every main return may print.
+void Teksty(TPitGL& m) {
+    m.SetCelZloz(1, true);
+    m.SetNrKRS("0000012345");
+    m.SetCelSzczeg("HOSPICJUM DLA DZIECI");
+    m.SetDodatInfo("ZGODA NA KONTAKT");
+    m.SetPosiad("ANNA ŻÓŁKIEWSKA");
+    m.SetBankKraj("NIEMCY");
+    m.SetWaluta("EUR");
+    m.SetIBAN("DE89370400440532013000");
+    m.SetSWIFT("COBADEFFXXX");
+    m.SetTelefon("600100200");
+    m.SetEmail("anna@example.com");
+    m.SetPelnomocnik("JAN PEŁNOMOCNY");
+    m.SetPitD_Info("NOWAK JAN 75010112346");
+    m.OppZgoda = true;
+}
+
+// The attachment's persons: the spouse and the texts of its rows.
+void Malzonek(TZalacznik& z) {
+    z.SetNipPesMal("75010112346");
+    z.SetNazwiskoMal("NOWAK");
+    z.SetImieMal("JAN");
+    z.SetDataUrMal(*kalvar::Date::fromYmd(1975, 1, 1));
+}
+
+struct TForma {
+    const char* nazwa;   // for the messages
+    const char* glowny;  // the set's main form and its version
+    const char* wersja;
+    int rok;
+    const char* zalacznik;  // the attachment printed, or none: the main return
+    const char* wersjaZal;
+    // The family's own data (ticks, rows) and its save; the boxes and texts are set before.
+    std::function<void(TPitGL*, TZalacznik*)> zapisz;
+    // The ticks that are crossed on the printout.
+    std::set<std::string> znaczniki;
+};
+
+template <class T>
+T& Jako(TPitGL* m) {
+    return dynamic_cast<T&>(*m);
+}
+template <class T>
+T& JakoZal(TZalacznik* z) {
+    return dynamic_cast<T&>(*z);
+}
+
+const std::vector<TForma>& Formy() {
+    static const std::vector<TForma> formy = {
+        {"PIT-16A (13)", "PIT-16A", "13", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) { Jako<TCustPit16A>(m).Zapisz(); }, {"bCel_Zloz_1"}},
+        {"DSF-1 (2)", "DSF-1", "2", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->SetCelZloz(2, true);
+             m->SetRodzKorekty(2, true);
+             Jako<TCustDSF>(m).Zapisz();
+         },
+         {"bCel_Zloz_2", "bRodz_Kor_2"}},
+        {"PIT-OP (2)", "PIT-OP", "2", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) { Jako<TCustPitOP>(m).Zapisz(); }, {"bZgodaOPP"}},
+        {"PIT-OP (3)", "PIT-OP", "3", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->OppZgoda = false;
+             Jako<TCustPitOP>(m).Wycofanie = true;
+             Jako<TCustPitOP>(m).Zapisz();
+         },
+         {"bCofniecie"}},
+        {"PIT-38 (16)", "PIT-38", "16", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->KdrPod = true;
+             Jako<TCustPit38>(m).Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "bKDR"}},
+        {"PIT-39 (12)", "PIT-39", "12", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) { Jako<TCustPit39>(m).Zapisz(); }, {"bCel_Zloz_1", "bZgodaOPP"}},
+        {"PIT-28 (25)", "PIT-28", "25", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit28>(m);
+             p.Ulga2 = true;
+             p.SetZwol(3, true);
+             p.DodInfo1 = true;
+             p.SetPitD_Kto(2, true);
+             p.SetPitD_Form(1, true);
+             p.KdrPod = true;
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b21", "bZwol_3", "bDod_Info_1", "bPitD_Kto_2", "bPitD_Form_1", "bKDR"}},
+        {"PIT-28 (26)", "PIT-28", "26", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit28>(m);
+             p.Ulga1 = true;
+             p.Ulga3 = true;
+             p.SetZwol(2, true);
+             p.DodInfo2 = true;
+             p.SetPitD_Kto(1, true);
+             p.SetPitD_Form(3, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b19", "b23", "bZwol_2", "bDod_Info_2", "bPitD_Kto_1", "bPitD_Form_3"}},
+        {"PIT-28S (25)", "PIT-28S", "25", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             Jako<TCustPit28S>(m).DodInfo2 = true;
+             Jako<TCustPit28S>(m).Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "bDod_Info_2"}},
+        {"PIT-28S (26)", "PIT-28S", "26", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->SetCelZloz(2, true);
+             m->SetRodzKorekty(1, true);
+             Jako<TCustPit28S>(m).DodInfo1 = true;
+             Jako<TCustPit28S>(m).Zapisz();
+         },
+         {"bCel_Zloz_2", "bRodz_Kor_1", "bZgodaOPP", "bDod_Info_1"}},
+        {"PIT/O (27)", "PIT-37", "29", 2022, "PIT/O", "27",
+         [](TPitGL*, TZalacznik* z) {
+             auto& o = JakoZal<TCustPitO>(z);
+             Malzonek(o);
+             o.OpisInneOdDoch = {"ULGA MIESZKANIOWA", "DRUGA LINIA"};
+             o.OpisInneOdPodat = {"ULGA ODSETKOWA"};
+             for (int j = 1; j <= 7; ++j) {
+                 o.GetObdarowany(j).SetNazwa("FUNDACJA NUMER " + std::to_string(j));
+                 o.SetObdarKraj(j, "POLSKA");
+             }
+             for (int k = 1; k <= 8; ++k) {
+                 o.SetDzieckoImie(k, "DZIECKO" + std::to_string(k));
+                 o.SetDzieckoNazwisko(k, "NOWAK");
+                 o.SetDzieckoDataUr(k, *kalvar::Date::fromYmd(2010, 1, k));
+             }
+             o.SetDzieckoPesel(1, "10210112345");
+             o.GetDziecko(3).Ulga4Pod = true;
+             o.GetDziecko(8).Ulga4Mal = true;
+             o.Zapisz();
+         },
+         {"b3Ulga4Pod", "b8Ulga4Mal"}},
+        {"PIT/O (28)", "PIT-37", "30", 2023, "PIT/O", "28",
+         [](TPitGL*, TZalacznik* z) {
+             auto& o = JakoZal<TCustPitO>(z);
+             Malzonek(o);
+             o.OpisInneOdDoch = {"ULGA NA ZABYTKI"};
+             o.OpisInneOdPodat = {"ULGA ODSETKOWA", "DRUGA LINIA"};
+             for (int j = 1; j <= 8; ++j) {
+                 o.GetObdarowany(j).SetNazwa("STOWARZYSZENIE " + std::to_string(j));
+                 o.SetObdarKraj(j, "NIEMCY");
+             }
+             for (int k = 1; k <= 8; ++k) o.SetDzieckoPesel(k, "1021011234" + std::to_string(k));
+             o.GetDziecko(1).Ulga4Pod = true;
+             o.GetDziecko(1).Ulga4Mal = true;
+             o.Zapisz();
+         },
+         {"b1Ulga4Pod", "b1Ulga4Mal"}},
+        {"PIT/D (30)", "PIT-37", "29", 2022, "PIT/D", "30",
+         [](TPitGL*, TZalacznik* z) {
+             auto& d = JakoZal<TCustPitD>(z);
+             Malzonek(d);
+             d.RodzajeWydatkow = {"BUDOWA DOMU", "ZAKUP DZIAŁKI"};
+             d.Zapisz();
+         },
+         {}},
+        {"PIT/D (31)", "PIT-37", "30", 2023, "PIT/D", "31",
+         [](TPitGL*, TZalacznik* z) {
+             auto& d = JakoZal<TCustPitD>(z);
+             Malzonek(d);
+             d.RodzajeWydatkow = {"REMONT"};
+             d.Zapisz();
+         },
+         {}},
+        {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9",
+         [](TPitGL*, TZalacznik* z) {
+             auto& k = JakoZal<TCustPit2K>(z);
+             Malzonek(k);
+             k.SetRodzInw(3, true);
+             k.Zapisz();
+         },
+         {"bRodz_Inw_3"}},
+    };
+    return formy;
+}
+
+// Words whose middle lies inside a rectangle of a page, in reading order, joined by blanks.
+std::string TekstW(const std::vector<PdfWord>& words, int page, double x, double y, double w, double h) {
+    std::vector<const PdfWord*> in;
+    for (const PdfWord& wd : words) {
+        const double cx = (wd.xMin + wd.xMax) / 2, cy = (wd.yMin + wd.yMax) / 2;
+        if (wd.page == page && cx > x && cx < x + w && cy > y && cy < y + h) in.push_back(&wd);
+    }
+    std::stable_sort(in.begin(), in.end(), [](const PdfWord* a, const PdfWord* b) {
+        if (std::abs(a->yMin - b->yMin) > 1) return a->yMin < b->yMin;
+        return a->xMin < b->xMin;
+    });
+    std::string out;
+    for (const PdfWord* wd : in) out += (out.empty() ? "" : " ") + wd->text;
+    return out;
+}
+
+// Blanks, no-break spaces and line ends as single blanks (pdftotext prints no-break spaces
+// as blanks and breaks lines into words).
+std::string Proste(std::string s) {
+    s = kalvar::replaceAll(s, "\u00A0", " ");
+    std::istringstream in(s);
+    std::string w, out;
+    while (in >> w) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+class SzablonyFormularzyTest : public StorageTest {
+  protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        if (IsSkipped()) return;
+        kalvar::test::resetOptionGlobals();
+        for (const auto& e : fs::directory_iterator(KALVAR_DATA_DIR))
+            if (e.path().extension() == ".fr3")
+                fs::create_symlink(e.path(), fs::path(folder_.path()) / e.path().filename());
+        druk_.Pokaz = [this](const rep::Report& rap, const std::string&) {
+            ++pokazy_;
+            rap.exportPdf(pdf_);
+            if (const char* keep = std::getenv("KALVAR_KEEP_PDF_DIR"))
+                fs::copy_file(pdf_, fs::path(keep) / (std::to_string(pokazy_) + ".pdf"),
+                                            fs::copy_options::overwrite_existing);
+        };
+    }
+
+    // The set of a form: both persons with their addresses, filed jointly.
+    void Zestaw(int zest, const TForma& f) {
+        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO, PITD, PIT2K, NIP_PES_POD, "
+                  "NAZWISKO_POD, IMIE_POD, DATAUR_POD, KRAJ_POD, WOJEW_POD, POWIAT_POD, GMINA_POD, ULICA_POD, "
+                  "POSESJA_POD, LOKAL_POD, MIASTO_POD, KOD_POCZT_POD, NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, "
+                  "DATAUR_MAL, URZAD) VALUES (" +
+                  std::to_string(zest) + ", " + std::to_string(f.rok) + ", '" + f.glowny + "', '" + f.wersja +
+                  "', 1, 1, 'T', 'T', '5261040828', 'ŻÓŁKIEWSKA', 'ANNA', '1964-05-14', 'POLSKA', "
+                  "'MAZOWIECKIE', 'WARSZAWA', 'WARSZAWA', 'MARSZAŁKOWSKA', '140', '12', 'WARSZAWA', '00-061', "
+                  "'75010112346', 'NOWAK', 'JAN', '1975-01-01', 'Urząd Skarbowy Warszawa-Śródmieście')");
+    }
+
+    kalvar::test::ProgramFolder folder_;
+    QTemporaryDir dir_;
+    std::string pdf_ = dir_.filePath("druk.pdf").toStdString();
+    kalvar::test::RecordingMessages messages_;
+    TDrukFrm druk_;
+    int pokazy_ = 0;
+};
+
+// Every entered box of a model gets its own amount (a box with a typed second value, its
+// typed part).
+void WpiszPola(TPitGL& m) {
+    for (int n = m.nr_Pierwsza_Poz(); n <= m.nr_Ostatnia_Poz(); ++n) {
+        const recKwotaInfo& info = m.KwotaInfo(n);
+        if (!info.Zapis) continue;
+        if (info.Pole2)
+            m.SetPole2(n, Wartosc(n, info.TypPola));
+        else
+            m.SetPole(n, Wartosc(n, info.TypPola));
+    }
+}
+void WpiszPola(TZalacznik& z) {
+    for (int n = z.nr_Pierwsza_Poz(); n <= z.nr_Ostatnia_Poz(); ++n) {
+        const recKwotaInfo info = z.GetKwotaInfo(n);
+        if (info.Zapis) z.SetPole(n, Wartosc(n, info.TypPola));
+    }
+}
+
+}  // namespace
+
+TEST_P(SzablonyFormularzyTest, EveryFormPrintsEveryBoxInItsFrameAndEveryTickItsModelAnswers) {
+    KALVAR_NEEDS_PDF_TOOLS();
+    int zest = 700;
+    for (const TForma& f : Formy()) {
+        SCOPED_TRACE(f.nazwa);
+        ++zest;
+        const int pit = zest + 100;
+        Zestaw(zest, f);
+        std::unique_ptr<TPitGL> glowny;
+        std::unique_ptr<TZalacznik> zal;
+        if (f.zalacznik) {
+            db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
+                      std::to_string(zest) + ", " + std::to_string(pit) + ", 1, '" + f.zalacznik + "', '" +
+                      f.wersjaZal + "', 'P')");
+            zal = TworzZalacz(pit);
+            ASSERT_TRUE(zal);
+            WpiszPola(*zal);
+        } else {
+            glowny = TworzPitGL(zest);
+            ASSERT_TRUE(glowny);
+            WpiszPola(*glowny);
+            Teksty(*glowny);
+        }
+        f.zapisz(glowny.get(), zal.get());
+
+        const int przed = pokazy_;
+        if (f.zalacznik)
+            druk_.DrukujZalacz(pit);
+        else
+            druk_.DrukujPit(zest);
+        ASSERT_EQ(pokazy_, przed + 1) << (messages_.empty() ? "" : messages_.texts().front());
+        EXPECT_TRUE(messages_.empty()) << messages_.texts().front();
+
+        // The stored form as the print window read it.
+        std::function<bool(const std::string&, std::string&)> zmienna;
+        std::function<bool(const std::string&)> znacznik;
+        std::string plik;
+        int od = 0, do_ = 0;
+        if (f.zalacznik) {
+            zal = TworzZalacz(pit);
+            zmienna = [&](const std::string& n, std::string& v) { return zal->GetZmienna(n, v); };
+            znacznik = [&](const std::string& n) { return zal->GetZnacznik(n); };
+            plik = zal->GetNazwaSzablonu();
+            od = zal->nr_Pierwsza_Poz(), do_ = zal->nr_Ostatnia_Poz();
+        } else {
+            glowny = TworzPitGL(zest);
+            zmienna = [&](const std::string& n, std::string& v) { return glowny->GetZmienna(n, v); };
+            znacznik = [&](const std::string& n) { return glowny->GetZnacznik(n); };
+            plik = glowny->GetNazwaSzablonu();
+            od = glowny->nr_Pierwsza_Poz(), do_ = glowny->nr_Ostatnia_Poz();
+        }
+        const rep::Template szablon = rep::loadTemplate(folder_.path() + plik);
+        const std::vector<PdfWord> words = kalvar::test::pdfWords(pdf_);
+
+        int drukowane = 0;
+        std::set<std::string> pola, skrzyzowane;
+        for (std::size_t p = 0; p < szablon.pages.size(); ++p)
+            for (const rep::Item& item : szablon.pages[p].items) {
+                const int strona = static_cast<int>(p) + 1;
+                if (item.kind == rep::Item::Tick) {
+                    const bool x = TekstW(words, strona, item.x, item.y, item.w, item.h) == "X";
+                    EXPECT_EQ(x, znacznik(item.variable)) << item.where;
+                    if (x) skrzyzowane.insert(item.variable);
+                    continue;
+                }
+                if (item.kind != rep::Item::Box) continue;
+                pola.insert(item.variable);
+                if (item.variable[0] == 'n') {
+                    EXPECT_EQ("n" + item.number, item.variable) << item.where << ": the box prints another box's value";
+                }
+                std::string v;
+                zmienna(item.variable, v);
+                v = Proste(v);
+                if (v.empty()) continue;
+                ++drukowane;
+                const std::string w = TekstW(words, strona, item.x, item.y, item.w, item.h);
+                EXPECT_NE(w.find(v), std::string::npos)
+                    << item.where << " \"" << v << "\" not in its frame: \"" << w << "\"";
+            }
+        EXPECT_EQ(skrzyzowane, f.znaczniki);
+        EXPECT_GE(drukowane, 6);
+
+        // No box that the model prints is missing from the template.
+        for (int n = od; n <= do_; ++n) {
+            if (pola.count("n" + std::to_string(n))) continue;
+            std::string v;
+            zmienna("n" + std::to_string(n), v);
+            EXPECT_EQ(v, "") << "box " << n << " is printed by the model but has no place on " << plik;
+        }
+        messages_.clear();
+    }
+}
+
+TEST(SzablonyFormularzy, EveryShippedTemplateLoads) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(KALVAR_DATA_DIR)) {
+        if (e.path().extension() != ".fr3") continue;
+        ++n;
+        EXPECT_NO_THROW(rep::loadTemplate(e.path().string())) << e.path();
+    }
+    EXPECT_GE(n, 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SzablonyFormularzyTest, ::testing::Values(kalvar::test::Backend::Embedded),
+                                                  kalvar::test::backendName);
