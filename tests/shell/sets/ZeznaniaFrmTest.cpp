@@ -418,10 +418,10 @@ TEST_F(SetList, PreviewsGoToThePrintEntryOfTheKindAndVersion) {
     QTest::mouseClick(okno->PreviewBtn, Qt::LeftButton);  // the older PIT-28S prints nothing
     EXPECT_EQ(pokazane, 1);
     EXPECT_TRUE(messages.empty());
-    // Its whole set still goes to the print window, which has no template of the form.
+    // Its whole set still goes to the print window, which prints it from its template.
     QTest::mouseClick(okno->DrukujZestawBtn, Qt::LeftButton);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.last().text.find("Pit28S"), std::string::npos);
+    EXPECT_EQ(pokazane, 2);
+    EXPECT_TRUE(messages.empty()) << messages.last().text;
 }
 
 }  // namespace
