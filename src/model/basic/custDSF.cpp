@@ -14,6 +14,7 @@ constexpr long double kStawkaDaniny = 0.04L;
 
 void TCustDSF::Wczytaj(int id) {
   TPitGL::Wczytaj(id);
+  WczytajPelnomocnik();
   Oblicz();
 }
 
@@ -22,6 +23,7 @@ void TCustDSF::Zapisz() {
     ZapiszNaglowek();
     ZapiszAdresPod();
     ZapiszKwoty();
+    ZapiszPelnomocnik();
   });
 }
 

@@ -16,6 +16,7 @@ bool TCustPit16A::SkladkaPodana_Mies(int m) const {
 
 void TCustPit16A::Wczytaj(int id) {
   TPitGL::Wczytaj(id);
+  WczytajPelnomocnik();
   EndUpdate();  // nothing to compute: the boxes are the user's own
 }
 
@@ -23,6 +24,7 @@ void TCustPit16A::Zapisz() {
   ZapiszWJednejTransakcji([this] {
     ZapiszNaglowek();  // the taxpayer's data included
     ZapiszKwoty();
+    ZapiszPelnomocnik();
   });
 }
 

@@ -10,6 +10,7 @@ void TCustPit38::Wczytaj(int id) {
   WczytajSumyZG();
   Oblicz();
   WczytajOPP();
+  WczytajPelnomocnik();
 }
 
 void TCustPit38::Zapisz() {
@@ -22,6 +23,7 @@ void TCustPit38::ZapiszKroki() {
   ZapiszKwoty();
   ZapiszPola2();
   ZapiszOPP();
+  ZapiszPelnomocnik();
 }
 
 void TCustPit38::WczytajSumyZG() {

@@ -10,6 +10,7 @@ void TCustPit39::Wczytaj(int id) {
   WczytajSumyZG();
   Oblicz();
   WczytajOPP();
+  WczytajPelnomocnik();
 }
 
 void TCustPit39::Zapisz() {
@@ -19,6 +20,7 @@ void TCustPit39::Zapisz() {
     ZapiszKwoty();
     ZapiszPola2();
     ZapiszOPP();
+    ZapiszPelnomocnik();
   });
 }
 

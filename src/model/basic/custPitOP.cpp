@@ -14,6 +14,7 @@ bool TCustPitOP::GetZnacznik(const std::string& nazwa) const {
 void TCustPitOP::Wczytaj(int id) {
   TPitGL::Wczytaj(id);
   WczytajOPP();
+  WczytajPelnomocnik();
   rw().OpenLogiczne(id);
   Wycofanie = rw().ReadZazn(id, nr_Wycofanie(), 0);
   rw().CloseLogiczne();
@@ -26,6 +27,7 @@ void TCustPitOP::Zapisz() {
   ZapiszWJednejTransakcji([this] {
     ZapiszNaglowek();
     ZapiszOPP();
+    ZapiszPelnomocnik();
     rw().OpenLogiczne(GetId());
     rw().WriteZazn(GetId(), nr_Wycofanie(), 0, Wycofanie);
     rw().CloseLogiczne();
