@@ -159,12 +159,12 @@ TEST(Certyfikaty, TheFolderListsValidCertificatesReadableWithoutPassword) {
 
 TEST(Certyfikaty, TheSignatureVerifiesIndependently) {
   Folder f;
-  TestCertificate spec;
-  const std::string thumb = writePkcs12(f.file("jan.p12"), spec);
+  TestCertificate wanted;
+  const std::string thumb = writePkcs12(f.file("jan.p12"), wanted);
   const auto list = ListaCertyfikatow(f.path.string());
   ASSERT_EQ(list.size(), 1u);
   std::string why;
-  const std::string signed_ = PodpiszCertyfikatem(list[0], spec.password, Deklaracja(), &why);
+  const std::string signed_ = PodpiszCertyfikatem(list[0], wanted.password, Deklaracja(), &why);
   ASSERT_FALSE(signed_.empty()) << why;
   EXPECT_TRUE(signed_.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ds:Signature "));
 

@@ -36,38 +36,38 @@ void addName(X509_NAME* name, const char* field, const std::string& value) {
 
 }  // namespace
 
-std::string writePkcs12(const std::string& path, const TestCertificate& spec) {
+std::string writePkcs12(const std::string& path, const TestCertificate& wanted) {
   Own<EVP_PKEY> caKey(EVP_RSA_gen(1024));
-  Own<EVP_PKEY> key(spec.ecKey ? EVP_EC_gen("P-256") : EVP_RSA_gen(1024));
+  Own<EVP_PKEY> key(wanted.ecKey ? EVP_EC_gen("P-256") : EVP_RSA_gen(1024));
   check(caKey && key, "key generation");
 
   Own<X509> cert(X509_new());
   X509_set_version(cert.get(), 2);
   BIGNUM* bn = nullptr;
-  check(BN_hex2bn(&bn, spec.serialHex.c_str()) > 0, "serial");
+  check(BN_hex2bn(&bn, wanted.serialHex.c_str()) > 0, "serial");
   Own<BIGNUM> serial(bn);
   check(BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(cert.get())) != nullptr, "serial");
   const std::time_t now = std::time(nullptr);
   std::time_t from = now - 24 * 3600;
-  if (spec.notAfter <= from) from = spec.notAfter - 3600;
+  if (wanted.notAfter <= from) from = wanted.notAfter - 3600;
   check(X509_time_adj_ex(X509_getm_notBefore(cert.get()), 0, 0, &from) != nullptr, "validity");
-  std::time_t to = spec.notAfter;
+  std::time_t to = wanted.notAfter;
   check(X509_time_adj_ex(X509_getm_notAfter(cert.get()), 0, 0, &to) != nullptr, "validity");
   X509_set_pubkey(cert.get(), key.get());
   X509_NAME* subject = X509_get_subject_name(cert.get());
   addName(subject, "C", "PL");
-  addName(subject, "OU", spec.organisationalUnit);
-  addName(subject, "CN", spec.commonName);
+  addName(subject, "OU", wanted.organisationalUnit);
+  addName(subject, "CN", wanted.commonName);
   X509_NAME* issuer = X509_get_issuer_name(cert.get());
   // Written in the reverse of the order the signature names them, so the order is its own.
-  addName(issuer, "C", spec.issuerC);
-  addName(issuer, "O", spec.issuerO);
-  addName(issuer, "CN", spec.issuerCn);
+  addName(issuer, "C", wanted.issuerC);
+  addName(issuer, "O", wanted.issuerO);
+  addName(issuer, "CN", wanted.issuerCn);
   check(X509_sign(cert.get(), caKey.get(), EVP_sha256()) > 0, "signature");
 
   // -1: the certificate bag without encryption ("-certpbe NONE"); 0: the default cipher.
-  const int certPbe = spec.encryptCertificate ? 0 : -1;
-  Own<PKCS12> p12(PKCS12_create(spec.password.c_str(), spec.commonName.c_str(), key.get(), cert.get(), nullptr, 0,
+  const int certPbe = wanted.encryptCertificate ? 0 : -1;
+  Own<PKCS12> p12(PKCS12_create(wanted.password.c_str(), wanted.commonName.c_str(), key.get(), cert.get(), nullptr, 0,
                                 certPbe, 0, 0, 0));
   check(p12 != nullptr, "PKCS#12");
   FILE* f = std::fopen(path.c_str(), "wb");

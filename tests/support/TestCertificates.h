@@ -24,6 +24,6 @@ struct TestCertificate {
 };
 
 // Writes the PKCS#12 file; returns the certificate's SHA-1 thumbprint in upper-case hex.
-std::string writePkcs12(const std::string& path, const TestCertificate& spec);
+std::string writePkcs12(const std::string& path, const TestCertificate& wanted);
 
 }  // namespace kalvar::test
