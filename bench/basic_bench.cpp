@@ -25,10 +25,7 @@ void WypelnijBaze(kalvar::db::Connection& con) {
         "', '5260250995', 'NOWAK', 'ANNA', '1944-05-14', 'POLSKA', 'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', "
         "'90-001', 'PIERWSZY URZĄD SKARBOWY W ŁODZI', " + opp + ")");
   };
-  auto kwota = [&](int id, int n, const std::string& v) {
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(id) + ", " +
-                         std::to_string(n) + ", " + v + ")");
-  };
+  auto kwota = [&](int id, int n, const std::string& v) { WstawKwote(con, id, n, v); };
   zestaw(kPit16A, "PIT-16A", "13", "NULL, NULL, NULL");
   for (int n = 10; n <= 33; ++n) kwota(kPit16A, n, std::to_string(300 + n) + ".45");
   zestaw(kDSF, "DSF-1", "2", "NULL, NULL, NULL");
@@ -53,10 +50,7 @@ void BM_DSF1_2_Oblicz(benchmark::State& state) {
   m.SetKwota(20, Currency::fromRaw(23456789000));
   m.SetKwota(22, Currency::fromRaw(456784100));
   m.SetKwota(26, Currency::fromRaw(12345600));
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(27).raw());
-  }
+  ObliczWPetli(state, m, 27);
 }
 BENCHMARK(BM_DSF1_2_Oblicz)->Unit(benchmark::kNanosecond);
 

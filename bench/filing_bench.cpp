@@ -31,13 +31,10 @@ void WypelnijBaze(kalvar::db::Connection& con) {
       z +
       ", 2023, 'PIT-37', '30', 0, 2, 1, 'Błędnie podany przychód', 3, 'T', '44051401359', 'NOWAK', 'ANNA', "
       "'1944-05-14', 'POLSKA', 'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', '90-001', 'URZĄD SKARBOWY ŁÓDŹ-POLESIE')");
-  for (int n : {52, 53, 56})
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " + std::to_string(n) +
-                         ", " + std::to_string(n * 1000) + ")");
+  for (int n : {52, 53, 56}) WstawKwote(con, kZest, n, std::to_string(n * 1000));
   auto zalacznik = [&](int pitId, const char* symbol, int nr) {
-    con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z + ", " +
-                         std::to_string(pitId) + ", " + std::to_string(nr) + ", '" + symbol + "', '99', 'P')");
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(pitId) + ", 1, 100)");
+    WstawZalacznik(con, kZest, pitId, nr, symbol, "99");
+    WstawKwote(con, pitId, 1, "100");
   };
   for (int nr = 1; nr <= 3; ++nr) zalacznik(2000 + nr, "PIT/O", nr);
   zalacznik(2010, "PIT/D", 1);

@@ -27,13 +27,9 @@ const int kPit28Wpisane[] = {20, 25, 26, 27, 28, 29, 30, 31, 32, 33, 45, 46, 48,
 const int kPit28SWpisane[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 40,  41,  42,  43,  44,  45, 46, 47,
                               48, 68, 69, 71, 95, 107, 131, 164, 166, 173, 176, 177, 178, 189};
 
-std::int64_t Wartosc(int n) { return (n * 1237LL % 9000 + 100) * 10000 + n; }
-
 void WypelnijBaze(kalvar::db::Connection& con) {
   auto wpisz = [&](int zest, std::span<const int> pola) {
-    for (int n : pola)
-      con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(zest) + ", " +
-                           std::to_string(n) + ", " + std::to_string(Wartosc(n) / 10000) + ")");
+    for (int n : pola) WstawKwote(con, zest, n, std::to_string(WartoscPola(n) / 10000));
   };
   const std::string z = std::to_string(kPit28);
   con.executeImmediate(
@@ -46,26 +42,17 @@ void WypelnijBaze(kalvar::db::Connection& con) {
   wpisz(kPit28, kPit28Wpisane);
   // Two PIT-28/B with revenue at every rate and a PIT/O (form ids from `pierwszy` on).
   auto zalaczniki = [&](int zest, int pierwszy) {
-    auto zalacznik = [&](int pitId, const char* symbol, const char* wersja, int nr) {
-      con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
-                           std::to_string(zest) + ", " + std::to_string(pitId) + ", " + std::to_string(nr) + ", '" +
-                           symbol + "', '" + wersja + "', 'P')");
-    };
-    auto kwota = [&](int pitId, int n, int v) {
-      con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(pitId) + ", " +
-                           std::to_string(n) + ", " + std::to_string(v) + ")");
-    };
-    zalacznik(pierwszy, "PIT-28/B", "20", 1);
-    zalacznik(pierwszy + 1, "PIT-28/B", "20", 2);
-    zalacznik(pierwszy + 2, "PIT/O", "28", 1);
+    auto kwota = [&](int pitId, int n, int v) { WstawKwote(con, pitId, n, std::to_string(v)); };
+    WstawZalacznik(con, zest, pierwszy, 1, "PIT-28/B", "20");
+    WstawZalacznik(con, zest, pierwszy + 1, 2, "PIT-28/B", "20");
+    WstawZalacznik(con, zest, pierwszy + 2, 1, "PIT/O", "28");
     for (int pit : {pierwszy, pierwszy + 1})
       for (int n = 48; n <= 56; ++n) kwota(pit, n, n * 100);
     kwota(pierwszy + 2, 42, 1500);
     kwota(pierwszy + 2, 56, 700);
   };
   zalaczniki(kPit28, 2001);
-  con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
-                       ", 2004, 1, 'PIT/D', '31', 'P')");
+  WstawZalacznik(con, kPit28, 2004, 1, "PIT/D", "31");
   con.executeImmediate("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" + z +
                        ", 2004, 'PIT/D', 1, 'P', 11, 800)");
 
@@ -89,11 +76,8 @@ template <class T>
 void Oblicz(benchmark::State& state, std::span<const int> wpisane, int wynik) {
   T m;
   m.Oblicz();
-  for (int n : wpisane) m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(wynik).raw());
-  }
+  for (int n : wpisane) m.SetKwota(n, Currency::fromRaw(WartoscPola(n)));
+  ObliczWPetli(state, m, wynik);
 }
 
 void BM_Pit28_26_Oblicz(benchmark::State& state) { Oblicz<TPit28_26>(state, kPit28Wpisane, 231); }

@@ -17,12 +17,10 @@ constexpr int kZest = 1000;
 const int kWpisane[] = {42, 43, 44, 45, 46, 47, 48, 49, 52, 53, 56, 57, 58, 59, 61, 62, 63, 66, 67, 68, 69,
                         70, 73, 74, 75, 76, 77, 80, 81, 82, 132, 140, 141, 146, 148};
 
-std::int64_t Wartosc(int n) { return (n * 1237LL % 9000 + 100) * 10000 + n; }
-
 void Wypelnij(TPitGL& m) {
   for (int n : kWpisane) {
-    m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
-    if (n >= 52 && n <= 82) m.SetKwota(n + 35, Currency::fromRaw(Wartosc(n + 35)));
+    m.SetKwota(n, Currency::fromRaw(WartoscPola(n)));
+    if (n >= 52 && n <= 82) m.SetKwota(n + 35, Currency::fromRaw(WartoscPola(n + 35)));
   }
 }
 
@@ -37,18 +35,13 @@ void WypelnijBaze(kalvar::db::Connection& con) {
       "'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', '90-001', '5260250995', 'NOWAK', 'JAN', '1950-01-02', "
       "'PIERWSZY URZĄD SKARBOWY W ŁODZI', 4000, 3000, '0000012345')");
   for (int n : kWpisane) {
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " + std::to_string(n) +
-                         ", " + std::to_string(Wartosc(n) / 10000) + ")");
-    if (n >= 52 && n <= 82)
-      con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", " +
-                           std::to_string(n + 35) + ", " + std::to_string(Wartosc(n + 35) / 10000) + ")");
+    WstawKwote(con, kZest, n, std::to_string(WartoscPola(n) / 10000));
+    if (n >= 52 && n <= 82) WstawKwote(con, kZest, n + 35, std::to_string(WartoscPola(n + 35) / 10000));
   }
-  con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
-                       ", 2001, 1, 'PIT/O', '28', 'P')");
-  con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
-                       ", 2002, 1, 'PIT/D', '31', 'P')");
-  con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 42, 1500)");
-  con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (2001, 56, 700)");
+  WstawZalacznik(con, kZest, 2001, 1, "PIT/O", "28");
+  WstawZalacznik(con, kZest, 2002, 1, "PIT/D", "31");
+  WstawKwote(con, 2001, 42, "1500");
+  WstawKwote(con, 2001, 56, "700");
   con.executeImmediate("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (" + z +
                        ", 1, 1112.04, 1112.04)");
   con.executeImmediate("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
@@ -66,10 +59,7 @@ void BM_Pit37_30_Oblicz(benchmark::State& state) {
   m.SetSposob(1);
   m.Oblicz();
   Wypelnij(m);
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(145).raw());
-  }
+  ObliczWPetli(state, m, 145);
 }
 BENCHMARK(BM_Pit37_30_Oblicz)->Unit(benchmark::kMicrosecond);
 

@@ -21,21 +21,16 @@ const int kWlasne38[] = {22, 23, 34, 35};
 const int kWpisane39[] = {25, 30, 31, 32, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49};
 const int kWlasne39[] = {20, 21, 22};
 
-std::int64_t Wartosc(int n) { return (n * 1237LL % 9000 + 100) * 10000 + n; }
-
 template <class T, std::size_t W, std::size_t P>
 void Wypelnij(T& m, const int (&wpisane)[W], const int (&wlasne)[P]) {
-  for (int n : wlasne) m.SetKwota2(n, Currency::fromRaw(Wartosc(n)));
-  for (int n : wpisane) m.SetKwota(n, Currency::fromRaw(Wartosc(n)));
+  for (int n : wlasne) m.SetKwota2(n, Currency::fromRaw(WartoscPola(n)));
+  for (int n : wpisane) m.SetKwota(n, Currency::fromRaw(WartoscPola(n)));
 }
 
 // Two sets of 2023 with their boxes and two PIT/ZG of the taxpayer each, with every row the
 // returns read.
 void Zestawy(kalvar::db::Connection& con) {
-  auto kwota = [&](int pit, int n, const std::string& v) {
-    con.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(pit) + ", " +
-                         std::to_string(n) + ", " + v + ")");
-  };
+  auto kwota = [&](int pit, int n, const std::string& v) { WstawKwote(con, pit, n, v); };
   struct Forma {
     int zest;
     const char* glowny;
@@ -57,12 +52,11 @@ void Zestawy(kalvar::db::Connection& con) {
         "', 2, '44051401359', 'NOWAK', 'ANNA', '1944-05-14', 'POLSKA', 'ŁÓDZKIE', 'ŁÓDŹ', 'ŁÓDŹ', '1', 'ŁÓDŹ', "
         "'90-001', 'PIERWSZY URZĄD SKARBOWY W ŁODZI', '0000012345', 'ANNA NOWAK', "
         "'PL61109010140000071219812874', 'T')");
-    for (int n : f.pola) kwota(f.zest, n, std::to_string(Wartosc(n) / 10000));
+    for (int n : f.pola) kwota(f.zest, n, std::to_string(WartoscPola(n) / 10000));
     kwota(f.zest, std::string(f.glowny) == "PIT-38" ? 30 : 25, "19");  // PIT-38: the rate; PIT-39: exempt income
     for (int nr = 1; nr <= 2; ++nr) {
       const int pit = f.zest * 10 + nr;
-      con.executeImmediate("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z +
-                           ", " + std::to_string(pit) + ", " + std::to_string(nr) + ", 'PIT/ZG', '8', 'P')");
+      WstawZalacznik(con, f.zest, pit, nr, "PIT/ZG", "8");
       for (auto it = f.zg.begin(); it != f.zg.end(); it += 2) {
         con.executeImmediate("INSERT INTO KWOTY_ZG (PIT_ID, NR_POLA, PRZYCH, KOSZTY, AMORTYZ) VALUES (" +
                              std::to_string(pit) + ", " + std::to_string(*it) + ", 50000, 20000, 1000)");
@@ -83,10 +77,7 @@ void BM_Pit38_16_Oblicz(benchmark::State& state) {
   Wypelnij(m, kWpisane38, kWlasne38);
   m.SetKwota(30, Currency(19));
   m.SetKwota(40, Currency(19));
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(49).raw());
-  }
+  ObliczWPetli(state, m, 49);
 }
 BENCHMARK(BM_Pit38_16_Oblicz)->Unit(benchmark::kMicrosecond);
 
@@ -94,10 +85,7 @@ void BM_Pit39_12_Oblicz(benchmark::State& state) {
   TPit39_12 m;
   m.Oblicz();
   Wypelnij(m, kWpisane39, kWlasne39);
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(34).raw());
-  }
+  ObliczWPetli(state, m, 34);
 }
 BENCHMARK(BM_Pit39_12_Oblicz)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../QtBench.h"
 #include "model/FormyCechy.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
@@ -76,11 +77,4 @@ BENCHMARK(BM_RedisplayAllBoxes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return UruchomBenchmarkiQt(argc, argv); }

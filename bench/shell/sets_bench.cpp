@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../BazaBench.h"
+#include "../QtBench.h"
 #include "core/Globals.h"
 #include "shell/sets/ZeznaniaFrm.h"
 
@@ -100,11 +101,4 @@ BENCHMARK(BM_SzukajWModelu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return UruchomBenchmarkiQt(argc, argv); }

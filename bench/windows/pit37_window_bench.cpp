@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <string>
 
 #include "../BazaBench.h"
+#include "../QtBench.h"
 #include <QTabWidget>
 
 #include "shell/kit/FormKit.h"
@@ -31,8 +30,7 @@ TBazaBench& baza() {
             for (int o : {0, 35}) {
                 const int nr = n + (n >= 52 && n <= 82 ? o : 0);
                 if (o == 35 && nr == n) continue;
-                c.executeImmediate("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (100, " + std::to_string(nr) + ", " +
-                                   std::to_string(1000 + 37 * nr) + ")");
+                WstawKwote(c, kZest, nr, std::to_string(1000 + 37 * nr));
             }
         }
     });
@@ -58,14 +56,4 @@ BENCHMARK(BM_AmountLeftInAFilledWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Window geometry of this run only, never the user's own.
-    QTemporaryDir ustawienia;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ustawienia.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return UruchomBenchmarkiQt(argc, argv); }
