@@ -55,6 +55,14 @@ bool WartoscWgTypu(std::uint8_t typ, recKwota& k) {
   return true;
 }
 
+bool ZapiszWartoscPola(recKwota& pole, std::uint8_t typ, recKwota k, bool wpis) {
+  if (wpis) SprawdzKwoteWpisu(k.Kwota);
+  if (!WartoscWgTypu(typ, k)) return false;
+  if (pole.Kwota.raw() == k.Kwota.raw() && pole.Pusta == k.Pusta) return false;
+  pole = k;
+  return true;
+}
+
 void UstawRegulyPol(recKwotaInfo* info, int maxPoz, std::span<const TRegulaPol> reguly) {
   for (const TRegulaPol& r : reguly) {
     const int od = std::max(r.Od, 1);
@@ -139,18 +147,10 @@ Currency TPitGL::GetKwota(int n) const { return Poprawny(n) ? Kwoty[n].Kwota : C
 
 bool TPitGL::GetPusta(int n) const { return Poprawny(n) ? Kwoty[n].Pusta : true; }
 
-bool TPitGL::GetWypelniona(int n) const {
-  if (!Poprawny(n)) return false;
-  return !Kwoty[n].Pusta || Kwoty[n].Kwota.raw() > 0;
-}
+bool TPitGL::GetWypelniona(int n) const { return Poprawny(n) && PoleWypelnione(Kwoty[n]); }
 
 void TPitGL::SetPole(int n, recKwota k) {
-  if (!Poprawny(n)) return;
-  if (!FUpdating) SprawdzKwoteWpisu(k.Kwota);  // an entry, not a computed value
-  if (!WartoscWgTypu(Info[n].TypPola, k)) return;
-  if (Kwoty[n].Kwota.raw() == k.Kwota.raw() && Kwoty[n].Pusta == k.Pusta) return;
-  Kwoty[n] = k;
-  if (!FUpdating) Oblicz();
+  if (Poprawny(n) && ZapiszWartoscPola(Kwoty[n], Info[n].TypPola, k, !FUpdating) && !FUpdating) Oblicz();
 }
 
 void TPitGL::SetKwota(int n, Currency a) { SetPole(n, recKwota{a, false}); }
@@ -187,29 +187,6 @@ std::string TPitGL::GetKwotaEkran(int n) const {
   if (!Poprawny(n) || !GetDruk(n)) return std::string();
   return KwotaEkranWgTypu(Info[n].TypPola, Kwoty[n].Kwota);
 }
-
-Currency TPitGL::SumaZakresu(int od, int do_) const {
-  Currency s;
-  for (int n = od; n <= do_; ++n) s += GetKwota(n);
-  return s;
-}
-
-Currency TPitGL::SumaListy(std::initializer_list<int> pola) const {
-  return SumaListy(std::span<const int>(pola.begin(), pola.size()));
-}
-
-Currency TPitGL::SumaListy(std::span<const int> pola) const {
-  Currency s;
-  for (int n : pola) s += GetKwota(n);
-  return s;
-}
-
-Currency TPitGL::Dochod(Currency a, Currency b) {
-  const std::int64_t d = a.raw() - b.raw();
-  return Currency::fromRaw(d < 0 ? 0 : d);
-}
-
-Currency TPitGL::Strata(Currency a, Currency b) { return Dochod(b, a); }
 
 Currency TPitGL::OdliczeniePodatkuZagr(Currency zaplacony, Currency podatek, Currency dochod, Currency dochodZagr) {
   if (dochod.raw() == 0) return zaplacony;

@@ -36,6 +36,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -128,6 +129,46 @@ void UstawRegulyPol(recKwotaInfo* info, int maxPoz, std::span<const TRegulaPol> 
 std::string KwotaXmlWgTypu(std::uint8_t typ, Currency a);
 std::string KwotaEkranWgTypu(std::uint8_t typ, Currency a);
 std::string KwotaDrukWgTypu(std::uint8_t typ, Currency a);
+// A value written to a box of value type `typ` (main returns and attachments alike). An entry
+// (`wpis`: written from outside a compute) beyond kMaxKwotaWpisu in magnitude raises
+// KwotaPozaZakresem and is not stored; a value the type refuses is ignored; otherwise the value
+// put right is stored. True when the box changed.
+bool ZapiszWartoscPola(recKwota& pole, std::uint8_t typ, recKwota k, bool wpis);
+// A box is filled when it is not empty, or holds an amount above 0.
+inline bool PoleWypelnione(const recKwota& k) { return !k.Pusta || k.Kwota.raw() > 0; }
+// The box values of the stored form `id` whose attributes are marked loaded (saved) and of a
+// single value, between boxes od and do_ (within 1..maxPoz of the arrays).
+void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz);
+void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz);
+
+// Arithmetic on the boxes of a model that answers GetKwota(n) (main returns and attachments
+// alike).
+template <class Model>
+class TArytmetykaPol {
+ public:
+  Currency SumaZakresu(int od, int do_) const {
+    Currency s;
+    for (int n = od; n <= do_; ++n) s += model().GetKwota(n);
+    return s;
+  }
+  Currency SumaListy(std::initializer_list<int> pola) const {
+    return SumaListy(std::span<const int>(pola.begin(), pola.size()));
+  }
+  Currency SumaListy(std::span<const int> pola) const {
+    Currency s;
+    for (int n : pola) s += model().GetKwota(n);
+    return s;
+  }
+  // Income of revenue a less costs b, not below 0; the loss is the income of b less a.
+  static Currency Dochod(Currency a, Currency b) {
+    const std::int64_t d = a.raw() - b.raw();
+    return Currency::fromRaw(d < 0 ? 0 : d);
+  }
+  static Currency Strata(Currency a, Currency b) { return Dochod(b, a); }
+
+ private:
+  const Model& model() const { return static_cast<const Model&>(*this); }
+};
 
 // The data of one person of the return.
 struct TOsoba {
@@ -167,7 +208,7 @@ struct TPodmiot1Xml {
 // Form ids of the attachments of one kind and person, in NR_ZAL order.
 using TListaId = std::vector<std::string>;
 
-class TPitGL {
+class TPitGL : public TArytmetykaPol<TPitGL> {
  public:
   static constexpr int MaxPoz = 600;
 
@@ -194,11 +235,6 @@ class TPitGL {
   void SetKwota2(int n, Currency a);
   std::string GetKwotaEkran(int n) const;
 
-  Currency SumaZakresu(int od, int do_) const;
-  Currency SumaListy(std::initializer_list<int> pola) const;
-  Currency SumaListy(std::span<const int> pola) const;
-  static Currency Dochod(Currency a, Currency b);
-  static Currency Strata(Currency a, Currency b);
   // The tax paid abroad that may be deducted: at most the share of the tax on the whole income
   // that falls on the foreign income, podatek × dochodZagr / dochod rounded to grosze (half away
   // from zero); unlimited when the whole income is 0.

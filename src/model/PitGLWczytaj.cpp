@@ -156,14 +156,21 @@ void TPitGL::WczytajAdresMal() {
 
 void TPitGL::WczytajUrzad() { SetUrzad(Tekst(dm().Zestaw_Info(FId), "URZAD")); }
 
-void TPitGL::WczytajKwoty() {
-  rw().OpenKwoty(FId);
-  const int od = std::max(nr_Pierwsza_Poz(), 1);
-  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
-  for (int n = od; n <= do_; ++n)
-    if (Info[n].Odczyt && Info[n].Rodzaj == 1) Kwoty[n] = rw().ReadKwota(FId, n);
+void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz) {
+  rw().OpenKwoty(id);
+  for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
+    if (info[n].Odczyt && info[n].Rodzaj == 1) kwoty[n] = rw().ReadKwota(id, n);
   rw().CloseKwoty();
 }
+
+void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz) {
+  rw().OpenKwoty(id);
+  for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
+    if (info[n].Zapis && info[n].Rodzaj == 1) rw().WriteKwota(id, n, kwoty[n]);
+  rw().CloseKwoty();
+}
+
+void TPitGL::WczytajKwoty() { WczytajKwotyPol(FId, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
 
 void TPitGL::WczytajPola2() {
   rw().OpenKwoty(FId);
@@ -281,14 +288,7 @@ void TPitGL::ZapiszUrzad() { zest().SetUrzad(FId, FUrzad); }
 void TPitGL::ZapiszCelZloz() { zest().SetCel_Zloz(FId, GetCelZloz()); }
 void TPitGL::ZapiszRodzKorekty() { zest().SetRodz_Korekty(FId, GetRodzKorekty()); }
 
-void TPitGL::ZapiszKwoty() {
-  rw().OpenKwoty(FId);
-  const int od = std::max(nr_Pierwsza_Poz(), 1);
-  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
-  for (int n = od; n <= do_; ++n)
-    if (Info[n].Zapis && Info[n].Rodzaj == 1) rw().WriteKwota(FId, n, Kwoty[n]);
-  rw().CloseKwoty();
-}
+void TPitGL::ZapiszKwoty() { ZapiszKwotyPol(FId, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
 
 void TPitGL::ZapiszPola2() {
   rw().OpenKwoty(FId);

@@ -100,18 +100,10 @@ Currency TZalacznik::GetKwota(int n) const { return WZakresie(n) ? Kwoty[n].Kwot
 bool TZalacznik::GetPusta(int n) const { return WZakresie(n) ? Kwoty[n].Pusta : true; }
 std::uint8_t TZalacznik::GetTypPola(int n) const { return WZakresie(n) ? Info[n].TypPola : 0; }
 
-bool TZalacznik::GetWypelniona(int n) const {
-  if (!Poprawny(n)) return false;
-  return !Kwoty[n].Pusta || Kwoty[n].Kwota.raw() > 0;
-}
+bool TZalacznik::GetWypelniona(int n) const { return Poprawny(n) && PoleWypelnione(Kwoty[n]); }
 
 void TZalacznik::SetPole(int n, recKwota k) {
-  if (!Poprawny(n)) return;
-  if (!FUpdating) SprawdzKwoteWpisu(k.Kwota);  // an entry, not a computed value
-  if (!WartoscWgTypu(Info[n].TypPola, k)) return;
-  if (Kwoty[n].Kwota.raw() == k.Kwota.raw() && Kwoty[n].Pusta == k.Pusta) return;
-  Kwoty[n] = k;
-  if (!FUpdating) Oblicz();
+  if (Poprawny(n) && ZapiszWartoscPola(Kwoty[n], Info[n].TypPola, k, !FUpdating) && !FUpdating) Oblicz();
 }
 
 void TZalacznik::SetKwota(int n, Currency a) { SetPole(n, recKwota{a, false}); }
@@ -125,25 +117,6 @@ void TZalacznik::ClearKwoty(int od, int do_) {
 }
 
 // ---- arithmetic -----------------------------------------------------------------------
-
-Currency TZalacznik::Dochod(Currency przychod, Currency koszty) { return TPitGL::Dochod(przychod, koszty); }
-Currency TZalacznik::Strata(Currency przychod, Currency koszty) { return TPitGL::Strata(przychod, koszty); }
-
-Currency TZalacznik::SumaZakresu(int od, int do_) const {
-  Currency s;
-  for (int n = od; n <= do_; ++n) s += GetKwota(n);
-  return s;
-}
-
-Currency TZalacznik::SumaListy(std::initializer_list<int> pola) const {
-  return SumaListy(std::span<const int>(pola.begin(), pola.size()));
-}
-
-Currency TZalacznik::SumaListy(std::span<const int> pola) const {
-  Currency s;
-  for (int n : pola) s += GetKwota(n);
-  return s;
-}
 
 Currency TZalacznik::MaxZakresu(int od, int do_) const {
   Currency m = GetKwota(od);
@@ -345,23 +318,9 @@ void TZalacznik::Wczytaj(int id) {
   }
 }
 
-void TZalacznik::ZapiszKwoty() {
-  rw().OpenKwoty(Id);
-  const int od = std::max(nr_Pierwsza_Poz(), 1);
-  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
-  for (int n = od; n <= do_; ++n)
-    if (Info[n].Zapis && Info[n].Rodzaj == 1) rw().WriteKwota(Id, n, Kwoty[n]);
-  rw().CloseKwoty();
-}
+void TZalacznik::ZapiszKwoty() { ZapiszKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
 
-void TZalacznik::WczytajKwoty() {
-  rw().OpenKwoty(Id);
-  const int od = std::max(nr_Pierwsza_Poz(), 1);
-  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
-  for (int n = od; n <= do_; ++n)
-    if (Info[n].Odczyt && Info[n].Rodzaj == 1) Kwoty[n] = rw().ReadKwota(Id, n);
-  rw().CloseKwoty();
-}
+void TZalacznik::WczytajKwoty() { WczytajKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
 
 void TZalacznik::OpenTekstyId(int id) { rw().OpenTeksty(id); }
 void TZalacznik::WriteTekstId(int id, int n, const std::string& t) { rw().WriteTekst(id, n, t); }

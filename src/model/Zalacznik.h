@@ -47,7 +47,7 @@ class IZalacznik {
   virtual void XmlZalacznik(kalvar::XmlElement parent) = 0;
 };
 
-class TZalacznik : public IZalacznik {
+class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
  public:
   static constexpr int MaxPoz = 200;
 
@@ -129,11 +129,6 @@ class TZalacznik : public IZalacznik {
   void Resetuj();
 
   // ---- arithmetic on positions ----------------------------------------------------------
-  static Currency Dochod(Currency przychod, Currency koszty);
-  static Currency Strata(Currency przychod, Currency koszty);
-  Currency SumaZakresu(int od, int do_) const;
-  Currency SumaListy(std::initializer_list<int> pola) const;
-  Currency SumaListy(std::span<const int> pola) const;
   Currency MaxZakresu(int od, int do_) const;
   bool DodatniaLubZero(int a, int b) const;
   bool ZakresPusty(int od, int do_) const;
