@@ -649,6 +649,12 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   static Currency WczytajKwote(int pitId, int n);
   void WczytajKwotyPitO();
   void WczytajSumyPitDS();
+  // The three PIT/D amounts (PitD_Kwota1..3) from the set's PIT/D of the taxpayer: PIT/D carries
+  // each in a group of six positions, and `wybierz` makes the amount of the return from the
+  // group, reading position i (0..5) through the function it is handed. All three 0 without a
+  // PIT/D or for a tax year the position maps do not serve.
+  using TPozycjaPitD = std::function<Currency(int i)>;
+  void WczytajKwotyPitD(const std::function<Currency(const TPozycjaPitD& pozycja)>& wybierz);
 
   // ---- schema --------------------------------------------------------------------
   void WczytajSchemat();

@@ -160,6 +160,17 @@ void TPitGL::WczytajKwotyPitO() {
   }
 }
 
+void TPitGL::WczytajKwotyPitD(const std::function<Currency(const TPozycjaPitD& pozycja)>& wybierz) {
+  for (Currency& k : FPitD_Kwota) k = Currency();
+  if (!JestPitD()) return;
+  std::array<int, 18> poz{};
+  poz_PitD_Kwoty(FRok, poz);
+  if (poz[0] == 0) return;  // a tax year the maps do not serve
+  for (std::size_t g = 0; g < 3; ++g)
+    FPitD_Kwota[g] = wybierz([&](int i) {
+      return dm().GetKwotaPrzenies(FId, "PIT/D", 1, "P", poz[6 * g + static_cast<std::size_t>(i)]);
+    });
+}
 
 void TPitGL::WczytajSumyPitDS() {
   FPitDS_PrzychPod = FPitDS_KosztyPod = FPitDS_PrzychMal = FPitDS_KosztyMal = Currency();

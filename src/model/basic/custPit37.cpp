@@ -202,27 +202,14 @@ void TCustPit37::Zapisz() {
 }
 
 void TCustPit37::WczytajKwotyPitD() {
-  SetPitD_Kwota1(Currency());
-  SetPitD_Kwota2(Currency());
-  SetPitD_Kwota3(Currency());
-  if (!JestPitD()) return;
-  std::array<int, 18> poz{};
-  poz_PitD_Kwoty(GetRokPodatkowy(), poz);
-  if (poz[1] == 0) return;  // a tax year the maps do not serve
-  // Per amount: the total for PIT-36 or PIT-37, the taxpayer's share, the spouse's share.
-  Currency kwoty[3];
-  for (int g = 0; g < 3; ++g) {
-    auto przenies = [&](int i) {
-      return dm().GetKwotaPrzenies(GetId(), "PIT/D", 1, "P", poz[static_cast<std::size_t>(6 * g + i)]).raw();
-    };
-    const std::int64_t razem = przenies(1);
-    std::int64_t x = przenies(4);
-    if (GetWspolnie()) x += przenies(5);
-    kwoty[g] = Currency::fromRaw(x > 0 ? x : razem);
-  }
-  SetPitD_Kwota1(kwoty[0]);
-  SetPitD_Kwota2(kwoty[1]);
-  SetPitD_Kwota3(kwoty[2]);
+  // Per amount: the total for PIT-36 or PIT-37, unless the taxpayer's share (with the spouse's
+  // when filing jointly) is given.
+  TPitGL::WczytajKwotyPitD([this](const TPozycjaPitD& pozycja) {
+    const std::int64_t razem = pozycja(1).raw();
+    std::int64_t x = pozycja(4).raw();
+    if (GetWspolnie()) x += pozycja(5).raw();
+    return Currency::fromRaw(x > 0 ? x : razem);
+  });
 }
 
 // ---- compute ---------------------------------------------------------------------------

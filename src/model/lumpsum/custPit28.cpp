@@ -192,25 +192,12 @@ void TCustPit28::Zapisz() {
 }
 
 void TCustPit28::WczytajKwotyPitD() {
-  SetPitD_Kwota1(Currency());
-  SetPitD_Kwota2(Currency());
-  SetPitD_Kwota3(Currency());
-  if (!JestPitD()) return;
-  std::array<int, 18> poz{};
-  poz_PitD_Kwoty(GetRokPodatkowy(), poz);
-  if (poz[0] == 0) return;  // a tax year the maps do not serve
   // Per amount the total of the form (1st of its six positions) and the total for a lump-sum
   // return (3rd): the latter when it is given.
-  Currency kwoty[3];
-  for (std::size_t g = 0; g < 3; ++g) {
-    auto przenies = [&](std::size_t i) { return dm().GetKwotaPrzenies(GetId(), "PIT/D", 1, "P", poz[6 * g + i]); };
-    const Currency x = przenies(0);
-    const Currency y = przenies(2);
-    kwoty[g] = y.raw() > 0 ? y : x;
-  }
-  SetPitD_Kwota1(kwoty[0]);
-  SetPitD_Kwota2(kwoty[1]);
-  SetPitD_Kwota3(kwoty[2]);
+  TPitGL::WczytajKwotyPitD([](const TPozycjaPitD& pozycja) {
+    const Currency y = pozycja(2);
+    return y.raw() > 0 ? y : pozycja(0);
+  });
 }
 
 // ---- compute -------------------------------------------------------------------------------
