@@ -98,6 +98,24 @@ int toCp1250Byte(char32_t cp) {
   return -1;
 }
 
+// The text with every character code page 1250 can hold kept as it stands and every other
+// character (an invalid sequence included) replaced by what `zamiast` appends for it.
+template <class Zamiast>
+std::string keepWin1250(std::string_view s, Zamiast zamiast) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t start = i;
+    const char32_t cp = decode(s, i);
+    if (toCp1250Byte(cp) >= 0)
+      out.append(s.substr(start, i - start));
+    else
+      zamiast(cp, out);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string utf8Of(char32_t cp) {
@@ -196,37 +214,16 @@ bool fitsWin1250(std::string_view s) {
 }
 
 std::string toWin1250CharRefs(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const std::size_t start = i;
-    char32_t cp = decode(s, i);
-    if (toCp1250Byte(cp) >= 0) {
-      out.append(s.substr(start, i - start));
-      continue;
-    }
+  return keepWin1250(s, [](char32_t cp, std::string& out) {
     if (cp == kInvalid) cp = 0xFFFD;
     char ref[16];
     std::snprintf(ref, sizeof ref, "&#x%X;", static_cast<unsigned>(cp));
     out += ref;
-  }
-  return out;
+  });
 }
 
 std::string toWin1250Safe(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const std::size_t start = i;
-    const char32_t cp = decode(s, i);
-    if (toCp1250Byte(cp) < 0)
-      out += '?';
-    else
-      out.append(s.substr(start, i - start));
-  }
-  return out;
+  return keepWin1250(s, [](char32_t, std::string& out) { out += '?'; });
 }
 
 bool isValidUtf8(std::string_view s) {
