@@ -187,6 +187,22 @@ private:
     std::string where_;
 };
 
+// The box, font, alignment and wrapping of a text or a value.
+void ReadTextLayout(const ItemReader& r, Item& it) {
+    it.w = r.Mm("w", 0.0);
+    it.h = r.Mm("h", 0.0);
+    it.size = r.Size(9);
+    it.bold = r.Flag("bold");
+    it.align = r.HAlign(Align::Left);
+    it.valign = r.VAlignAttr(VAlign::Top);
+    it.wrap = r.Flag("wrap");
+}
+
+// A text aligned other than left, or wrapped, needs its width.
+void CheckTextWidth(const ItemReader& r, const Item& it) {
+    if ((it.align != Align::Left || it.wrap) && it.w <= 0) r.Fail("wyrównanie i łamanie wierszy wymagają szerokości w");
+}
+
 Item ReadItem(const ItemReader& r, const xmlNode* n) {
     Item it;
     it.where = r.Where();
@@ -194,28 +210,16 @@ Item ReadItem(const ItemReader& r, const xmlNode* n) {
     it.y = r.Mm("y");
     if (Named(n, "text")) {
         it.kind = Item::Text;
-        it.w = r.Mm("w", 0.0);
-        it.h = r.Mm("h", 0.0);
-        it.size = r.Size(9);
-        it.bold = r.Flag("bold");
-        it.align = r.HAlign(Align::Left);
-        it.valign = r.VAlignAttr(VAlign::Top);
-        it.wrap = r.Flag("wrap");
+        ReadTextLayout(r, it);
         it.runs = r.Content();
-        if ((it.align != Align::Left || it.wrap) && it.w <= 0) r.Fail("wyrównanie i łamanie wierszy wymagają szerokości w");
+        CheckTextWidth(r, it);
     } else if (Named(n, "value")) {
         r.NoChildren();
         it.kind = Item::Value;
-        it.w = r.Mm("w", 0.0);
-        it.h = r.Mm("h", 0.0);
-        it.size = r.Size(9);
-        it.bold = r.Flag("bold");
-        it.align = r.HAlign(Align::Left);
-        it.valign = r.VAlignAttr(VAlign::Top);
-        it.wrap = r.Flag("wrap");
+        ReadTextLayout(r, it);
         it.markup = r.Flag("markup");
         it.variable = r.Variable();
-        if ((it.align != Align::Left || it.wrap) && it.w <= 0) r.Fail("wyrównanie i łamanie wierszy wymagają szerokości w");
+        CheckTextWidth(r, it);
     } else if (Named(n, "tick")) {
         r.NoChildren();
         it.kind = Item::Tick;
