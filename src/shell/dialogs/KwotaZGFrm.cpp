@@ -1,13 +1,12 @@
 #include "shell/dialogs/KwotaZGFrm.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
+#include "shell/dialogs/RamkaKwoty.h"
 #include "shell/widgets/Krata.h"
 #include "shell/widgets/zz_EditCalc.h"
 
@@ -41,25 +40,14 @@ TKwotaZG::TKwotaZG(QWidget* parent) : QDialog(parent) {
     }
     krata->setMinimumSize(280, 100);
 
-    PostBtn = new QPushButton(QStringLiteral("Zapisz"), this);
-    PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    auto* b = new QVBoxLayout;
-    b->addWidget(PostBtn);
-    b->addWidget(CancelBtn);
-    b->addStretch(1);
-
-    auto* main = new QHBoxLayout(this);
-    main->addWidget(krata, 1);
-    main->addLayout(b);
+    const kalvar::PrzyciskiKwoty przyciski = kalvar::RamkaKwoty(*this, krata);
+    PostBtn = przyciski.zapisz;
+    CancelBtn = przyciski.anuluj;
 
     connect(EdKwotaPL, &TGSkEditCalc::Exit, this, [this] { EdKwotaPLExit(); });
     connect(PostBtn, &QPushButton::clicked, this, [this] {
         if (EdKwotaPL->Commit()) done(kalvar::mrOk);
     });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
 
 void TKwotaZG::Przygotuj(const recKwota& kwota, Currency zPitZG) {

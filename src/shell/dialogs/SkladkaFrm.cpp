@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "shell/FKwotyFrm.h"
 #include "shell/PickerDialog.h"
+#include "shell/dialogs/RamkaKwoty.h"
 #include "shell/widgets/Krata.h"
 #include "shell/widgets/zz_EditCalc.h"
 
@@ -32,23 +32,12 @@ TSkladkaFrm::TSkladkaFrm(QWidget* parent) : QDialog(parent) {
     kl->addWidget(EdKwota, 1);
     kl->addWidget(SumaBtn);
 
-    PostBtn = new QPushButton(QStringLiteral("Zapisz"), this);
-    PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    auto* b = new QVBoxLayout;
-    b->addWidget(PostBtn);
-    b->addWidget(CancelBtn);
-    b->addStretch(1);
-
-    auto* main = new QHBoxLayout(this);
-    main->addWidget(krata, 1);
-    main->addLayout(b);
+    const kalvar::PrzyciskiKwoty przyciski = kalvar::RamkaKwoty(*this, krata);
+    PostBtn = przyciski.zapisz;
+    CancelBtn = przyciski.anuluj;
 
     connect(SumaBtn, &QToolButton::clicked, this, &TSkladkaFrm::SumaBtnClick);
     connect(PostBtn, &QPushButton::clicked, this, &TSkladkaFrm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
 
 void TSkladkaFrm::Przygotuj(const recKwota& kwota, int pitId, int nrPola) {
