@@ -17,6 +17,7 @@
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 #include "support/XmlCompare.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
 
@@ -115,9 +116,7 @@ TEST(DSF1, FilerChecks) {
     m->SetKraj(1, p.kraj);
     Ustaw(*m, 20, -100);  // a negative entry is no finding
     m->Weryfikuj();
-    V w;
-    for (const TBladWiersz& b : err().BledyTbl.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
-    EXPECT_EQ(w, p.bledy);
+    EXPECT_EQ(WierszeUstalen(err().BledyTbl), p.bledy);
     EXPECT_TRUE(err().OstrzezTbl.empty());
   }
 }

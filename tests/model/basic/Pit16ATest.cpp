@@ -12,19 +12,13 @@
 #include "model/basic/uPit16A_13.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
 
 namespace {
 
 using V = std::vector<std::string>;
-
-// The rows of a finding table as "box: message".
-V Wiersze(const kalvar::MemTable<TBladWiersz>& t) {
-  V w;
-  for (const TBladWiersz& b : t.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
-  return w;
-}
 
 recKwota Zl(const char* kwota) { return recKwota{Currency(std::stold(kwota)), false}; }
 
@@ -50,8 +44,8 @@ TEST(Pit16A, DeductedAbovePaidWarnsAtTheDeductedBox) {
     if (p.zaplacona) m.SetPole(m.nr_Skladka_Mies(p.miesiac), Zl(p.zaplacona));
     if (p.odliczona) m.SetPole(m.nr_Skladka_Odl_Mies(p.miesiac), Zl(p.odliczona));
     m.Weryfikuj();
-    EXPECT_EQ(Wiersze(err().OstrzezTbl), p.ostrzezenia);
-    EXPECT_TRUE(err().BledyTbl.empty()) << Wiersze(err().BledyTbl).front();
+    EXPECT_EQ(WierszeUstalen(err().OstrzezTbl), p.ostrzezenia);
+    EXPECT_TRUE(err().BledyTbl.empty()) << WierszeUstalen(err().BledyTbl).front();
   }
 
   // Every month in order; a second verification starts afresh.
@@ -84,7 +78,7 @@ TEST(Pit16A, TaxpayerChecks) {
     UstawPodatnika(m, p.id);
     if (!p.dataUr) m.SetDataUr(1, kalvar::Date());
     m.Weryfikuj();
-    EXPECT_EQ(Wiersze(err().BledyTbl), p.bledy);
+    EXPECT_EQ(WierszeUstalen(err().BledyTbl), p.bledy);
   }
 }
 

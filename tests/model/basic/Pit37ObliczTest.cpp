@@ -6,25 +6,17 @@
 #include "model/basic/uPit37_29.h"
 #include "model/basic/uPit37_30.h"
 #include "support/RecordingMessages.h"
+#include "support/model/NowyModel.h"
 
 namespace {
 
 constexpr std::int64_t kZl = 10000;
 
-// A version model with the given filing method, its recompute running.
-template <class T>
-std::unique_ptr<T> Model(std::uint8_t sposob) {
-  auto m = std::make_unique<T>();
-  m->SetSposob(sposob);
-  m->Oblicz();
-  return m;
-}
-
 std::int64_t R(const TPitGL& m, int n) { return m.GetKwota(n).raw(); }
 void Ustaw(TPitGL& m, int n, std::int64_t raw) { m.SetKwota(n, Currency::fromRaw(raw)); }
 
 TEST(Pit37Oblicz, JointFilingHalvesTheBaseAndDoublesTheTax) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   Ustaw(*m, 52, 100001 * kZl);
   EXPECT_EQ(R(*m, 85), 100001 * kZl);
   EXPECT_EQ(R(*m, 127), 100001 * kZl);
@@ -43,7 +35,7 @@ TEST(Pit37Oblicz, JointFilingHalvesTheBaseAndDoublesTheTax) {
 }
 
 TEST(Pit37Oblicz, IndividualFilingRoundsTheBaseToWholeZloty) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   Ustaw(*m, 52, 1200004900);  // 120,000.49
   Ustaw(*m, 56, 12000 * kZl);
   EXPECT_EQ(R(*m, 129), 120000 * kZl);
@@ -54,8 +46,8 @@ TEST(Pit37Oblicz, IndividualFilingRoundsTheBaseToWholeZloty) {
 }
 
 TEST(Pit37Oblicz, BothVersionsGiveTheSameTaxFromTheSameIncome) {
-  auto v29 = Model<TPit37_29>(2);
-  auto v30 = Model<TPit37_30>(2);
+  auto v29 = ModelSposobu<TPit37_29>(2);
+  auto v30 = ModelSposobu<TPit37_30>(2);
   for (TPitGL* m : {static_cast<TPitGL*>(v29.get()), static_cast<TPitGL*>(v30.get())}) {
     Ustaw(*m, 52, 150000 * kZl);
     Ustaw(*m, 53, 3000 * kZl);
@@ -114,9 +106,9 @@ TEST(Pit37Oblicz, ReturnsWorkedOutByHand) {
     SCOPED_TRACE(z.opis);
     std::unique_ptr<TCustPit37> m;
     if (z.wersja == 30)
-      m = Model<TPit37_30>(z.sposob);
+      m = ModelSposobu<TPit37_30>(z.sposob);
     else
-      m = Model<TPit37_29>(z.sposob);
+      m = ModelSposobu<TPit37_29>(z.sposob);
     Ustaw(*m, 52, z.b52);
     Ustaw(*m, 56, z.b56);
     if (z.b87 != 0) Ustaw(*m, 87, z.b87);
@@ -134,7 +126,7 @@ TEST(Pit37Oblicz, ReturnsWorkedOutByHand) {
 }
 
 TEST(Pit37Oblicz, IncomeRowsTotalsAndLosses) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   Ustaw(*m, 52, 100 * kZl);  // row 1: revenue 100 + 50, costs 300 + 10: loss
   Ustaw(*m, 57, 50 * kZl);
   Ustaw(*m, 53, 300 * kZl);
@@ -162,7 +154,7 @@ TEST(Pit37Oblicz, IncomeRowsTotalsAndLosses) {
 }
 
 TEST(Pit37Oblicz, ContributionsAreCappedAtTheIncome) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   Ustaw(*m, 52, 10000 * kZl);
   m->SetZaplSpolPod(recKwota{Currency(25000), false});
   EXPECT_EQ(R(*m, 122), 10000 * kZl);
@@ -172,7 +164,7 @@ TEST(Pit37Oblicz, ContributionsAreCappedAtTheIncome) {
 }
 
 TEST(Pit37Oblicz, TaxDueRoundsToWholeZlotyAndAdditionCounts) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   Ustaw(*m, 132, 12345000);  // 1,234.50 added to a tax of 0
   EXPECT_EQ(R(*m, 135), 12345000);
   EXPECT_EQ(R(*m, 137), 1235 * kZl);
@@ -184,12 +176,12 @@ TEST(Pit37Oblicz, TaxDueRoundsToWholeZlotyAndAdditionCounts) {
 }
 
 TEST(Pit37Oblicz, DeductionsTypedWithoutPitDAreCapped) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   Ustaw(*m, 52, 10000 * kZl);
   Ustaw(*m, 126, 15000 * kZl);  // interest relief above the income
   EXPECT_EQ(R(*m, 126), 10000 * kZl);
   EXPECT_EQ(R(*m, 127), 0);
-  auto n = Model<TPit37_30>(0);
+  auto n = ModelSposobu<TPit37_30>(0);
   Ustaw(*n, 52, 10000 * kZl);
   Ustaw(*n, 128, 4000 * kZl);
   EXPECT_EQ(R(*n, 128), 4000 * kZl);
@@ -198,7 +190,7 @@ TEST(Pit37Oblicz, DeductionsTypedWithoutPitDAreCapped) {
 }
 
 TEST(Pit37Oblicz, IndividualFilingEmptiesTheSpouseColumn) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   Ustaw(*m, 43, 500 * kZl);
   Ustaw(*m, 87, 1000 * kZl);
   EXPECT_EQ(R(*m, 51), 500 * kZl);
@@ -213,10 +205,10 @@ TEST(Pit37Oblicz, IndividualFilingEmptiesTheSpouseColumn) {
 }
 
 TEST(Pit37Oblicz, PartDTotalsOnlyInVersion30) {
-  auto v30 = Model<TPit37_30>(0);
+  auto v30 = ModelSposobu<TPit37_30>(0);
   for (int n : {42, 44, 46, 48}) Ustaw(*v30, n, n * kZl);
   EXPECT_EQ(R(*v30, 50), 180 * kZl);
-  auto v29 = Model<TPit37_29>(0);
+  auto v29 = ModelSposobu<TPit37_29>(0);
   Ustaw(*v29, 50, 7 * kZl);  // an entered maternity allowance in version 29
   Ustaw(*v29, 44, 3 * kZl);
   EXPECT_EQ(R(*v29, 50), 7 * kZl);
@@ -254,7 +246,7 @@ TEST(Pit37Oblicz, AttributesOfTheVersions) {
 // ---- print rules and the declaration rule ------------------------------------------------
 
 TEST(Pit37Druk, NothingToPayPrintsAndWritesTheToPayBox) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   EXPECT_TRUE(m->GetDruk(138));
   EXPECT_TRUE(m->GetXml(138));
   EXPECT_FALSE(m->GetDruk(139));
@@ -262,14 +254,14 @@ TEST(Pit37Druk, NothingToPayPrintsAndWritesTheToPayBox) {
   Ustaw(*m, 56, 10 * kZl);  // an overpayment
   EXPECT_FALSE(m->GetDruk(138));
   EXPECT_TRUE(m->GetDruk(139));
-  auto v29 = Model<TPit37_29>(0);
+  auto v29 = ModelSposobu<TPit37_29>(0);
   Ustaw(*v29, 56, 10 * kZl);
   EXPECT_TRUE(v29->GetDruk(138));  // printed whatever it holds in version 29
   EXPECT_FALSE(v29->GetXml(138));
 }
 
 TEST(Pit37Druk, ALossRowWritesItsZeroIncomeButDoesNotPrintIt) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   Ustaw(*m, 62, 100 * kZl);
   Ustaw(*m, 63, 300 * kZl);
   EXPECT_FALSE(m->GetDruk(64));
@@ -283,7 +275,7 @@ TEST(Pit37Druk, ALossRowWritesItsZeroIncomeButDoesNotPrintIt) {
 }
 
 TEST(Pit37Druk, SpouseBoxesOnlyWithTheSpousePart) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   Ustaw(*m, 87, 100 * kZl);
   EXPECT_TRUE(m->GetDruk(87));
   EXPECT_TRUE(m->GetXml(89));
@@ -295,7 +287,7 @@ TEST(Pit37Druk, SpouseBoxesOnlyWithTheSpousePart) {
 }
 
 TEST(Pit37Druk, ReliefTotalsFollowTheTicks) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   EXPECT_FALSE(m->GetDruk(50));
   m->RodzajUlgi[1] = true;  // tick 34: the taxpayer's relief for young people
   EXPECT_TRUE(m->GetKwadrat(34));
@@ -303,7 +295,7 @@ TEST(Pit37Druk, ReliefTotalsFollowTheTicks) {
   EXPECT_TRUE(m->GetDruk(50));
   EXPECT_FALSE(m->GetDruk(51));
   EXPECT_FALSE(m->GetXml(51));
-  auto v29 = Model<TPit37_29>(1);
+  auto v29 = ModelSposobu<TPit37_29>(1);
   v29->RodzajUlgi[1] = true;
   EXPECT_TRUE(v29->GetKwadrat(36));
   EXPECT_FALSE(v29->GetKwadrat(34));
@@ -311,11 +303,11 @@ TEST(Pit37Druk, ReliefTotalsFollowTheTicks) {
 
 TEST(Pit37Druk, BoxesWithoutAPrintRuleWarn) {
   kalvar::test::RecordingMessages msgs;
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   for (int n : {131, 147, 41, 149}) EXPECT_FALSE(m->GetDruk(n)) << n;
   ASSERT_EQ(msgs.count(), 4u);
   EXPECT_EQ(msgs.texts()[0], "PIT-37 (30) GetDruk brak obsługi poz.131");
-  auto v29 = Model<TPit37_29>(0);
+  auto v29 = ModelSposobu<TPit37_29>(0);
   msgs.clear();
   EXPECT_FALSE(v29->GetDruk(42));
   EXPECT_EQ(msgs.texts().at(0), "PIT-37 (29) GetDruk brak obsługi poz.42");
@@ -331,7 +323,7 @@ void EveryBoxAtTheLargestAmount() {
   for (std::int64_t znak : {1, -1}) {
     for (std::uint8_t sposob = 0; sposob <= 3; ++sposob) {
       SCOPED_TRACE(std::to_string(znak) + " sposób " + std::to_string(sposob));
-      auto m = Model<T>(sposob);
+      auto m = ModelSposobu<T>(sposob);
       for (int n = m->nr_Pierwsza_Poz(); n <= m->nr_Ostatnia_Poz(); ++n)
         m->SetKwota(n, Currency::fromRaw(znak * kMaxKwotaWpisu.raw()));
       m->Oblicz();

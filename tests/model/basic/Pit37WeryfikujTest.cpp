@@ -13,19 +13,12 @@
 #include "model/basic/uPit37_29.h"
 #include "model/basic/uPit37_30.h"
 #include "support/RecordingMessages.h"
+#include "support/model/NowyModel.h"
 
 namespace {
 
 constexpr std::int64_t kZl = 10000;
 const std::string kLimit = "Kwota przekracza dopuszczalny limit  [ 85\u00a0528,00 zł ]";
-
-template <class T>
-std::unique_ptr<T> Model(std::uint8_t sposob) {
-  auto m = std::make_unique<T>();
-  m->SetSposob(sposob);
-  m->Oblicz();
-  return m;
-}
 
 void Ustaw(TPitGL& m, int n, std::int64_t raw) { m.SetKwota(n, Currency::fromRaw(raw)); }
 
@@ -50,30 +43,30 @@ std::vector<std::string> CzescD(TCustPit37& m) {
 using V = std::vector<std::string>;
 
 TEST(Pit37WeryfikujD, YoungPeopleAndWorkingSeniorsExcludeEachOther) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   m->RodzajUlgi[1] = m->RodzajUlgi[7] = true;  // 34 and 40
   EXPECT_EQ(CzescD(*m), V{"40: Pozycja 40 nie może być zaznaczona, gdy zaznaczono pozycję 34"});
   m->RodzajUlgi[2] = m->RodzajUlgi[8] = true;  // 35 and 41
   EXPECT_EQ(CzescD(*m).size(), 2u);
-  auto v29 = Model<TPit37_29>(0);
+  auto v29 = ModelSposobu<TPit37_29>(0);
   v29->RodzajUlgi[1] = v29->RodzajUlgi[7] = true;  // 36 and 42
   EXPECT_EQ(CzescD(*v29), V{"42: Pozycja 42 nie może być zaznaczona, gdy zaznaczono pozycję 36"});
 }
 
 TEST(Pit37WeryfikujD, ExemptRevenueNeedsARelief) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   Ustaw(*m, 44, 100 * kZl);
   Ustaw(*m, 45, 100 * kZl);  // the spouse's is checked whatever the filing method
   EXPECT_EQ(CzescD(*m), (V{"34: Należy podać rodzaj ulgi (poz. 34, 36, 38, 40)",
                            "35: Należy podać rodzaj ulgi (poz. 35, 37, 39, 41)"}));
-  auto v29 = Model<TPit37_29>(0);
+  auto v29 = ModelSposobu<TPit37_29>(0);
   Ustaw(*v29, 46, 100 * kZl);
   EXPECT_EQ(CzescD(*v29), (V{"36: Należy podać rodzaj zwolnienia (poz. 36, 38, 40, 42)",
                              "46: Gdy podano kwotę w poz. 46 należy zaznaczyć kwadrat w poz. 36, 38, 40 lub 42"}));
 }
 
 TEST(Pit37WeryfikujD, InternshipsNeedTheReliefForYoungPeople) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   m->RodzajUlgi[3] = true;  // tick 36: return relief
   Ustaw(*m, 46, 100 * kZl);
   EXPECT_EQ(CzescD(*m), V{"46: Gdy podano kwotę w poz. 46 należy zaznaczyć kwadrat w poz. 34"});
@@ -81,7 +74,7 @@ TEST(Pit37WeryfikujD, InternshipsNeedTheReliefForYoungPeople) {
   Ustaw(*m, 47, 100 * kZl);
   EXPECT_EQ(CzescD(*m), (V{"46: Gdy podano kwotę w poz. 46 należy zaznaczyć kwadrat w poz. 34",
                            "47: Gdy podano kwotę w poz. 47 należy zaznaczyć kwadrat w poz. 35"}));
-  auto v29 = Model<TPit37_29>(0);
+  auto v29 = ModelSposobu<TPit37_29>(0);
   v29->RodzajUlgi[3] = true;
   Ustaw(*v29, 48, 100 * kZl);
   EXPECT_EQ(CzescD(*v29), V{"48: Gdy podano kwotę w poz. 48 należy zaznaczyć kwadrat w poz. 36"});
@@ -102,7 +95,7 @@ TEST(Pit37WeryfikujD, LimitPerBoxAndPerPerson) {
       {900000000, 10000, 0, {"42: " + kLimit}},
   };
   for (const Przypadek& p : przypadki) {
-    auto m = Model<TPit37_30>(0);
+    auto m = ModelSposobu<TPit37_30>(0);
     m->RodzajUlgi[1] = true;
     Ustaw(*m, 42, p.b42);
     Ustaw(*m, 44, p.b44);
@@ -112,7 +105,7 @@ TEST(Pit37WeryfikujD, LimitPerBoxAndPerPerson) {
 }
 
 TEST(Pit37WeryfikujD, SpouseLimitsOnlyWithTheSpousePart) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   m->RodzajUlgi[2] = true;
   Ustaw(*m, 43, 900000000);
   EXPECT_EQ(CzescD(*m), V{"43: " + kLimit});
@@ -123,7 +116,7 @@ TEST(Pit37WeryfikujD, SpouseLimitsOnlyWithTheSpousePart) {
 }
 
 TEST(Pit37WeryfikujDochody, RowsInUseNeedRevenueAndAdvance) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   Ustaw(*m, 53, 100 * kZl);  // only costs: the row is in use
   Ustaw(*m, 67, 400 * kZl);  // row 3 in the mandate-contract boxes
   Ustaw(*m, 68, 40 * kZl);
@@ -140,7 +133,7 @@ TEST(Pit37WeryfikujDochody, RowsInUseNeedRevenueAndAdvance) {
 }
 
 TEST(Pit37WeryfikujDochody, IncomeForTheChildReliefByFilingMethod) {
-  auto m = Model<TPit37_30>(1);
+  auto m = ModelSposobu<TPit37_30>(1);
   Ustaw(*m, 52, 60000 * kZl);
   Ustaw(*m, 87, 52000 * kZl);
   m->SetZaplSpolPod(recKwota{Currency(1000), false});
@@ -160,7 +153,7 @@ V BledyPrzy(TPitGL& m, int n) {
 }
 
 TEST(Pit37Weryfikuj, WholeVerificationOfVersion30) {
-  auto m = Model<TPit37_30>(0);
+  auto m = ModelSposobu<TPit37_30>(0);
   m->RodzajUlgi[1] = m->RodzajUlgi[7] = true;  // 34 and 40
   EXPECT_EQ(BledyPrzy(*m, 40), V{"Pozycja 40 nie może być zaznaczona, gdy zaznaczono pozycję 34"});
   m->RodzajUlgi[7] = false;
@@ -168,7 +161,7 @@ TEST(Pit37Weryfikuj, WholeVerificationOfVersion30) {
   EXPECT_EQ(BledyPrzy(*m, 42), V{kLimit});
   EXPECT_EQ(BledyPrzy(*m, 48), V{});
 
-  auto n = Model<TPit37_30>(0);
+  auto n = ModelSposobu<TPit37_30>(0);
   Ustaw(*n, 52, 1200004900);
   Ustaw(*n, 56, 12000 * kZl);
   n->SetNrKRS("0000012345");
@@ -182,7 +175,7 @@ TEST(Pit37Weryfikuj, WholeVerificationOfVersion30) {
 }
 
 TEST(Pit37Weryfikuj, FamiliesOfFourNeedPitOAndCostsOfTheReliefRows) {
-  auto m = Model<TPit37_29>(1);
+  auto m = ModelSposobu<TPit37_29>(1);
   m->RodzajUlgi[5] = true;  // tick 40 of version 29
   m->RodzajUlgi[6] = true;
   Ustaw(*m, 44, 100 * kZl);
@@ -215,7 +208,7 @@ TEST(Pit37Weryfikuj, OfficeNameAgainstTheShippedListOfOffices) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.urzad);
-    auto m = Model<TPit37_30>(0);
+    auto m = ModelSposobu<TPit37_30>(0);
     m->SetUrzad(p.urzad);
     ClearBledy();
     m->WeryfikujUrzad();

@@ -14,6 +14,7 @@
 #include "model/basic/uPitOP_3.h"
 #include "platform/xml/XmlWriter.h"
 #include "support/StorageFixture.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
 
@@ -22,20 +23,12 @@ namespace {
 using V = std::vector<std::string>;
 
 std::unique_ptr<TCustPitOP> Model(int wersja) {
-  std::unique_ptr<TCustPitOP> m;
-  if (wersja == 2)
-    m = std::make_unique<TPitOP_2>();
-  else
-    m = std::make_unique<TPitOP_3>();
+  auto m = ModelWersji<TCustPitOP, TPitOP_2, TPitOP_3>(wersja);
   UstawPodatnika(*m, "44051401359");  // a PESEL: the form takes either identifier
   return m;
 }
 
-V Bledy() {
-  V w;
-  for (const TBladWiersz& b : err().BledyTbl.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
-  return w;
-}
+V Bledy() { return WierszeUstalen(err().BledyTbl); }
 
 struct Przypadek {
   const char* opis;

@@ -11,6 +11,7 @@
 #include "model/lumpsum/uPit28_25.h"
 #include "model/lumpsum/uPit28_26.h"
 #include "support/RecordingMessages.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/ZestawRyczaltu.h"
 
@@ -18,11 +19,7 @@ namespace {
 
 // A version model with its recompute running.
 std::unique_ptr<TCustPit28> Model(int wersja) {
-  std::unique_ptr<TCustPit28> m;
-  if (wersja == 25)
-    m = std::make_unique<TPit28_25>();
-  else
-    m = std::make_unique<TPit28_26>();
+  auto m = ModelWersji<TCustPit28, TPit28_25, TPit28_26>(wersja);
   m->Oblicz();
   return m;
 }

@@ -10,6 +10,7 @@
 #include "core/checks/errModule.h"
 #include "model/lumpsum/uPit28S_25.h"
 #include "model/lumpsum/uPit28S_26.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
 #include "support/model/ZestawRyczaltu.h"
@@ -17,11 +18,7 @@
 namespace {
 
 std::unique_ptr<TCustPit28S> Model(int wersja) {
-  std::unique_ptr<TCustPit28S> m;
-  if (wersja == 25)
-    m = std::make_unique<TPit28S_25>();
-  else
-    m = std::make_unique<TPit28S_26>();
+  auto m = ModelWersji<TCustPit28S, TPit28S_25, TPit28S_26>(wersja);
   m->Oblicz();
   return m;
 }
@@ -137,11 +134,7 @@ class Pit28SWeryfikuj : public ::testing::Test {
   TUrzadTestowy urzad_;
 };
 
-V Bledy() {
-  V w;
-  for (const TBladWiersz& b : err().BledyTbl.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
-  return w;
-}
+V Bledy() { return WierszeUstalen(err().BledyTbl); }
 
 // A NIP only, no address, the OPP section as in every return; nothing else is checked, the
 // earlier decreases of version 25 included.

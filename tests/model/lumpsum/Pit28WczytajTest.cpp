@@ -14,6 +14,7 @@
 #include "model/lumpsum/uPit28_26.h"
 #include "platform/xml/XmlWriter.h"
 #include "support/XmlCompare.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestDeklaracja.h"
 #include "support/model/TestPodatnik.h"
 #include "support/model/ZestawRyczaltu.h"
@@ -243,9 +244,7 @@ TEST_P(Pit28Wczytaj, ExemptYearWithinTheFiveYearsBefore) {
     auto m = Wczytaj();
     ClearBledy();
     m->WeryfikujZwol();
-    std::vector<std::string> w;
-    for (const TBladWiersz& b : err().BledyTbl.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
-    EXPECT_EQ(w, p.bledy);
+    EXPECT_EQ(WierszeUstalen(err().BledyTbl), p.bledy);
   }
 }
 

@@ -9,26 +9,16 @@
 #include "core/checks/errModule.h"
 #include "model/lumpsum/uPit28_25.h"
 #include "model/lumpsum/uPit28_26.h"
+#include "support/model/NowyModel.h"
 #include "support/model/TestPodatnik.h"
 
 namespace {
 
 using V = std::vector<std::string>;
 
-// The rows of a finding table as "label: message".
-V Wiersze(const kalvar::MemTable<TBladWiersz>& t) {
-  V w;
-  for (const TBladWiersz& b : t.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
-  return w;
-}
-
 // A return whose taxpayer passes the common checks, with revenue of 10,000 zł at 3%.
 std::unique_ptr<TCustPit28> Model(int wersja) {
-  std::unique_ptr<TCustPit28> m;
-  if (wersja == 25)
-    m = std::make_unique<TPit28_25>();
-  else
-    m = std::make_unique<TPit28_26>();
+  auto m = ModelWersji<TCustPit28, TPit28_25, TPit28_26>(wersja);
   UstawPodatnika(*m);
   UstawAdresPolski(*m);
   m->Oblicz();
@@ -42,7 +32,7 @@ struct Wynik {
 
 Wynik Weryfikuj(TCustPit28& m) {
   m.Weryfikuj();
-  return {Wiersze(err().BledyTbl), Wiersze(err().OstrzezTbl)};
+  return {WierszeUstalen(err().BledyTbl), WierszeUstalen(err().OstrzezTbl)};
 }
 
 class Pit28Weryfikuj : public ::testing::Test {
