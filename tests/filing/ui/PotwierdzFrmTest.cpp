@@ -31,7 +31,7 @@
 #include "support/GatewayAnswers.h"
 #include "support/net/GatewayDouble.h"
 #include "support/qt/ProgramFolder.h"
-#include "support/window/WindowTest.h"
+#include "filing/ui/BramkaTest.h"
 
 namespace {
 
@@ -39,16 +39,8 @@ namespace fs = std::filesystem;
 using kalvar::test::GatewayDouble;
 using namespace kalvar::test;
 
-std::string T(const QString& s) { return s.toStdString(); }
-
-class EFiling : public WindowTest {
+class EFiling : public BramkaTest {
  protected:
-  static void SetUpTestSuite() { bramka_ = new GatewayDouble; }
-  static void TearDownTestSuite() {
-    delete bramka_;
-    bramka_ = nullptr;
-    WindowTest::TearDownTestSuite();
-  }
   void SetUp() override {
     WindowTest::SetUp();
     resetOptionGlobals();
@@ -76,8 +68,8 @@ class EFiling : public WindowTest {
   }
 
   void Ini(const std::string& test = "") {
-    folder_->writeIni("[Bramka]\nProdukcja=" + bramka_->url() + "\nCA=" + bramka_->caFile() +
-                      "\nTest=" + (test.empty() ? "https://127.0.0.1:1/uslugi/dokumenty" : test) + "\n");
+    folder_->writeIni(SekcjaBramki() + "Test=" + (test.empty() ? "https://127.0.0.1:1/uslugi/dokumenty" : test) +
+                      "\n");
   }
   // A PIT-37 of 2023 whose taxpayer passes the verification.
   void Zestaw(int id) {
@@ -119,7 +111,6 @@ class EFiling : public WindowTest {
     return w;
   }
 
-  static GatewayDouble* bramka_;
   std::unique_ptr<ProgramFolder> folder_;
   TTworzXmlFrm budowa_;
   TWydrukFrm wydruk_;
@@ -127,8 +118,6 @@ class EFiling : public WindowTest {
   std::vector<QUrl> otwarte_;
   std::unique_ptr<TPotwierdzFrm> okno_;
 };
-
-GatewayDouble* EFiling::bramka_ = nullptr;
 
 TEST_F(EFiling, ASetWithoutRowsOffersOnlyTheSend) {
   Zestaw(701);

@@ -22,26 +22,18 @@
 #include "support/TestCertificates.h"
 #include "support/net/GatewayDouble.h"
 #include "support/qt/ProgramFolder.h"
-#include "support/window/WindowTest.h"
+#include "filing/ui/BramkaTest.h"
 
 namespace {
 
 using kalvar::test::GatewayDouble;
 
-std::string T(const QString& s) { return s.toStdString(); }
-
-class Kreator : public kalvar::test::WindowTest {
+class Kreator : public kalvar::test::BramkaTest {
  protected:
-  static void SetUpTestSuite() { bramka_ = new GatewayDouble; }
-  static void TearDownTestSuite() {
-    delete bramka_;
-    bramka_ = nullptr;
-    WindowTest::TearDownTestSuite();
-  }
   void SetUp() override {
     WindowTest::SetUp();
     folder_ = std::make_unique<kalvar::test::ProgramFolder>();
-    folder_->writeIni("[Bramka]\nProdukcja=" + bramka_->url() + "\nCA=" + bramka_->caFile() + "\n");
+    folder_->writeIni(SekcjaBramki());
     budowa_.Doc = kalvar::XmlDocument::parse(
         "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/test/\"><Naglowek><Rok>2023</Rok></Naglowek></Deklaracja>");
     okno_ = std::make_unique<TSendDocFrm>(budowa_);
@@ -71,13 +63,10 @@ class Kreator : public kalvar::test::WindowTest {
     type(okno_->EdKwota(), tekst);
   }
 
-  static GatewayDouble* bramka_;
   std::unique_ptr<kalvar::test::ProgramFolder> folder_;
   TTworzXmlFrm budowa_;
   std::unique_ptr<TSendDocFrm> okno_;
 };
-
-GatewayDouble* Kreator::bramka_ = nullptr;
 
 TEST_F(Kreator, OpeningShowsTheTaxpayerTheProposedAmountAndTheFirstPage) {
   Zestaw(601, "44051401359");
