@@ -127,4 +127,14 @@ Tdm& WindowTest::dataModule() {
     return storage_->dm;
 }
 
+void WindowTest::storePitD(int zest, const std::map<int, const char*>& amounts) {
+    const std::string z = std::to_string(zest);
+    const std::string pit = std::to_string(zest + 50000);
+    database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + z + ", " + pit +
+                    ", 1, 'PIT/D', '31', 'P')");
+    for (const auto& [n, v] : amounts)
+        database().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" + z +
+                        ", " + pit + ", 'PIT/D', 1, 'P', " + std::to_string(n) + ", " + v + ")");
+}
+
 }  // namespace kalvar::test

@@ -9,7 +9,9 @@
 
 class QTableWidget;
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,12 @@ class Tpom;
 class Ted;
 
 namespace kalvar::test {
+
+// An amount as the boxes show it, written in the test with plain blanks between thousands
+// (the boxes put U+00A0 there).
+inline QString kwotaEkran(const char* tekst) {
+    return QString::fromUtf8(tekst).replace(QLatin1Char(' '), QChar(0x00A0));
+}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -60,6 +68,9 @@ protected:
     // The suite's embedded database, with Tdm, Trw, TZest, Tpom and Ted connected to it.
     TempDatabase& database();
     Tdm& dataModule();
+    // The taxpayer's PIT/D of the stored set `zest` (form id zest + 50000), carrying the amounts
+    // given (PIT/D box -> amount as SQL text).
+    void storePitD(int zest, const std::map<int, const char*>& amounts);
 
     RecordingMessages messages;
 

@@ -20,11 +20,6 @@ namespace kalvar::test {
 
 inline constexpr std::int64_t kZl = 10000;
 
-// Polish amount text with U+00A0 between thousands, as the boxes show it.
-inline QString kwotaEkran(const char* tekst) {
-    return QString::fromUtf8(tekst).replace(QLatin1Char(' '), QChar(0x00A0));
-}
-
 class OknoZalacznikaTest : public WindowTest {
 protected:
     void SetUp() override {

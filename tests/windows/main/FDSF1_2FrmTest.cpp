@@ -22,9 +22,7 @@ namespace {
 using namespace kalvar;
 
 constexpr std::int64_t kZl = 10000;
-const QString S = QStringLiteral("\u00A0");  // between thousands
-
-QString kwota(const char* tekst) { return QString::fromUtf8(tekst).replace(QLatin1Char(' '), S); }
+using test::kwotaEkran;
 
 class DSF1Okno : public test::WindowTest {
 protected:
@@ -67,19 +65,19 @@ TEST_F(DSF1Okno, LevyComputedRedisplayedAndStored) {
     otworz(2023);
     type(F(20), "1 500 000,00");
     tab();
-    EXPECT_EQ(L(23), kwota("1 500 000,00"));
-    EXPECT_EQ(L(24), kwota("500 000"));
-    EXPECT_EQ(L(25), kwota("20 000,00"));
-    EXPECT_EQ(L(27), kwota("20 000"));
+    EXPECT_EQ(L(23), kwotaEkran("1 500 000,00"));
+    EXPECT_EQ(L(24), kwotaEkran("500 000"));
+    EXPECT_EQ(L(25), kwotaEkran("20 000,00"));
+    EXPECT_EQ(L(27), kwotaEkran("20 000"));
 
     okno->kit().control<QLabel>(NazwaF(25))->setText(QStringLiteral("?"));
     type(F(20), "1 500 000,00");
     tab();
-    EXPECT_EQ(L(25), kwota("20 000,00"));
+    EXPECT_EQ(L(25), kwotaEkran("20 000,00"));
 
     type(F(26), "5 000,40");
     tab();
-    EXPECT_EQ(L(27), kwota("15 000"));
+    EXPECT_EQ(L(27), kwotaEkran("15 000"));
     QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
     TDSF1_2 m;
     m.Wczytaj(zest);

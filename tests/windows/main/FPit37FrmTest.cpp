@@ -50,9 +50,7 @@ namespace {
 using namespace kalvar;
 
 constexpr std::int64_t kZl = 10000;
-const QString S = QStringLiteral("\u00A0");  // between thousands
-
-QString kwota(const char* tekst) { return QString::fromUtf8(tekst).replace(QLatin1Char(' '), S); }
+using test::kwotaEkran;
 
 // The window of a version over the suite's database: every test its own set.
 class Pit37Okno : public test::WindowTest, public ::testing::WithParamInterface<int> {
@@ -80,14 +78,7 @@ protected:
                         std::to_string(zest) + ", " + (wersja() == 29 ? "2022" : "2023") + ", 'PIT-37', '" +
                         std::to_string(wersja()) + "', " + std::to_string(sposob) + ", '" +
                         (pitD.empty() ? "N" : "T") + "', 'KOWALSKI')");
-        if (pitD.empty()) return;
-        const int pit = zest + 50000;
-        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
-                        std::to_string(zest) + ", " + std::to_string(pit) + ", 1, 'PIT/D', '31', 'P')");
-        for (const auto& [n, v] : pitD)
-            database().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
-                            std::to_string(zest) + ", " + std::to_string(pit) + ", 'PIT/D', 1, 'P', " +
-                            std::to_string(n) + ", " + v + ")");
+        if (!pitD.empty()) storePitD(zest, pitD);
     }
     TPit37Frm& otworz() {
         if (wersja() == 29)
@@ -147,9 +138,9 @@ TEST_P(Pit37Okno, TypedBoxesRecomputeTheMenuInsertsCostsAndZapiszStores) {
             tab();
             type(F(56), "12 000");
             tab();
-            EXPECT_EQ(L(130), kwota("10 800,00"));
-            EXPECT_EQ(L(137), kwota("10 800"));
-            EXPECT_EQ(L(139), kwota("1 200"));
+            EXPECT_EQ(L(130), kwotaEkran("10 800,00"));
+            EXPECT_EQ(L(137), kwotaEkran("10 800"));
+            EXPECT_EQ(L(139), kwotaEkran("1 200"));
 
             QAction* dojazd = o_->PodKosztyMnu->findChild<QAction*>("DojezdPodwMnu");
             ASSERT_NE(dojazd, nullptr);
@@ -158,8 +149,8 @@ TEST_P(Pit37Okno, TypedBoxesRecomputeTheMenuInsertsCostsAndZapiszStores) {
             dojazd->trigger();
             EXPECT_EQ(QApplication::focusWidget(), F(53));
             EXPECT_EQ(F(53)->ValueReal().raw(), 5400 * kZl);
-            EXPECT_EQ(L(129), kwota("114 600"));
-            EXPECT_EQ(L(139), kwota("1 848"));
+            EXPECT_EQ(L(129), kwotaEkran("114 600"));
+            EXPECT_EQ(L(139), kwotaEkran("1 848"));
             QTest::mouseClick(o_->PostBtn, Qt::LeftButton);
         });
     EXPECT_EQ(otwarcie, Otwarcie::Otwarte);
@@ -656,7 +647,7 @@ TEST_P(Pit37Okno, PersonsReasonContributionsAndCurrencyFromTheirDialogs) {
             QTest::mouseClick(SkladkaFrm->PostBtn, Qt::LeftButton);
         });
     EXPECT_EQ(okno->FPit.GetZaplSpolPod().Kwota.raw(), 1000 * kZl);
-    EXPECT_EQ(L(122), kwota("1 000,00"));
+    EXPECT_EQ(L(122), kwotaEkran("1 000,00"));
     EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 50000 * kZl);  // typed before the dialog opened
 
     Wybor_Podat = nullptr, Wybor_Mal = nullptr, PrzyczynaFrm = nullptr, SkladkaFrm = nullptr, WyborWaluta = nullptr;

@@ -26,9 +26,7 @@ namespace {
 using namespace kalvar;
 
 constexpr std::int64_t kZl = 10000;
-const QString S = QStringLiteral("\u00A0");  // between thousands
-
-QString kwota(const char* tekst) { return QString::fromUtf8(tekst).replace(QLatin1Char(' '), S); }
+using test::kwotaEkran;
 
 class Pit38Okno : public test::WindowTest {
 protected:
@@ -115,14 +113,14 @@ TEST_F(Pit38Okno, TypedBoxesRecomputeEnterFillsTheRateAndZapiszStores) {
             tab();
             type(f(21), "2 000,50");
             tab();
-            EXPECT_EQ(l(26), kwota("7 999,50"));
-            EXPECT_EQ(l(29), kwota("8 000"));
+            EXPECT_EQ(l(26), kwotaEkran("7 999,50"));
+            EXPECT_EQ(l(29), kwotaEkran("8 000"));
             f(30)->setFocus();
             QTest::keyClick(f(30), Qt::Key_Return);
             EXPECT_EQ(f(30)->text(), QStringLiteral("19,00 %"));
             EXPECT_EQ(o->FPit.GetKwota(30).raw(), 19 * kZl);
-            EXPECT_EQ(l(31), kwota("1 520,00"));
-            EXPECT_EQ(l(33), kwota("1 520"));
+            EXPECT_EQ(l(31), kwotaEkran("1 520,00"));
+            EXPECT_EQ(l(33), kwotaEkran("1 520"));
             EXPECT_TRUE(o->isVisible());  // Enter in a box does not save this return
             QTest::mouseClick(o->PostBtn, Qt::LeftButton);
         });
@@ -165,7 +163,7 @@ TEST_F(Pit38Okno, OwnPartsBesideThePitZGTotals) {
     EXPECT_EQ(okno->kit().control<QLabel>("LiczPitZG")->text(), QStringLiteral("1"));
     for (int n : {22, 23, 34, 35}) EXPECT_TRUE(F(n)->isHidden()) << n;
     EXPECT_FALSE(okno->kit().control<QToolButton>("btn22")->isHidden());
-    EXPECT_EQ(Lbl(22), kwota("1 100,00"));
+    EXPECT_EQ(Lbl(22), kwotaEkran("1 100,00"));
     EXPECT_EQ(Lbl(23), QStringLiteral("400,00"));
     EXPECT_EQ(Lbl(34), QStringLiteral("300,00"));
     EXPECT_EQ(L(26), QStringLiteral("700,00"));
@@ -173,14 +171,14 @@ TEST_F(Pit38Okno, OwnPartsBesideThePitZGTotals) {
     kropki(22, [&](QWidget& w) {
         ASSERT_EQ(&w, &kwotaZG);
         EXPECT_EQ(kwotaZG.EdKwotaPL->ValueReal().raw(), 100 * kZl);
-        EXPECT_EQ(kwotaZG.PitZGLbl->text(), kwota("1 000,00"));
-        EXPECT_EQ(kwotaZG.SumaLbl->text(), kwota("1 100,00"));
+        EXPECT_EQ(kwotaZG.PitZGLbl->text(), kwotaEkran("1 000,00"));
+        EXPECT_EQ(kwotaZG.SumaLbl->text(), kwotaEkran("1 100,00"));
         type(kwotaZG.EdKwotaPL, "250");
         QTest::mouseClick(kwotaZG.PostBtn, Qt::LeftButton);
     });
     EXPECT_EQ(wlasna(okno->FPit, 22).Kwota.raw(), 250 * kZl);
     EXPECT_EQ(okno->FPit.GetKwota(22).raw(), 1250 * kZl);
-    EXPECT_EQ(Lbl(22), kwota("1 250,00"));
+    EXPECT_EQ(Lbl(22), kwotaEkran("1 250,00"));
     EXPECT_EQ(L(26), QStringLiteral("850,00"));
 
     kropki(35, [&](QWidget&) {

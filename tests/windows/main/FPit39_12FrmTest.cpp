@@ -23,9 +23,7 @@ namespace {
 using namespace kalvar;
 
 constexpr std::int64_t kZl = 10000;
-const QString S = QStringLiteral("\u00A0");  // between thousands
-
-QString kwota(const char* tekst) { return QString::fromUtf8(tekst).replace(QLatin1Char(' '), S); }
+using test::kwotaEkran;
 
 class Pit39Okno : public test::WindowTest {
 protected:
@@ -83,10 +81,10 @@ TEST_F(Pit39Okno, TypedOwnPartsRecomputeAndZapiszStoresThem) {
             tab();
             type(f(21), "300 000,40");
             tab();
-            EXPECT_EQ(l("lbl20"), kwota("500 000,00"));
-            EXPECT_EQ(l("F23"), kwota("199 999,60"));
-            EXPECT_EQ(l("F27"), kwota("38 000,00"));
-            EXPECT_EQ(l("F29"), kwota("38 000"));
+            EXPECT_EQ(l("lbl20"), kwotaEkran("500 000,00"));
+            EXPECT_EQ(l("F23"), kwotaEkran("199 999,60"));
+            EXPECT_EQ(l("F27"), kwotaEkran("38 000,00"));
+            EXPECT_EQ(l("F29"), kwotaEkran("38 000"));
             QTest::mouseClick(o->PostBtn, Qt::LeftButton);
         });
     const auto m = zapisany();
@@ -103,8 +101,8 @@ TEST_F(Pit39Okno, OwnPartsBesideThePitZGTotals) {
     okno->Przygotuj(zest);
     activate(*okno);
     for (int n : {20, 21, 22}) EXPECT_TRUE(F(n)->isHidden()) << n;
-    EXPECT_EQ(L("lbl20"), kwota("10 000,00"));
-    EXPECT_EQ(L("lbl22"), kwota("1 000,00"));
+    EXPECT_EQ(L("lbl20"), kwotaEkran("10 000,00"));
+    EXPECT_EQ(L("lbl22"), kwotaEkran("1 000,00"));
     EXPECT_EQ(L("LiczPitZG"), QStringLiteral("1"));
     runModal(
         [&] {
@@ -112,12 +110,12 @@ TEST_F(Pit39Okno, OwnPartsBesideThePitZGTotals) {
             return 0;
         },
         [&](QWidget&) {
-            EXPECT_EQ(kwotaZG.PitZGLbl->text(), kwota("4 000,00"));
+            EXPECT_EQ(kwotaZG.PitZGLbl->text(), kwotaEkran("4 000,00"));
             type(kwotaZG.EdKwotaPL, "500");
             QTest::mouseClick(kwotaZG.PostBtn, Qt::LeftButton);
         });
-    EXPECT_EQ(L("lbl21"), kwota("4 500,00"));
-    EXPECT_EQ(L("F23"), kwota("6 500,00"));  // the write-offs deducted from the costs count as income
+    EXPECT_EQ(L("lbl21"), kwotaEkran("4 500,00"));
+    EXPECT_EQ(L("F23"), kwotaEkran("6 500,00"));  // the write-offs deducted from the costs count as income
 }
 
 // Each page's findings lead to their boxes; a count or a box without a control is no target.

@@ -35,7 +35,7 @@
 namespace {
 
 using namespace kalvar;
-using test::kwota;
+using test::kwotaEkran;
 using test::kZl;
 
 class Pit28Okno : public test::OknoRyczaltuTest<TPit28Frm, TCustPit28> {
@@ -79,10 +79,10 @@ TEST_P(Pit28Okno, TypedBoxesRecomputeTicksSetTheModelAndZapiszStores) {
             tab();
             type(F(29), "10 000");
             tab();
-            EXPECT_EQ(F(25)->text(), kwota("1 234,56"));
-            EXPECT_EQ(L(34), kwota("11 234,56"));
-            EXPECT_EQ(L(62), kwota("11 234,56"));
-            EXPECT_EQ(L(231), kwota("1 237"));  // 3% of 1 235 and 12% of 10 000
+            EXPECT_EQ(F(25)->text(), kwotaEkran("1 234,56"));
+            EXPECT_EQ(L(34), kwotaEkran("11 234,56"));
+            EXPECT_EQ(L(62), kwotaEkran("11 234,56"));
+            EXPECT_EQ(L(231), kwotaEkran("1 237"));  // 3% of 1 235 and 12% of 10 000
 
             // The squares of the exemption exclude each other; the reliefs and the additional
             // information are flags of the model.
@@ -141,9 +141,9 @@ TEST_P(Pit28Okno, MonthlyRevenueOfARateBoxGivesTheBoxItsSum) {
         EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("3500,50 "));
         QTest::mouseClick(d.PostBtn, Qt::LeftButton);
     });
-    EXPECT_EQ(F(25)->text(), kwota("3 500,50"));
+    EXPECT_EQ(F(25)->text(), kwotaEkran("3 500,50"));
     EXPECT_EQ(okno->FPit.GetKwota(25).raw(), 35005000);
-    EXPECT_EQ(L(34), kwota("3 500,50"));
+    EXPECT_EQ(L(34), kwotaEkran("3 500,50"));
     EXPECT_EQ(wierszyMiesiecy(25), 1);
 
     // A second call shows the stored months and updates their row.
@@ -152,7 +152,7 @@ TEST_P(Pit28Okno, MonthlyRevenueOfARateBoxGivesTheBoxItsSum) {
         type(d.F[0], "2 000");
         QTest::mouseClick(d.PostBtn, Qt::LeftButton);
     });
-    EXPECT_EQ(L(34), kwota("4 500,50"));
+    EXPECT_EQ(L(34), kwotaEkran("4 500,50"));
     EXPECT_EQ(wierszyMiesiecy(25), 1);
     EXPECT_EQ(dataModule().ReadKwoty_Mies(zest, 25)->Ms[0].Kwota.raw(), 2000 * kZl);
 
@@ -169,11 +169,11 @@ TEST_P(Pit28Okno, MonthlyLumpSumsAreFilledByRangeAndSummedIntoThePaidLumpSum) {
     otworz();
     type(F(25), "100 000");
     tab();
-    EXPECT_EQ(L(231), kwota("3 000"));
+    EXPECT_EQ(L(231), kwotaEkran("3 000"));
     kliknij("WstawBtn");
     EXPECT_EQ(F(235)->text(), QStringLiteral("0"));
     EXPECT_FALSE(F(235)->IsEmpty());
-    EXPECT_EQ(L(236), kwota("3 000"));
+    EXPECT_EQ(L(236), kwotaEkran("3 000"));
 
     wstawKwoty(3, 3, "100");
     for (int n = 238; n <= 249; ++n) EXPECT_EQ(F(n)->IsEmpty(), n != 240) << n;
@@ -181,7 +181,7 @@ TEST_P(Pit28Okno, MonthlyLumpSumsAreFilledByRangeAndSummedIntoThePaidLumpSum) {
     wstawKwoty(1, 12, "250");
     for (int n = 238; n <= 249; ++n) EXPECT_EQ(okno->FPit.GetKwota(n).raw(), 250 * kZl) << n;
     kliknij("WstawBtn");
-    EXPECT_EQ(F(235)->text(), kwota("3 000"));
+    EXPECT_EQ(F(235)->text(), kwotaEkran("3 000"));
     EXPECT_EQ(L(236), QStringLiteral("0"));
 
     QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
@@ -325,8 +325,8 @@ TEST_P(Pit28Okno, PaidContributionsComeFromTheirDialog) {
         QTest::mouseClick(SkladkaFrm->PostBtn, Qt::LeftButton);
     });
     EXPECT_EQ(okno->FPit.GetKwota(25).raw(), 50000 * kZl);  // typed before the dialog opened
-    EXPECT_EQ(L(97), kwota("1 000,00"));
-    EXPECT_EQ(L(99), kwota("49 000,00"));
+    EXPECT_EQ(L(97), kwotaEkran("1 000,00"));
+    EXPECT_EQ(L(99), kwotaEkran("49 000,00"));
     QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
     EXPECT_EQ(zapisany()->GetZaplSpolPod().Kwota.raw(), 1000 * kZl);
     SkladkaFrm = nullptr;

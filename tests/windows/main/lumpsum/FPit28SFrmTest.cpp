@@ -32,7 +32,7 @@
 namespace {
 
 using namespace kalvar;
-using test::kwota;
+using test::kwotaEkran;
 using test::kZl;
 
 class Pit28SOkno : public test::OknoRyczaltuTest<TPit28SFrm, TCustPit28S> {
@@ -68,7 +68,7 @@ TEST_P(Pit28SOkno, TypedBoxesRecomputeAndZapiszStores) {
             EXPECT_EQ(o_->objectName().toStdString(), "TPit28S_" + std::to_string(wersja()) + "Frm");
             type(F(10), "10 000,50");
             tab();
-            EXPECT_EQ(L(19), kwota("10 000,50"));
+            EXPECT_EQ(L(19), kwotaEkran("10 000,50"));
             EXPECT_EQ(L(170), QStringLiteral("300"));
             EXPECT_TRUE(K("PrzyczynaBtn")->isHidden());
             kliknij("F6a_2");
@@ -105,7 +105,7 @@ TEST_P(Pit28SOkno, MonthlyRevenueIsKeptPerReturnAndBox) {
     otworz();
     wpisz("700");
     EXPECT_EQ(F(16)->ValueReal().raw(), 700 * kZl);
-    EXPECT_EQ(L(19), kwota("700,00"));
+    EXPECT_EQ(L(19), kwotaEkran("700,00"));
     const int pierwszy = zest;
 
     nastepnyZestaw();
@@ -131,12 +131,12 @@ TEST_P(Pit28SOkno, MonthlyLumpSumsAndThePaidLumpSum) {
     tab();
     kliknij("WstawBtn");
     EXPECT_EQ(F(173)->text(), QStringLiteral("0"));
-    EXPECT_EQ(L(174), kwota("3 000,00"));
+    EXPECT_EQ(L(174), kwotaEkran("3 000,00"));
     wstawKwoty(5, 5, "100");
     for (int n = 176; n <= 187; ++n) EXPECT_EQ(F(n)->IsEmpty(), n != 180) << n;
     wstawKwoty(1, 12, "200");
     kliknij("WstawBtn");
-    EXPECT_EQ(F(173)->text(), kwota("2 400"));
+    EXPECT_EQ(F(173)->text(), kwotaEkran("2 400"));
     EXPECT_EQ(L(174), QStringLiteral("600,00"));
     QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
     EXPECT_EQ(zapisany()->GetKwota(173).raw(), 2400 * kZl);

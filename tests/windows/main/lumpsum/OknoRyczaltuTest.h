@@ -25,11 +25,6 @@ namespace kalvar::test {
 
 constexpr std::int64_t kZl = 10000;
 
-// An amount as the boxes show it, written with plain blanks between thousands.
-inline QString kwota(const char* tekst) {
-    return QString::fromUtf8(tekst).replace(QLatin1Char(' '), QChar(0x00A0));
-}
-
 // Okno: the family's window; Model: the family's model. The parameter is the form version.
 template <class Okno, class Model>
 class OknoRyczaltuTest : public WindowTest, public ::testing::WithParamInterface<int> {
@@ -64,14 +59,7 @@ protected:
         database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITD, NAZWISKO_POD) VALUES (" +
                         std::to_string(zest) + ", " + (v25() ? "2022" : "2023") + ", '" + symbol_ + "', '" +
                         std::to_string(wersja()) + "', 0, '" + (pitD.empty() ? "N" : "T") + "', 'NOWAK')");
-        if (pitD.empty()) return;
-        const int pit = zest + 50000;
-        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
-                        std::to_string(zest) + ", " + std::to_string(pit) + ", 1, 'PIT/D', '31', 'P')");
-        for (const auto& [n, v] : pitD)
-            database().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" +
-                            std::to_string(zest) + ", " + std::to_string(pit) + ", 'PIT/D', 1, 'P', " +
-                            std::to_string(n) + ", " + v + ")");
+        if (!pitD.empty()) storePitD(zest, pitD);
     }
     // A further set of the test.
     void nastepnyZestaw() { ++zest; }
