@@ -79,10 +79,7 @@ void BM_Pit37_30_ObliczZPitO(benchmark::State& state) {
   fixture();
   TPit37_30 m;
   m.Wczytaj(kZest);
-  for (auto _ : state) {
-    m.Oblicz();
-    benchmark::DoNotOptimize(m.GetKwota(145).raw());
-  }
+  ObliczWPetli(state, m, 145);
 }
 BENCHMARK(BM_Pit37_30_ObliczZPitO)->Unit(benchmark::kMillisecond);
 
