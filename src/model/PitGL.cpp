@@ -82,6 +82,13 @@ void UstawRegulyPol(recKwotaInfo* info, int maxPoz, std::span<const TRegulaPol> 
   }
 }
 
+void WyczyscRegulyPola(recKwotaInfo& i) {
+  i.Rodzaj = 0;
+  i.PozMal = false;
+  i.TypPola = 0;
+  i.Zapis = i.Odczyt = i.PolePitD = i.PolePitDS = i.Pole2 = false;
+}
+
 std::string KwotaXmlWgTypu(std::uint8_t typ, Currency a) {
   switch (typ) {
     case tpKwota: return KwotaXML(a);
@@ -217,12 +224,7 @@ const recKwotaInfo& TPitGL::KwotaInfo(int n) const {
 }
 
 void TPitGL::ClearKwotaInfo(int n) {
-  if (!Poprawny(n)) return;
-  recKwotaInfo& i = Info[n];
-  i.Rodzaj = 0;
-  i.PozMal = false;
-  i.TypPola = 0;
-  i.Zapis = i.Odczyt = i.PolePitD = i.PolePitDS = i.Pole2 = false;
+  if (Poprawny(n)) WyczyscRegulyPola(Info[n]);
 }
 
 void TPitGL::SetZapisOdczyt(int n) {

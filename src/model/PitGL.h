@@ -124,6 +124,9 @@ std::string WersjaSchemy(const TCechyFormy& c, int rok);
 bool WartoscWgTypu(std::uint8_t typ, recKwota& k);
 // Applies a box table to the attribute records 1..maxPoz of `info`.
 void UstawRegulyPol(recKwotaInfo* info, int maxPoz, std::span<const TRegulaPol> reguly);
+// A box taken out of use: its kind, column, value type and flags cleared (the remark and the
+// list kind stay).
+void WyczyscRegulyPola(recKwotaInfo& i);
 // The texts of a value by its value type: the declaration's, the screen's and the printout's
 // (type 0 and unknown types: the empty text).
 std::string KwotaXmlWgTypu(std::uint8_t typ, Currency a);

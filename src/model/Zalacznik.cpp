@@ -150,12 +150,7 @@ void TZalacznik::SetZapisOdczyt(int n) {
 }
 
 void TZalacznik::ClearKwotaInfo(int n) {
-  if (!Poprawny(n)) return;
-  recKwotaInfo& i = Info[n];
-  i.Rodzaj = 0;
-  i.PozMal = false;
-  i.TypPola = 0;
-  i.Zapis = i.Odczyt = i.PolePitD = i.PolePitDS = i.Pole2 = false;
+  if (Poprawny(n)) WyczyscRegulyPola(Info[n]);
 }
 
 recKwotaInfo TZalacznik::GetKwotaInfo(int n) const { return Poprawny(n) ? Info[n] : recKwotaInfo{}; }
