@@ -15,15 +15,7 @@ class PrintRecords : public StorageTest {
 protected:
     int wpis_ = 0;
     void EPity(int zest, const std::string& nr, int status, const std::string& answer) {
-        recEPity r;
-        r.Nr_Wpis = ++wpis_;
-        r.Zest_Id = zest;
-        r.Nr_Refer = nr;
-        r.Rodz = "U";
-        r.Status = status;
-        r.Xml_Answ = answer;
-        r.Data_Wysl = *kalvar::Date::fromYmd(2024, 4, 10);
-        ed_->ZapiszEPity(r);
+        OdpowiedzBramki(++wpis_, zest, nr, status, answer);
     }
 };
 

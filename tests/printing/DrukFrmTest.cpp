@@ -84,15 +84,7 @@ protected:
                   std::to_string(pit) + ", " + std::to_string(nr) + ", '" + symbol + "', '21', '" + rodz + "')");
     }
     void EPity(int nrWpis, const std::string& nr, int status, const std::string& answer) {
-        recEPity r;
-        r.Nr_Wpis = nrWpis;
-        r.Zest_Id = kZest;
-        r.Nr_Refer = nr;
-        r.Rodz = "U";
-        r.Status = status;
-        r.Xml_Answ = answer;
-        r.Data_Wysl = *kalvar::Date::fromYmd(2024, 4, 10);
-        ed_->ZapiszEPity(r);
+        OdpowiedzBramki(nrWpis, kZest, nr, status, answer);
     }
     // The markers of the test attachments, the receipt's heading and the PIT-37 title, in
     // the order of the pages, each with its attachment number and person.

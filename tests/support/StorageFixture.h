@@ -4,6 +4,7 @@
 // with KALVAR_DATABASE_BACKENDS(Suite); the modules are also the program's current ones
 // (dm(), rw(), zest(), pom(), ed()) while a test runs.
 #include <memory>
+#include <string>
 
 #include "core/storage/Zest.h"
 #include "core/storage/dm.h"
@@ -46,6 +47,19 @@ protected:
     void Zalacznik(int zest, int pit, const char* symbol, const char* rodz, int nr) {
         db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + std::to_string(zest) + ", " +
                   std::to_string(pit) + ", " + std::to_string(nr) + ", '" + symbol + "', '1', '" + rodz + "')");
+    }
+    // Entry `nrWpis` of EPITY for the set `zest` as the program writes an answer of the
+    // production gateway ("U") to the declaration `nrRefer`, sent on 10.04.2024.
+    void OdpowiedzBramki(int nrWpis, int zest, const std::string& nrRefer, int status, const std::string& odpowiedz) {
+        recEPity r;
+        r.Nr_Wpis = nrWpis;
+        r.Zest_Id = zest;
+        r.Nr_Refer = nrRefer;
+        r.Rodz = "U";
+        r.Status = status;
+        r.Xml_Answ = odpowiedz;
+        r.Data_Wysl = *kalvar::Date::fromYmd(2024, 4, 10);
+        ed_->ZapiszEPity(r);
     }
 
     std::unique_ptr<Tdm> dm_;
