@@ -26,13 +26,7 @@ std::unique_ptr<TCustPit28> Model(int wersja) {
 
 // Returns worked out by hand, box by box: the typed boxes, then the boxes they give.
 TEST(Pit28Oblicz, ReturnsWorkedOutByHand) {
-  struct Zeznanie {
-    const char* opis;
-    int wersja;
-    Pola wpisane;
-    Pola wynik;
-  };
-  const Zeznanie zeznania[] = {
+  const ZeznanieReczne zeznania[] = {
       {"3% with losses of past years", 26, {{25, Zl(100000)}, {96, Zl(10000)}},
        {{62, Zl(100000)}, {75, Zl(100)}, {103, Zl(10000)}, {108, Zl(10000)}, {131, Zl(90000)}, {196, Zl(90000)},
         {211, Zl(2700)}, {231, Zl(2700)}}},
@@ -78,10 +72,7 @@ TEST(Pit28Oblicz, ReturnsWorkedOutByHand) {
        {{146, Zl(600)}, {149, Zl(400)}, {156, Zl(1000)}, {159, Zl(300)}, {162, Zl(200)}, {169, Zl(500)},
         {172, Zl(60300)}, {175, Zl(40200)}, {182, Zl(100500)}}},
   };
-  for (const Zeznanie& z : zeznania) {
-    SCOPED_TRACE(z.opis);
-    Przelicz(*Model(z.wersja), z.wpisane, z.wynik);
-  }
+  PrzeliczZeznania(zeznania, Model);
 }
 
 // The largest amounts, one of them below 0, leave a whole business revenue of one grosz: a

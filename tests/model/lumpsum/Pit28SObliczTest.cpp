@@ -27,13 +27,7 @@ using V = std::vector<std::string>;
 
 // Returns worked out by hand, box by box: the typed boxes, then the boxes they give.
 TEST(Pit28SOblicz, ReturnsWorkedOutByHand) {
-  struct Zeznanie {
-    const char* opis;
-    int wersja;
-    Pola wpisane;
-    Pola wynik;
-  };
-  const Zeznanie zeznania[] = {
+  const ZeznanieReczne zeznania[] = {
       {"17% with losses", 26, {{18, Zl(200000)}, {68, Zl(5000)}},
        {{58, Zl(100)}, {72, Zl(195000)}, {73, Zl(5000)}, {82, Zl(5000)}, {92, Zl(195000)}, {150, Zl(195000)},
         {161, Zl(33150)}, {170, Zl(33150)}}},
@@ -70,10 +64,7 @@ TEST(Pit28SOblicz, ReturnsWorkedOutByHand) {
       {"earlier decreases in version 25", 25, {{13, Zl(10000)}, {14, Zl(30000)}, {131, Zl(4000)}},
        {{135, Zl(1000)}, {136, Zl(3000)}, {170, Zl(4140)}}},
   };
-  for (const Zeznanie& z : zeznania) {
-    SCOPED_TRACE(z.opis);
-    Przelicz(*Model(z.wersja), z.wpisane, z.wynik);
-  }
+  PrzeliczZeznania(zeznania, Model);
 }
 
 TEST(Pit28SOblicz, NoRevenueClearsTheSharesAndPrintsTheColumnsAsZeros) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,23 @@ using Pola = std::vector<std::pair<int, std::int64_t>>;
 inline void Przelicz(TPitGL& m, const Pola& wpisane, const Pola& wynik) {
   for (const auto& [n, v] : wpisane) m.SetKwota(n, Currency::fromRaw(v));
   for (const auto& [n, v] : wynik) EXPECT_EQ(R(m, n), v) << "box " << n;
+}
+
+// A return worked out by hand: the version, the boxes typed and the boxes they give.
+struct ZeznanieReczne {
+  const char* opis;
+  int wersja;
+  Pola wpisane;
+  Pola wynik;
+};
+
+// Each return typed into a fresh model of its version (`model(wersja)`) and checked.
+template <class NowyModel>
+void PrzeliczZeznania(std::span<const ZeznanieReczne> zeznania, NowyModel model) {
+  for (const ZeznanieReczne& z : zeznania) {
+    SCOPED_TRACE(z.opis);
+    Przelicz(*model(z.wersja), z.wpisane, z.wynik);
+  }
 }
 
 // A stored set of the form `Symbol` (version 25 for 2022, 26 for 2023) and its loaded model of
