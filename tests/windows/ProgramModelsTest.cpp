@@ -1,0 +1,35 @@
+// The form windows and the model library linked together, as in the program: every form
+// version the program serves finds its model class, so that the list of sets, printing and
+// filing can create it even where no window refers to the version's unit.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/Deklar.h"
+#include "model/TworzPIT.h"
+
+namespace {
+
+namespace form = kalvar::form;
+
+TEST(ProgramModels, EveryServedFormFindsItsModelInBothYears) {
+    const struct {
+        std::uint8_t rodzaj;
+        bool glowny;
+    } formy[] = {
+        {form::PIT16A, true}, {form::PIT28, true},  {form::PIT28S, true}, {form::PIT37, true},
+        {form::PIT38, true},  {form::PIT39, true},  {form::PITOP, true},  {form::DSF1, true},
+        {form::PITO, false},  {form::PITD, false},  {form::PIT2K, false},
+    };
+    for (const auto& f : formy) {
+        for (const int rok : {2022, 2023}) {
+            const int wersja = std::stoi(Wersja_PIT(f.rodzaj, rok));
+            const bool jest = f.glowny ? TworcaPitGL(f.rodzaj, wersja) != nullptr
+                                       : TworcaZalacz(f.rodzaj, wersja) != nullptr;
+            EXPECT_TRUE(jest) << Symbol_PIT(f.rodzaj) << " (" << wersja << "), rok " << rok;
+        }
+    }
+}
+
+}  // namespace
