@@ -23,6 +23,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/FocusLeave.h"
 #include "shell/widgets/Krata.h"
+#include "shell/widgets/MaskedEdit.h"
 #include "shell/widgets/zz_EditCalc.h"
 
 namespace kalvar {
@@ -202,7 +203,10 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
     case BoxKind::Masked: {
         auto* e = new QLineEdit(parent);
         e->setObjectName(name);
-        if (d.kind == BoxKind::Masked) e->setInputMask(qstr(qtInputMask(d.format)));
+        if (d.kind == BoxKind::Masked) {
+            e->setInputMask(qstr(qtInputMask(d.format)));
+            caretToFirstBlankOnClick(*e);
+        }
         if (d.maxLength > 0) e->setMaxLength(d.maxLength);
         watch(e, Route::Text);
         return e;
@@ -210,7 +214,10 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
     case BoxKind::Combo: {
         auto* e = new TComboEdit(parent);
         e->setObjectName(name);
-        if (!d.format.empty()) e->setInputMask(qstr(qtInputMask(d.format)));
+        if (!d.format.empty()) {
+            e->setInputMask(qstr(qtInputMask(d.format)));
+            caretToFirstBlankOnClick(*e);
+        }
         if (d.maxLength > 0) e->setMaxLength(d.maxLength);
         watch(e, Route::Text);
         connect(e, &TComboEdit::ButtonClick, this, [this](TComboEdit* c) {

@@ -37,6 +37,7 @@
 #include "shell/widgets/ComboEdit.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/FocusLeave.h"
+#include "shell/widgets/MaskedEdit.h"
 #include "shell/widgets/TypedText.h"
 
 TPodatnikFrm* PodatnikFrm = nullptr;
@@ -241,6 +242,7 @@ QWidget* TPodatnikFrm::StronaPodatnika() {
     EdMikroRach->setObjectName(QStringLiteral("EdMikroRach"));
     // Two letters in upper case and 26 digits in the groups of a Polish account number.
     EdMikroRach->setInputMask(QStringLiteral(">AA! 00 0000 0000 0000 0000 0000 0000;_"));
+    kalvar::caretToFirstBlankOnClick(*EdMikroRach);
     EdMikroRach->setToolTip(QStringLiteral("PL + numer rachunku"));
     EdMikroRach->setMinimumWidth(290);
     MikroBtn = new QToolButton(mikro);

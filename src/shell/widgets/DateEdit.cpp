@@ -1,8 +1,11 @@
 #include "shell/widgets/DateEdit.h"
 
+#include "shell/widgets/MaskedEdit.h"
+
 TDateEdit::TDateEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99.99.9999;_"));
     setPlaceholderText(QStringLiteral("dd.mm.rrrr"));
+    kalvar::caretToFirstBlankOnClick(*this);
 }
 
 bool TDateEdit::IsBlank() const { return text().remove(u'.').trimmed().isEmpty(); }
