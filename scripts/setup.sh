@@ -9,6 +9,7 @@ KALVAR_PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxml2-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   qt6-base-dev libgl-dev
+  qt6-translations-l10n  # Qt's own dialogs (files, printer, print preview) in Polish
   xvfb xauth xdotool fonts-dejavu-core
   poppler-utils  # pdftotext: the printing tests read the text of the PDFs they make
   procps  # ps: .ci/run stops the test server it started by its process

@@ -1,6 +1,9 @@
 #include "shell/Application.h"
 
 #include <QDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <atomic>
 #include <csignal>
@@ -21,6 +24,15 @@ std::atomic<bool> g_terminationRequested{false};
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kalvar"));
+    // Qt's own dialogs (saving the PDF, choosing the printer, the print preview, the file
+    // lists) speak Polish like the rest of the program. Without Qt's translation files they
+    // stay in English, and nothing else changes.
+    auto* qt = new QTranslator(this);
+    if (qt->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    else
+        delete qt;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QEvent>
 #include <QTest>
 #include <QWidget>
@@ -41,6 +43,16 @@ TEST(Application, ATerminationSignalClosesTheMainWindow) {
     app->closeOnTerminationSignals(window);
     ::kill(::getpid(), SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+}
+
+// Qt's own dialogs (the PDF's file dialog, the printer's dialog) in the program's language.
+TEST(Application, QtsOwnDialogsSpeakPolish) {
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(dir + QStringLiteral("/qtbase_pl.qm")))
+        GTEST_SKIP() << "Qt's translation files are not installed (" << dir.toStdString() << ")";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+    // The title of the printer's dialog.
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drukowanie"));
 }
 
 }  // namespace
