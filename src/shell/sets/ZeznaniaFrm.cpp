@@ -23,6 +23,8 @@
 #include "core/StrFun.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/komun.h"
+#include "core/storage/Zest.h"
+#include "model/TworzPIT.h"
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"
 #include "printing/WydrukFrm.h"
@@ -416,6 +418,13 @@ void TZeznaniaFrm::OdswiezZalacz(int zestId, int pitId) {
     if (row >= 0) IdzDoZalacznika(row);
 }
 
+void TZeznaniaFrm::ZapiszDoZaplaty(int zestId) {
+    const std::unique_ptr<TPitGL> model = TworzPitGL(zestId);
+    if (!model) return;
+    const Currency kwota = model->KwotaDoZaplaty();
+    if (kwota.raw() >= 0) zest().SetDo_Zaplaty(zestId, kwota);
+}
+
 const recZestawy* TZeznaniaFrm::BiezacyZestaw() const {
     return biezacy_ >= 0 && biezacy_ < static_cast<int>(zestawy_.rows().size())
                ? &zestawy_.rows()[static_cast<std::size_t>(biezacy_)]
@@ -544,7 +553,11 @@ void TZeznaniaFrm::PoprawZalaczBtnClick() {
     Wersja = a->Wersja;
     PitId = a->Pit_Id;
     const std::string symbol = a->Symbol;
-    kalvar::OtworzOknoZalacznika(symbol, Wersja, PitId);
+    const int zestId = a->Zest_Id;
+    const int pitId = a->Pit_Id;
+    if (kalvar::OtworzOknoZalacznika(symbol, Wersja, pitId) != kalvar::Otwarcie::Otwarte) return;
+    ZapiszDoZaplaty(zestId);
+    OdswiezZalacz(zestId, pitId);
 }
 
 void TZeznaniaFrm::PreviewBtnClick() {
@@ -609,7 +622,9 @@ void TZeznaniaFrm::PoprawZestawMnuClick() {
     const int zestId = z->Zest_Id;
     const recZalaczRow* a = BiezacyZalacznik();
     const int pitId = a ? a->Pit_Id : 0;
-    if (edytor->Popraw(zestId) == kalvar::mrOk) OdswiezZalacz(zestId, pitId);
+    if (edytor->Popraw(zestId) != kalvar::mrOk) return;
+    ZapiszDoZaplaty(zestId);
+    OdswiezZalacz(zestId, pitId);
 }
 
 void TZeznaniaFrm::UsunZestawMnuClick() {

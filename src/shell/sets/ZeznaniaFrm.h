@@ -86,6 +86,10 @@ public:
     void Odswiez(int zestId);
     // The same, then to the attachment of that set.
     void OdswiezZalacz(int zestId, int pitId);
+    // Stores in the set's header what its main return now leaves to pay. An attachment saved
+    // or removed changes that amount while the main return itself is not saved again, and the
+    // list and the payment order read it from the header.
+    void ZapiszDoZaplaty(int zestId);
     void PokazNotatkiPodatnika();
     void UstawPrzyciski();
 

@@ -59,6 +59,7 @@ protected:
         okno.reset();
         kalvar::akcjeListy() = {};
         kalvar::WyrejestrujOkno(kalvar::form::PIT37, "30");
+        kalvar::WyrejestrujOkno(kalvar::form::PITO, "28");
         RokPodatkowy = 2023;
         WindowTest::TearDown();
     }
@@ -208,6 +209,48 @@ TEST_F(SetList, AfterTheFormWindowTheListIsBackOnTheSameSetAndAttachment) {
     EXPECT_EQ(okno->Zestawy().rowCount(), 3);
     EXPECT_EQ(Biezacy(), 2);
     EXPECT_EQ(BiezacyZal(), 23);
+    EXPECT_TRUE(messages.empty());
+}
+
+// An attachment changes what the main return leaves to pay without the main return being saved
+// again: once its window closes, the set's header holds the amount the return now gives, which
+// the list's payment button and the payment order read.
+TEST_F(SetList, AfterAnAttachmentsWindowTheSetHoldsWhatItsReturnNowLeavesToPay) {
+    kalvar::RejestrujOkno<TestPit37Window>(kalvar::form::PITO, "28");
+    const struct {
+        int id;
+        const char* doZaplatyPrzed;  // as the header held it from the return's last save
+        int zaliczka;                // box 56, the advances
+        long long doZaplaty;         // złoty
+        bool przelew;
+    } cases[] = {
+        // Revenue 100 000 zł, tax 12% less 3 600 zł.
+        {1, "0", 0, 8400, true},
+        {2, "81", 50000, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::string id = std::to_string(c.id);
+        Zestaw(c.id, "KOWALSKI" + id, "PIT-37", "30", 2023, "DO_ZAPLATY = " + std::string(c.doZaplatyPrzed));
+        database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + id + ", 52, 100000)");
+        database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + id + ", 56, " +
+                        std::to_string(c.zaliczka) + ")");
+        Zalacznik(c.id, 20 + c.id, "PIT/O", 1);
+    }
+    Otworz();
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.id);
+        okno->IdzDoZestawu(row);
+        ASSERT_EQ(Biezacy(), c.id);
+        QTest::mouseClick(okno->PoprawZalaczBtn, Qt::LeftButton);
+        EXPECT_EQ(g_editId, 20 + c.id);
+        EXPECT_EQ(database().scalar("SELECT CAST(DO_ZAPLATY AS BIGINT) FROM ZESTAW WHERE ZEST_ID = " +
+                                    std::to_string(c.id)),
+                  c.doZaplaty);
+        EXPECT_EQ(Biezacy(), c.id);
+        EXPECT_EQ(BiezacyZal(), 20 + c.id);
+        EXPECT_EQ(okno->PrzelewBtn->isEnabled(), c.przelew);
+    }
     EXPECT_TRUE(messages.empty());
 }
 
