@@ -54,7 +54,6 @@ TEST_F(EditCalc, TypedTextsReadOnLeaving) {
         {"-", 0, false, 1, "0,00 zł"},
         {"12a3", 123 * kZl, false, 1, "123,00 zł"},
         {"abc", 0, false, 1, "0,00 zł"},
-        {"922337203685478", 0, false, 1, "0,00 zł"},
         {"-7,5", -75000, false, 0, "-7,50 zł"},
     };
     for (const auto& c : cases) {
@@ -120,11 +119,13 @@ TEST_F(EditCalc, RefusedTextWithCheckOnExitKeepsTheFocusAndTheText) {
 
 TEST_F(EditCalc, AnAmountBeyondWhatABoxTakesIsRefusedWhereItWasTyped) {
     // The largest amount passes; a grosz more, either sign, keeps the focus and the text and
-    // reaches no exit handler, also through Commit (an action about to save).
+    // reaches no exit handler, also through Commit (an action about to save). So does a number
+    // too long to be read at all, which would otherwise be taken as 0.
     typeAndLeave("9 999 999 999 999,99");
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(messages.empty());
-    for (const char* typed : {"10 000 000 000 000", "-10000000000000"}) {
+    for (const char* typed : {"10 000 000 000 000", "-10000000000000", "922337203685478", "-99999999999999999999,5",
+                              "00000009999999999999999"}) {
         typeAndLeave(typed);
         ASSERT_EQ(messages.count(), 1u) << typed;
         EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
