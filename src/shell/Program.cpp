@@ -44,6 +44,11 @@
 
 namespace kalvar {
 
+const char* const kBazaZajeta =
+    "Baza jest już otwarta przez inny uruchomiony program (na przykład drugą kopię programu Kalvar): "
+    "należy go zamknąć i uruchomić program ponownie. Kilka programów naraz może korzystać z jednej bazy "
+    "tylko na serwerze Firebird.";
+
 std::string connectionWarning(const std::string& database, const std::string& engineMessage) {
     // The engine's message on one line: its parts follow one another ("-" starts each next one).
     std::string engine;
@@ -58,6 +63,10 @@ std::string connectionWarning(const std::string& database, const std::string& en
         if (part.empty()) continue;
         engine += (engine.empty() ? "" : "; ") + part;
     }
+    // A database file that another running program holds (the embedded engine of a second
+    // copy of this program) is neither of the usual causes: the clerk is told so in words.
+    const bool bazaZajeta = engine.find("Database already opened") != std::string::npos ||
+                            engine.find("\"lock\" operation") != std::string::npos;
     // On Linux the usual first cause is a Firebird server service that is not running
     // (only a database on a server needs one; the embedded engine needs nothing started).
     return "Nie udało się połączyć z bazą: " + database +
@@ -68,6 +77,7 @@ std::string connectionWarning(const std::string& database, const std::string& en
            "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
            "    np. poleceniem \"systemctl start firebird3.0\"),\r"
            "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini." +
+           (bazaZajeta ? "\r\r" + std::string(kBazaZajeta) : std::string()) +
            (engine.empty() ? std::string() : "\r\rKomunikat bazy danych: " + engine);
 }
 

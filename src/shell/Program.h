@@ -85,7 +85,9 @@ private:
 
 // The warning shown when the database named in Kalvar.ini cannot be opened; lines are
 // separated by carriage returns. The engine's own message, when there is one, is its last line
-// (it tells the causes the usual two do not, such as a database another program has open).
+// (it tells the causes the usual two do not). When the engine says that another program holds
+// the database, the line kBazaZajeta comes before it.
 std::string connectionWarning(const std::string& database, const std::string& engineMessage = {});
+extern const char* const kBazaZajeta;
 
 }  // namespace kalvar

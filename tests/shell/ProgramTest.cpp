@@ -113,13 +113,15 @@ TEST_F(Startup, ADatabaseAnotherProgramHoldsIsReportedWithTheEnginesReason) {
     }
     ASSERT_FALSE(messages.empty());
     const std::string& text = messages.messages().front().text;
-    // The usual warning, then the engine's own words on the last line.
+    // The usual warning, the cause in words, then the engine's own words on the last line.
     const std::string usual = kalvar::connectionWarning(db.database());
     EXPECT_EQ(text.substr(0, usual.size()), usual);
     const std::string last = text.substr(text.rfind('\r') + 1);
     EXPECT_EQ(last.rfind("Komunikat bazy danych: ", 0), 0u) << last;
     EXPECT_NE(last.find(db.database()), std::string::npos) << last;
     EXPECT_EQ(text.substr(usual.size(), 2), "\r\r");
+    EXPECT_EQ(text.substr(usual.size() + 2, std::string(kalvar::kBazaZajeta).size() + 2),
+              kalvar::kBazaZajeta + std::string("\r\r"));
 }
 
 TEST(ConnectionWarning, TheEnginesMessageBecomesOneLastLine) {
@@ -129,6 +131,12 @@ TEST(ConnectionWarning, TheEnginesMessageBecomesOneLastLine) {
     EXPECT_EQ(w, kalvar::connectionWarning("/b.fdb") +
                      "\r\rKomunikat bazy danych: I/O error during \"open\" operation for file \"/b.fdb\"; Error while "
                      "trying to open file; No such file or directory");
+    // A database another running program holds: that cause in words before the engine's.
+    EXPECT_EQ(kalvar::connectionWarning("/b.fdb", "I/O error during \"lock\" operation for file \"/b.fdb\"\n-Database "
+                                                  "already opened with engine instance, incompatible with current\n"),
+              kalvar::connectionWarning("/b.fdb") + "\r\r" + kalvar::kBazaZajeta +
+                  "\r\rKomunikat bazy danych: I/O error during \"lock\" operation for file \"/b.fdb\"; Database "
+                  "already opened with engine instance, incompatible with current");
 }
 
 TEST_F(Startup, AWrongDatabaseIsReportedAndTheProgramEndsWithoutTouchingTheIni) {
