@@ -47,23 +47,23 @@ void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKos
     zrodlo("1. Praca na etacie");
     przychod(52), koszty(53), dochod(54), strata(55), zaliczka(56);
     b.push_back(Przycisk(53 + o, page, r, 2, przyciskKosztow, "»"));
-    zrodlo("w tym z kosztami 50%");
+    zrodlo("oraz przychody z kosztami 50%");
     przychod(57), koszty(58);
     zrodlo("2. Emerytury – renty");
     przychod(59), dochod(60), zaliczka(61);
     zrodlo("3. Działalność wykonywana osobiście");
     przychod(62), koszty(63), dochod(64), strata(65), zaliczka(66);
-    zrodlo("w tym umowy zlecenia (art. 13 pkt 8)");
+    zrodlo("oraz umowy zlecenia (art. 13 pkt 8)");
     przychod(67), koszty(68);
     zrodlo("4. Prawa autorskie i inne prawa (art. 18)");
     przychod(69), koszty(70), dochod(71), strata(72), zaliczka(73);
-    zrodlo("w tym z kosztami 50%");
+    zrodlo("oraz przychody z kosztami 50%");
     przychod(74), koszty(75);
     zrodlo("5. Inne źródła");
     przychod(76), koszty(77), dochod(78), strata(79), zaliczka(80);
-    zrodlo("w tym praktyki i staże");
+    zrodlo("oraz praktyki i staże");
     przychod(81);
-    zrodlo("w tym zasiłek macierzyński");
+    zrodlo("oraz zasiłek macierzyński");
     przychod(82);
     zrodlo("6. Razem");
     pole(BoxKind::Computed, 83, 1, "Przychód"), pole(BoxKind::Computed, 84, 2, "Koszty"),
