@@ -144,9 +144,11 @@ int TKwotyFrm::Edit(int pitId, int nrPola, int rodzajListy) {
     PozycjaOpisLbl->setText(QString::fromStdString(OpisyKwot(rodzajListy)));
     Otworz(0);
     Grid->setFocus();
-    const int result = exec();
-    return result == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
+    wynik_ = exec() == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
+    return wynik_;
 }
+
+bool TKwotyFrm::DajeSume() const { return zmieniono_ || (wynik_ == kalvar::mrOk && model_.rowCount() > 0); }
 
 void TKwotyFrm::Otworz(int wybranyId) {
     model_.setRows(dm().OpenSklad_Sum(pitId_, nrPola_));
@@ -303,7 +305,8 @@ bool WstawSumePozycji(kalvar::FormKit& okno, int pitId, int n, int rodzajListy) 
     if (!pole || !KwotyFrm) return false;
     // The items are stored as they are added or deleted, whichever button closes the list: the
     // box follows them then too, or it would no longer match its items.
-    if (KwotyFrm->Edit(pitId, n, rodzajListy) != kalvar::mrOk && !KwotyFrm->Zmieniono()) return false;
+    KwotyFrm->Edit(pitId, n, rodzajListy);
+    if (!KwotyFrm->DajeSume()) return false;
     pole->SetValue(KwotyFrm->GetSuma());
     okno.amountLeave(n);
     return true;

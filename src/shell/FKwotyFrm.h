@@ -1,8 +1,9 @@
 #pragma once
 // The amount breakdown of a box: TKwotyFrm lists the described items of one box of one form
 // (table SKLAD_SUM) with their running sum; items are added, changed and deleted, each stored
-// at once. "&Zapisz" ends the list with mrOk and the caller puts the sum into the box;
-// "&Anuluj" leaves the box alone, but the items stay stored. TEditKwota edits one item.
+// at once. "&Zapisz" ends the list with mrOk and the caller puts the sum into the box (not
+// from an empty list left untouched); "&Anuluj" leaves the box alone, but the items stay
+// stored. TEditKwota edits one item.
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     // Whether the last Edit added, changed or deleted an item (also when it ended with
     // "&Anuluj").
     bool Zmieniono() const { return zmieniono_; }
+    // Whether the box takes the sum of the last Edit: after "&Zapisz" or a change of the
+    // items, but never from a list that was empty and left untouched: it has no sum to give,
+    // and the amount typed into the box stays.
+    bool DajeSume() const;
 
     const KwotyModel& Kwoty() const { return model_; }
     // The current row of the grid, -1 when the list is empty.
@@ -78,6 +83,7 @@ private:
     int nrPola_ = 0;
     Currency suma_;
     bool zmieniono_ = false;
+    int wynik_ = 0;
 };
 
 class TEditKwota : public QDialog {
@@ -109,7 +115,7 @@ private:
 // The one list every window uses, created at start-up.
 extern TKwotyFrm* KwotyFrm;
 
-// What a form window's "..." of box n does: the list of the box; when it ends with mrOk, or
-// its items changed whichever way it ended, the sum goes into the box's amount edit and the
-// box's leave hands it to the model as if typed. True when the sum was put in.
+// What a form window's "..." of box n does: the list of the box; when it gives its sum
+// (DajeSume), the sum goes into the box's amount edit and the box's leave hands it to the
+// model as if typed. True when the sum was put in.
 bool WstawSumePozycji(kalvar::FormKit& okno, int pitId, int n, int rodzajListy);

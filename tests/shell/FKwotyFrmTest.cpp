@@ -142,38 +142,68 @@ TEST_F(KwotyList, ChangingAndDeletingItems) {
     EXPECT_EQ(stored(803, 60), 2);
 }
 
-TEST_F(KwotyList, ABoxWithoutItemsThatWasEmptyStaysEmpty) {
-    const kalvar::BoxTable tabela{255, 3, {{"Strona &1", {{1, 100}}}},
-                                  {kalvar::Kwota(52, 1, 0, 0, "52.").Kropki(), kalvar::Kwota(53, 1, 0, 1, "53.").Kropki()}};
-    QWidget okno;
-    auto* pages = new QTabWidget(&okno);
-    (new QVBoxLayout(&okno))->addWidget(pages);
-    kalvar::FormKit kit(tabela, *pages);
-    std::vector<std::pair<int, bool>> left;
-    kit.onAmountLeft = [&](int n, Currency, bool empty) { left.emplace_back(n, empty); };
-    auto* f53 = kit.control<TGSkEditCalc>("F53");
-    f53->SetValue(5);
-
-    const auto zapisz = [&](int n) {
+// Two boxes of a window with their "..." buttons, and what the kit hands the model on leaving.
+class KwotyListInWindow : public KwotyList {
+protected:
+    void SetUp() override {
+        KwotyList::SetUp();
+        (new QVBoxLayout(&okno))->addWidget(pages);
+        kit.onAmountLeft = [this](int n, Currency, bool empty) { left.emplace_back(n, empty); };
+    }
+    // The list of box n of form pit, `step` done in it before "&Zapisz".
+    bool zapisz(int pit, int n, std::function<void()> step = [] {}) {
         bool put = false;
         runModal(
             [&] {
-                put = WstawSumePozycji(kit, 804, n, 0);
+                put = WstawSumePozycji(kit, pit, n, 0);
                 return 0;
             },
             [&](QWidget&) {
-                EXPECT_FALSE(list.EditBtn->isEnabled());
-                EXPECT_FALSE(list.DeleteBtn->isEnabled());
-                EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 0,00 zł"));
+                step();
                 QTest::mouseClick(list.PostBtn, Qt::LeftButton);
             });
         return put;
-    };
-    EXPECT_TRUE(zapisz(52));
-    EXPECT_TRUE(kit.control<TGSkEditCalc>("F52")->IsEmpty());
-    EXPECT_TRUE(zapisz(53));
-    EXPECT_EQ(f53->text(), QStringLiteral("0,00"));  // a filled box shows a formatted zero
-    EXPECT_EQ(left, (std::vector<std::pair<int, bool>>{{52, true}, {53, false}}));
+    }
+    TGSkEditCalc& box(int n) { return *kit.control<TGSkEditCalc>("F" + std::to_string(n)); }
+
+    const kalvar::BoxTable tabela{255, 3, {{"Strona &1", {{1, 100}}}},
+                                  {kalvar::Kwota(52, 1, 0, 0, "52.").Kropki(), kalvar::Kwota(53, 1, 0, 1, "53.").Kropki()}};
+    QWidget okno;
+    QTabWidget* pages = new QTabWidget(&okno);
+    kalvar::FormKit kit{tabela, *pages};
+    std::vector<std::pair<int, bool>> left;
+};
+
+TEST_F(KwotyListInWindow, ABoxWithoutItemsThatWasEmptyStaysEmpty) {
+    EXPECT_FALSE(zapisz(804, 52, [&] {
+        EXPECT_FALSE(list.EditBtn->isEnabled());
+        EXPECT_FALSE(list.DeleteBtn->isEnabled());
+        EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 0,00 zł"));
+    }));
+    EXPECT_TRUE(box(52).IsEmpty());
+    EXPECT_TRUE(left.empty());
+}
+
+// A clerk who opens the list of a box holding a typed amount, finds no items and presses the
+// default button must not lose the amount: an empty list nobody touched has no sum to give.
+// Once its items changed, the box follows them, down to a formatted zero when the last went.
+TEST_F(KwotyListInWindow, AnUntouchedEmptyListLeavesTheTypedAmountAndAnEmptiedOneGivesZero) {
+    box(53).SetValue(300000);
+    EXPECT_FALSE(zapisz(806, 53));
+    EXPECT_EQ(box(53).ValueReal().raw(), Currency(300000).raw());
+    EXPECT_FALSE(box(53).IsEmpty());
+    EXPECT_TRUE(left.empty());
+
+    EXPECT_TRUE(zapisz(806, 53, [&] { dodaj("Sprzedaż", "12,50"); }));
+    EXPECT_EQ(box(53).text(), QStringLiteral("12,50"));
+    messages.answer(true);
+    EXPECT_TRUE(zapisz(806, 53, [&] {
+        list.UstawWiersz(0);
+        QTest::mouseClick(list.DeleteBtn, Qt::LeftButton);
+    }));
+    EXPECT_EQ(box(53).text(), QStringLiteral("0,00"));  // a filled box shows a formatted zero
+    EXPECT_EQ(left, (std::vector<std::pair<int, bool>>{{53, false}, {53, false}}));
+    EXPECT_EQ(stored(806, 53), 0);
 }
 
 // A suite of its own: a database whose connection has prepared nothing before the trigger.

@@ -57,8 +57,8 @@ void TSkladkaFrm::SumaBtnClick() {
     if (!KwotyFrm) return;
     // Items added, changed or deleted are stored at once: their sum counts even when the list
     // was closed with "&Anuluj", as in the form windows.
-    const int wynik = KwotyFrm->Edit(pitId_, nrPola_, 0);
-    if (wynik == kalvar::mrOk || KwotyFrm->Zmieniono()) EdKwota->SetValue(KwotyFrm->GetSuma());
+    KwotyFrm->Edit(pitId_, nrPola_, 0);
+    if (KwotyFrm->DajeSume()) EdKwota->SetValue(KwotyFrm->GetSuma());
 }
 
 void TSkladkaFrm::PostBtnClick() {

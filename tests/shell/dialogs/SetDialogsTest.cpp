@@ -93,6 +93,11 @@ TEST_F(SetDialogs, TheContributionIsTypedOrTakenFromItsBreakdownWheneverTheItems
         QTest::mouseClick(l.CancelBtn, Qt::LeftButton);
     });
     EXPECT_EQ(d.EdKwota->ValueReal().raw(), Currency(250.5L).raw());
+    // A box without items: its empty list, closed with "&Zapisz", leaves the typed amount.
+    d.Przygotuj({Currency(75), false}, 1, 98);
+    runModal([&] { d.SumaBtnClick(); return 0; }, klik("PostBtn"));
+    EXPECT_EQ(d.EdKwota->ValueReal().raw(), Currency(75).raw());
+    d.Przygotuj({Currency(250.5L), false}, 1, 97);
 
     type(d.EdKwota, QStringLiteral("1 234,56"));
     QTest::mouseClick(d.PostBtn, Qt::LeftButton);
