@@ -131,14 +131,22 @@ bool TaxpayerStore::Czytaj(int podatId, recPodatnik& p) {
     return true;
 }
 
-void TaxpayerStore::Zapisz(const recPodatnik& p) {
+void TaxpayerStore::Zapisz(const recPodatnik& p, const recPodatnik* wczytany) {
+    SaveScope zapis(dm_);
+    if (wczytany) {
+        recPodatnik teraz;
+        if (Czytaj(p.Podat_Id, teraz) && !(teraz == *wczytany))
+            throw std::runtime_error(
+                "Dane podatnika zostały zmienione w innym oknie lub na innym stanowisku po ich otwarciu tutaj. "
+                "Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem \"Anuluj\" "
+                "i otwórz dane podatnika ponownie.");
+    }
     Statement& st = dm_.Prepared(sqlZapisz());
     unsigned i = 0;
     for (const KolumnaPodatnika& k : Kolumny()) st.setString(i++, p.*k.pole);
     st.setDate(i++, p.DataUr_Pod);
     st.setDate(i++, p.DataUr_Mal);
     st.setInt(i, p.Podat_Id);
-    SaveScope zapis(dm_);
     if (st.execute(trPodat_.tx()) == 0)
         throw std::runtime_error("Podatnika nie ma już w wykazie: mógł go usunąć inny użytkownik.");
     zapis.Commit();

@@ -35,6 +35,8 @@ struct recPodatnik {
     std::string Kraj_Mal, Wojew_Mal, Powiat_Mal, Gmina_Mal, Ulica_Mal, Posesja_Mal, Lokal_Mal, Miasto_Mal,
         Kod_Poczt_Mal, Poczta_Mal;
     std::string Konto_Mal;
+
+    bool operator==(const recPodatnik&) const = default;
 };
 
 // A text column of recPodatnik: its name, its field and its width in characters.
@@ -72,8 +74,10 @@ public:
     // The row of one taxpayer; false when there is none.
     bool Czytaj(int podatId, recPodatnik& p);
     // Writes the columns of recPodatnik into the taxpayer's row (an empty date as the zero
-    // date); raises when the row is no longer there.
-    void Zapisz(const recPodatnik& p);
+    // date); raises when the row is no longer there. Given the row as it was read for editing,
+    // also raises, writing nothing, when the row no longer holds that: another window or
+    // workstation saved it meanwhile, and writing over it would lose that change unseen.
+    void Zapisz(const recPodatnik& p, const recPodatnik* wczytany = nullptr);
     // Deletes the taxpayer together with the children (return sets keep their own copy of the
     // taxpayer's identity and are not touched).
     void Usun(int podatId);

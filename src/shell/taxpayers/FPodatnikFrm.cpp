@@ -441,7 +441,7 @@ bool TPodatnikFrm::Zapisz() {
     p.DataUr_Pod = EdDataUr->Date();
     p.DataUr_Mal = EdMDataUr->Date();
     try {
-        TaxpayerStore().Zapisz(p);
+        TaxpayerStore().Zapisz(p, &podat_);
     } catch (const std::exception& e) {
         // The window stays open with what was typed.
         MsgBlad(e.what());

@@ -88,6 +88,47 @@ TEST_P(Register, DetailsAreWrittenWithoutTouchingTheColumnsNoWindowShows) {
     EXPECT_THROW(store_->Zapisz(p), std::runtime_error);
 }
 
+TEST_P(Register, ASaveOverAChangeMadeElsewhereSinceReadingIsRefusedAndWritesNothing) {
+    const int id = store_->Dodaj("NOWAK", "JAN");
+    recPodatnik wczytany;
+    ASSERT_TRUE(store_->Czytaj(id, wczytany));
+
+    // Unchanged since it was read: saved, and the next edit starts from what was saved.
+    recPodatnik moje = wczytany;
+    moje.Miasto_Pod = "RADOM";
+    store_->Zapisz(moje, &wczytany);
+    ASSERT_TRUE(store_->Czytaj(id, wczytany));
+    EXPECT_EQ(wczytany.Miasto_Pod, "RADOM");
+
+    // Another workstation changes a column, or the spouse's birth date, after this window read
+    // the row: this window's save is refused and the other change stays.
+    struct Zmiana {
+        const char* opis;
+        const char* sql;
+    };
+    for (const Zmiana& z : {Zmiana{"a column this window also changes", "UPDATE PODATNIK SET MIASTO_POD = 'KIELCE'"},
+                            Zmiana{"a column this window leaves alone", "UPDATE PODATNIK SET KONTO_MAL = '123'"},
+                            Zmiana{"a date", "UPDATE PODATNIK SET DATAUR_MAL = '1970-01-02'"}}) {
+        SCOPED_TRACE(z.opis);
+        ASSERT_TRUE(store_->Czytaj(id, wczytany));
+        db().exec(std::string(z.sql) + " WHERE PODAT_ID = " + std::to_string(id));
+        recPodatnik drugi;
+        ASSERT_TRUE(store_->Czytaj(id, drugi));
+        moje = wczytany;
+        moje.Miasto_Pod = "LUBLIN";
+        try {
+            store_->Zapisz(moje, &wczytany);
+            ADD_FAILURE() << "a save over another change was not refused";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("zmienione w innym oknie lub na innym stanowisku"), std::string::npos)
+                << e.what();
+        }
+        recPodatnik teraz;
+        ASSERT_TRUE(store_->Czytaj(id, teraz));
+        EXPECT_EQ(teraz, drugi);
+    }
+}
+
 TEST_P(Register, ChildrenInTheOrderAddedWithTheZeroDateForNoDate) {
     const int id = store_->Dodaj("NOWAK", "JAN");
     const int inny = store_->Dodaj("KOWALSKI", "ADAM");
