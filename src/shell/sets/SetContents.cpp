@@ -162,7 +162,8 @@ std::optional<std::string> Sprawdz(const CechyRoku& c, const StanZestawu& s) {
     return std::nullopt;
 }
 
-int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu& s, bool usunDaneGlownego) {
+int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu& s, bool usunDaneGlownego,
+                 const StanZestawu* wczytany) {
     using kalvar::db::Statement;
     const std::string symbol = Symbol_PIT(s.glowny);
     const std::string wersja = Wersja_PIT(s.glowny, cechy.rok);
@@ -184,6 +185,11 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
     SaveScope zapis(dm);
     db::Transaction& tr = *dm.SaveTransaction();
     const bool nowy = zestId == 0;
+    if (!nowy && wczytany && !(WczytajStan(dm, cechy, zestId) == *wczytany))
+        throw std::runtime_error(
+            "Zestaw został zmieniony w innym oknie lub na innym stanowisku po jego otwarciu tutaj. "
+            "Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem \"Anuluj\" "
+            "i otwórz zestaw ponownie.");
     // Column names come from the constant table above, never from data.
     std::string sql;
     if (nowy) {

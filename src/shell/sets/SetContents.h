@@ -74,6 +74,8 @@ struct StanZestawu {
     int& Mal(std::uint8_t rodzaj);
     int Pod(std::uint8_t rodzaj) const;
     int Mal(std::uint8_t rodzaj) const;
+
+    bool operator==(const StanZestawu&) const = default;
 };
 
 // Whether a save keeps the taxpayer's (or set-wide) and the spouse's choice of an attachment:
@@ -95,7 +97,11 @@ std::optional<std::string> Sprawdz(const CechyRoku& cechy, const StanZestawu& s)
 // row, an existing one has its columns rewritten; then the ZALACZ rows follow the counts (new
 // rows with fresh ids, rows above a count or of an unticked attachment deleted with their
 // values). `usunDaneGlownego`: the main form changed and its values go too. Returns the set's
-// id. Any error rolls everything back and is raised.
-int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu& s, bool usunDaneGlownego);
+// id. Any error rolls everything back and is raised. `wczytany`, for an existing set: the set
+// as the editor read it; when the stored set no longer is that (another window or workstation
+// saved it meanwhile), nothing is written and the save raises, so that the other change, and
+// the attachments it added, are not lost unseen.
+int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu& s, bool usunDaneGlownego,
+                 const StanZestawu* wczytany = nullptr);
 
 }  // namespace kalvar

@@ -264,6 +264,7 @@ void TZestawFrm::PokazDane() {
     std::string symbol;
     const kalvar::StanZestawu s = kalvar::WczytajStan(dm(), *cechy_, zestId_, &symbol);
     symbol_ = symbol;
+    wczytany_ = s;
     for (auto& [n, sp] : liczniki_) sp->setValue(0);
     for (auto& [n, c] : znaczniki_) c->setChecked(false);
     if (s.glowny == 0) {
@@ -326,7 +327,7 @@ void TZestawFrm::ZapiszBtnClick() {
     if (zmiana && !MsgPytanieNie("Zmiana formularza usunie dane wpisane w zeznaniu " + symbol_ + ". Kontynuować?"))
         return;
     try {
-        zestId_ = kalvar::ZapiszZestaw(dm(), *cechy_, nowy_ ? 0 : zestId_, s, zmiana);
+        zestId_ = kalvar::ZapiszZestaw(dm(), *cechy_, nowy_ ? 0 : zestId_, s, zmiana, nowy_ ? nullptr : &wczytany_);
     } catch (const std::exception& e) {
         MsgBlad(e.what());
         return;

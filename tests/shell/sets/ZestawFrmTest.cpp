@@ -406,4 +406,43 @@ TEST_F(SetEditor, ASaveThatFailsWritesNothingAndKeepsTheDialogOpen) {
     EXPECT_EQ(Zalaczniki(80), zalaczniki);
 }
 
+TEST_F(SetEditor, ASaveOverAChangeSavedElsewhereSinceOpeningIsRefusedAndTheOtherChangeStays) {
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO) VALUES (80, 2023, 'PIT-37', '30', 0, 1)");
+    database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (80, 81, 1, 'PIT/O', '28', 'P')");
+    // This window opens the set; another one (a second copy of the program) opens it too,
+    // adds PIT/D and saves first.
+    Popraw<TZestaw2023Frm>(80);
+    {
+        TZestaw2023Frm drugie;
+        drugie.PrzygotujPopraw(80);
+        activate(drugie);
+        QTest::mouseClick(drugie.Znacznik("PitD"), Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(drugie.ZapiszBtn, Qt::LeftButton);
+        ASSERT_EQ(drugie.result(), kalvar::mrOk);
+    }
+    const auto kolumny = Kolumny(80);
+    const auto zalaczniki = Zalaczniki(80);
+    ASSERT_EQ(kolumny.at("PITD"), "T");
+
+    activate(*okno);
+    Licz("LiczPitO", 2);
+    EXPECT_FALSE(Zapisz());
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, MessageKind::Error);
+    EXPECT_NE(messages.last().text.find("zmieniony w innym oknie lub na innym stanowisku"), std::string::npos)
+        << messages.last().text;
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(Kolumny(80), kolumny);
+    EXPECT_EQ(Zalaczniki(80), zalaczniki);
+
+    // Opened again, it shows the other change and saves.
+    messages.clear();
+    Popraw<TZestaw2023Frm>(80);
+    EXPECT_TRUE(okno->Znacznik("PitD")->isChecked());
+    Licz("LiczPitO", 2);
+    ASSERT_TRUE(Zapisz());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Zalaczniki(80), (std::vector<Zal>{{"PIT/D", 1, "P", "31"}, {"PIT/O", 1, "P", "28"}, {"PIT/O", 2, "P", "28"}}));
+}
+
 }  // namespace
