@@ -370,7 +370,9 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, WYSLANO, "
-        "NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? ORDER BY NAZWISKO_POD, IMIE_POD, ZEST_ID");
+        "NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? "
+        // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
+        "ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, ZEST_ID");
     std::vector<recZestawy> out;
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx()).all()) {
         recZestawy z;
@@ -748,11 +750,11 @@ std::vector<recPodUpdate> Tdm::OpenPodat(bool malzonek) {
         ? Prepared("SELECT PODAT_ID, NIP_PES_MAL AS NIP_PES, NAZWISKO_MAL AS NAZWISKO, IMIE_MAL AS IMIE, DATAUR_MAL AS DATAUR, "
                    "'' AS URZAD, KRAJ_MAL AS KRAJ, WOJEW_MAL AS WOJEW, POWIAT_MAL AS POWIAT, GMINA_MAL AS GMINA, "
                    "ULICA_MAL AS ULICA, POSESJA_MAL AS POSESJA, LOKAL_MAL AS LOKAL, MIASTO_MAL AS MIASTO, "
-                   "KOD_POCZT_MAL AS KOD_POCZT FROM PODATNIK WHERE NAZWISKO_MAL <> '' ORDER BY NAZWISKO_MAL, IMIE_MAL")
+                   "KOD_POCZT_MAL AS KOD_POCZT FROM PODATNIK WHERE NAZWISKO_MAL <> '' ORDER BY NAZWISKO_MAL COLLATE PXW_PLK, IMIE_MAL COLLATE PXW_PLK, PODAT_ID")
         : Prepared("SELECT PODAT_ID, NIP_PES_POD AS NIP_PES, NAZWISKO_POD AS NAZWISKO, IMIE_POD AS IMIE, DATAUR_POD AS DATAUR, "
                    "URZAD, KRAJ_POD AS KRAJ, WOJEW_POD AS WOJEW, POWIAT_POD AS POWIAT, GMINA_POD AS GMINA, "
                    "ULICA_POD AS ULICA, POSESJA_POD AS POSESJA, LOKAL_POD AS LOKAL, MIASTO_POD AS MIASTO, "
-                   "KOD_POCZT_POD AS KOD_POCZT FROM PODATNIK ORDER BY NAZWISKO_POD, IMIE_POD");
+                   "KOD_POCZT_POD AS KOD_POCZT FROM PODATNIK ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, PODAT_ID");
     std::vector<recPodUpdate> out;
     for (const Row& r : st.open(trPodat.tx()).all()) {
         recPodUpdate p;

@@ -343,6 +343,27 @@ TEST_P(MainDataModule, ListOfSetsMarks) {
     EXPECT_EQ(dm_->OpenZestawy(2023).size(), 1u);
 }
 
+TEST_P(MainDataModule, TheListOfSetsAndThePickersOfPersonsGoInThePolishAlphabet) {
+    // Stored in a shuffled order; Polish letters sort after their base letter, not after "Z".
+    const std::vector<std::string> nazwiska{"ŻAK", "NOWAK", "ŁOŚ", "CZAJKA", "ĆWIKŁA", "LIS", "ŚLIWA", "SOWA", "ĘCKA", "EWA"};
+    const std::vector<std::string> oczekiwane{"CZAJKA", "ĆWIKŁA", "EWA", "ĘCKA", "LIS", "ŁOŚ", "NOWAK", "SOWA", "ŚLIWA", "ŻAK"};
+    int id = 100;
+    for (const std::string& n : nazwiska) {
+        ++id;
+        NowyZestaw(id);
+        db().exec("UPDATE ZESTAW SET NAZWISKO_POD = '" + n + "' WHERE ZEST_ID = " + std::to_string(id));
+        db().exec("INSERT INTO PODATNIK (PODAT_ID, NAZWISKO_POD, IMIE_POD, NAZWISKO_MAL, IMIE_MAL) VALUES (" +
+                  std::to_string(id) + ", '" + n + "', 'JAN', '" + n + "', 'EWA')");
+    }
+    std::vector<std::string> zestawy, podatnicy, malzonkowie;
+    for (const recZestawy& z : dm_->OpenZestawy(2023)) zestawy.push_back(z.Nazwisko_Pod);
+    for (const recPodUpdate& p : dm_->OpenPodat(false)) podatnicy.push_back(p.Nazwisko_Pod);
+    for (const recPodUpdate& p : dm_->OpenPodat(true)) malzonkowie.push_back(p.Nazwisko_Pod);
+    EXPECT_EQ(zestawy, oczekiwane);
+    EXPECT_EQ(podatnicy, oczekiwane);
+    EXPECT_EQ(malzonkowie, oczekiwane);
+}
+
 TEST_P(MainDataModule, ConnectsToTheDatabaseOfKalvarIni) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("kalvar-ini-" + std::to_string(::getpid()));
