@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <stdexcept>
 
 #include "core/komun.h"
 #include "core/storage/dm.h"
@@ -241,7 +242,8 @@ void TEditorFrm::Pokaz(Tryb tryb, int id) {
     tryb_ = tryb;
     id_ = id;
     setWindowTitle(QStringLiteral("Notatki"));
-    kalvar::showNotes(*Editor, tryb == Tryb::Zestaw ? dm().ReadNotatki(id) : dm().ReadPod_Notatki(id));
+    wczytane_ = tryb == Tryb::Zestaw ? dm().ReadNotatki(id) : dm().ReadPod_Notatki(id);
+    kalvar::showNotes(*Editor, wczytane_);
     kalvar::loadWindowGeometry(*this);
     PokazPozycje();
     PokazZmiany();
@@ -252,15 +254,25 @@ void TEditorFrm::Pokaz(Tryb tryb, int id) {
 bool TEditorFrm::Zapisz() {
     const std::string text = kalvar::notesToStore(*Editor->document());
     try {
+        kalvar::SaveScope zapis;
+        // Notes saved meanwhile in another window or on another workstation are not
+        // written over unseen.
+        if ((tryb_ == Tryb::Zestaw ? dm().ReadNotatki(id_) : dm().ReadPod_Notatki(id_)) != wczytane_)
+            throw std::runtime_error(
+                "Notatki zostały zmienione w innym oknie lub na innym stanowisku po ich otwarciu tutaj. "
+                "Aby nie zastąpić tamtych zmian, tego tekstu nie zapisano: skopiuj go, zamknij okno bez zapisu "
+                "i otwórz notatki ponownie.");
         if (tryb_ == Tryb::Zestaw)
             dm().WriteNotatki(id_, text);
         else
             dm().WritePod_Notatki(id_, text);
+        zapis.Commit();
     } catch (const std::exception& e) {
         // The text stays, still marked as changed: the user may try again or copy it.
         MsgBlad(std::string("Nie udało się zapisać notatek:\r") + e.what());
         return false;
     }
+    wczytane_ = text;
     Editor->document()->setModified(false);
     return true;
 }

@@ -6,6 +6,7 @@
 // Closing with unsaved changes asks "Zapisać wprowadzone zmiany?"; a save that the database
 // refuses is reported with the database's message, the text stays and the window stays open.
 #include <QDialog>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -75,5 +76,6 @@ private:
 
     Tryb tryb_ = Tryb::Zestaw;
     int id_ = 0;
+    std::string wczytane_;  // the notes as stored when read or last saved here
     bool updating_ = false;
 };

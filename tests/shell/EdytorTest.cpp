@@ -138,6 +138,38 @@ TEST_F(NotesEditor, ReopensWithTheSizeItHadWhenClosed) {
 }
 
 // A suite of its own: the trigger must be there before the data module prepares its update.
+TEST_F(NotesEditor, NotesSavedElsewhereWhileOpenAreNotWrittenOver) {
+    // The set's notes and the taxpayer's: another workstation saves them while this editor is
+    // open; this editor's save is refused with a message, keeps its text and the other notes stay.
+    struct Przypadek {
+        bool zestaw;
+        const char* sql;
+    };
+    for (const Przypadek& p : {Przypadek{true, "UPDATE ZESTAW SET NOTATKI = 'tamte' WHERE ZEST_ID = 900"},
+                               Przypadek{false, "UPDATE PODATNIK SET NOTATKI = 'tamte' WHERE PODAT_ID = 901"}}) {
+        SCOPED_TRACE(p.zestaw ? "set" : "taxpayer");
+        messages.clear();
+        messages.answers({true, false});
+        edytuj(
+            [&](TEditorFrm& e) {
+                keys(e.Editor, "moje ");
+                database().exec(p.sql);
+                QTest::keyClick(e.Editor, Qt::Key_S, Qt::ControlModifier);
+                ASSERT_EQ(messages.count(), 1u);
+                EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+                EXPECT_NE(messages.last().text.find("zmienione w innym oknie lub na innym stanowisku"), std::string::npos)
+                    << messages.last().text;
+                EXPECT_EQ(e.ZmianyPanel->text(), QStringLiteral("Zmodyfikowano"));
+                EXPECT_TRUE(e.Editor->toPlainText().startsWith(QStringLiteral("moje ")));
+                zamknij(e);  // Yes: refused again, the window stays
+                EXPECT_TRUE(e.isVisible());
+                zamknij(e);  // No
+            },
+            p.zestaw);
+        EXPECT_EQ(p.zestaw ? notatki() : dataModule().ReadPod_Notatki(901), "tamte");
+    }
+}
+
 class NotesEditorFailure : public NotesEditor {};
 
 TEST_F(NotesEditorFailure, AFailedSaveIsReportedAndKeepsTheText) {
