@@ -69,6 +69,17 @@ void Application::closeOnTerminationSignals(QWidget& mainWindow) {
 
 void Application::terminationSignalled() {
     if (mainWindow_) {
+        // The windows open over it end first, the topmost first, as "Anuluj" ends them, each
+        // once the one above has returned: closing the main window drops the database, and a
+        // window left open would go on without it (nothing it saved, the program not ending).
+        QWidget* okno = activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(okno); dialog && okno != konczony_) {
+            konczony_ = okno;
+            dialog->reject();
+            QMetaObject::invokeMethod(this, [this] { terminationSignalled(); }, Qt::QueuedConnection);
+            return;
+        }
+        konczony_ = nullptr;
         mainWindow_->close();
         return;
     }

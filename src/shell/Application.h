@@ -21,7 +21,8 @@ public:
     //  * during start-up (a message box open, the schema upgrade, the dictionaries) the open
     //    boxes are closed, no further box is shown and start-up ends without the main window:
     //    main() then ends with a failure status and Kalvar.ini stays as it was;
-    //  * once closeOnTerminationSignals() has named the main window, that window is closed the
+    //  * once closeOnTerminationSignals() has named the main window, the windows open over it
+    //    are ended as "Anuluj" ends them (topmost first), then that window is closed the
     //    ordinary way, so Kalvar.ini is written and the database closed.
     // Needs blockTerminationSignals() at the start of main(). Called once, right after the
     // application object is made.
@@ -31,6 +32,7 @@ public:
 private:
     void terminationSignalled();
     QPointer<QWidget> mainWindow_;    // used in the GUI thread only
+    QPointer<QWidget> konczony_;      // the open window last asked to end on a termination signal
     std::atomic<bool> running_{false};  // the main window is named: start-up is over
 };
 
