@@ -1,11 +1,14 @@
 #include "shell/PickerDialog.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
@@ -86,8 +89,15 @@ PickerDialog::PickerDialog(QWidget* parent, const QString& objectName, const QSt
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    for (size_t i = 0; i < columns.size(); ++i)
-        grid_->setColumnWidth(static_cast<int>(i), columns[i].width);
+    // A column is never narrower than its title, whatever the font, and the grid is wide
+    // enough to show every column whole beside its scroll bar.
+    int szerokosc = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int w = std::max(columns[i].width, grid_->horizontalHeader()->sectionSizeHint(static_cast<int>(i)));
+        grid_->setColumnWidth(static_cast<int>(i), w);
+        szerokosc += w;
+    }
+    grid_->setMinimumWidth(szerokosc);
 
     details_ = new QVBoxLayout;
 

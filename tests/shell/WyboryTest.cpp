@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <algorithm>
 #include <array>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -11,6 +13,7 @@
 
 #include "core/dictionaries/defListy.h"
 #include "shell/Wybory.h"
+#include "shell/dialogs/WyborPodat.h"
 #include "core/dictionaries/Slowniki.h"
 #include "support/qt/ProgramFolder.h"
 
@@ -298,6 +301,36 @@ TEST_F(CodeListPickers, ForeignCountryPickerNeverListsPoland) {
         });
     EXPECT_EQ(cancel, mrCancel);
     EXPECT_TRUE(d.WybranaNazwa.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every picker shows each column's whole title, and all its columns side by side without a
+// horizontal scroll bar, whatever the font: a clerk must see what each column holds.
+TEST(Pickers, EveryColumnShowsItsWholeTitleAndNoneHidesBeyondTheGrid) {
+    TOppFrm opp;
+    TWyborKraj kraj;
+    TWyborUrzad urzad;
+    TWyborWaluta waluta;
+    TWybor_Podat podatnik;
+    TWybor_Mal malzonek;
+    const struct {
+        const char* nazwa;
+        kalvar::PickerDialog* d;
+    } pickers[] = {{"OPP", &opp},           {"kraj", &kraj},           {"urząd", &urzad},
+                   {"waluta", &waluta},     {"podatnik", &podatnik},   {"małżonek", &malzonek}};
+    for (const auto& p : pickers) {
+        SCOPED_TRACE(p.nazwa);
+        p.d->show();
+        QApplication::processEvents();
+        QHeaderView* h = p.d->grid()->horizontalHeader();
+        for (int c = 0; c < h->count(); ++c)
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << "kolumna " << c;
+        EXPECT_EQ(p.d->grid()->horizontalScrollBar()->maximum(), 0);
+        p.d->hide();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/taxpayers/FPodatnicyFrm.h"
 
+#include <algorithm>
+
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,8 +72,11 @@ TPodatnicyFrm::TPodatnicyFrm(QWidget* parent)
     Grid->horizontalHeader()->setFont(tytuly);
     Grid->verticalHeader()->setDefaultSectionSize(22);
     Grid->setColumnWidth(0, 232);
-    Grid->setColumnWidth(1, 309);
-    Grid->setColumnWidth(2, 121);
+    // The identifier's column is never narrower than its title, whatever the font; the wide
+    // first-name column gives up what it takes, so that the grid still fits the window.
+    const int identyfikator = std::max(121, Grid->horizontalHeader()->sectionSizeHint(2));
+    Grid->setColumnWidth(1, 309 - (identyfikator - 121));
+    Grid->setColumnWidth(2, identyfikator);
     Strony->addTab(Grid, QStringLiteral("Podatnicy"));
     auto* srodek = new QVBoxLayout;
     srodek->setContentsMargins(6, 0, 6, 6);
