@@ -231,6 +231,9 @@ TZeznaniaFrm::TZeznaniaFrm(QWidget* parent) : QDialog(parent) {
     ZestawBtn->setPopupMode(QToolButton::InstantPopup);
     ZestawBtn->setArrowType(Qt::DownArrow);
     ZestawBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // One arrow only: the button's own arrow says that it opens a menu, so the style's small
+    // drop-down mark beside it is not drawn as well.
+    ZestawBtn->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     ZestawMnu = new QMenu(ZestawBtn);
     ZestawMnu->setObjectName(QStringLiteral("ZestawMnu"));
     UsunZestawMnu = ZestawMnu->addAction(QStringLiteral("Usuń zeznanie z załącznikami"));
