@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +60,10 @@ struct recKwota {
   Currency Kwota;
   bool Pusta = true;
 };
+
+// The stored values of one form's boxes (its KWOTY rows): box number -> amount in
+// ten-thousandths as stored, none for a NULL value.
+using TStanKwot = std::map<int, std::optional<std::int64_t>>;
 
 // x rounded to n decimals, a half away from zero; a value less than 0.0000001 (in units of
 // the last kept decimal) below a half also rounds away from zero.

@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -139,10 +140,43 @@ std::string KwotaDrukWgTypu(std::uint8_t typ, Currency a);
 bool ZapiszWartoscPola(recKwota& pole, std::uint8_t typ, recKwota k, bool wpis);
 // A box is filled when it is not empty, or holds an amount above 0.
 inline bool PoleWypelnione(const recKwota& k) { return !k.Pusta || k.Kwota.raw() > 0; }
+// What a model (main return or attachment) last saw of its form's stored box rows, so that
+// its save does not write over a change saved in another window or at another workstation
+// after the model loaded the form. Two copies of one form open at once would otherwise each
+// write all their boxes, and the second save would silently undo the first.
+class TKwotyOdczytane {
+ public:
+  // `zalacznik`: the message names an attachment ("Załącznik PIT/O"), else a main return
+  // ("Zeznanie PIT-37").
+  explicit TKwotyOdczytane(bool zalacznik) : FZalacznik(zalacznik) {}
+  // At the load, the rows as read. A model that never loaded (a new set) has read no rows.
+  void Odczytane(TStanKwot stan) {
+    FOdczytane = std::move(stan);
+    FZapisane.reset();
+  }
+  // At the save, inside its transaction, with the rows read again before the first write:
+  // raises std::runtime_error, naming the form `symbol`, when they are neither what was loaded
+  // nor what this model's own last save wrote (its transaction may have been rolled back, or
+  // committed).
+  void Sprawdz(const TStanKwot& teraz, const std::string& symbol);
+  // After the save's writes, the rows as they now stand.
+  void Zapisane(TStanKwot stan) { FZapisane = std::move(stan); }
+
+ private:
+  bool FZalacznik;
+  TStanKwot FOdczytane;
+  std::optional<TStanKwot> FZapisane;
+};
+
 // The box values of the stored form `id` whose attributes are marked loaded (saved) and of a
-// single value, between boxes od and do_ (within 1..maxPoz of the arrays).
-void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz);
-void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz);
+// single value, between boxes od and do_ (within 1..maxPoz of the arrays). The load keeps the
+// form's stored rows in `odczytane`; the save first checks them against it (see
+// TKwotyOdczytane: nothing is written, and the error raised, when another window or
+// workstation changed them) and then records what it wrote.
+void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
+                     TKwotyOdczytane& odczytane);
+void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
+                    TKwotyOdczytane& odczytane, const std::string& symbol);
 
 // Arithmetic on the boxes of a model that answers GetKwota(n) (main returns and attachments
 // alike).
@@ -858,6 +892,7 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   recKwotaInfo Info[MaxPoz + 1];
 
  private:
+  TKwotyOdczytane FKwotyOdczytane{false};
   enum TLista {
     lBPod, lBMal, lBRPod, lBRMal, lD, l2K, lDSPod, lDSMal, lO, lMPod, lMMal, lIPPod, lIPMal,
     lWZPod, lWZMal, lZPod, lZMal, lZGPod, lZGMal, lMITPod, lMITMal, lPMPod, lPMMal, lSEPod,

@@ -3,6 +3,8 @@
 // family's save inside one SaveScope (see TPitGL::ZapiszWJednejTransakcji), and every store
 // writes only what differs from the stored value.
 
+#include <stdexcept>
+
 #include "core/Deklar.h"
 #include "core/StrFun.h"
 #include "core/storage/Zest.h"
@@ -156,21 +158,44 @@ void TPitGL::WczytajAdresMal() {
 
 void TPitGL::WczytajUrzad() { SetUrzad(Tekst(dm().Zestaw_Info(FId), "URZAD")); }
 
-void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz) {
+void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol) {
+  if (teraz == FOdczytane || (FZapisane && teraz == *FZapisane)) {
+    FOdczytane = teraz;
+    FZapisane.reset();
+    return;
+  }
+  const std::string forma = (FZalacznik ? "Załącznik" : "Zeznanie") + (symbol.empty() ? "" : " " + symbol);
+  throw std::runtime_error(
+      forma + (FZalacznik ? " został zmieniony" : " zostało zmienione") +
+      " w innym oknie lub na innym stanowisku po jego otwarciu tutaj. "
+      "Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem \"Anuluj\" "
+      "i otwórz " + (FZalacznik ? "załącznik" : "zeznanie") + " ponownie.");
+}
+
+void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
+                     TKwotyOdczytane& odczytane) {
   rw().OpenKwoty(id);
+  odczytane.Odczytane(rw().StanKwot());
   for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
     if (info[n].Odczyt && info[n].Rodzaj == 1) kwoty[n] = rw().ReadKwota(id, n);
   rw().CloseKwoty();
 }
 
-void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz) {
+void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
+                    TKwotyOdczytane& odczytane, const std::string& symbol) {
+  // Inside the save's transaction the rows fetched here are the stored ones as the save sees
+  // them; when the check raises, the save's earlier steps are rolled back with it.
   rw().OpenKwoty(id);
+  odczytane.Sprawdz(rw().StanKwot(), symbol);
   for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
     if (info[n].Zapis && info[n].Rodzaj == 1) rw().WriteKwota(id, n, kwoty[n]);
+  odczytane.Zapisane(rw().StanKwot());
   rw().CloseKwoty();
 }
 
-void TPitGL::WczytajKwoty() { WczytajKwotyPol(FId, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
+void TPitGL::WczytajKwoty() {
+  WczytajKwotyPol(FId, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane);
+}
 
 void TPitGL::WczytajPola2() {
   rw().OpenKwoty(FId);
@@ -288,14 +313,19 @@ void TPitGL::ZapiszUrzad() { zest().SetUrzad(FId, FUrzad); }
 void TPitGL::ZapiszCelZloz() { zest().SetCel_Zloz(FId, GetCelZloz()); }
 void TPitGL::ZapiszRodzKorekty() { zest().SetRodz_Korekty(FId, GetRodzKorekty()); }
 
-void TPitGL::ZapiszKwoty() { ZapiszKwotyPol(FId, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
+void TPitGL::ZapiszKwoty() {
+  ZapiszKwotyPol(FId, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane, GetKodFormularza());
+}
 
 void TPitGL::ZapiszPola2() {
+  // The second values are rows of the same table: checked and recorded like the first ones.
   rw().OpenKwoty(FId);
+  FKwotyOdczytane.Sprawdz(rw().StanKwot(), GetKodFormularza());
   const int od = std::max(nr_Pierwsza_Poz(), 1);
   const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
   for (int n = od; n <= do_; ++n)
     if (Info[n].Pole2 && Info[n].Zapis) rw().WriteKwota(FId, n, Kwoty2[n]);
+  FKwotyOdczytane.Zapisane(rw().StanKwot());
   rw().CloseKwoty();
 }
 

@@ -313,9 +313,13 @@ void TZalacznik::Wczytaj(int id) {
   }
 }
 
-void TZalacznik::ZapiszKwoty() { ZapiszKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
+void TZalacznik::ZapiszKwoty() {
+  ZapiszKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane, GetKodFormularza());
+}
 
-void TZalacznik::WczytajKwoty() { WczytajKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz); }
+void TZalacznik::WczytajKwoty() {
+  WczytajKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane);
+}
 
 void TZalacznik::OpenTekstyId(int id) { rw().OpenTeksty(id); }
 void TZalacznik::WriteTekstId(int id, int n, const std::string& t) { rw().WriteTekst(id, n, t); }

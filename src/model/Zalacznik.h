@@ -287,4 +287,5 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
  private:
   const TCechyFormy* FCechy;
   bool FUpdating = false;
+  TKwotyOdczytane FKwotyOdczytane{true};
 };

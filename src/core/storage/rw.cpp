@@ -138,6 +138,14 @@ void Trw::WriteKwota(int pitId, int nrPola, recKwota v) {
     Put(kwoty_, key, s != nullptr, n);
 }
 
+TStanKwot Trw::StanKwot() const {
+    TStanKwot stan;
+    if (!kwoty_.open) return stan;
+    for (const auto& [key, s] : kwoty_.rows)
+        if (std::get<0>(key) == kwoty_.pitId) stan[std::get<1>(key)] = s.null ? std::nullopt : std::optional(s.num);
+    return stan;
+}
+
 // ---- TEKSTY
 
 void Trw::OpenTeksty(int pitId) { Open(teksty_, pitId); }

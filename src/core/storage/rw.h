@@ -30,6 +30,9 @@ public:
     void CloseKwoty();
     recKwota ReadKwota(int pitId, int nrPola);
     void WriteKwota(int pitId, int nrPola, recKwota v);
+    // The rows of the form the KWOTY table is open on, as fetched at OpenKwoty (in the open
+    // transaction) with the writes made since; empty when the table is not open.
+    TStanKwot StanKwot() const;
 
     void OpenTeksty(int pitId);
     void CloseTeksty();

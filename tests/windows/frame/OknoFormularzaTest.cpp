@@ -180,6 +180,39 @@ TEST_F(Okno, ZapiszStoresAnulujDropsAndARefusedSaveKeepsTheWindow) {
     database().exec("DROP EXCEPTION E_KWOTY_OKNO");
 }
 
+TEST_F(Okno, ASaveOverBoxesSavedElsewhereSinceOpeningIsRefusedAndTheWindowKeepsWhatWasTyped) {
+    TOknoFormularza& w = otworz();
+    {
+        // The same attachment opened and saved in another window (or at another workstation).
+        TTestZal inny;
+        inny.Wczytaj(pit);
+        inny.SetKwota(2, Currency(7));
+        inny.Zapisz();
+    }
+    type(F(1), "10");
+    QTest::mouseClick(w.PostBtn, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, MessageKind::Error);
+    EXPECT_NE(messages.last().text.find("Załącznik PIT/B został zmieniony w innym oknie lub na innym stanowisku"),
+              std::string::npos)
+        << messages.last().text;
+    EXPECT_EQ(zapisane(1), -1);
+    EXPECT_EQ(zapisane(2), 7 * kZl);
+    EXPECT_EQ(model().GetKwota(1).raw(), 10 * kZl);
+    EXPECT_EQ(F(1)->Value().raw(), 10 * kZl);
+
+    // Closed with Anuluj and opened again, it shows the other change and saves.
+    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    TOknoFormularza& v = otworz();
+    EXPECT_EQ(model().GetKwota(2).raw(), 7 * kZl);
+    type(F(1), "10");
+    QTest::mouseClick(v.PostBtn, Qt::LeftButton);
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_EQ(zapisane(1), 10 * kZl);
+    EXPECT_EQ(zapisane(2), 7 * kZl);
+}
+
 TEST_F(Okno, NotesOfTheSetAreShownAndEditedFromTheirPage) {
     TOknoFormularza& w = otworz();
     EXPECT_EQ(w.Editor->toPlainText(), QStringLiteral("Uwagi do zestawu"));
