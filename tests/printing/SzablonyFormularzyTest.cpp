@@ -29,31 +29,15 @@
 #include "printing/report/ReportTemplate.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
+#include "support/model/WypelnijPola.h"
 #include "support/qt/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 namespace rep = kalvar::report;
 using kalvar::test::PdfWord;
+using kalvar::test::WpiszPola;
 
 namespace {
-
-// An amount of its own for every box, in the box's value type, so that two boxes never print
-// the same text.
-recKwota Wartosc(int n, std::uint8_t typ) {
-    std::int64_t v = 0;
-    switch (typ) {
-        case tpZlote: v = (n * 1000LL + n) * 10000; break;
-        case tpLiczba: v = (n % 9 + 1) * 10000LL; break;
-        case tpProcent: v = (n % 90 + 1) * 10000LL; break;
-        case tpRok: v = (2000 + n % 20) * 10000LL; break;
-        case tpMiesiace: v = (n % 12 + 1) * 10000LL; break;
-        default: v = (n * 1000LL + n) * 10000 + (n % 100) * 100; break;
-    }
-    recKwota k;
-    k.Kwota = Currency::fromRaw(v);
-    k.Pusta = false;
-    return k;
-}
 
 // The texts of the header and of the closing parts that every main return may print.
 void Teksty(TPitGL& m) {
@@ -279,16 +263,7 @@ class SzablonyFormularzyTest : public StorageTest {
     }
 
     // The set of a form: both persons with their addresses, filed jointly.
-    void Zestaw(int zest, const TForma& f) {
-        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO, PITD, PIT2K, NIP_PES_POD, "
-                  "NAZWISKO_POD, IMIE_POD, DATAUR_POD, KRAJ_POD, WOJEW_POD, POWIAT_POD, GMINA_POD, ULICA_POD, "
-                  "POSESJA_POD, LOKAL_POD, MIASTO_POD, KOD_POCZT_POD, NIP_PES_MAL, NAZWISKO_MAL, IMIE_MAL, "
-                  "DATAUR_MAL, URZAD) VALUES (" +
-                  std::to_string(zest) + ", " + std::to_string(f.rok) + ", '" + f.glowny + "', '" + f.wersja +
-                  "', 1, 1, 'T', 'T', '5261040828', 'ŻÓŁKIEWSKA', 'ANNA', '1964-05-14', 'POLSKA', "
-                  "'MAZOWIECKIE', 'WARSZAWA', 'WARSZAWA', 'MARSZAŁKOWSKA', '140', '12', 'WARSZAWA', '00-061', "
-                  "'75010112346', 'NOWAK', 'JAN', '1975-01-01', 'Urząd Skarbowy Warszawa-Śródmieście')");
-    }
+    void Zestaw(int zest, const TForma& f) { db().exec(kalvar::test::ZestawFormy(zest, f.rok, f.glowny, f.wersja)); }
 
     kalvar::test::ProgramFolder folder_;
     QTemporaryDir dir_;
@@ -297,25 +272,6 @@ class SzablonyFormularzyTest : public StorageTest {
     TDrukFrm druk_;
     int pokazy_ = 0;
 };
-
-// Every entered box of a model gets its own amount (a box with a typed second value, its
-// typed part).
-void WpiszPola(TPitGL& m) {
-    for (int n = m.nr_Pierwsza_Poz(); n <= m.nr_Ostatnia_Poz(); ++n) {
-        const recKwotaInfo& info = m.KwotaInfo(n);
-        if (!info.Zapis) continue;
-        if (info.Pole2)
-            m.SetPole2(n, Wartosc(n, info.TypPola));
-        else
-            m.SetPole(n, Wartosc(n, info.TypPola));
-    }
-}
-void WpiszPola(TZalacznik& z) {
-    for (int n = z.nr_Pierwsza_Poz(); n <= z.nr_Ostatnia_Poz(); ++n) {
-        const recKwotaInfo info = z.GetKwotaInfo(n);
-        if (info.Zapis) z.SetPole(n, Wartosc(n, info.TypPola));
-    }
-}
 
 }  // namespace
 
