@@ -176,7 +176,13 @@ std::string formatPattern(std::int64_t units, std::string_view pattern) {
 
 std::string formatMoney(std::int64_t units) { return formatPattern(units, "#,##0.00 zł"); }
 
-std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
+namespace {
+
+enum class AmountText { Number, NotANumber, TooLarge };
+
+// A number text to an amount in `out`; tells a text that is no number from a number beyond
+// what an amount holds.
+AmountText readAmountText(std::string_view text, char decimal, std::int64_t& out) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -200,18 +206,18 @@ std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
       break;
     }
   }
-  if (!anyDigit) return std::nullopt;
+  if (!anyDigit) return AmountText::NotANumber;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     bool expNegative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
-    if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
+    if (i >= text.size() || !isDigit(text[i])) return AmountText::NotANumber;
     long exponent = 0;
     for (; i < text.size() && isDigit(text[i]); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
     shift += expNegative ? -exponent : exponent;
   }
-  if (i != text.size()) return std::nullopt;
+  if (i != text.size()) return AmountText::NotANumber;
 
   const long k = shift + 4;  // to ten-thousandths
   const u128 limit = static_cast<u128>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
@@ -219,10 +225,10 @@ std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
   if (mantissa == 0) {
     units = 0;
   } else if (k >= 0) {
-    if (k > 38) return std::nullopt;
+    if (k > 38) return AmountText::TooLarge;
     units = mantissa;
     for (long n = 0; n < k; ++n) {
-      if (units > limit / 10) return std::nullopt;
+      if (units > limit / 10) return AmountText::TooLarge;
       units *= 10;
     }
   } else if (-k > 38) {
@@ -233,9 +239,17 @@ std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
     const u128 r = mantissa % div;
     if (r * 2 > div || (r * 2 == div && (units & 1))) ++units;
   }
-  if (units > limit) return std::nullopt;
-  if (negative) return static_cast<std::int64_t>(-static_cast<__int128>(units));
-  return static_cast<std::int64_t>(units);
+  if (units > limit) return AmountText::TooLarge;
+  out = negative ? static_cast<std::int64_t>(-static_cast<__int128>(units)) : static_cast<std::int64_t>(units);
+  return AmountText::Number;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
+  std::int64_t v = 0;
+  if (readAmountText(text, decimal, v) != AmountText::Number) return std::nullopt;
+  return v;
 }
 
 bool isBlankText(std::string_view text) {
@@ -263,7 +277,10 @@ ParsedAmount parseAmountText(std::string_view text, std::string_view displayForm
   while (e > b && !(isDigit(text[e - 1]) || text[e - 1] == decimal)) --e;
   std::string copy = replaceAll(replaceAll(text.substr(b, e - b), kNbsp, ""), " ", "");
 
-  if (auto v = textToAmount(copy, decimal)) return {*v, AmountRead::Number};
+  std::int64_t v = 0;
+  const AmountText read = readAmountText(copy, decimal, v);
+  if (read == AmountText::Number) return {v, AmountRead::Number};
+  bool tooLarge = read == AmountText::TooLarge;
 
   std::size_t semicolons = 0, zeroAt = 0;
   for (std::size_t i = 0; i < displayFormat.size(); ++i)
@@ -273,7 +290,11 @@ ParsedAmount parseAmountText(std::string_view text, std::string_view displayForm
   std::string kept;
   for (char c : copy)
     if (isDigit(c) || c == '+' || c == '-' || c == decimal) kept += c;
-  return {textToAmount(kept, decimal).value_or(0), AmountRead::Fallback};
+  v = 0;
+  const AmountText keptRead = readAmountText(kept, decimal, v);
+  if (keptRead != AmountText::Number) v = 0;
+  tooLarge = tooLarge || keptRead == AmountText::TooLarge;
+  return {v, AmountRead::Fallback, tooLarge};
 }
 
 }  // namespace kalvar

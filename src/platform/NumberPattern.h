@@ -39,6 +39,9 @@ enum class AmountRead {
 struct ParsedAmount {
   std::int64_t units = 0;
   AmountRead how = AmountRead::Empty;
+  // The text, or what was kept of it, is a number beyond what an amount holds (read as
+  // Fallback: such a number is never taken for a smaller one unseen).
+  bool tooLarge = false;
   bool bad() const { return how == AmountRead::Fallback; }
 };
 

@@ -137,6 +137,31 @@ TEST(NumberPattern, ReadingTypedAmounts) {
   }
 }
 
+// A number beyond what an amount holds is told apart from a text that is no number, so that
+// an edit never takes it for 0 (or for what its digits alone would read) unseen.
+TEST(NumberPattern, ANumberBeyondAnAmountIsToldApart) {
+  const struct {
+    const char* text;
+    bool tooLarge;
+  } cases[] = {
+      {"922337203685478", true},          // 15 digits: beyond the ten-thousandths of an int64
+      {"-99999999999999999999,5", true},  // either sign
+      {"999 999 999 999 999,99", true},
+      {"1e30", true},                     // an exponent, whose digits alone would read 130
+      {"12a345678901234567890", true},    // what is kept of the text is too large
+      {"99 999 999 999 999", false},      // fits an amount (a box's own limit is the edit's)
+      {"12a3", false},
+      {"abc", false},
+  };
+  for (const auto& c : cases) {
+    const auto r = parseAmountText(c.text, "");
+    EXPECT_EQ(r.tooLarge, c.tooLarge) << c.text;
+    if (c.tooLarge) {
+      EXPECT_EQ(r.how, AmountRead::Fallback) << c.text;
+    }
+  }
+}
+
 TEST(NumberPattern, EveryShownTextReadsBackToTheShownValue) {
   const char* patterns[] = {"", "#,##0.00", "#,##0", ",0.00 %", "#0.00 %", "###0"};
   const std::int64_t values[] = {0, 1, 5000, -5000, 12345678, -98765432100, 25 * kZl, 999999999999LL * kZl};

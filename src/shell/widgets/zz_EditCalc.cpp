@@ -2,9 +2,6 @@
 
 #include "core/Kwota.h"
 
-#include <algorithm>
-#include <string>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPalette>
@@ -15,25 +12,6 @@
 #include "shell/widgets/FocusLeave.h"
 
 int TGSkEditCalc::beeps_ = 0;
-
-namespace {
-
-// Whether the whole złoty of a typed number have more digits than the largest amount a box
-// takes (leading zeros not counted). A number too long for the reading is read as 0, so the
-// range check of the value alone would let it through.
-bool zaDuzoCyfrZlotych(const std::string& text) {
-    const std::size_t przecinek = text.find(',');
-    const bool kropka = przecinek == std::string::npos && std::count(text.begin(), text.end(), '.') == 1;
-    const std::size_t koniec = przecinek != std::string::npos ? przecinek : kropka ? text.find('.') : text.size();
-    int cyfry = 0;
-    for (std::size_t i = 0; i < koniec; ++i) {
-        if (text[i] < '0' || text[i] > '9') continue;
-        if (cyfry > 0 || text[i] != '0') ++cyfry;
-    }
-    return cyfry > 13;  // 9 999 999 999 999,99 zł is the largest
-}
-
-}  // namespace
 
 TGSkEditCalc::TGSkEditCalc(QWidget* parent) : QLineEdit(parent) {
     color_ = palette().color(QPalette::Base);
@@ -225,9 +203,9 @@ bool TGSkEditCalc::Leave() {
     if (options_.testFlag(coCheckOnExit) && !ParseText(true)) return false;
     // Nor does an amount beyond what any box of a form takes: the model would refuse it while
     // the screen went on showing it, and a save would then keep the old value unseen.
-    const std::string tekst = text().toStdString();
-    const std::int64_t typed = kalvar::parseAmountText(tekst, format_.toStdString()).units;
-    if (typed > kMaxKwotaWpisu.raw() || typed < -kMaxKwotaWpisu.raw() || zaDuzoCyfrZlotych(tekst)) {
+    // A number too long to be read at all is refused too: it would otherwise be taken as 0.
+    const kalvar::ParsedAmount typed = kalvar::parseAmountText(text().toStdString(), format_.toStdString());
+    if (typed.units > kMaxKwotaWpisu.raw() || typed.units < -kMaxKwotaWpisu.raw() || typed.tooLarge) {
         inside_ = true;
         setFocus(Qt::OtherFocusReason);
         MsgBlad(KwotaPozaZakresem().what());

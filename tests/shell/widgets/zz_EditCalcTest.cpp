@@ -125,7 +125,7 @@ TEST_F(EditCalc, AnAmountBeyondWhatABoxTakesIsRefusedWhereItWasTyped) {
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(messages.empty());
     for (const char* typed : {"10 000 000 000 000", "-10000000000000", "922337203685478", "-99999999999999999999,5",
-                              "00000009999999999999999"}) {
+                              "00000009999999999999999", "1e30"}) {
         typeAndLeave(typed);
         ASSERT_EQ(messages.count(), 1u) << typed;
         EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
