@@ -63,3 +63,9 @@ std::string TxtKwotaNiePrzekroczy(int a, int b) {
 std::string TxtZalaczDoZestawu(std::string_view s1, std::string_view s2) {
   return "Gdy składany jest " + S(s1) + " do zestawu należy dołączyć " + S(s2) + " ";
 }
+
+std::string TxtZmienioneGdzieIndziej(std::string_view zmienione, std::string_view zaimek, std::string_view otworz) {
+    return std::string(zmienione) + " w innym oknie lub na innym stanowisku po " + std::string(zaimek) +
+           " otwarciu tutaj. Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem "
+           "\"Anuluj\" i otwórz " + std::string(otworz) + " ponownie.";
+}

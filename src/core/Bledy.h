@@ -28,3 +28,8 @@ std::string TxtKwadratKwota(int a, int b);
 std::string TxtKwotaKwadrat(int n, int a1, int a2, int a3, int a4);
 std::string TxtKwotaNiePrzekroczy(int a, int b);
 std::string TxtZalaczDoZestawu(std::string_view s1, std::string_view s2);
+// A save refused, nothing written, because what it would write over was saved in another
+// window or at another workstation since it was read here: `zmienione` is the subject with its
+// verb ("Dane podatnika zostały zmienione"), `zaimek` its pronoun ("ich", "jego"), `otworz`
+// what to open again ("dane podatnika").
+std::string TxtZmienioneGdzieIndziej(std::string_view zmienione, std::string_view zaimek, std::string_view otworz);

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "core/Bledy.h"
 #include "core/Deklar.h"
 #include "core/StrFun.h"
 #include "core/storage/Zest.h"
@@ -165,11 +166,8 @@ void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol)
     return;
   }
   const std::string forma = (FZalacznik ? "Załącznik" : "Zeznanie") + (symbol.empty() ? "" : " " + symbol);
-  throw std::runtime_error(
-      forma + (FZalacznik ? " został zmieniony" : " zostało zmienione") +
-      " w innym oknie lub na innym stanowisku po jego otwarciu tutaj. "
-      "Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem \"Anuluj\" "
-      "i otwórz " + (FZalacznik ? "załącznik" : "zeznanie") + " ponownie.");
+  throw std::runtime_error(TxtZmienioneGdzieIndziej(forma + (FZalacznik ? " został zmieniony" : " zostało zmienione"),
+                                                    "jego", FZalacznik ? "załącznik" : "zeznanie"));
 }
 
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,

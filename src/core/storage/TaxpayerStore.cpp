@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/Bledy.h"
+
 using kalvar::Date;
 using kalvar::SaveScope;
 using kalvar::db::Isolation;
@@ -136,10 +138,7 @@ void TaxpayerStore::Zapisz(const recPodatnik& p, const recPodatnik* wczytany) {
     if (wczytany) {
         recPodatnik teraz;
         if (Czytaj(p.Podat_Id, teraz) && !(teraz == *wczytany))
-            throw std::runtime_error(
-                "Dane podatnika zostały zmienione w innym oknie lub na innym stanowisku po ich otwarciu tutaj. "
-                "Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem \"Anuluj\" "
-                "i otwórz dane podatnika ponownie.");
+            throw std::runtime_error(TxtZmienioneGdzieIndziej("Dane podatnika zostały zmienione", "ich", "dane podatnika"));
     }
     Statement& st = dm_.Prepared(sqlZapisz());
     unsigned i = 0;

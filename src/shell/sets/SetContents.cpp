@@ -186,10 +186,7 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
     db::Transaction& tr = *dm.SaveTransaction();
     const bool nowy = zestId == 0;
     if (!nowy && wczytany && !(WczytajStan(dm, cechy, zestId) == *wczytany))
-        throw std::runtime_error(
-            "Zestaw został zmieniony w innym oknie lub na innym stanowisku po jego otwarciu tutaj. "
-            "Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem \"Anuluj\" "
-            "i otwórz zestaw ponownie.");
+        throw std::runtime_error(TxtZmienioneGdzieIndziej("Zestaw został zmieniony", "jego", "zestaw"));
     // Column names come from the constant table above, never from data.
     std::string sql;
     if (nowy) {
