@@ -175,8 +175,10 @@ class TKwotyOdczytane {
 // workstation changed them) and then records what it wrote.
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
                      TKwotyOdczytane& odczytane);
+// `pola2`: the second values (boxes marked Pole2, from `kwoty` holding them) instead of the
+// boxes' own values.
 void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
-                    TKwotyOdczytane& odczytane, const std::string& symbol);
+                    TKwotyOdczytane& odczytane, const std::string& symbol, bool pola2 = false);
 
 // Arithmetic on the boxes of a model that answers GetKwota(n) (main returns and attachments
 // alike).

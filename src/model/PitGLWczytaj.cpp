@@ -180,13 +180,13 @@ void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, 
 }
 
 void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
-                    TKwotyOdczytane& odczytane, const std::string& symbol) {
+                    TKwotyOdczytane& odczytane, const std::string& symbol, bool pola2) {
   // Inside the save's transaction the rows fetched here are the stored ones as the save sees
   // them; when the check raises, the save's earlier steps are rolled back with it.
   rw().OpenKwoty(id);
   odczytane.Sprawdz(rw().StanKwot(), symbol);
   for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
-    if (info[n].Zapis && info[n].Rodzaj == 1) rw().WriteKwota(id, n, kwoty[n]);
+    if (info[n].Zapis && (pola2 ? info[n].Pole2 : info[n].Rodzaj == 1)) rw().WriteKwota(id, n, kwoty[n]);
   odczytane.Zapisane(rw().StanKwot());
   rw().CloseKwoty();
 }
@@ -317,14 +317,8 @@ void TPitGL::ZapiszKwoty() {
 
 void TPitGL::ZapiszPola2() {
   // The second values are rows of the same table: checked and recorded like the first ones.
-  rw().OpenKwoty(FId);
-  FKwotyOdczytane.Sprawdz(rw().StanKwot(), GetKodFormularza());
-  const int od = std::max(nr_Pierwsza_Poz(), 1);
-  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
-  for (int n = od; n <= do_; ++n)
-    if (Info[n].Pole2 && Info[n].Zapis) rw().WriteKwota(FId, n, Kwoty2[n]);
-  FKwotyOdczytane.Zapisane(rw().StanKwot());
-  rw().CloseKwoty();
+  ZapiszKwotyPol(FId, Info, Kwoty2, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane, GetKodFormularza(),
+                 true);
 }
 
 void TPitGL::ZapiszZapl() {
