@@ -24,6 +24,14 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string trimmedWithoutBom(std::string_view line) {
+  std::string t = trim(line);
+  while (std::string_view(t).starts_with(kBom)) t = trim(std::string_view(t).substr(kBom.size()));
+  return t;
+}
+
 }  // namespace
 
 void IniFile::clear() { sections_.clear(); }
@@ -31,6 +39,7 @@ void IniFile::clear() { sections_.clear(); }
 void IniFile::parse(std::string_view text) {
   sections_.clear();
   sections_.push_back(Section{});
+  while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -38,13 +47,14 @@ void IniFile::parse(std::string_view text) {
     std::string_view raw = text.substr(start, end - start);
     start = end + 1;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    // Byte-order marks (an editor may add one to a file that has one, or to a part pasted in)
-    // belong to no name.
-    while (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
     // Each line in its own encoding: a file edited by hand may mix UTF-8 lines with lines
     // of an 8-bit editor, and a UTF-8 line must not be read as CP1250 for another's sake.
     const std::string line = isValidUtf8(raw) ? std::string(raw) : cp1250ToUtf8(raw);
-    const std::string t = trim(line);
+    // Byte-order marks (an editor may add one to a file that has one, or to a part pasted in)
+    // belong to no name. They are taken off with the blanks around the line's text, whatever
+    // stands before them, so that a line reads the same when the file is read again after
+    // being written.
+    const std::string t = trimmedWithoutBom(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
       sections_.push_back(Section{trim(std::string_view(t).substr(1, t.size() - 2)), {}});
       continue;

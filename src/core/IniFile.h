@@ -3,7 +3,8 @@
 // compared without regard to case; sections, keys, comments and their order survive a load
 // and save; booleans are written "1"/"0" and read as true for any non-zero integer.
 // Files are written in UTF-8. Reading decides the encoding line by line: a line that is valid
-// UTF-8 is UTF-8, any other is CP1250; byte-order marks at the start of a line are dropped.
+// UTF-8 is UTF-8, any other is CP1250; byte-order marks at the start of the file, and before the
+// name of a section or key, are dropped.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -58,7 +58,7 @@ KwotaPozaZakresem::KwotaPozaZakresem()
     : std::range_error("Kwota poza dopuszczalnym zakresem: największa to " + KwotaEkran(kMaxKwotaWpisu) + " zł") {}
 
 void SprawdzKwoteWpisu(Currency k) {
-  if (k.raw() > kMaxKwotaWpisu.raw() || k.raw() < -kMaxKwotaWpisu.raw()) throw KwotaPozaZakresem();
+  if (!KwotaWZakresieWpisu(k)) throw KwotaPozaZakresem();
 }
 
 bool KwotaPusta(const recKwota& k) { return k.Pusta && k.Kwota.raw() == 0; }

@@ -54,6 +54,10 @@ public:
 
 // Raises KwotaPozaZakresem when the magnitude of the amount exceeds kMaxKwotaWpisu.
 void SprawdzKwoteWpisu(Currency k);
+// True when the magnitude of the amount does not exceed kMaxKwotaWpisu.
+inline bool KwotaWZakresieWpisu(Currency k) {
+  return k.raw() <= kMaxKwotaWpisu.raw() && k.raw() >= -kMaxKwotaWpisu.raw();
+}
 
 // The value of one box or attachment position; the empty value is amount 0 with Pusta set.
 struct recKwota {

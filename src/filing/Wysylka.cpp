@@ -8,16 +8,26 @@
 #include "core/dictionaries/rokPliki.h"
 #include "core/storage/Zest.h"
 #include "core/storage/dm.h"
+#include "core/storage/ed.h"
 #include "filing/Koperty.h"
 #include "platform/Text.h"
 #include "platform/net/Https.h"
 
 namespace {
 
-constexpr const char* kBrakOdpowiedzi = "Brak odpowiedzi bramki";
+constexpr std::string_view kBrakOdpowiedzi = "Brak odpowiedzi bramki";
 
 std::string BrakElementu(std::string_view element) {
   return "Odpowiedź bramki nie zawiera elementu " + std::string(element) + ".";
+}
+
+// What a failed send's row keeps of the answer: at most its first 64 KiB, cut between
+// characters.
+std::string DoZapisu(const std::string& tresc) {
+  if (tresc.size() <= kMaksZapisanejOdpowiedzi) return tresc;
+  std::size_t n = kMaksZapisanejOdpowiedzi;
+  while (n > 0 && (static_cast<unsigned char>(tresc[n]) & 0xC0) == 0x80) --n;
+  return tresc.substr(0, n);
 }
 
 // The set's sent flag and number after a send's answer: sent for 200 (with the number) and
@@ -40,12 +50,13 @@ TBramka TBramka::ZIni() {
 }
 
 TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, std::string_view akcja,
-                               const std::string& koperta) {
+                               const std::string& koperta, const std::function<bool()>& czekaj) {
   kalvar::net::HttpsOptions opcje;
   opcje.caFile = bramka.CA;
   opcje.connectTimeoutSeconds = 30;
   opcje.timeoutSeconds = 300;
-  opcje.maxBytes = 64u << 20;
+  opcje.maxBytes = kMaksOdpowiedzi;
+  if (czekaj) opcje.progress = [&czekaj](std::uint64_t, std::uint64_t) { return czekaj(); };
   const std::vector<std::string> naglowki = {"Content-Type: text/xml", "Accept: text/html",
                                              kalvar::gateway::NaglowekSOAPAction(akcja)};
   const kalvar::net::HttpsResponse r = kalvar::net::httpsPost(adres, koperta, naglowki, opcje);
@@ -54,7 +65,16 @@ TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, 
   o.KodHttp = r.status;
   o.LiniaStatusu = r.statusLine;
   o.Tresc = r.body;
-  if (!r.completed)
+  o.Przerwana = r.cancelled;
+  o.ZaDuza = r.tooLarge;
+  o.DokumentWyslany = r.sent >= koperta.size();
+  if (r.cancelled)
+    o.Blad = "Oczekiwanie na odpowiedź bramki przerwane przez użytkownika.";
+  else if (r.tooLarge)
+    o.Blad = "Odpowiedź bramki jest za duża: " +
+             (r.announced >= 0 ? std::to_string(r.announced) + " bajtów" : "ponad " + std::to_string(kMaksOdpowiedzi) + " bajtów") +
+             ", przyjmowana jest najwyżej " + std::to_string(kMaksOdpowiedzi) + ".";
+  else if (!r.completed)
     o.Blad = "Nie udało się połączyć z bramką " + adres + ": " + r.error;
   else if (r.status < 200 || r.status > 299)
     o.Blad = "Bramka odpowiedziała błędem HTTP: " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
@@ -91,7 +111,7 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
   const std::string_view akcja =
       certyfikat ? kalvar::gateway::kActionSendDocument : kalvar::gateway::kActionSendUnsignDocument;
   Linia("Trwa wysyłanie...");
-  const TOdpowiedzBramki o = ZapytajBramke(bramka, bramka.Produkcja, akcja, koperta);
+  const TOdpowiedzBramki o = ZapytajBramke(bramka, bramka.Produkcja, akcja, koperta, Czekaj);
   w.LiniaStatusu = o.LiniaStatusu;
   if (o.Odebrano) {
     Linia("Odpowiedź serwera: " + o.LiniaStatusu);
@@ -101,10 +121,13 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
   }
 
   if (!o.Udana()) {
-    // The attempt row keeps the cause (and an HTTP error's body); the set stays as it was.
-    w.Blad = o.Blad;
-    r.Opis_Stat = o.Blad;
-    r.Xml_Answ = r.Xml_Answ_PL = o.Tresc;
+    // The attempt row keeps the cause (and the start of what came back); the set stays as it
+    // was. Without an answer to go by after the whole document went out, the ministry may
+    // have it: the row says so, and the next send of the set asks first.
+    const bool bezOdpowiedzi = o.DokumentWyslany && !o.Odebrano;
+    w.Blad = bezOdpowiedzi ? std::string(kBrakOdpowiedzi) + ": " + o.Blad : o.Blad;
+    r.Opis_Stat = w.Blad;
+    r.Xml_Answ = r.Xml_Answ_PL = DoZapisu(o.Tresc);
     try {
       ed().ZapiszEPity(r);
     } catch (const std::exception&) {
@@ -142,9 +165,10 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
   const TBramka bramka = TBramka::ZIni();
   const std::string koperta = KopertaRequestUPO(wiersz.Nr_Refer);
   const TOdpowiedzBramki o =
-      ZapytajBramke(bramka, bramka.Adres(wiersz.Rodz), kalvar::gateway::kActionRequestUPO, koperta);
+      ZapytajBramke(bramka, bramka.Adres(wiersz.Rodz), kalvar::gateway::kActionRequestUPO, koperta, Czekaj);
   if (!o.Udana()) {
     w.BladProtokolu = o.BladProtokolu();
+    w.Przerwany = o.Przerwana;
     w.Blad = o.Blad;
     return w;
   }
@@ -176,6 +200,9 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
     if (w.Kod == 200) {
       zest().SetWyslano(zestId, true);
       zest().SetNr_Refer(zestId, w.NrRef);
+    } else if (Ted::Odrzucona(w.Kod)) {
+      // The ministry refused the document: the set is no longer counted as sent.
+      zest().SetWyslano(zestId, false);
     }
     zapis.Commit();
   } catch (const std::exception& e) {
@@ -184,4 +211,10 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
   }
   w.Zapisany = true;
   return w;
+}
+
+std::optional<std::string> TWysylka::BrakOdpowiedziPoprzedniej(int zestId) {
+  const std::optional<recEPity> r = ed().OstatniWpis(zestId);
+  if (!r || r->Status != 0 || !r->Opis_Stat.starts_with(kBrakOdpowiedzi)) return std::nullopt;
+  return r->Opis_Stat;
 }

@@ -9,8 +9,18 @@
 // A send never loses its reference number: before the request goes out, a row of the attempt
 // ("Brak odpowiedzi bramki", status 0, the text sent) is committed; the gateway's answer then
 // completes that row together with the set's sent flag and number, in one transaction. That row
-// is the only EPITY row ever updated. A status check adds a row of its own once its answer came.
+// is the only EPITY row ever updated. A send that ends without an answer after the whole
+// document went out (the program killed, the connection broken, the user gave up waiting, an
+// answer too large to take) keeps "Brak odpowiedzi bramki" at the start of its description:
+// the document may have reached the ministry, and sending the set again asks first
+// (BrakOdpowiedziPoprzedniej). A status check adds a row of its own once its answer came; an
+// answer of 400 to 499 (the ministry refused the document) clears the set's sent flag with it.
+//
+// An answer may be at most 1 MiB: a larger one is refused before it is stored; the row of a
+// failed send keeps at most the first 64 KiB of what came back.
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,14 +47,22 @@ struct TOdpowiedzBramki {
   std::string LiniaStatusu;  // "HTTP/1.1 200 OK"
   std::string Tresc;         // the answer's body as received
   std::string Blad;          // why the request failed, for the user; empty when it did not
+  bool Przerwana = false;    // the user gave up waiting (Czekaj answered false)
+  bool ZaDuza = false;       // the answer was larger than kMaksOdpowiedzi
+  bool DokumentWyslany = false;  // the whole request went out
   bool Udana() const { return Blad.empty(); }
   // An HTTP answer other than 2xx.
   bool BladProtokolu() const { return Odebrano && !Udana(); }
 };
 
-// One POST of the envelope to the address with the operation's SOAPAction line.
+// The largest answer taken, and the most of a failed send's answer its row keeps.
+inline constexpr std::size_t kMaksOdpowiedzi = 1u << 20;
+inline constexpr std::size_t kMaksZapisanejOdpowiedzi = 64u << 10;
+
+// One POST of the envelope to the address with the operation's SOAPAction line. `czekaj` is
+// called at least every 50 ms while the request runs; answering false aborts it at once.
 TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, std::string_view akcja,
-                               const std::string& koperta);
+                               const std::string& koperta, const std::function<bool()>& czekaj = nullptr);
 
 // The result of a send.
 struct TWynikWysylki {
@@ -60,6 +78,7 @@ struct TWynikWysylki {
 struct TWynikStatusu {
   bool Zapisany = false;       // the answer came and its row was recorded
   bool BladProtokolu = false;  // the gateway answered with an HTTP error
+  bool Przerwany = false;      // the user gave up waiting: nothing recorded, nothing changed
   std::string Blad;            // why the check failed
   std::string Status, OpisStat;
   int Kod = 0;
@@ -71,6 +90,13 @@ class TWysylka {
   // Progress lines of a send: "Trwa wysyłanie...", "Odpowiedź serwera: " + the status line,
   // "Rozłączanie...", "Rozłączono", "".
   std::function<void(const std::string&)> Postep;
+  // Called at least every 50 ms while a request waits for the gateway (a window lets its
+  // events run there); answering false gives up the request.
+  std::function<bool()> Czekaj;
+
+  // The description of the set's newest EPITY row when it is a send left without an answer
+  // after its document went out (it may have reached the ministry); nothing otherwise.
+  static std::optional<std::string> BrakOdpowiedziPoprzedniej(int zestId);
 
   // Sends the document (UTF-8 as it goes out: before Base64) of the set to the production
   // gateway: sendDocument for a certificate-signed document, else sendUnsignDocument.

@@ -8,6 +8,7 @@
 #include "core/Bledy.h"
 #include "core/Deklar.h"
 #include "core/StrFun.h"
+#include "core/komun.h"
 #include "core/storage/Zest.h"
 #include "core/storage/dm.h"
 #include "core/storage/rw.h"
@@ -46,6 +47,29 @@ recKwota KwotaRec(const std::optional<kalvar::db::Row>& r, const char* kolumna) 
 
 // "T"/"N" flags of the set header read as the stored text begins: T, t, Y, y are true.
 bool TakNie(const std::string& s) { return !s.empty() && (s[0] == 'T' || s[0] == 't' || s[0] == 'Y' || s[0] == 'y'); }
+
+// The stored value of a box as the box's value. A stored amount no entry could have put there
+// is left out, the box stays empty, and the load says so once, naming the box.
+class TWartosciZapisane {
+ public:
+  recKwota Czytaj(int id, int n) {
+    std::optional<Currency> pominieta;
+    const recKwota k = rw().ReadKwota(id, n, &pominieta);
+    if (pominieta) {
+      if (!FKomunikat.empty()) FKomunikat += "\n";
+      FKomunikat += "Poz. " + std::to_string(n) + ": zapisana kwota " + KwotaEkran(*pominieta) +
+                    " jest poza zakresem i została pominięta";
+    }
+    return k;
+  }
+  // Reports the boxes left out, all in one message.
+  void Zglos() const {
+    if (!FKomunikat.empty()) MsgUwaga(FKomunikat);
+  }
+
+ private:
+  std::string FKomunikat;
+};
 
 std::string Tekst(int pitId, int n) {
   rw().OpenTeksty(pitId);
@@ -172,11 +196,13 @@ void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol)
 
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
                      TKwotyOdczytane& odczytane) {
+  TWartosciZapisane wartosci;
   rw().OpenKwoty(id);
   odczytane.Odczytane(rw().StanKwot());
   for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
-    if (info[n].Odczyt && info[n].Rodzaj == 1) kwoty[n] = rw().ReadKwota(id, n);
+    if (info[n].Odczyt && info[n].Rodzaj == 1) kwoty[n] = wartosci.Czytaj(id, n);
   rw().CloseKwoty();
+  wartosci.Zglos();
 }
 
 void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
@@ -196,12 +222,14 @@ void TPitGL::WczytajKwoty() {
 }
 
 void TPitGL::WczytajPola2() {
+  TWartosciZapisane wartosci;
   rw().OpenKwoty(FId);
   const int od = std::max(nr_Pierwsza_Poz(), 1);
   const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
   for (int n = od; n <= do_; ++n)
-    if (Info[n].Pole2 && Info[n].Odczyt) Kwoty2[n] = rw().ReadKwota(FId, n);
+    if (Info[n].Pole2 && Info[n].Odczyt) Kwoty2[n] = wartosci.Czytaj(FId, n);
   rw().CloseKwoty();
+  wartosci.Zglos();
 }
 
 void TPitGL::WczytajZapl() {

@@ -40,12 +40,20 @@ std::string rtfToText(std::string_view rtf) {
     std::vector<Group> stack{Group{}};
     std::string out;
     int pendingSkip = 0;  // stand-in characters still to skip
+    // A \uN of a high surrogate waits for the low one that completes the character (how an
+    // emoji is kept); alone, either half is no character.
+    char32_t highSurrogate = 0;
+    const auto flushSurrogate = [&] {
+        if (highSurrogate) out += utf8Of(0xFFFD);
+        highSurrogate = 0;
+    };
     const auto emitText = [&](std::string_view utf8) {
         if (stack.back().skip) return;
         if (pendingSkip > 0) {
             --pendingSkip;
             return;
         }
+        flushSurrogate();
         out += utf8;
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
@@ -59,7 +67,13 @@ std::string rtfToText(std::string_view rtf) {
         } else if (c == '\r' || c == '\n') {
             // Line ends of the file are no text.
         } else if (c != '\\') {
-            emitText(std::string_view(&rtf[i], 1));
+            // One character at a time, all the bytes of a UTF-8 one together (a stand-in
+            // character skipped after \uN is skipped whole).
+            std::size_t end = i + 1;
+            if (static_cast<unsigned char>(c) >= 0xC0)
+                while (end < rtf.size() && (static_cast<unsigned char>(rtf[end]) & 0xC0) == 0x80 && end - i < 4) ++end;
+            emitText(rtf.substr(i, end - i));
+            i = end - 1;
         } else if (i + 1 < rtf.size()) {
             const char n = rtf[++i];
             if (std::isalpha(static_cast<unsigned char>(n))) {
@@ -89,7 +103,19 @@ std::string rtfToText(std::string_view rtf) {
                     stack.back().uc = static_cast<int>(param);
                 } else if (word == "u" && hasParam) {
                     if (!stack.back().skip) {
-                        out += utf8Of(static_cast<char32_t>(param < 0 ? param + 65536 : param));
+                        // Written as a signed 16-bit number: -1 is U+FFFF.
+                        const long v = param < 0 ? param + 65536 : param;
+                        if (v >= 0xD800 && v <= 0xDBFF) {
+                            flushSurrogate();
+                            highSurrogate = static_cast<char32_t>(v);
+                        } else if (v >= 0xDC00 && v <= 0xDFFF && highSurrogate) {
+                            out += utf8Of(0x10000 + ((highSurrogate - 0xD800) << 10) + (static_cast<char32_t>(v) - 0xDC00));
+                            highSurrogate = 0;
+                        } else {
+                            flushSurrogate();
+                            const bool character = v >= 0 && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF);
+                            out += utf8Of(character ? static_cast<char32_t>(v) : 0xFFFD);
+                        }
                         pendingSkip = stack.back().uc;
                     }
                 } else if (skippedDestination(word)) {
@@ -111,11 +137,20 @@ std::string rtfToText(std::string_view rtf) {
                 emitText("-");
             } else if (n == '\r' || n == '\n') {
                 emitText("\n");
+            } else if (static_cast<unsigned char>(n) >= 0x80) {
+                // A backslash before a character outside ASCII escapes nothing: the character
+                // is text, all its bytes together.
+                std::size_t end = i + 1;
+                while (end < rtf.size() && (static_cast<unsigned char>(rtf[end]) & 0xC0) == 0x80 && end - i < 4) ++end;
+                emitText(rtf.substr(i, end - i));
+                i = end - 1;
             }
         }
     }
+    flushSurrogate();
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
+    // Bytes of the document that are no UTF-8 (an 8-bit text pasted in) never reach the text.
+    return toValidUtf8(out);
 }
 
 }  // namespace kalvar

@@ -233,6 +233,21 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
+std::string toValidUtf8(std::string_view s) {
+  if (isValidUtf8(s)) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + 8);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t start = i;
+    if (decode(s, i) == kInvalid)
+      encode(0xFFFD, out);
+    else
+      out.append(s.substr(start, i - start));
+  }
+  return out;
+}
+
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(s);
   std::string out;

@@ -45,6 +45,8 @@ std::string utf8Of(char32_t cp);
 
 // True when the bytes form valid UTF-8.
 bool isValidUtf8(std::string_view s);
+// The text with every byte that is no part of a valid UTF-8 character replaced by U+FFFD.
+std::string toValidUtf8(std::string_view s);
 
 // Replace every occurrence of `from` by `to`.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);

@@ -16,17 +16,33 @@ inline std::string Escaped(const std::string& s) {
     return out;
 }
 
+// What a receipt says of the document it confirms.
+struct UpoDokumentu {
+    std::string nazwaStruktury = "PIT-37(30)_v1-0E.xsd";
+    std::string kodFormularza = "PIT-37";
+    std::string nip1, pesel1 = "85010112345", nip2, pesel2;
+    std::string kodUrzedu = "1435";
+};
+
 // A receipt (the receipt's own document, without namespace) of a reference number.
-inline std::string Upo(const std::string& nrRefer, const std::string& nip1 = "", const std::string& pesel1 = "85010112345") {
+inline std::string Upo(const std::string& nrRefer, const UpoDokumentu& d) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Potwierdzenie>"
            "<NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów</NazwaPodmiotuPrzyjmujacego>"
            "<NumerReferencyjny>" + nrRefer + "</NumerReferencyjny>"
-           "<Dokument><NazwaStrukturyLogicznej>PIT-37(30)_v1-0E.xsd</NazwaStrukturyLogicznej>"
+           "<Dokument><NazwaStrukturyLogicznej>" + Escaped(d.nazwaStruktury) + "</NazwaStrukturyLogicznej>"
            "<DataWplyniecia>2024-04-10T10:15:00</DataWplyniecia><SkrotDokumentu>c2tyb3Q=</SkrotDokumentu>"
-           "<SkrotZlozonejStruktury>c3RydWt0dXJh</SkrotZlozonejStruktury><KodFormularza>PIT-37</KodFormularza>"
-           "<NIP1>" + nip1 + "</NIP1><PESEL1>" + pesel1 + "</PESEL1><NIP2/><PESEL2/><KodUrzedu>1435</KodUrzedu></Dokument>"
+           "<SkrotZlozonejStruktury>c3RydWt0dXJh</SkrotZlozonejStruktury><KodFormularza>" + Escaped(d.kodFormularza) +
+           "</KodFormularza><NIP1>" + d.nip1 + "</NIP1><PESEL1>" + d.pesel1 + "</PESEL1><NIP2>" + d.nip2 + "</NIP2><PESEL2>" +
+           d.pesel2 + "</PESEL2><KodUrzedu>" + Escaped(d.kodUrzedu) + "</KodUrzedu></Dokument>"
            "<Przyjeto>true</Przyjeto><StempelCzasu>2024-04-10T10:15:02</StempelCzasu>"
            "<SigningTime>2024-04-10T10:20:00</SigningTime></Potwierdzenie>";
+}
+
+inline std::string Upo(const std::string& nrRefer, const std::string& nip1 = "", const std::string& pesel1 = "85010112345") {
+    UpoDokumentu d;
+    d.nip1 = nip1;
+    d.pesel1 = pesel1;
+    return Upo(nrRefer, d);
 }
 
 // The gateway's answer to a status check, in the prefixes the caller chooses: a status with

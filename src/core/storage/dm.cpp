@@ -10,6 +10,7 @@
 
 #include "core/IniFile.h"
 #include "core/StrFun.h"
+#include "core/storage/ed.h"
 #include "platform/Text.h"
 
 using kalvar::Date;
@@ -37,6 +38,7 @@ Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.ge
 
 // The mark the list of sets shows (a tick).
 const std::string kZnak = "\u2713";
+const std::string kOdrzucona = "\u2717";
 
 std::string dataKreski(Date d) {
     if (d.isZero()) return {};
@@ -357,22 +359,32 @@ int Tdm::NextId() {
 void Tdm::qZestawyCalcFields(recZestawy& r) {
     r.Korekta = r.Cel_Zloz == 2 ? kZnak : "";
     r.eStatus.clear();
+    r.eStatusOpis.clear();
     r.Str_Odb_Data.clear();
     if (!r.Nr_Refer.empty()) {
         r.eStatus = kZnak + kZnak;
         return;
     }
-    if (kalvar::upperPl(r.Wyslano) == "T") r.eStatus = kZnak;
+    if (kalvar::upperPl(r.Wyslano) == "T") {
+        r.eStatus = kZnak;
+    } else if (Ted::Odrzucona(r.Ost_Status)) {
+        r.eStatus = kOdrzucona;
+        r.eStatusOpis = Ted::OpisOdrzucenia(r.Ost_Status, r.Ost_Opis);
+    }
     r.Str_Odb_Data = dataKreski(r.Odb_Data);
 }
 
 std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     trZestawy.Restart();
     Statement& st = Prepared(
-        "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, WYSLANO, "
-        "NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? "
+        "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
+        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.OPIS_STAT AS OST_OPIS "
+        "FROM ZESTAW Z "
+        // The newest gateway row of each set, found by the index of its set.
+        "LEFT JOIN EPITY E ON E.NR_WPIS = (SELECT MAX(E2.NR_WPIS) FROM EPITY E2 WHERE E2.ZEST_ID = Z.ZEST_ID) "
+        "WHERE Z.ROK = ? "
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
-        "ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, ZEST_ID");
+        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
     std::vector<recZestawy> out;
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx()).all()) {
         recZestawy z;
@@ -388,6 +400,8 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         z.Wyslano = r.getString("WYSLANO");
         z.Nr_Refer = r.getString("NR_REFER");
         z.Odb_Data = r.getDate("ODB_DATA");
+        z.Ost_Status = r.isNull("OST_STATUS") ? 0 : r.getInt("OST_STATUS");
+        z.Ost_Opis = r.getString("OST_OPIS");
         qZestawyCalcFields(z);
         out.push_back(std::move(z));
     }

@@ -59,12 +59,17 @@ struct recZestawy {
     std::string Wyslano;
     std::string Nr_Refer;
     kalvar::Date Odb_Data;
+    // The status and description of the set's newest EPITY row (0 and empty without one).
+    int Ost_Status = 0;
+    std::string Ost_Opis;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
     // reads them for the current set only (ReadPrzyczyna, ReadNotatki).
     // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
-    // a set with its reference number) and the hand-over date as "dd-mm-yyyy".
+    // a set with its reference number; "✗" for a set whose newest gateway answer refused
+    // it, with the refusal in eStatusOpis) and the hand-over date as "dd-mm-yyyy".
     std::string Korekta;
     std::string eStatus;
+    std::string eStatusOpis;
     std::string Str_Odb_Data;
 };
 

@@ -24,6 +24,10 @@ Ted::~Ted() {
 
 void Ted::ePityCalcFields(recEPity& r) { r.Bramka = r.Rodz == "U" ? "Urząd" : "Test"; }
 
+std::string Ted::OpisOdrzucenia(int status, const std::string& opis) {
+    return "Deklaracja odrzucona przez bramkę (status " + std::to_string(status) + "): " + opis;
+}
+
 std::string Ted::DataWyslTekst(const recEPity& r) {
     const std::string p = r.Data_Wysl.toPolish();
     return p.substr(0, 2) + "-" + p.substr(3, 2) + "-" + p.substr(6);
@@ -50,6 +54,28 @@ std::vector<recEPity> Ted::OpenEPity(int zestId) {
         e.Data_Wysl = r.getDate("DATA_WYSL");
         ePityCalcFields(e);
         out.push_back(std::move(e));
+    }
+    tr_ePity.Commit();
+    return out;
+}
+
+std::optional<recEPity> Ted::OstatniWpis(int zestId) {
+    tr_ePity.Restart();
+    Statement& st = dm_->Prepared(
+        "SELECT FIRST 1 NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL FROM EPITY WHERE ZEST_ID = ? "
+        "ORDER BY NR_WPIS DESC");
+    std::optional<recEPity> out;
+    if (const auto r = st.setInt(0, zestId).first(tr_ePity.tx())) {
+        recEPity e;
+        e.Nr_Wpis = r->getInt("NR_WPIS");
+        e.Zest_Id = r->getInt("ZEST_ID");
+        e.Nr_Refer = r->getString("NR_REFER");
+        e.Rodz = r->getString("RODZ");
+        e.Status = r->getInt("STATUS");
+        e.Opis_Stat = r->getString("OPIS_STAT");
+        e.Data_Wysl = r->getDate("DATA_WYSL");
+        ePityCalcFields(e);
+        out = std::move(e);
     }
     tr_ePity.Commit();
     return out;

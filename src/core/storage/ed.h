@@ -1,5 +1,6 @@
 #pragma once
 // The record of sent declarations of one set (table EPITY).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     // The rows of one set, in the order they were written.
     std::vector<recEPity> OpenEPity(int zestId);
+    // The newest row of one set without its XML texts; nothing when the set has no row.
+    std::optional<recEPity> OstatniWpis(int zestId);
     // The stored gateway answers (XML_ANSW) of the rows of status 200 with this reference
     // number (blanks around the stored number ignored), newest row first.
     std::vector<std::string> OdpowiedziStatus200(const std::string& nrRefer);
@@ -37,6 +40,11 @@ public:
     void UsunEPity(int nrWpis);
 
     static void ePityCalcFields(recEPity& r);
+    // A status of 400 to 499: the ministry refused the document.
+    static bool Odrzucona(int status) { return status >= 400 && status <= 499; }
+    static bool Odrzucona(const recEPity& r) { return Odrzucona(r.Status); }
+    // How a refusal is shown (the e-filing window, the list of sets).
+    static std::string OpisOdrzucenia(int status, const std::string& opis);
     // DATA_WYSL as the list shows it: "dd-mm-yyyy".
     static std::string DataWyslTekst(const recEPity& r);
 

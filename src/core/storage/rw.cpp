@@ -116,10 +116,15 @@ void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
 void Trw::OpenKwoty(int pitId) { Open(kwoty_, pitId); }
 void Trw::CloseKwoty() { Close(kwoty_); }
 
-recKwota Trw::ReadKwota(int pitId, int nrPola) {
+recKwota Trw::ReadKwota(int pitId, int nrPola, std::optional<Currency>* pominieta) {
     recKwota k;  // empty
+    if (pominieta) pominieta->reset();
     if (!kwoty_.open) return k;
     if (const Stored* s = Locate(kwoty_, {pitId, nrPola, 0})) {
+        if (!s->null && !KwotaWZakresieWpisu(Currency::fromRaw(s->num))) {
+            if (pominieta) *pominieta = Currency::fromRaw(s->num);
+            return k;
+        }
         k.Kwota = Currency::fromRaw(s->num);
         k.Pusta = s->null;
     }

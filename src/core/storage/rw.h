@@ -6,6 +6,7 @@
 // A write reaches the database only when the stored value differs, so saving an unchanged form
 // sends no UPDATE.
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -28,7 +29,11 @@ public:
 
     void OpenKwoty(int pitId);
     void CloseKwoty();
-    recKwota ReadKwota(int pitId, int nrPola);
+    // A stored amount as a box value: every amount read from KWOTY becomes one here. An amount
+    // beyond kMaxKwotaWpisu in magnitude (only another program can have stored it: no entry
+    // takes it, and sums of it would overflow) is refused: the box reads empty, and
+    // `pominieta`, when given, receives the stored amount.
+    recKwota ReadKwota(int pitId, int nrPola, std::optional<Currency>* pominieta = nullptr);
     void WriteKwota(int pitId, int nrPola, recKwota v);
     // The rows of the form the KWOTY table is open on, as fetched at OpenKwoty (in the open
     // transaction) with the writes made since; empty when the table is not open.

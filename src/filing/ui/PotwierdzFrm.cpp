@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "core/storage/dm.h"
 #include "filing/TworzXmlFrm.h"
 #include "filing/Wysylka.h"
+#include "filing/ui/PolaczenieFrm.h"
 #include "filing/ui/SendDocFrm.h"
 #include "filing/ui/ShowXML.h"
 #include "filing/ui/WynikXml.h"
@@ -76,7 +78,7 @@ TPotwierdzFrm::TPotwierdzFrm(TTworzXmlFrm* budowa, TSendDocFrm* kreator, TWydruk
   grid_ = new QTableWidget(0, 5, this);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
   grid_->setHorizontalHeaderLabels({QStringLiteral("Adres"), QStringLiteral("Wysłano"),
-                                    QStringLiteral("Numer refeferencyjny"), QStringLiteral("Status"),
+                                    QStringLiteral("Numer referencyjny"), QStringLiteral("Status"),
                                     QStringLiteral("Opis statusu")});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,7 +135,6 @@ void TPotwierdzFrm::Przygotuj(int zestId) {
   setWindowTitle(z ? Q(kalvar::trim(z->getString("IMIE_POD")) + " " + kalvar::trim(z->getString("NAZWISKO_POD")))
                    : QString());
   sendBtn_->setText(Q("&Wyślij " + glowny));
-  statusBar_->clearMessage();
   OdswiezWiersze(0);
 }
 
@@ -150,18 +151,31 @@ void TPotwierdzFrm::OdswiezWiersze(int biezacyNrWpis) {
     const recEPity& r = wiersze_[static_cast<std::size_t>(i)];
     const QString kolumny[] = {Q(r.Bramka), Q(Ted::DataWyslTekst(r)), Q(r.Nr_Refer), QString::number(r.Status),
                                Q(r.Opis_Stat)};
+    const bool odrzucona = Ted::Odrzucona(r);
     for (int k = 0; k < 5; ++k) {
       auto* item = new QTableWidgetItem(kolumny[k]);
       if (k == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // A description wider than its column is read whole in its tooltip.
+      if (k == 4) item->setToolTip(kolumny[k]);
+      if (odrzucona) item->setForeground(QColor(0xB0, 0, 0));
       grid_->setItem(i, k, item);
     }
   }
+  PokazOdrzucenie();
   // The row asked for, else the newest: that is the one the user acts on next.
   int biezacy = static_cast<int>(wiersze_.size()) - 1;
   for (int i = 0; i < static_cast<int>(wiersze_.size()); ++i)
     if (biezacyNrWpis && wiersze_[static_cast<std::size_t>(i)].Nr_Wpis == biezacyNrWpis) biezacy = i;
   if (biezacy >= 0) grid_->setCurrentCell(biezacy, 0);
   ActiveDSDataChange();
+}
+
+void TPotwierdzFrm::PokazOdrzucenie() {
+  // The newest row says what became of the set: a refusal stays in sight until another send.
+  if (!wiersze_.empty() && Ted::Odrzucona(wiersze_.back()))
+    statusBar_->showMessage(Q(Ted::OpisOdrzucenia(wiersze_.back().Status, wiersze_.back().Opis_Stat)));
+  else
+    statusBar_->clearMessage();
 }
 
 const recEPity* TPotwierdzFrm::Biezacy() const {
@@ -202,11 +216,17 @@ void TPotwierdzFrm::CheckStatusBtnClick() {
   if (!r) return;
   statusBar_->showMessage(QStringLiteral("Wysyłanie..."));
   Odswiez();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   TWysylka wysylka;
-  const TWynikStatusu s = wysylka.SprawdzStatus(zestId_, *r);
-  QApplication::restoreOverrideCursor();
+  TWynikStatusu s;
+  {
+    TPolaczenieFrm polaczenie(this);
+    wysylka.Czekaj = [&polaczenie] { return polaczenie.Trwa(); };
+    s = wysylka.SprawdzStatus(zestId_, *r);
+  }
   statusBar_->clearMessage();
+  PokazOdrzucenie();
+  // Given up by the user: nothing was recorded, nothing to say.
+  if (s.Przerwany) return;
   if (!s.Zapisany) {
     MsgBlad((s.BladProtokolu ? "Sprawdź czy nie ma przerwy w działaniu systemu e-Deklaracje.\n"
                              : "Sprawdzanie statusu dokumentu zakończone błędem.\n") +

@@ -74,6 +74,7 @@ class TPotwierdzFrm : public QDialog {
  private:
   void OdswiezWiersze(int biezacyNrWpis);
   void ActiveDSDataChange();
+  void PokazOdrzucenie();
   void PokazXml(const std::string& tytul, const std::string& xml);
 
   std::unique_ptr<TTworzXmlFrm> wlasnaBudowa_;

@@ -22,6 +22,7 @@
 #include "core/storage/dm.h"
 #include "filing/Koperty.h"
 #include "filing/TworzXmlFrm.h"
+#include "filing/ui/PolaczenieFrm.h"
 #include "filing/ui/WynikXml.h"
 #include "platform/Text.h"
 #include "shell/widgets/zz_EditCalc.h"
@@ -317,6 +318,12 @@ void TSendDocFrm::Postep(const std::string& linia) {
 }
 
 void TSendDocFrm::Wyslij() {
+  // A send of this set that had no answer may have reached the ministry: a second one would
+  // file the return twice.
+  if (TWysylka::BrakOdpowiedziPoprzedniej(zestId_) &&
+      !MsgPytanieNie("Poprzednia wysyłka tego zestawu nie otrzymała odpowiedzi bramki i mogła dotrzeć do "
+                     "Ministerstwa. Wysłać ponownie?"))
+    return;
   PokazStrone(3);
   actionList_->clear();
   nrRefLbl_->clear();
@@ -327,9 +334,11 @@ void TSendDocFrm::Wyslij() {
 
   TWysylka wysylka;
   wysylka.Postep = [this](const std::string& l) { Postep(l); };
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  wynik_ = wysylka.Wyslij(zestId_, tekst, certyfikat_);
-  QApplication::restoreOverrideCursor();
+  {
+    TPolaczenieFrm polaczenie(this);
+    wysylka.Czekaj = [&polaczenie] { return polaczenie.Trwa(); };
+    wynik_ = wysylka.Wyslij(zestId_, tekst, certyfikat_);
+  }
 
   nrRefLbl_->setText(Q(wynik_.NrRef));
   statusLbl_->setText(Q(wynik_.Status));

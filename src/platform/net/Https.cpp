@@ -20,6 +20,7 @@ struct Transfer {
     HttpsResponse* response = nullptr;
     bool tooLarge = false;
     bool sinkRefused = false;
+    bool cancelled = false;  // by the progress callback between two waits
 };
 
 std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
@@ -67,6 +68,51 @@ struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+
+// Runs the transfer to its end. curl's own waits last up to a second while the server sends
+// nothing; here they last at most 50 ms, and the progress callback is asked between them, so
+// a caller that lets its window's events run there answers a click at once and may cancel.
+CURLcode run(CURL* c, Transfer& transfer) {
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+    CURLcode rc = CURLE_OK;
+    bool done = false;
+    while (!done) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            rc = CURLE_SEND_ERROR;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi.get(), &queued)) {
+            if (m->msg == CURLMSG_DONE) {
+                rc = m->data.result;
+                done = true;
+            }
+        }
+        if (done || running == 0) break;
+        const auto& progress = transfer.options->progress;
+        if (progress) {
+            curl_off_t total = -1;
+            curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            if (!progress(transfer.response->received, total > 0 ? static_cast<std::uint64_t>(total) : 0)) {
+                transfer.cancelled = true;
+                rc = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr) != CURLM_OK) {
+            rc = CURLE_RECV_ERROR;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), c);
+    return rc;
+}
+
 // One transfer under the rules of every request: https only, the peer and host verified,
 // TLS 1.2 at least, no redirects, the whole announced body. `prepare` sets what differs.
 HttpsResponse perform(const std::string& url, const HttpsOptions& options, const std::function<void(CURL*)>& prepare) {
@@ -88,6 +134,9 @@ HttpsResponse perform(const std::string& url, const HttpsOptions& options, const
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     if (!options.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str());
+    // A body announced larger than the limit is refused before any of it arrives.
+    if (options.maxBytes)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     if (options.timeoutSeconds > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT, options.timeoutSeconds);
     if (options.stallSeconds > 0) {
@@ -106,15 +155,23 @@ HttpsResponse perform(const std::string& url, const HttpsOptions& options, const
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     prepare(c);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = run(c, transfer);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0)
+        response.announced = announced;
+    curl_off_t sent = 0;
+    if (curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent > 0)
+        response.sent = static_cast<std::uint64_t>(sent);
 
     if (rc != CURLE_OK) {
-        if (transfer.tooLarge)
+        response.tooLarge = transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED;
+        response.cancelled = transfer.cancelled || rc == CURLE_ABORTED_BY_CALLBACK;
+        if (response.tooLarge)
             response.error = "Odpowiedź serwera jest większa niż " + std::to_string(options.maxBytes) + " bajtów";
         else if (transfer.sinkRefused)
             response.error = "Nie udało się zapisać pobieranych danych";
-        else if (rc == CURLE_ABORTED_BY_CALLBACK)
+        else if (response.cancelled)
             response.error = "Pobieranie przerwane";
         else
             response.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
@@ -122,9 +179,7 @@ HttpsResponse perform(const std::string& url, const HttpsOptions& options, const
     }
     // curl already fails a connection closed before the announced length; a body that does
     // not match the announced length is refused here as well.
-    curl_off_t announced = -1;
-    if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0 &&
-        static_cast<std::uint64_t>(announced) != response.received) {
+    if (response.announced >= 0 && static_cast<std::uint64_t>(response.announced) != response.received) {
         response.error = "Odebrano " + std::to_string(response.received) + " z " + std::to_string(announced) +
                          " bajtów zapowiedzianych przez serwer";
         return response;

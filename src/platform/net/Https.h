@@ -25,8 +25,9 @@ struct HttpsOptions {
     long stallSeconds = 60;
     // The body may not grow beyond this many bytes (0: no limit); a larger one fails.
     std::uint64_t maxBytes = 0;
-    // Called now and then while the transfer runs (bytes so far, bytes announced or 0);
-    // answering false cancels the transfer.
+    // Called now and then while the transfer runs (bytes so far, bytes announced or 0), at
+    // least every 50 ms also while the server sends nothing; answering false cancels the
+    // transfer at once.
     std::function<bool(std::uint64_t received, std::uint64_t total)> progress;
     // Where the body goes; without a sink it is collected in HttpsResponse::body. Answering
     // false cancels the transfer.
@@ -45,6 +46,14 @@ struct HttpsResponse {
     std::string body;
     // Bytes of body received.
     std::uint64_t received = 0;
+    // The body's length as the server announced it; -1 when it announced none.
+    std::int64_t announced = -1;
+    // Bytes of the request's body sent (a POST).
+    std::uint64_t sent = 0;
+    // Why it did not complete, when for one of these causes: the body went beyond maxBytes,
+    // the progress callback cancelled it.
+    bool tooLarge = false;
+    bool cancelled = false;
     // Why the transfer did not complete, for the user; empty when it did.
     std::string error;
 

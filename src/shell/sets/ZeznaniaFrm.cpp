@@ -88,6 +88,8 @@ QVariant ZestawyModel::data(const QModelIndex& index, int role) const {
             default: return {};
         }
     }
+    // A refused declaration's mark tells why in its tooltip.
+    if (role == Qt::ToolTipRole) return index.column() == 3 && !r.eStatusOpis.empty() ? QVariant(qs(r.eStatusOpis)) : QVariant();
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case 0: return qs(r.Nazwisko_Pod);

@@ -129,7 +129,7 @@ TEST_F(EFiling, ASetWithoutRowsOffersOnlyTheSend) {
   EXPECT_FALSE(okno_->Komun()->isVisibleTo(okno_.get()));
   QStringList naglowki;
   for (int k = 0; k < 5; ++k) naglowki << okno_->DBGrid1()->horizontalHeaderItem(k)->text();
-  EXPECT_EQ(naglowki, (QStringList{"Adres", "Wysłano", "Numer refeferencyjny", "Status", "Opis statusu"}));
+  EXPECT_EQ(naglowki, (QStringList{"Adres", "Wysłano", "Numer referencyjny", "Status", "Opis statusu"}));
 }
 
 TEST_F(EFiling, BuiltSignedSentThenCheckedUntilTheReceipt) {

@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "support/GatewayAnswers.h"
 #include "support/net/HttpsTestServer.h"
@@ -32,6 +34,63 @@ std::string DecodeBase64(const std::string& b64) {
     return out;
 }
 
+// The text of the first element of the local name (whatever its prefix) at or after `from`;
+// `at` receives where it ends.
+std::string ElementText(const std::string& doc, const std::string& local, std::size_t from = 0,
+                        std::size_t* at = nullptr) {
+    for (std::size_t p = doc.find(local, from); p != std::string::npos; p = doc.find(local, p + 1)) {
+        const std::size_t end = p + local.size();
+        if (end >= doc.size() || (doc[end] != '>' && doc[end] != ' ')) continue;
+        std::size_t open = p;
+        while (open > 0 && doc[open - 1] != '<' && doc[open - 1] != '/' && doc[open - 1] != ' ' && doc[open - 1] != '>') --open;
+        if (open == 0 || doc[open - 1] != '<') continue;
+        if (open != p && doc[p - 1] != ':') continue;
+        const std::size_t text = doc.find('>', end);
+        if (text == std::string::npos || doc[text - 1] == '/') return {};
+        const std::size_t close = doc.find('<', text + 1);
+        if (close == std::string::npos) return {};
+        if (at) *at = close;
+        return doc.substr(text + 1, close - text - 1);
+    }
+    return {};
+}
+
+// The value of an attribute of the first element of the local name.
+std::string Attribute(const std::string& doc, const std::string& local, const std::string& attribute) {
+    const std::size_t p = doc.find(":" + local + " ") != std::string::npos ? doc.find(":" + local + " ")
+                                                                              : doc.find("<" + local + " ");
+    if (p == std::string::npos) return {};
+    const std::size_t end = doc.find('>', p);
+    const std::size_t a = doc.find(" " + attribute + "=\"", p);
+    if (a == std::string::npos || a > end) return {};
+    const std::size_t from = a + attribute.size() + 3;
+    return doc.substr(from, doc.find('"', from) - from);
+}
+
+// What the receipt of a document repeats of it: its form and structure, the identifiers of
+// the persons of Podmiot1 and Podmiot2, the tax office.
+UpoDokumentu ReceiptOf(const std::string& doc) {
+    UpoDokumentu d;
+    d.kodFormularza = ElementText(doc, "KodFormularza");
+    d.nazwaStruktury = d.kodFormularza + "(" + ElementText(doc, "WariantFormularza") + ")_v" +
+                       Attribute(doc, "KodFormularza", "wersjaSchemy") + ".xsd";
+    d.kodUrzedu = ElementText(doc, "KodUrzedu");
+    d.pesel1.clear();
+    const auto person = [&](const char* podmiot, std::string& nip, std::string& pesel) {
+        const std::size_t p = doc.find(std::string(podmiot) + " ");
+        if (p == std::string::npos) return;
+        const std::size_t end = doc.find(std::string(podmiot) + ">", p);
+        std::size_t at = 0;
+        const std::string n = ElementText(doc, "NIP", p, &at);
+        if (!n.empty() && at < end) nip = n;
+        const std::string s = ElementText(doc, "PESEL", p, &at);
+        if (!s.empty() && at < end) pesel = s;
+    };
+    person("Podmiot1", d.nip1, d.pesel1);
+    person("Podmiot2", d.nip2, d.pesel2);
+    return d;
+}
+
 std::string Unquoted(std::string s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     return s;
@@ -39,7 +98,7 @@ std::string Unquoted(std::string s) {
 
 }  // namespace
 
-GatewayDouble::GatewayDouble() : server_(std::make_unique<HttpsTestServer>("IP:127.0.0.1")) {
+GatewayDouble::GatewayDouble(int port) : server_(std::make_unique<HttpsTestServer>("IP:127.0.0.1")) {
     server_->http().Post("/uslugi/dokumenty", [this](const httplib::Request& req, httplib::Response& res) {
         Request r;
         r.operation = Unquoted(req.get_header_value("SOAPAction"));
@@ -57,13 +116,63 @@ GatewayDouble::GatewayDouble() : server_(std::make_unique<HttpsTestServer>("IP:1
         }
         if (hook) hook(r);
         const Answer a = answer(r);
+        if (a.stall) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            const std::uint64_t seen = releases_;
+            released_.wait(lock, [&] { return stopping_ || releases_ != seen; });
+            res.status = 503;
+            return;
+        }
         res.status = a.httpStatus;
-        res.set_content(a.body, "text/xml; charset=utf-8");
+        if (a.padTo <= a.body.size()) {
+            res.set_content(a.body, "text/xml; charset=utf-8");
+            return;
+        }
+        // Streamed in pieces of 64 KiB: the body is never held whole.
+        const auto piece = [a](std::size_t offset, httplib::DataSink& sink) {
+            std::string chunk;
+            if (offset < a.body.size()) chunk = a.body.substr(offset);
+            const std::uint64_t left = a.padTo - offset;
+            chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(left, 65536)), ' ');
+            return sink.write(chunk.data(), chunk.size());
+        };
+        if (a.chunked) {
+            auto sent = std::make_shared<std::uint64_t>(0);
+            res.set_chunked_content_provider("text/xml", [a, piece, sent](std::size_t, httplib::DataSink& sink) {
+                if (*sent >= a.padTo) {
+                    sink.done();
+                    return true;
+                }
+                const bool ok = piece(static_cast<std::size_t>(*sent), sink);
+                *sent += std::min<std::uint64_t>(a.padTo - *sent, 65536);
+                return ok;
+            });
+        } else {
+            res.set_content_provider(static_cast<std::size_t>(a.padTo), "text/xml",
+                                     [piece](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         return piece(offset, sink);
+                                     });
+        }
     });
-    server_->start();
+    server_->start(port);
 }
 
-GatewayDouble::~GatewayDouble() = default;
+GatewayDouble::~GatewayDouble() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
+    server_.reset();
+}
+
+void GatewayDouble::release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++releases_;
+    }
+    released_.notify_all();
+}
 
 GatewayDouble::Answer GatewayDouble::answer(const Request& r) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -77,6 +186,7 @@ GatewayDouble::Answer GatewayDouble::answer(const Request& r) {
         char ref[40];
         std::snprintf(ref, sizeof ref, "d0c%029zx", given_.size() + 1);
         given_.push_back(ref);
+        documents_[ref] = r.document;
         const std::string element = r.operation == kSend ? "sendDocumentResponse" : "sendUnsignDocumentResponse";
         return {200, OdpowiedzWysylki(ref, 301, element)};
     }
@@ -85,7 +195,7 @@ GatewayDouble::Answer GatewayDouble::answer(const Request& r) {
         for (const std::string& g : given_) known = known || g == r.refId;
         if (!known) return {200, OdpowiedzStatusu(300, "Brak dokumentu")};
         if (checks_[r.refId]++ == 0) return {200, OdpowiedzStatusu(301, "Dokument w trakcie przetwarzania")};
-        return {200, OdpowiedzUPO(Upo(r.refId))};
+        return {200, OdpowiedzUPO(Upo(r.refId, ReceiptOf(documents_[r.refId])))};
     }
     return {500, "<?xml version=\"1.0\"?><fault>nieznana operacja</fault>"};
 }

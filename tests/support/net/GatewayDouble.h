@@ -6,10 +6,14 @@
 //
 // Without a script it behaves as the gateway does for a good document: a send answers 301
 // with a new reference number; a status check of a number it gave answers 301 the first time
-// and 200 with a receipt (UPO) from then on; a number it never gave answers 300. A test
-// scripts the next answers of an operation (any HTTP status and body: a malformed one, a
-// DOCTYPE, status 400 ...), and may look at the request, or at the database, before the
+// and 200 with a receipt (UPO) from then on, which repeats the form, the structure's name,
+// the persons' identifiers and the tax office of the document sent under that number; a
+// number it never gave answers 300. A test scripts the next answers of an operation (any HTTP
+// status and body: a malformed one, a DOCTYPE, status 400, a body of many megabytes, an
+// answer that never comes ...), and may look at the request, or at the database, before the
 // answer goes out.
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -27,6 +31,12 @@ public:
     struct Answer {
         int httpStatus = 200;
         std::string body;
+        // The body made this long by blanks after `body`, streamed without being held whole;
+        // its length is announced unless `chunked`.
+        std::uint64_t padTo = 0;
+        bool chunked = false;
+        // No answer at all until release() (or the double goes).
+        bool stall = false;
     };
     struct Request {
         std::string operation;   // the SOAPAction value without its quotation marks
@@ -42,8 +52,8 @@ public:
     static constexpr const char* kSend = "urn:sendDocument";
     static constexpr const char* kRequestUPO = "urn:requestUPO#requestUPO";
 
-    // Starts serving at once.
-    GatewayDouble();
+    // Starts serving at once, on the port given (0: a free one).
+    explicit GatewayDouble(int port = 0);
     ~GatewayDouble();
     GatewayDouble(const GatewayDouble&) = delete;
     GatewayDouble& operator=(const GatewayDouble&) = delete;
@@ -60,6 +70,9 @@ public:
     // Called for every request before it is answered, on the server's thread.
     void onRequest(std::function<void(const Request&)> hook);
 
+    // Lets every stalled answer go (as an HTTP 503).
+    void release();
+
     std::vector<Request> requests() const;
     // The reference numbers the double gave out, in order.
     std::vector<std::string> given() const;
@@ -74,6 +87,10 @@ private:
     std::vector<Request> requests_;
     std::vector<std::string> given_;
     std::map<std::string, int> checks_;  // status checks so far, by reference number
+    std::map<std::string, std::string> documents_;  // the document sent, by its reference number
+    std::condition_variable released_;
+    std::uint64_t releases_ = 0;
+    bool stopping_ = false;
 };
 
 }  // namespace kalvar::test

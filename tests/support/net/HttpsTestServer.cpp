@@ -124,9 +124,14 @@ HttpsTestServer::~HttpsTestServer() {
 
 httplib::Server& HttpsTestServer::http() { return *server_; }
 
-void HttpsTestServer::start() {
+void HttpsTestServer::start(int port) {
     if (thread_.joinable()) return;
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port > 0) {
+        check(server_->bind_to_port("127.0.0.1", port), "bind");
+        port_ = port;
+    } else {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    }
     check(port_ > 0, "bind");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -34,8 +34,9 @@ public:
 
     // The server, to add handlers to before start().
     httplib::Server& http();
-    // Binds to a free port of 127.0.0.1 and starts serving; returns when it accepts.
-    void start();
+    // Binds to the port of 127.0.0.1 (0: a free one) and starts serving; returns when it
+    // accepts.
+    void start(int port = 0);
     void stop();
 
     int port() const { return port_; }
