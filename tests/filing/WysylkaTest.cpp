@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/GatewayAnswer.h"
 #include "core/dictionaries/rokPliki.h"
 #include "filing/Koperty.h"
 #include "support/GatewayAnswers.h"
@@ -259,6 +264,199 @@ TEST_P(Wysylka, StatusChecksGoToTheRowsGatewayAndAreRecordedAsNewRows) {
     EXPECT_FALSE(s.BladProtokolu);
     EXPECT_FALSE(s.Blad.empty());
     EXPECT_EQ(Wiersze().size(), 4u);
+}
+
+TEST_P(Wysylka, ARefusalFoundByAStatusCheckClearsTheSentMarkAndTheListShowsIt) {
+    struct Przypadek {
+        const char* co;
+        int status;
+        const char* wyslano;  // the set's flag after the check
+        const char* znak;     // the list's mark
+    };
+    const Przypadek przypadki[] = {
+        {"401 schema error", 401, "N", "\u2717"},
+        {"400", 400, "N", "\u2717"},
+        {"499", 499, "N", "\u2717"},
+        {"302 still in progress", 302, "T", "\u2713"},
+        {"500 is no refusal", 500, "T", "\u2713"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        db().exec("DELETE FROM EPITY");
+        db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+        TWysylka w;
+        const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);  // the double answers 301
+        ASSERT_TRUE(wynik.Przyjeta) << wynik.Blad;
+        ASSERT_EQ(Zestaw("WYSLANO"), "T");
+        bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzStatusu(p.status, "Błąd weryfikacji dokumentu")});
+        const TWynikStatusu s = w.SprawdzStatus(kZest, Wiersze().back());
+        ASSERT_TRUE(s.Zapisany) << s.Blad;
+        EXPECT_EQ(Zestaw("WYSLANO"), p.wyslano);
+        EXPECT_EQ(Zestaw("NR_REFER"), "");
+        const auto lista = dm_->OpenZestawy(2023);
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(lista[0].eStatus, p.znak);
+        EXPECT_EQ(lista[0].eStatusOpis,
+                  std::string(p.wyslano) == "N"
+                      ? "Deklaracja odrzucona przez bramkę (status " + std::to_string(p.status) +
+                            "): Błąd weryfikacji dokumentu"
+                      : "");
+    }
+    // 301 then 200: sent, with the receipt's number.
+    db().exec("DELETE FROM EPITY");
+    TWysylka w;
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);
+    const std::string nr = bramka_->given().back();
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzUPO(Upo(nr))});
+    ASSERT_TRUE(w.SprawdzStatus(kZest, Wiersze().back()).Zapisany);
+    EXPECT_EQ(Zestaw("WYSLANO"), "T");
+    EXPECT_EQ(Zestaw("NR_REFER"), nr);
+    EXPECT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "\u2713\u2713");
+}
+
+TEST_P(Wysylka, AnAnswerAboveOneMebibyteIsRefusedAndOnlyItsStartIsKept) {
+    const std::string plik = db().database();
+    const bool lokalny = fs::exists(plik);
+    struct Przypadek {
+        const char* co;
+        GatewayDouble::Answer odpowiedz;
+        std::size_t zapisane;  // bytes of the answer the row keeps
+    };
+    const std::string poczatek = OdpowiedzWysylki("ref-duzy", 200);
+    const Przypadek przypadki[] = {
+        // Announced: refused before any of it comes.
+        {"100 MB announced", {200, poczatek, 100u << 20, false}, 0},
+        // Not announced: refused once 1 MiB has come; the row keeps its first 64 KiB.
+        {"100 MB chunked", {200, poczatek, 100u << 20, true}, 64u << 10},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        db().exec("DELETE FROM EPITY");
+        const auto przed = lokalny ? fs::file_size(plik) : 0;
+        bramka_->script(GatewayDouble::kSendUnsign, p.odpowiedz);
+        TWysylka w;
+        const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);
+        EXPECT_FALSE(wynik.Przyjeta);
+        EXPECT_TRUE(wynik.Blad.starts_with("Brak odpowiedzi bramki: Odpowiedź bramki jest za duża: ")) << wynik.Blad;
+        EXPECT_EQ(wynik.Blad.find("połączyć"), std::string::npos) << wynik.Blad;
+        const auto rows = Wiersze();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Opis_Stat, wynik.Blad);
+        EXPECT_EQ(rows[0].Xml_Answ.size(), p.zapisane);
+        EXPECT_EQ(rows[0].Xml_Answ, poczatek.substr(0, p.zapisane) + std::string(p.zapisane - std::min(p.zapisane, poczatek.size()), ' '));
+        EXPECT_EQ(rows[0].Xml_Answ_PL, rows[0].Xml_Answ);
+        EXPECT_EQ(Zestaw("WYSLANO"), "N");
+        // The gateway may have the document: the next send asks first.
+        EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), wynik.Blad);
+        if (lokalny) {
+            EXPECT_LT(fs::file_size(plik) - przed, 1u << 20);
+        }
+    }
+    // The announced length is named.
+    db().exec("DELETE FROM EPITY");
+    bramka_->script(GatewayDouble::kRequestUPO, {200, poczatek, 100u << 20, false});
+    recEPity wiersz;
+    wiersz.Nr_Refer = "x";
+    wiersz.Rodz = "U";
+    const TWynikStatusu s = TWysylka().SprawdzStatus(kZest, wiersz);
+    EXPECT_FALSE(s.Zapisany);
+    EXPECT_EQ(s.Blad, "Odpowiedź bramki jest za duża: 104857600 bajtów, przyjmowana jest najwyżej 1048576.");
+    EXPECT_TRUE(Wiersze().empty());
+}
+
+TEST_P(Wysylka, GivingUpTheWaitEndsTheRequestAtOnceAndRecordsNoSend) {
+    // The gateway takes the request and never answers; the caller gives up once it is there.
+    TWysylka w;
+    std::chrono::steady_clock::time_point poddal{};
+    const auto poOdebraniu = [&] {
+        const std::size_t przed = bramka_->requests().size();
+        poddal = {};
+        return [&, przed] {
+            if (bramka_->requests().size() == przed) return true;
+            if (poddal == std::chrono::steady_clock::time_point{}) poddal = std::chrono::steady_clock::now();
+            return false;
+        };
+    };
+    bramka_->script(GatewayDouble::kSendUnsign, {200, "", 0, false, true});
+    w.Czekaj = poOdebraniu();
+    const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);
+    const auto koniec = std::chrono::steady_clock::now();
+    bramka_->release();
+    EXPECT_LT(koniec - poddal, std::chrono::milliseconds(500));
+    EXPECT_FALSE(wynik.Przyjeta);
+    EXPECT_EQ(wynik.Blad, "Brak odpowiedzi bramki: Oczekiwanie na odpowiedź bramki przerwane przez użytkownika.");
+    const auto rows = Wiersze();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Status, 0);
+    EXPECT_EQ(rows[0].Opis_Stat, wynik.Blad);
+    EXPECT_EQ(Zestaw("WYSLANO"), "N");
+    EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), wynik.Blad);
+
+    // A status check given up changes nothing.
+    bramka_->script(GatewayDouble::kRequestUPO, {200, "", 0, false, true});
+    w.Czekaj = poOdebraniu();
+    const TWynikStatusu s = w.SprawdzStatus(kZest, rows[0]);
+    bramka_->release();
+    EXPECT_TRUE(s.Przerwany);
+    EXPECT_FALSE(s.Zapisany);
+    EXPECT_EQ(Wiersze().size(), 1u);
+
+    // Sent again and answered: the question no longer arises.
+    w.Czekaj = nullptr;
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);
+    EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), std::nullopt);
+}
+
+TEST_P(Wysylka, OnlyASendThatMayHaveReachedTheGatewayIsLeftWithoutAnAnswer) {
+    struct Przypadek {
+        const char* co;
+        std::string opis;
+        int status;
+        bool pyta;
+    };
+    const Przypadek przypadki[] = {
+        {"the program ended while waiting", "Brak odpowiedzi bramki", 0, true},
+        {"the connection broke after the document went out", "Brak odpowiedzi bramki: Nie udało się połączyć", 0, true},
+        {"no connection", "Nie udało się połączyć z bramką", 0, false},
+        {"an answer without its element", "Odpowiedź bramki nie zawiera elementu sendUnsignDocumentResponse.", 0, false},
+        {"an answer", "Dokument w trakcie przetwarzania", 301, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        db().exec("DELETE FROM EPITY");
+        OdpowiedzBramki(1, kZest, "", 301, "");  // an older row, answered
+        recEPity r;
+        r.Nr_Wpis = 2;
+        r.Zest_Id = kZest;
+        r.Rodz = "U";
+        r.Status = p.status;
+        r.Opis_Stat = p.opis;
+        r.Data_Wysl = kalvar::Date::today();
+        ed_->ZapiszEPity(r);
+        EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest).has_value(), p.pyta);
+    }
+}
+
+TEST_P(Wysylka, TheReceiptRepeatsTheDocumentSentUnderItsNumber) {
+    const std::string dokument =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Deklaracja xmlns=\"urn:t\" xmlns:etd=\"urn:etd\"><Naglowek>"
+        "<KodFormularza kodSystemowy=\"PIT-28 (25)\" wersjaSchemy=\"1-0E\">PIT-28</KodFormularza>"
+        "<WariantFormularza>25</WariantFormularza><KodUrzedu>1471</KodUrzedu></Naglowek>"
+        "<Podmiot1 rola=\"Podatnik\"><OsobaFizyczna><etd:NIP>5260250995</etd:NIP><etd:ImiePierwsze>JAN</etd:ImiePierwsze>"
+        "</OsobaFizyczna></Podmiot1><Podmiot2 rola=\"Małżonek\"><OsobaFizyczna><etd:PESEL>44051401359</etd:PESEL>"
+        "</OsobaFizyczna></Podmiot2></Deklaracja>";
+    TWysylka w;
+    ASSERT_TRUE(w.Wyslij(kZest, dokument, false).Przyjeta);
+    recEPity wiersz = Wiersze().back();
+    EXPECT_EQ(w.SprawdzStatus(kZest, wiersz).Kod, 301);
+    EXPECT_EQ(w.SprawdzStatus(kZest, wiersz).Kod, 200);
+    const auto odpowiedz = kalvar::readGatewayAnswer(Wiersze().back().Xml_Answ, "requestUPOResponse");
+    auto upo = kalvar::readReceiptTexts(odpowiedz.upo);
+    const std::map<std::string, std::string> oczekiwane = {
+        {"NumerReferencyjny", wiersz.Nr_Refer}, {"KodFormularza", "PIT-28"},
+        {"NazwaStrukturyLogicznej", "PIT-28(25)_v1-0E.xsd"}, {"KodUrzedu", "1471"},
+        {"NIP1", "5260250995"}, {"PESEL1", ""}, {"NIP2", ""}, {"PESEL2", "44051401359"}};
+    for (const auto& [klucz, wartosc] : oczekiwane) EXPECT_EQ(upo[klucz], wartosc) << klucz;
 }
 
 KALVAR_DATABASE_BACKENDS(Wysylka);

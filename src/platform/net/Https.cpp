@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -57,9 +60,16 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
     std::string_view line(data, n);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     if (line.starts_with("HTTP/")) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
         t->response->statusLine = std::string(line);
+        t->response->announced = -1;
+    } else if (line.size() > 15 && strncasecmp(line.data(), "content-length:", 15) == 0) {
+        // Kept here too: curl does not tell it when it refuses a body announced too large.
+        const std::string value(line.substr(15));
+        char* end = nullptr;
+        const long long v = std::strtoll(value.c_str(), &end, 10);
+        if (end != value.c_str() && v >= 0) t->response->announced = v;
     }
     return n;
 }
@@ -160,6 +170,8 @@ HttpsResponse perform(const std::string& url, const HttpsOptions& options, const
     curl_off_t announced = -1;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0)
         response.announced = announced;
+    else
+        announced = response.announced;
     curl_off_t sent = 0;
     if (curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent > 0)
         response.sent = static_cast<std::uint64_t>(sent);

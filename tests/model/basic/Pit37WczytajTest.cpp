@@ -11,6 +11,7 @@
 #include "model/basic/uPit37_29.h"
 #include "model/basic/uPit37_30.h"
 #include "platform/xml/XmlWriter.h"
+#include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 
 namespace {
@@ -342,6 +343,38 @@ TEST_P(Pit37Wczytaj, AFailedReadInTheComputeLeavesRecomputeOn) {
   m.SetKwota(52, Currency(2000));
   EXPECT_EQ(R(m, 83), 2000 * kZl);
   EXPECT_EQ(R(m, 142), 200 * kZl);
+}
+
+TEST_P(Pit37Wczytaj, AStoredAmountBeyondTheEntryLimitLoadsAsAnEmptyBoxWithAMessage) {
+  // Written by another program: no entry takes more than 9 999 999 999 999,99 zł.
+  Zestaw(2023, 0);
+  Kwota(kZest, 52, "50000000000000");
+  Kwota(kZest, 53, "-10000000000000");
+  Kwota(kZest, 56, "9999999999999.99");  // the largest entry stays
+  kalvar::test::RecordingMessages messages;
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  ASSERT_EQ(messages.count(), 1u);
+  EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Warning);
+  EXPECT_EQ(messages.last().text,
+            "Poz. 52: zapisana kwota 50\u00A0000\u00A0000\u00A0000\u00A0000,00 jest poza zakresem i została pominięta\n"
+            "Poz. 53: zapisana kwota -10\u00A0000\u00A0000\u00A0000\u00A0000,00 jest poza zakresem i została pominięta");
+  recKwota k;
+  m.GetPole(52, k);
+  EXPECT_TRUE(k.Pusta);
+  EXPECT_EQ(R(m, 52), 0);
+  EXPECT_EQ(R(m, 53), 0);
+  EXPECT_EQ(R(m, 56), 99'999'999'999'999'900);
+  // The compute runs on what was kept (clean under the sanitizers), and typing goes on.
+  m.SetKwota(52, Currency(1000));
+  EXPECT_EQ(R(m, 52), 1000 * kZl);
+  // Saving writes the empty box over the stored amount: the next load says nothing.
+  m.Zapisz();
+  messages.clear();
+  TPit37_30 again;
+  again.Wczytaj(kZest);
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages.texts());
+  EXPECT_EQ(R(again, 52), 1000 * kZl);
 }
 
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);
