@@ -103,6 +103,39 @@ TEST(IniFile, EncodingIsDecidedLineByLineAndSavedAsUtf8) {
   }
 }
 
+TEST(IniFile, ALineReadsTheSameAfterASaveWhateverStandsBeforeItsByteOrderMark) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a line end before the mark", "[Default]\nMiasto=ŁÓDŹ\n\r\xEF\xBB\xBFGmina=Łódź\n"},
+      {"blanks before the mark", "[Default]\nMiasto=ŁÓDŹ\n \t\xEF\xBB\xBF Gmina=Łódź\n"},
+      {"a section after a line end and a mark", "\r\xEF\xBB\xBF[Default]\r\nMiasto=ŁÓDŹ\r\nGmina=Łódź\r\n"},
+      {"the mark of the file, then one on a line", "\xEF\xBB\xBF[Default]\nMiasto=ŁÓDŹ\n\xEF\xBB\xBF\rGmina=Łódź\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniFile first;
+    first.parse(c.text);
+    IniFile second;
+    second.parse(first.text());
+    IniFile third;
+    third.parse(second.text());
+    for (const IniFile* ini : {&first, &second, &third}) {
+      EXPECT_EQ(ini->readString("Default", "Miasto", ""), "ŁÓDŹ");
+      EXPECT_EQ(ini->readString("Default", "Gmina", ""), "Łódź");
+    }
+    EXPECT_EQ(second.text(), first.text());
+    EXPECT_EQ(third.text(), first.text());
+  }
+  // A comment keeps its bytes, the mark among them, from one save to the next.
+  IniFile komentarz;
+  komentarz.parse("[Default]\n\r\xEF\xBB\xBF; uwaga\n");
+  const std::string zapis = komentarz.text();
+  komentarz.parse(zapis);
+  EXPECT_EQ(komentarz.text(), zapis);
+}
+
 TEST(IniFile, MissingFileOrFolder) {
   IniFile ini;
   ini.writeString("A", "b", "c");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Text.h"
+
 namespace {
 
 using kalvar::isRtf;
@@ -22,6 +24,32 @@ TEST(RtfText, UnicodeCharactersAndTheirStandIns) {
     EXPECT_EQ(rtfToText("{\\rtf1\\uc1 Euro \\u8364? i \\u-3972?x\\par}"), "Euro € i \uF07Cx");
     EXPECT_EQ(rtfToText("{\\rtf1\\uc2 \\u379\\'af\\'afle}"), "Żle");  // two stand-ins skipped
     EXPECT_EQ(rtfToText("{\\rtf1 a\\~b\\_c\\-d}"), "a\u00A0b-cd");
+}
+
+TEST(RtfText, TextWrittenOddlyByAnotherProgramBecomesValidUtf8) {
+    const struct {
+        const char* what;
+        std::string rtf;
+        std::string text;
+    } cases[] = {
+        {"a surrogate pair is one character", "{\\rtf1\\uc1 Hej \\u-10179?\\u-8704? koniec}", "Hej \U0001F600 koniec"},
+        {"the pair with positive numbers", "{\\rtf1\\uc1 \\u55357?\\u56832?}", "\U0001F600"},
+        {"a high half alone", "{\\rtf1\\uc1 a\\u55357?b}", "a\uFFFDb"},
+        {"a high half at the end", "{\\rtf1\\uc1 a\\u55357?}", "a\uFFFD"},
+        {"a low half alone", "{\\rtf1\\uc1 a\\u56832?b}", "a\uFFFDb"},
+        {"two high halves", "{\\rtf1\\uc1 \\u55357?\\u55357?\\u56832?}", "\uFFFD\U0001F600"},
+        {"above U+10FFFF", "{\\rtf1\\uc1 a\\u1114112?b\\u9999999?}", "a\uFFFDb\uFFFD"},
+        {"below -32768", "{\\rtf1\\uc1 a\\u-99999?b}", "a\uFFFDb"},
+        {"a backslash before a Polish letter", "{\\rtf1 Zaż\\ółć}", "Zażółć"},
+        {"a multi-byte stand-in skipped whole", "{\\rtf1\\uc1 \\u321ł\\u243ó!}", "Łó!"},
+        {"an 8-bit byte pasted in", "{\\rtf1 a\xB3" "b\xC5}", "a\uFFFDb\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = rtfToText(c.rtf);
+        EXPECT_EQ(text, c.text);
+        EXPECT_TRUE(kalvar::isValidUtf8(text));
+    }
 }
 
 TEST(RtfText, OtherTextsAreNoRtf) {

@@ -39,7 +39,6 @@ TPolaczenieFrm::~TPolaczenieFrm() = default;
 bool TPolaczenieFrm::Trwa() {
   if (!przerwane_ && !isVisible()) {
     show();
-    raise();
     activateWindow();
   }
   // The window is application-modal: only its own button takes a click meanwhile.

@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 
 TOpcjeWysylkiFrm::TOpcjeWysylkiFrm(QWidget* parent)
-    : TOknoOpcji(QStringLiteral("Opcje związane z wysyłką elektoniczną"), parent) {
+    : TOknoOpcji(QStringLiteral("Opcje związane z wysyłką elektroniczną"), parent) {
     setObjectName(QStringLiteral("OpcjeWysylkiFrm"));
     OpcjaUPO = new kalvar::TRadioGroup(QStringLiteral("Urzędowe Potwierdzenie Odbioru (UPO) otwieraj w: "),
                                        {QStringLiteral("programie Adobe Reader"),

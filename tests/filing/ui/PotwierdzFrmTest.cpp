@@ -24,6 +24,7 @@
 #include "core/dictionaries/rokPliki.h"
 #include "core/storage/ed.h"
 #include "filing/TworzXmlFrm.h"
+#include "filing/ui/PolaczenieFrm.h"
 #include "filing/ui/SendDocFrm.h"
 #include "filing/ui/ShowXML.h"
 #include "printing/WydrukFrm.h"
@@ -228,6 +229,62 @@ TEST_F(EFiling, ATestRowIsCheckedAtTheTestGatewayAndEveryCheckAddsARow) {
   EXPECT_TRUE(messages.last().text.starts_with("Sprawdzanie statusu dokumentu zakończone błędem."));
   EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
   EXPECT_EQ(okno_->Wiersze().size(), 3u);
+  EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(EFiling, ARefusalShowsInTheWindowAndEveryDescriptionCanBeReadWhole) {
+  Zestaw(707);
+  database().exec("UPDATE ZESTAW SET WYSLANO = 'T' WHERE ZEST_ID = 707");
+  Wiersz(707, "nr-707", "U", 301);
+  okno_->Przygotuj(707);
+  EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
+  bramka_->script(GatewayDouble::kRequestUPO,
+                  {200, OdpowiedzStatusu(401, "Błąd weryfikacji dokumentu: niezgodność ze schematem")});
+  okno_->CheckStatusBtnClick();
+  EXPECT_EQ(messages.last().text, "Status: 401\nOpis: Błąd weryfikacji dokumentu: niezgodność ze schematem");
+  EXPECT_EQ(Kolumna(707, "WYSLANO"), "N");
+  ASSERT_EQ(okno_->DBGrid1()->rowCount(), 2);
+  const QString odmowa =
+      QStringLiteral("Deklaracja odrzucona przez bramkę (status 401): Błąd weryfikacji dokumentu: niezgodność ze schematem");
+  EXPECT_EQ(okno_->StatusBar()->currentMessage(), odmowa);
+  EXPECT_EQ(okno_->DBGrid1()->item(1, 4)->toolTip(), odmowa.mid(odmowa.indexOf(QStringLiteral("Błąd"))));
+  EXPECT_NE(okno_->DBGrid1()->item(1, 3)->foreground().color(), okno_->DBGrid1()->item(0, 3)->foreground().color());
+  // The window opened again says so as well.
+  okno_->Przygotuj(707);
+  EXPECT_EQ(okno_->StatusBar()->currentMessage(), odmowa);
+
+  // An answer of 200: its whole description in the tooltip of its cell; the refusal is past.
+  bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzUPO(Upo("nr-707"))});
+  okno_->CheckStatusBtnClick();
+  ASSERT_EQ(okno_->DBGrid1()->rowCount(), 3);
+  EXPECT_EQ(T(okno_->DBGrid1()->item(2, 4)->toolTip()), "Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO");
+  EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
+  EXPECT_EQ(Kolumna(707, "WYSLANO"), "T");
+}
+
+TEST_F(EFiling, AStatusCheckGivenUpChangesNothing) {
+  Zestaw(708);
+  Wiersz(708, "nr-708", "U", 301);
+  okno_->Przygotuj(708);
+  bramka_->script(GatewayDouble::kRequestUPO, {200, "", 0, false, true});
+  const std::size_t przed = bramka_->requests().size();
+  bool nacisniety = false;
+  QTimer czekaj;
+  czekaj.setInterval(10);
+  QObject::connect(&czekaj, &QTimer::timeout, [&] {
+    auto* okno = qobject_cast<TPolaczenieFrm*>(QApplication::activeModalWidget());
+    if (!okno || bramka_->requests().size() == przed) return;
+    czekaj.stop();
+    nacisniety = true;
+    QTest::mouseClick(okno->PrzerwijBtn(), Qt::LeftButton);
+  });
+  czekaj.start();
+  okno_->CheckStatusBtnClick();
+  czekaj.stop();
+  bramka_->release();
+  EXPECT_TRUE(nacisniety);
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages.texts());
+  EXPECT_EQ(okno_->Wiersze().size(), 1u);
   EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
 }
 

@@ -1,14 +1,18 @@
 // The sending wizard offscreen on the suite's database, sending to the local gateway double.
 #include "filing/ui/SendDocFrm.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "core/storage/ed.h"
 #include "filing/Koperty.h"
 #include "filing/TworzXmlFrm.h"
+#include "filing/ui/PolaczenieFrm.h"
 #include "shell/widgets/zz_EditCalc.h"
 #include "support/GatewayAnswers.h"
 #include "support/TestCertificates.h"
@@ -195,6 +200,81 @@ TEST_F(Kreator, AfterAFailureTheUserMayGoBackAndSendAgain) {
   o.NextBtnClick();
   EXPECT_TRUE(o.Wynik().Przyjeta) << o.Wynik().Blad;
   EXPECT_EQ(ed().OpenEPity(605).size(), 3u);
+}
+
+TEST_F(Kreator, PrzerwijEndsAWaitForAStalledGatewayWithinASecond) {
+  Zestaw(607, "44051401359");
+  TSendDocFrm& o = *okno_;
+  o.Przygotuj(607);
+  Kwota(QStringLiteral("0"));
+  o.PodpisKwotaBtnClick();
+  ASSERT_EQ(o.Strona(), 2);
+  bramka_->script(GatewayDouble::kSendUnsign, {200, "", 0, false, true});
+  // The user waits until the gateway has the document, then presses "Przerwij".
+  const std::size_t przed = bramka_->requests().size();
+  QString komunikat;
+  std::chrono::steady_clock::time_point nacisniety{};
+  QTimer czekaj;
+  czekaj.setInterval(10);
+  QObject::connect(&czekaj, &QTimer::timeout, [&] {
+    auto* okno = qobject_cast<TPolaczenieFrm*>(QApplication::activeModalWidget());
+    if (!okno || bramka_->requests().size() == przed) return;
+    czekaj.stop();
+    komunikat = okno->Komunikat()->text();
+    nacisniety = std::chrono::steady_clock::now();
+    QTest::mouseClick(okno->PrzerwijBtn(), Qt::LeftButton);
+  });
+  czekaj.start();
+  o.NextBtnClick();
+  const auto koniec = std::chrono::steady_clock::now();
+  czekaj.stop();
+  bramka_->release();
+  ASSERT_NE(nacisniety, std::chrono::steady_clock::time_point{}) << "the window did not show";
+  EXPECT_EQ(T(komunikat), "Trwa połączenie z bramką…");
+  EXPECT_LT(koniec - nacisniety, std::chrono::seconds(1));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(o.Wynik().Przyjeta);
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{
+                                  "Wysyłka nie powiodła się.\nBrak odpowiedzi bramki: Oczekiwanie na odpowiedź "
+                                  "bramki przerwane przez użytkownika."}));
+  // Not sent: the row says the gateway did not answer, the set is not marked.
+  const auto rows = ed().OpenEPity(607);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Status, 0);
+  EXPECT_EQ(database().count("SELECT * FROM ZESTAW WHERE ZEST_ID = 607 AND WYSLANO = 'T'"), 0);
+  EXPECT_TRUE(o.PrevBtn()->isVisibleTo(&o));
+}
+
+TEST_F(Kreator, ASendLeftWithoutAnAnswerIsNotRepeatedUnasked) {
+  Zestaw(608, "44051401359");
+  recEPity r;
+  r.Nr_Wpis = 60801;
+  r.Zest_Id = 608;
+  r.Rodz = "U";
+  r.Opis_Stat = "Brak odpowiedzi bramki";
+  r.Data_Wysl = kalvar::Date::today();
+  ed().ZapiszEPity(r);
+  TSendDocFrm& o = *okno_;
+  o.Przygotuj(608);
+  Kwota(QStringLiteral("0"));
+  o.PodpisKwotaBtnClick();
+  const std::size_t przed = bramka_->requests().size();
+  messages.answers({false, true});
+  o.NextBtnClick();
+  ASSERT_EQ(messages.count(), 1u);
+  EXPECT_EQ(messages.last().kind, kalvar::MessageKind::QuestionNo);
+  EXPECT_EQ(messages.last().text,
+            "Poprzednia wysyłka tego zestawu nie otrzymała odpowiedzi bramki i mogła dotrzeć do Ministerstwa. "
+            "Wysłać ponownie?");
+  // Nie: nothing goes out, the signed document stays on page 2.
+  EXPECT_EQ(bramka_->requests().size(), przed);
+  EXPECT_EQ(o.Strona(), 2);
+  EXPECT_EQ(ed().OpenEPity(608).size(), 1u);
+  // Tak: sent.
+  o.NextBtnClick();
+  EXPECT_EQ(messages.count(), 2u);
+  EXPECT_EQ(bramka_->requests().size(), przed + 1);
+  EXPECT_TRUE(o.Wynik().Przyjeta) << o.Wynik().Blad;
 }
 
 TEST_F(Kreator, TheCertificateSignatureIsSentExactlyAsSigned) {

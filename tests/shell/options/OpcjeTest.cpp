@@ -172,6 +172,7 @@ TEST_F(Options, CancelChangesNothingInAnyDialog) {
          }},
         {"wysyłka", [&] { return wysylka.Pokaz(); },
          [](QWidget& w) {
+             EXPECT_EQ(w.windowTitle(), QStringLiteral("Opcje związane z wysyłką elektroniczną"));
              child<kalvar::TRadioGroup>(w, "OpcjaUPO")->SetItemIndex(1);
              child<QCheckBox>(w, "EdNieWeryfikujXml")->setChecked(true);
          }},

@@ -152,6 +152,40 @@ TEST_F(SetList, TheNotesButtonEditsTheTaxpayersNotesAndTheListShowsThemAfterward
     EXPECT_EQ(okno->Editor->toPlainText(), QStringLiteral("Nowe notatki: Łódź"));
 }
 
+TEST_F(SetList, TheMarkOfASetTellsItsFilingAndARefusalSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* more;
+        std::vector<std::pair<int, const char*>> wiersze;  // status, description, oldest first
+        const char* znak;
+        const char* dymek;
+    } const cases[] = {
+        {"B1", "", {}, "", ""},
+        {"B2", "WYSLANO = 'T'", {{301, "W trakcie"}}, "\u2713", ""},
+        {"B3", "WYSLANO = 'N'", {{301, "W trakcie"}, {401, "Błąd weryfikacji"}}, "\u2717",
+         "Deklaracja odrzucona przez bramkę (status 401): Błąd weryfikacji"},
+        {"B4", "WYSLANO = 'T'", {{401, "Błąd weryfikacji"}, {301, "W trakcie"}}, "\u2713", ""},
+        {"B5", "WYSLANO = 'T', NR_REFER = 'nr'", {{301, "W trakcie"}, {200, "pobierz UPO"}}, "\u2713\u2713", ""},
+        {"B6", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}}, "", ""},
+    };
+    int id = 20, wpis = 100;
+    for (const Case& c : cases) {
+        Zestaw(++id, c.name, "PIT-37", "30", 2023, c.more);
+        for (const auto& [status, opis] : c.wiersze)
+            database().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL) VALUES (" +
+                            std::to_string(++wpis) + ", " + std::to_string(id) + ", 'nr', 'U', " +
+                            std::to_string(status) + ", '" + opis + "', '2024-04-10')");
+    }
+    Otworz();
+    const QAbstractItemModel* model = okno->MainGrid->model();
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+        SCOPED_TRACE(cases[row].name);
+        const QModelIndex znak = model->index(row, 3);
+        EXPECT_EQ(model->data(znak).toString(), QString::fromUtf8(cases[row].znak));
+        EXPECT_EQ(model->data(znak, Qt::ToolTipRole).toString(), QString::fromUtf8(cases[row].dymek));
+    }
+}
+
 TEST_F(SetList, TypingTheStartOfASurnameInSmallLettersFindsItInAnyCase) {
     Zestaw(1, "ANDRZEJEWSKI");
     Zestaw(2, "KOWALSKI");
