@@ -33,28 +33,37 @@ std::string Ted::DataWyslTekst(const recEPity& r) {
     return p.substr(0, 2) + "-" + p.substr(3, 2) + "-" + p.substr(6);
 }
 
+namespace {
+
+// A row as read; its XML texts only when `xml`.
+recEPity Wiersz(const Row& r, bool xml) {
+    recEPity e;
+    e.Nr_Wpis = r.getInt("NR_WPIS");
+    e.Zest_Id = r.getInt("ZEST_ID");
+    e.Nr_Refer = r.getString("NR_REFER");
+    e.Rodz = r.getString("RODZ");
+    e.Status = r.getInt("STATUS");
+    e.Opis_Stat = r.getString("OPIS_STAT");
+    if (xml) {
+        e.Xml_Send = r.getString("XML_SEND");
+        e.Xml_Answ = r.getString("XML_ANSW");
+        e.Xml_Send_PL = r.getString("XML_SEND_PL");
+        e.Xml_Answ_PL = r.getString("XML_ANSW_PL");
+    }
+    e.Data_Wysl = r.getDate("DATA_WYSL");
+    Ted::ePityCalcFields(e);
+    return e;
+}
+
+}  // namespace
+
 std::vector<recEPity> Ted::OpenEPity(int zestId) {
     tr_ePity.Restart();
     Statement& st = dm_->Prepared(
         "SELECT NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, XML_ANSW, XML_SEND_PL, XML_ANSW_PL, DATA_WYSL "
         "FROM EPITY WHERE ZEST_ID = ? ORDER BY NR_WPIS");
     std::vector<recEPity> out;
-    for (const Row& r : st.setInt(0, zestId).open(tr_ePity.tx()).all()) {
-        recEPity e;
-        e.Nr_Wpis = r.getInt("NR_WPIS");
-        e.Zest_Id = r.getInt("ZEST_ID");
-        e.Nr_Refer = r.getString("NR_REFER");
-        e.Rodz = r.getString("RODZ");
-        e.Status = r.getInt("STATUS");
-        e.Opis_Stat = r.getString("OPIS_STAT");
-        e.Xml_Send = r.getString("XML_SEND");
-        e.Xml_Answ = r.getString("XML_ANSW");
-        e.Xml_Send_PL = r.getString("XML_SEND_PL");
-        e.Xml_Answ_PL = r.getString("XML_ANSW_PL");
-        e.Data_Wysl = r.getDate("DATA_WYSL");
-        ePityCalcFields(e);
-        out.push_back(std::move(e));
-    }
+    for (const Row& r : st.setInt(0, zestId).open(tr_ePity.tx()).all()) out.push_back(Wiersz(r, true));
     tr_ePity.Commit();
     return out;
 }
@@ -65,18 +74,7 @@ std::optional<recEPity> Ted::OstatniWpis(int zestId) {
         "SELECT FIRST 1 NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL FROM EPITY WHERE ZEST_ID = ? "
         "ORDER BY NR_WPIS DESC");
     std::optional<recEPity> out;
-    if (const auto r = st.setInt(0, zestId).first(tr_ePity.tx())) {
-        recEPity e;
-        e.Nr_Wpis = r->getInt("NR_WPIS");
-        e.Zest_Id = r->getInt("ZEST_ID");
-        e.Nr_Refer = r->getString("NR_REFER");
-        e.Rodz = r->getString("RODZ");
-        e.Status = r->getInt("STATUS");
-        e.Opis_Stat = r->getString("OPIS_STAT");
-        e.Data_Wysl = r->getDate("DATA_WYSL");
-        ePityCalcFields(e);
-        out = std::move(e);
-    }
+    if (const auto r = st.setInt(0, zestId).first(tr_ePity.tx())) out = Wiersz(*r, false);
     tr_ePity.Commit();
     return out;
 }

@@ -267,22 +267,11 @@ TEST_F(EFiling, AStatusCheckGivenUpChangesNothing) {
   Wiersz(708, "nr-708", "U", 301);
   okno_->Przygotuj(708);
   bramka_->script(GatewayDouble::kRequestUPO, {200, "", 0, false, true});
-  const std::size_t przed = bramka_->requests().size();
-  bool nacisniety = false;
-  QTimer czekaj;
-  czekaj.setInterval(10);
-  QObject::connect(&czekaj, &QTimer::timeout, [&] {
-    auto* okno = qobject_cast<TPolaczenieFrm*>(QApplication::activeModalWidget());
-    if (!okno || bramka_->requests().size() == przed) return;
-    czekaj.stop();
-    nacisniety = true;
-    QTest::mouseClick(okno->PrzerwijBtn(), Qt::LeftButton);
-  });
-  czekaj.start();
-  okno_->CheckStatusBtnClick();
-  czekaj.stop();
-  bramka_->release();
-  EXPECT_TRUE(nacisniety);
+  {
+    PrzerwijPoOdebraniu przerwij;
+    okno_->CheckStatusBtnClick();
+    EXPECT_TRUE(przerwij.Nacisniety());
+  }
   EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages.texts());
   EXPECT_EQ(okno_->Wiersze().size(), 1u);
   EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -211,27 +210,15 @@ TEST_F(Kreator, PrzerwijEndsAWaitForAStalledGatewayWithinASecond) {
   ASSERT_EQ(o.Strona(), 2);
   bramka_->script(GatewayDouble::kSendUnsign, {200, "", 0, false, true});
   // The user waits until the gateway has the document, then presses "Przerwij".
-  const std::size_t przed = bramka_->requests().size();
-  QString komunikat;
-  std::chrono::steady_clock::time_point nacisniety{};
-  QTimer czekaj;
-  czekaj.setInterval(10);
-  QObject::connect(&czekaj, &QTimer::timeout, [&] {
-    auto* okno = qobject_cast<TPolaczenieFrm*>(QApplication::activeModalWidget());
-    if (!okno || bramka_->requests().size() == przed) return;
-    czekaj.stop();
-    komunikat = okno->Komunikat()->text();
-    nacisniety = std::chrono::steady_clock::now();
-    QTest::mouseClick(okno->PrzerwijBtn(), Qt::LeftButton);
-  });
-  czekaj.start();
-  o.NextBtnClick();
-  const auto koniec = std::chrono::steady_clock::now();
-  czekaj.stop();
-  bramka_->release();
-  ASSERT_NE(nacisniety, std::chrono::steady_clock::time_point{}) << "the window did not show";
-  EXPECT_EQ(T(komunikat), "Trwa połączenie z bramką…");
-  EXPECT_LT(koniec - nacisniety, std::chrono::seconds(1));
+  std::chrono::steady_clock::time_point koniec;
+  {
+    PrzerwijPoOdebraniu przerwij;
+    o.NextBtnClick();
+    koniec = std::chrono::steady_clock::now();
+    ASSERT_TRUE(przerwij.Nacisniety()) << "the window did not show";
+    EXPECT_EQ(T(przerwij.Komunikat()), "Trwa połączenie z bramką…");
+    EXPECT_LT(koniec - przerwij.Kiedy(), std::chrono::seconds(1));
+  }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(o.Wynik().Przyjeta);
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{
