@@ -17,6 +17,7 @@
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
 #include "model/basic/custPit37.h"
@@ -88,6 +89,8 @@ const std::vector<TForma>& Formy() {
       {"PIT/D (30)", "PIT-37", "29", 2022, "PIT/D", "30", ZapiszZal<TCustPitD>()},
       {"PIT/D (31)", "PIT-37", "30", 2023, "PIT/D", "31", ZapiszZal<TCustPitD>()},
       {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9", ZapiszZal<TCustPit2K>()},
+      {"PIT/ZG (7)", "PIT-36", "30", 2022, "PIT/ZG", "7", ZapiszZal<TCustPitZG>()},
+      {"PIT/ZG (8)", "PIT-36", "31", 2023, "PIT/ZG", "8", ZapiszZal<TCustPitZG>()},
   };
   return formy;
 }
@@ -182,7 +185,7 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       root.declareNamespace("etd", kNsEtd);
       TPrefArray pref{};
       pref[1] = recPref{"xmlns:etd", kNsEtd};
-      for (int k : {10, 11, 27}) pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
+      for (int k : {4, 10, 11, 15, 17, 18, 27, 46}) pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
       z->SetPrefiksy(pref);
       z->XmlZalacznik(root);
       ekran = [&](int n) { return z->GetKwotaEkran(n); };

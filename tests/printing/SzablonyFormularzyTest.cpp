@@ -16,6 +16,7 @@
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
 #include "model/basic/custPit38.h"
@@ -85,6 +86,12 @@ T& Jako(TPitGL* m) {
 template <class T>
 T& JakoZal(TZalacznik* z) {
     return dynamic_cast<T&>(*z);
+}
+
+void ZapiszZG(TPitGL*, TZalacznik* z) {
+    auto& g = JakoZal<TCustPitZG>(z);
+    g.SetKraj("NIEMCY");
+    g.Zapisz();
 }
 
 const std::vector<TForma>& Formy() {
@@ -214,6 +221,11 @@ const std::vector<TForma>& Formy() {
              k.Zapisz();
          },
          {"bRodz_Inw_3"}},
+        // Each main return prints its own section of PIT/ZG.
+        {"PIT/ZG (7) PIT-36", "PIT-36", "30", 2022, "PIT/ZG", "7", ZapiszZG, {}},
+        {"PIT/ZG (7) PIT-39", "PIT-39", "12", 2022, "PIT/ZG", "7", ZapiszZG, {}},
+        {"PIT/ZG (8) PIT-36", "PIT-36", "31", 2023, "PIT/ZG", "8", ZapiszZG, {}},
+        {"PIT/ZG (8) PIT-38", "PIT-38", "16", 2023, "PIT/ZG", "8", ZapiszZG, {}},
     };
     return formy;
 }

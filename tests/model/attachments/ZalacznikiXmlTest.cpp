@@ -1,4 +1,4 @@
-// The declaration elements of PIT/O, PIT/D and PIT-2K of every version, as the factory creates
+// The declaration elements of the attachments of every version, as the factory creates
 // them, against golden files (compared after parsing). Their validity against the ministry's
 // schemas is the declaration builder's test (tests/filing).
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitZG_7.h"
+#include "model/attachments/uPitZG_8.h"
 
 namespace {
 
@@ -123,6 +125,33 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 51;
   }
 
+  // Income from abroad under a PIT-36 of 2022: the rows of C.1 with their dialogs' amounts.
+  int PitZG7() {
+    Zestaw(6, 2022, "PIT-36", 1);
+    Zal(6, 61, "PIT/ZG", "7");
+    dm().WriteKwota_ZG(61, 9, recKwotaZG{{Zl(100000), false}, {Zl(20000), false}, {}});
+    dm().WriteKwota_ZG(61, 13, recKwotaZG{{Zl(50000), false}, {Zl(70000), false}, {}});
+    TPitZG_7 m;
+    m.Wczytaj(61);
+    m.SetKraj("niemcy");
+    for (auto [n, zl] : {std::pair{8, 500}, {10, 120}, {11, 3000}, {12, 2000}, {14, 300}, {26, 10}}) m.SetKwota(n, zl);
+    m.Zapisz();
+    return 61;
+  }
+
+  // The sale of securities abroad under a PIT-38 of 2023: the first C.3 income and its tax.
+  int PitZG8() {
+    Zestaw(7, 2023, "PIT-38", 0);
+    Zal(7, 71, "PIT/ZG", "8");
+    dm().WriteKwota_ZG(71, 29, recKwotaZG{{Zl(100000), false}, {Zl(40000), false}, {}});
+    TPitZG_8 m;
+    m.Wczytaj(71);
+    m.SetKraj("Czechy");
+    m.SetKwota(30, 50);
+    m.Zapisz();
+    return 71;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -130,6 +159,8 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitD_30.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD30(); }},
         {"PitD_31.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD31(); }},
         {"Pit2K_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
+        {"PitZG_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG7(); }},
+        {"PitZG_8.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG8(); }},
     };
   }
 };
