@@ -424,6 +424,14 @@ void TZalacznik::XmlOsoba(kalvar::XmlElement node, const char* element, const ch
   if (!dataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(dataUr));
 }
 
+void TZalacznik::XmlPodmiot1Nip(kalvar::XmlElement node) const {
+  kalvar::XmlElement p = node.addChild("Podmiot1", Namespace);
+  p.addTextChild("NIP", NamespaceEtd, NipPes);
+  p.addTextChild("ImiePierwsze", NamespaceEtd, Imie);
+  p.addTextChild("Nazwisko", NamespaceEtd, Nazwisko);
+  if (!DataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(DataUr));
+}
+
 void TZalacznik::XmlPodmiotRola(kalvar::XmlElement node, bool malzonek) const {
   if (malzonek)
     XmlOsoba(node, "Podmiot2", "Małżonek", NipPesMal, ImieMal, NazwiskoMal, DataUrMal);

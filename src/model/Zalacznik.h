@@ -231,6 +231,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   // date 0).
   void XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                 const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const;
+  // "Podmiot1" without a role naming the person by "NIP" whatever the identifier's length,
+  // as stored: for the forms whose person must have a NIP (PIT/B, PIT/BR, PIT/Z).
+  void XmlPodmiot1Nip(kalvar::XmlElement node) const;
   // For families that name both persons by role: "Podmiot1" rola "Podatnik" with the person,
   // or (malzonek) "Podmiot2" rola "Małżonek" with the spouse.
   void XmlPodmiotRola(kalvar::XmlElement node, bool malzonek) const;

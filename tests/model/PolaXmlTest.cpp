@@ -15,6 +15,7 @@
 
 #include "model/TworzPIT.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitO.h"
 #include "model/attachments/custPitZG.h"
@@ -64,6 +65,11 @@ std::function<void(TPitGL*, TZalacznik*)> ZapiszZal() {
   return [](TPitGL*, TZalacznik* z) { dynamic_cast<T&>(*z).Zapisz(); };
 }
 
+std::set<int> Zakres(int od, int do_, std::set<int> z = {}) {
+  for (int n = od; n <= do_; ++n) z.insert(n);
+  return z;
+}
+
 const std::vector<TForma>& Formy() {
   static const std::vector<TForma> formy = {
       // The incomes of each source written even when zero; in 2022 the PIT/O tick (152) and the
@@ -91,6 +97,10 @@ const std::vector<TForma>& Formy() {
       {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9", ZapiszZal<TCustPit2K>()},
       {"PIT/ZG (7)", "PIT-36", "30", 2022, "PIT/ZG", "7", ZapiszZal<TCustPitZG>()},
       {"PIT/ZG (8)", "PIT-36", "31", 2023, "PIT/ZG", "8", ZapiszZal<TCustPitZG>()},
+      // The partnerships' rows: section C.1 by the row range, section C.2 among the own boxes;
+      // PIT/B writes the income from PIT/IP (26) even when zero.
+      {"PIT/B (20)", "PIT-36", "30", 2022, "PIT/B", "20", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
+      {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
   };
   return formy;
 }

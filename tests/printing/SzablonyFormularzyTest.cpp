@@ -14,6 +14,7 @@
 
 #include "model/TworzPIT.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitO.h"
 #include "model/attachments/custPitZG.h"
@@ -92,6 +93,18 @@ void ZapiszZG(TPitGL*, TZalacznik* z) {
     auto& g = JakoZal<TCustPitZG>(z);
     g.SetKraj("NIEMCY");
     g.Zapisz();
+}
+
+// PIT/B and PIT-28/B: both partnerships named, the suspension periods described.
+template <class T>
+void ZapiszSpolki(TPitGL*, TZalacznik* z) {
+    auto& b = JakoZal<T>(z);
+    b.SetNazwaSpolki(1, "SPÓŁKA JAWNA KOWALSCY");
+    b.SetNipSpolki(1, "5261040828");
+    b.SetNazwaSpolki(2, "SPÓŁKA CYWILNA NOWAK");
+    b.SetNipSpolki(2, "7010000008");
+    b.ZawieszInfo = {"OD 1 MARCA", "DO 30 CZERWCA"};
+    b.Zapisz();
 }
 
 const std::vector<TForma>& Formy() {
@@ -226,6 +239,8 @@ const std::vector<TForma>& Formy() {
         {"PIT/ZG (7) PIT-39", "PIT-39", "12", 2022, "PIT/ZG", "7", ZapiszZG, {}},
         {"PIT/ZG (8) PIT-36", "PIT-36", "31", 2023, "PIT/ZG", "8", ZapiszZG, {}},
         {"PIT/ZG (8) PIT-38", "PIT-38", "16", 2023, "PIT/ZG", "8", ZapiszZG, {}},
+        {"PIT/B (20)", "PIT-36", "30", 2022, "PIT/B", "20", ZapiszSpolki<TCustPitB>, {}},
+        {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszSpolki<TCustPitB>, {}},
     };
     return formy;
 }

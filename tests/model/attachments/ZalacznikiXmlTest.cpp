@@ -14,6 +14,7 @@
 #include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/uPit2K_9.h"
+#include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
@@ -152,6 +153,22 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 71;
   }
 
+  // A business and a partnership under a PIT-36 of 2022: the person by NIP though a PESEL is
+  // stored; the partnership without a NIP has no child 13.
+  int PitB20() {
+    Zestaw(8, 2022, "PIT-36", 0);
+    Zal(8, 81, "PIT/B", "20");
+    TPitB_20 m;
+    m.Wczytaj(81);
+    for (auto [n, zl] : {std::pair{7, 5000}, {8, 7000}, {14, 2000}, {15, 1000}, {16, 500}, {17, 250}, {36, 100}})
+      m.SetKwota(n, zl);
+    m.SetKwota(12, 50);
+    m.SetNazwaSpolki(1, "Spółka Cywilna");
+    m.ZawieszInfo = {"od 1 lipca", "do 31 lipca"};
+    m.Zapisz();
+    return 81;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -161,6 +178,7 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"Pit2K_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
         {"PitZG_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG7(); }},
         {"PitZG_8.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG8(); }},
+        {"PitB_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitB20(); }},
     };
   }
 };
