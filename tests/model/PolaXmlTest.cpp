@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/TworzPIT.h"
+#include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
@@ -101,6 +102,8 @@ const std::vector<TForma>& Formy() {
       // PIT/B writes the income from PIT/IP (26) even when zero.
       {"PIT/B (20)", "PIT-36", "30", 2022, "PIT/B", "20", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
       {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
+      {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
+      {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
   };
   return formy;
 }

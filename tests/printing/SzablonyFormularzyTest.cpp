@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "model/TworzPIT.h"
+#include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
@@ -241,6 +242,8 @@ const std::vector<TForma>& Formy() {
         {"PIT/ZG (8) PIT-38", "PIT-38", "16", 2023, "PIT/ZG", "8", ZapiszZG, {}},
         {"PIT/B (20)", "PIT-36", "30", 2022, "PIT/B", "20", ZapiszSpolki<TCustPitB>, {}},
         {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszSpolki<TCustPitB>, {}},
+        {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszSpolki<TCustPit28B>, {}},
+        {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszSpolki<TCustPit28B>, {}},
     };
     return formy;
 }

@@ -13,6 +13,8 @@
 #include "core/storage/dm.h"
 #include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
+#include "model/attachments/uPit28B_19.h"
+#include "model/attachments/uPit28B_20.h"
 #include "model/attachments/uPit2K_9.h"
 #include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
@@ -169,6 +171,52 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 81;
   }
 
+  // One PIT-28/B of 2022 naming its partnership, without revenue yet.
+  int Pit28B19() {
+    Zestaw(9, 2022, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET PIT28B = 1 WHERE ZEST_ID = 9");
+    Zal(9, 91, "PIT-28/B", "19");
+    TPit28B_19 m;
+    m.Wczytaj(91);
+    m.SetNazwaSpolki(1, "Spółka");
+    m.SetNipSpolki(1, "5261040828");
+    m.SetKwota(9, 25);
+    m.Zapisz();
+    return 91;
+  }
+
+  // Two PIT-28/B of 2023: the element of number 1 carries the partnerships of both, and the
+  // sums of both.
+  int Pit28B20() {
+    Zestaw(10, 2023, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET PIT28B = 2 WHERE ZEST_ID = 10");
+    Zal(10, 101, "PIT-28/B", "20", 1);
+    Zal(10, 102, "PIT-28/B", "20", 2);
+    TPit28B_20 a;
+    a.Wczytaj(101);
+    a.SetNazwaSpolki(1, "Pierwsza");
+    a.SetNipSpolki(1, "5261040828");
+    a.SetKwota(9, 50);
+    a.SetKwota(11, 1000);
+    a.WstawPrzych_SpolkaA();
+    a.ZawieszInfo = {"zawieszona w maju"};
+    a.Zapisz();
+    TPit28B_20 b;
+    b.Wczytaj(102);
+    b.SetNazwaSpolki(1, "Druga");
+    b.SetNipSpolki(1, "5261040828");
+    b.SetKwota(9, 10);
+    b.SetKwota(14, 2000);
+    b.SetKwota(33, 200);
+    b.SetNazwaSpolki(2, "Trzecia");
+    b.SetNipSpolki(2, "5261040828");
+    b.SetKwota(69, 20);
+    b.SetKwota(80, 500);
+    b.WstawPrzych_SpolkaB();
+    b.Zapisz();
+    return 101;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -179,6 +227,8 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitZG_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG7(); }},
         {"PitZG_8.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG8(); }},
         {"PitB_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitB20(); }},
+        {"Pit28B_19.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B19(); }},
+        {"Pit28B_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B20(); }},
     };
   }
 };
