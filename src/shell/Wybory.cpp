@@ -2,8 +2,8 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 

@@ -90,6 +90,7 @@ void TPit38_16::Oblicz() {
       SetKwota(42, z);
       zlote(43, Nieujemna(k(41) - k(42)));
     };
+
     // Section C/D: securities, derivatives and shares, at the rate of box 30.
     ustaw(22, GetKwota2(22).raw() + zg.ZG_Przych_A.raw());
     ustaw(23, GetKwota2(23).raw() + zg.ZG_Koszty_A.raw());
