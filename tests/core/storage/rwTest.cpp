@@ -2,6 +2,8 @@
 // TEKSTY, reads and writes after Close, and the buffered writer.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/StorageFixture.h"
 
 using kalvar::Date;
@@ -64,7 +66,17 @@ TEST_P(BoxValues, ReadKwotaOfMissingNullAndZero) {
     EXPECT_TRUE(rw_->ReadKwota(1, 9).Pusta);
     EXPECT_TRUE(rw_->ReadKwota(1, 10).Pusta);
     EXPECT_FALSE(rw_->ReadKwota(1, 11).Pusta);
-    EXPECT_EQ(rw_->ReadKwota(1, 12).Kwota.raw(), 9223372036854775807LL);
+    // The largest stored amount is read exactly; as a box value it is refused (no entry takes
+    // more than kMaxKwotaWpisu): the box reads empty and the caller hears what was stored.
+    EXPECT_EQ(rw_->StanKwot().at(12), 9223372036854775807LL);
+    std::optional<Currency> pominieta;
+    const recKwota k = rw_->ReadKwota(1, 12, &pominieta);
+    EXPECT_TRUE(k.Pusta);
+    EXPECT_EQ(k.Kwota.raw(), 0);
+    ASSERT_TRUE(pominieta);
+    EXPECT_EQ(pominieta->raw(), 9223372036854775807LL);
+    rw_->ReadKwota(1, 11, &pominieta);
+    EXPECT_FALSE(pominieta);
     rw_->CloseKwoty();
 }
 
