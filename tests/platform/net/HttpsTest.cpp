@@ -142,6 +142,10 @@ TEST_F(Https, SinkProgressAndLimitsTakePartInTheTransfer) {
     o.maxBytes = 1000;
     r = httpsGet(server_->url("duzy.bin"), o);
     EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.tooLarge);
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.announced, 100000);  // told, though refused before the body came
+    EXPECT_EQ(r.received, 0u);
     EXPECT_NE(r.error.find("1000"), std::string::npos) << r.error;
 
     o = trusted();
@@ -150,7 +154,10 @@ TEST_F(Https, SinkProgressAndLimitsTakePartInTheTransfer) {
 
     o = trusted();
     o.progress = [](std::uint64_t, std::uint64_t) { return false; };
-    EXPECT_FALSE(httpsGet(server_->url("duzy.bin"), o).completed);
+    r = httpsGet(server_->url("duzy.bin"), o);
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_FALSE(r.tooLarge);
 }
 
 TEST_F(Https, PostSendsTheBodyWithItsHeaderLinesAndGivesEveryAnswer) {
@@ -160,6 +167,7 @@ TEST_F(Https, PostSendsTheBodyWithItsHeaderLinesAndGivesEveryAnswer) {
     EXPECT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.statusLine, "HTTP/1.1 200 OK");
     EXPECT_EQ(r.body, "CT=text/xml|SA=1:\"urn:sendDocument\"|EX=|" + body);
+    EXPECT_EQ(r.sent, body.size());
 
     // An HTTP error is an answer like any other; the caller decides.
     r = kalvar::net::httpsPost(server_->url("uslugi"), "awaria", {}, trusted());
@@ -174,6 +182,7 @@ TEST_F(Https, PostSendsTheBodyWithItsHeaderLinesAndGivesEveryAnswer) {
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.statusLine, "");
     EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.sent, 0u);  // nothing went to a server not verified
 }
 
 TEST(HttpsUrl, FileUnderABaseAddress) {
