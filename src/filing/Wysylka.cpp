@@ -66,7 +66,6 @@ TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, 
   o.LiniaStatusu = r.statusLine;
   o.Tresc = r.body;
   o.Przerwana = r.cancelled;
-  o.ZaDuza = r.tooLarge;
   o.DokumentWyslany = r.sent >= koperta.size();
   if (r.cancelled)
     o.Blad = "Oczekiwanie na odpowiedź bramki przerwane przez użytkownika.";

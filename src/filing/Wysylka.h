@@ -48,7 +48,6 @@ struct TOdpowiedzBramki {
   std::string Tresc;         // the answer's body as received
   std::string Blad;          // why the request failed, for the user; empty when it did not
   bool Przerwana = false;    // the user gave up waiting (Czekaj answered false)
-  bool ZaDuza = false;       // the answer was larger than kMaksOdpowiedzi
   bool DokumentWyslany = false;  // the whole request went out
   bool Udana() const { return Blad.empty(); }
   // An HTTP answer other than 2xx.
