@@ -411,6 +411,14 @@ void TZalacznik::XmlPodmiot1(kalvar::XmlElement node) {
   if (!DataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(DataUr));
 }
 
+void TZalacznik::XmlPodmiot1Nip(kalvar::XmlElement node) const {
+  kalvar::XmlElement p = node.addChild("Podmiot1", Namespace);
+  p.addTextChild("NIP", NamespaceEtd, NipPes);
+  p.addTextChild("ImiePierwsze", NamespaceEtd, Imie);
+  p.addTextChild("Nazwisko", NamespaceEtd, Nazwisko);
+  if (!DataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(DataUr));
+}
+
 void TZalacznik::XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                           const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const {
   kalvar::XmlElement p = node.addChild(element, Namespace);

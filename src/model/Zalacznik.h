@@ -86,6 +86,10 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   // "Podmiot1" with NIP (10 characters) or else PESEL, digits only, the names and the birth
   // date (left out when there is none).
   virtual void XmlPodmiot1(kalvar::XmlElement node);
+  // "Podmiot1" as the families of the PIT-36 attachments write it: always "NIP", with the
+  // identifier as stored whatever its length, then the names and the birth date (left out
+  // when there is none).
+  void XmlPodmiot1Nip(kalvar::XmlElement node) const;
   virtual void XmlPodmiot2(kalvar::XmlElement /*node*/) {}
   virtual void XmlPozycjeSzczegolowe(kalvar::XmlElement /*node*/) {}
   virtual int RozmiarWiersza1() const { return 0; }

@@ -21,6 +21,7 @@
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitWZR_2.h"
 
 namespace {
 
@@ -140,7 +141,45 @@ TEST_P(TworzXmlZalacznikiXsd, TheDeclarationIsValidAgainstTheMinistrysSchema) {
   }
 }
 
+// A 2022 PIT-28 with its PIT/WZR: one element, valid against the ministry's schema of the
+// PIT-28, which is not shipped either.
+class TworzXmlPitWZRXsd : public TworzXmlZalaczniki {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(KatalogXSD() + PlikXsd(Cechy_Pit28_25, 2022)))
+      GTEST_SKIP() << "the ministry's schema " << PlikXsd(Cechy_Pit28_25, 2022) << " is not in " << KatalogXSD();
+    TworzXmlZalaczniki::SetUp();
+  }
+};
+
+TEST_P(TworzXmlPitWZRXsd, ThePit28CarriesOnePitWZRElementValidAgainstItsSchema) {
+  WczytajSlowniki(2022);
+  Zestaw(1, 2022, "PIT-28", 0);
+  Exec("UPDATE ZESTAW SET WERSJA = '25', PITWZR = 2, URZAD = 'URZĄD SKARBOWY ŁÓDŹ-POLESIE', KRAJ_POD = 'POLSKA', "
+       "WOJEW_POD = 'ŁÓDZKIE', POWIAT_POD = 'ŁÓDŹ', GMINA_POD = 'ŁÓDŹ', POSESJA_POD = '1', MIASTO_POD = 'ŁÓDŹ', "
+       "KOD_POCZT_POD = '90-001' WHERE ZEST_ID = 1");
+  for (int nr = 1; nr <= 2; ++nr) {
+    Zal(1, 10 + nr, "PIT/WZR", "2", nr);
+    TPitWZR_2 m;
+    m.Wczytaj(10 + nr);
+    const int c = m.Sekcja('C');
+    m.SetNazwa(c, 1, "Hurtownia");
+    m.SetNip(c, 1, "5261040828");
+    m.SetNumer(c, 1, "FV 1");
+    m.SetDataWyst(c, 1, *kalvar::Date::fromYmd(2022, 2, 1));
+    m.SetKwota(m.Poz(c, 1, pdKwota), 100);
+    m.Zapisz();
+  }
+  const TWynikXml w = b_.Tworz(form::PIT28, "25", 1);
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  int elementy = 0;
+  for (kalvar::XmlElement e = b_.Doc.root().child("Zalaczniki").firstChild(); e; e = e.nextSibling())
+    if (e.name() == "Zalacznik_PIT_WZR") ++elementy;
+  EXPECT_EQ(elementy, 1);
+}
+
 KALVAR_DATABASE_BACKENDS(TworzXmlZalaczniki);
+KALVAR_DATABASE_BACKENDS(TworzXmlPitWZRXsd);
 KALVAR_DATABASE_BACKENDS(TworzXmlZalacznikiXsd);
 
 }  // namespace

@@ -5,6 +5,7 @@
 // writes no amount element for a box the window leaves empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,7 +16,9 @@
 
 #include "model/TworzPIT.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitIP.h"
 #include "model/attachments/custPitO.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -52,6 +55,9 @@ struct TForma {
   std::set<int> wlasne = {};
   // Boxes of the attachment's rows, written under the row's own elements (its golden file).
   int wierszeOd = 0, wierszeDo = -1;
+  // A debt attachment: its row amounts are written under their row's group with the number
+  // of row 1's box, so only the section sums are checked as boxes of their own.
+  bool dlugi = false;
 };
 
 template <class T>
@@ -61,6 +67,16 @@ std::function<void(TPitGL*, TZalacznik*)> ZapiszPit() {
 template <class T>
 std::function<void(TPitGL*, TZalacznik*)> ZapiszZal() {
   return [](TPitGL*, TZalacznik* z) { dynamic_cast<T&>(*z).Zapisz(); };
+}
+
+// A debt attachment with every row named, so that every row is written.
+std::function<void(TPitGL*, TZalacznik*)> ZapiszDlugi() {
+  return [](TPitGL*, TZalacznik* z) {
+    auto& d = dynamic_cast<TZalacznikDlugow&>(*z);
+    for (int k = 0; k < d.LiczbaSekcji(); ++k)
+      for (int r = 1; r <= 2; ++r) d.SetNazwa(k, r, "FIRMA " + std::to_string(2 * k + r));
+    d.Zapisz();
+  };
 }
 
 const std::vector<TForma>& Formy() {
@@ -88,6 +104,13 @@ const std::vector<TForma>& Formy() {
       {"PIT/D (30)", "PIT-37", "29", 2022, "PIT/D", "30", ZapiszZal<TCustPitD>()},
       {"PIT/D (31)", "PIT-37", "30", 2023, "PIT/D", "31", ZapiszZal<TCustPitD>()},
       {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9", ZapiszZal<TCustPit2K>()},
+      // Of the loss and the income after the exemption's addition only one is written.
+      {"PIT/IP (4)", "PIT-36", "30", 2022, "PIT/IP", "4", ZapiszZal<TCustPitIP>(), {27, 28}},
+      {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", ZapiszZal<TCustPitIP>(), {27, 28}},
+      // The debt rows are written in their groups: every row gets its texts, so that each is
+      // written; the section sums are the boxes of their own.
+      {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", ZapiszDlugi(), {}, 0, 0, true},
+      {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", ZapiszDlugi(), {}, 0, 0, true},
   };
   return formy;
 }
@@ -126,15 +149,24 @@ const std::regex& Format(std::uint8_t typ, bool opp = false) {
   }
 }
 
-// Every element named "P_<number>" anywhere under the element, with its texts.
-void ElementyP(XmlElement e, std::map<int, std::vector<std::string>>& w) {
-  static const std::regex p("P_([0-9]+)");
+// Every element named "P_<number>" anywhere under the element, with its texts; and the fields
+// of the repeated rows, "P_<letter><number>", by their number.
+void ElementyP(XmlElement e, std::map<int, std::vector<std::string>>& w,
+               std::map<int, std::vector<std::string>>& wiersze) {
+  static const std::regex p("P_([0-9]+)"), pw("P_[A-Z]([0-9]+)");
   for (XmlElement c = e.firstChild(); c; c = c.nextSibling()) {
     std::smatch m;
     const std::string nazwa = c.name();
     if (std::regex_match(nazwa, m, p)) w[std::stoi(m[1])].push_back(c.text());
-    ElementyP(c, w);
+    if (std::regex_match(nazwa, m, pw)) wiersze[std::stoi(m[1])].push_back(c.text());
+    ElementyP(c, w, wiersze);
   }
+}
+
+// An amount of a debt row (not a section sum).
+bool RowAmount(const TZalacznik& z, int n) {
+  const auto& d = dynamic_cast<const TZalacznikDlugow&>(z);
+  return std::none_of(d.Sekcje().begin(), d.Sekcje().end(), [n](const TSekcjaDlugow& s) { return s.Suma() == n; });
 }
 
 class PolaXml : public StorageTest {
@@ -182,7 +214,8 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       root.declareNamespace("etd", kNsEtd);
       TPrefArray pref{};
       pref[1] = recPref{"xmlns:etd", kNsEtd};
-      for (int k : {10, 11, 27}) pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
+      for (int k : {10, 11, 19, 20, 21, 27, 36, 37, 38, 47})
+        pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
       z->SetPrefiksy(pref);
       z->XmlZalacznik(root);
       ekran = [&](int n) { return z->GetKwotaEkran(n); };
@@ -203,14 +236,26 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       krs = m->nr_KRS();
       platnosci = {m->nr_Do_Zaplaty(), m->nr_Nadplata()};
     }
-    std::map<int, std::vector<std::string>> elementy;
-    ElementyP(doc.root(), elementy);
+    std::map<int, std::vector<std::string>> elementy, wiersze;
+    ElementyP(doc.root(), elementy, wiersze);
 
     int pokazane = 0;
     for (int n = od; n <= do_; ++n) {
       // A box without a value type is a tick or a text: its element is the family's own.
       if (typ(n) < tpKwota || typ(n) > tpMiesiace || f.wlasne.count(n) || n == krs) continue;
       if (n >= f.wierszeOd && n <= f.wierszeDo) continue;
+      if (f.dlugi && RowAmount(*z, n)) {
+        // Written once, in its row's group, under the number of row 1's box.
+        const auto& d = dynamic_cast<const TZalacznikDlugow&>(*z);
+        const std::string w = ekran(n);
+        if (w.empty()) continue;
+        ++pokazane;
+        const auto it = wiersze.find(d.NrDruku(n));
+        ASSERT_NE(it, wiersze.end()) << "box " << n << " shows " << w << " but is not written";
+        EXPECT_EQ(std::count(it->second.begin(), it->second.end(), JakXml(w)), 1)
+            << "box " << n << " shows " << w << ": not once among the row elements of box " << d.NrDruku(n);
+        continue;
+      }
       const std::string w = ekran(n);
       const auto it = elementy.find(n);
       if (w.empty()) {

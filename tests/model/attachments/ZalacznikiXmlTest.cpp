@@ -1,4 +1,4 @@
-// The declaration elements of PIT/O, PIT/D and PIT-2K of every version, as the factory creates
+// The declaration elements of the attachments of every version, as the factory creates
 // them, against golden files (compared after parsing). Their validity against the ministry's
 // schemas is the declaration builder's test (tests/filing).
 #include <gtest/gtest.h>
@@ -15,6 +15,10 @@
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/uPit2K_9.h"
 #include "model/attachments/uPitD_30.h"
+#include "model/attachments/uPitIP_4.h"
+#include "model/attachments/uPitIP_5.h"
+#include "model/attachments/uPitWZR_2.h"
+#include "model/attachments/uPitWZ_2.h"
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
@@ -123,6 +127,73 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 51;
   }
 
+  // A debt row through the section's kit.
+  static void Dlug(TZalacznikDlugow& m, char sekcja, int r, const char* nazwa, const char* nip, const char* numer,
+                   Date data, Currency kwota) {
+    const int k = m.Sekcja(sekcja);
+    m.SetNazwa(k, r, nazwa);
+    m.SetNip(k, r, nip);
+    m.SetNumer(k, r, numer);
+    m.SetDataWyst(k, r, data);
+    m.SetKwota(m.Poz(k, r, pdKwota), kwota);
+  }
+
+  // Two PIT/WZ of the taxpayer under a PIT-36: the first writes the rows of both.
+  int PitWZ2() {
+    Zestaw(6, 2022, "PIT-36", 0);
+    Zal(6, 61, "PIT/WZ", "2", 1);
+    Zal(6, 62, "PIT/WZ", "2", 2);
+    TPitWZ_2 m;
+    m.Wczytaj(61);
+    Dlug(m, 'B', 1, "firma kowalski", "5261040828", "FV 1/2022", *Date::fromYmd(2022, 3, 15), 100);
+    Dlug(m, 'C', 2, "Hurtownia", "", "U/5", *Date::fromYmd(2022, 5, 1), Zl(5050));
+    m.Zapisz();
+    TPitWZ_2 m2;
+    m2.Wczytaj(62);
+    Dlug(m2, 'B', 2, "Jan Nowak", "44051401359", "R 7", *Date::fromYmd(2022, 6, 30), 200);
+    m2.Zapisz();
+    return 61;
+  }
+
+  // PIT/WZR under a PIT-28: the names keep their case, no person is named.
+  int PitWZR2() {
+    Zestaw(7, 2022, "PIT-28", 0);
+    Zal(7, 71, "PIT/WZR", "2", 1);
+    TPitWZR_2 m;
+    m.Wczytaj(71);
+    Dlug(m, 'D', 2, "sklep ABC", "", "12/2022", *Date::fromYmd(2022, 1, 5), 80);
+    Dlug(m, 'I', 1, "Dostawca", "5261040828", "U 3", *Date::fromYmd(2021, 12, 1), 1000);
+    m.Zapisz();
+    return 71;
+  }
+
+  // The taxpayer's PIT/IP of 2022 with the exemption part and the tick.
+  int PitIP4() {
+    Zestaw(8, 2022, "PIT-36", 0);
+    Zal(8, 81, "PIT/IP", "4", 1);
+    TPitIP_4 m;
+    m.Wczytaj(81);
+    for (auto [n, zl] : {std::pair{6, 1}, {13, 2}, {16, 50000}, {17, 10000}, {18, 40000}, {19, 0}, {20, 40000},
+                         {21, 0}, {22, 0}, {23, 1000}, {25, 2021}, {26, 500}, {42, 25}})
+      m.SetKwota(n, zl);
+    m.Znacznik15 = true;
+    m.Zapisz();
+    return 81;
+  }
+
+  // The spouse's PIT/IP of 2023 with typed debt amounts.
+  int PitIP5() {
+    Zestaw(9, 2023, "PIT-36", 1);
+    Zal(9, 91, "PIT/IP", "5", 1, "M");
+    TPitIP_5 m;
+    m.Wczytaj(91);
+    for (auto [n, zl] : {std::pair{7, 1}, {16, 1000}, {17, 0}, {18, 1000}, {19, 0}, {20, 1000}, {21, 0}, {22, 0},
+                         {36, 300}, {37, 100}})
+      m.SetKwota(n, zl);
+    m.Zapisz();
+    return 91;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -130,6 +201,10 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitD_30.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD30(); }},
         {"PitD_31.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD31(); }},
         {"Pit2K_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
+        {"PitWZ_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZ2(); }},
+        {"PitWZR_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZR2(); }},
+        {"PitIP_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP4(); }},
+        {"PitIP_5.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP5(); }},
     };
   }
 };

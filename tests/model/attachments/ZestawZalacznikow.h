@@ -69,7 +69,8 @@ class ZestawZalacznikow : public StorageTest {
   static TPrefArray Prefiksy() {
     TPrefArray t{};
     t[1] = recPref{"xmlns:etd", kNsEtd};
-    for (int k : {10, 11, 27}) t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
+    for (int k : {10, 11, 19, 20, 21, 27, 36, 37, 38, 47})
+      t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
     return t;
   }
   // The attachment's element under "Zalaczniki", as its canonical tree.
