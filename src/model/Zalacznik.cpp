@@ -422,7 +422,7 @@ void TZalacznik::XmlPodmiot1Nip(kalvar::XmlElement node) const {
 void TZalacznik::XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                           const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const {
   kalvar::XmlElement p = node.addChild(element, Namespace);
-  p.setAttribute("rola", rola);
+  if (rola) p.setAttribute("rola", rola);
   if (JestNIP(nipPes))
     p.addTextChild("NIP", NamespaceEtd, nipPes);
   else if (JestPESEL(nipPes))

@@ -229,8 +229,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   std::string GetElementXml() const { return std::string(kalvar::attachmentElement(XmlIndeks)); }
   void XmlPozycja(int n, kalvar::XmlElement node) const;
   void XmlPozycjaTekst(int n, const std::string& tekst, kalvar::XmlElement node) const;
-  // A person element ("Podmiot1", "Podmiot2") with the attribute "rola": "NIP" for an
-  // identifier of 10 characters, "PESEL" for 11, neither for another length (as stored), then
+  // A person element ("Podmiot1", "Podmiot2") with the attribute "rola" (none when null):
+  // "NIP" for an identifier of 10 characters, "PESEL" for 11, neither for another length (as
+  // stored), then
   // "ImiePierwsze", "Nazwisko" and "DataUrodzenia" (left out for the date 0).
   void XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                 const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const;

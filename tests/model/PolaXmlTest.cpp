@@ -19,6 +19,7 @@
 #include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitIP.h"
+#include "model/attachments/custPitM.h"
 #include "model/attachments/custPitO.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -107,6 +108,9 @@ const std::vector<TForma>& Formy() {
       // Of the loss and the income after the exemption's addition only one is written.
       {"PIT/IP (4)", "PIT-36", "30", 2022, "PIT/IP", "4", ZapiszZal<TCustPitIP>(), {27, 28}},
       {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", ZapiszZal<TCustPitIP>(), {27, 28}},
+      // A used row's income is written even when its loss leaves it unshown.
+      {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", ZapiszZal<TCustPitM>(), {8, 12, 17, 26, 30, 35}},
+      {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10", ZapiszZal<TCustPitM>(), {8, 13, 22, 27}},
       // The debt rows are written in their groups: every row gets its texts, so that each is
       // written; the section sums are the boxes of their own.
       {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", ZapiszDlugi(), {}, 0, 0, true},
@@ -214,7 +218,7 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       root.declareNamespace("etd", kNsEtd);
       TPrefArray pref{};
       pref[1] = recPref{"xmlns:etd", kNsEtd};
-      for (int k : {10, 11, 19, 20, 21, 27, 36, 37, 38, 47})
+      for (int k : {10, 11, 19, 20, 21, 22, 23, 27, 36, 37, 38, 47})
         pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
       z->SetPrefiksy(pref);
       z->XmlZalacznik(root);

@@ -17,6 +17,7 @@
 #include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitIP.h"
+#include "model/attachments/custPitM.h"
 #include "model/attachments/custPitO.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -242,6 +243,10 @@ const std::vector<TForma>& Formy() {
          {"b15"}},
         {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitIP>(z).Zapisz(); },
          {}},
+        {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); },
+         {}},
+        {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); }, {}},
         {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9",
          [](TPitGL*, TZalacznik* z) {
              auto& k = JakoZal<TCustPit2K>(z);

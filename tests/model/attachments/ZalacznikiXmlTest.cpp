@@ -17,6 +17,8 @@
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitIP_4.h"
 #include "model/attachments/uPitIP_5.h"
+#include "model/attachments/uPitM_10.h"
+#include "model/attachments/uPitM_9.h"
 #include "model/attachments/uPitWZR_2.h"
 #include "model/attachments/uPitWZ_2.h"
 #include "model/attachments/uPitD_31.h"
@@ -194,6 +196,31 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 91;
   }
 
+  // The taxpayer's children's income of 2022 in both parts.
+  int PitM9() {
+    Zestaw(10, 2022, "PIT-36", 0);
+    Zal(10, 101, "PIT/M", "9", 1);
+    TPitM_9 m;
+    m.Wczytaj(101);
+    for (auto [n, zl] : {std::pair{6, 1200}, {7, 200}, {10, 500}, {11, 800}, {14, 50}, {33, 3000}, {34, 1000},
+                         {37, 150}})
+      m.SetKwota(n, zl);
+    m.Zapisz();
+    return 101;
+  }
+
+  // The spouse's of 2023: the half of B.2 to the grosz.
+  int PitM10() {
+    Zestaw(11, 2023, "PIT-36", 1);
+    Zal(11, 111, "PIT/M", "10", 1, "M");
+    TPitM_10 m;
+    m.Wczytaj(111);
+    for (auto [n, v] : {std::pair{11, 4000000}, {15, 300000}, {25, 2010100}, {29, 110000}})
+      m.SetKwota(n, Currency::fromRaw(v));
+    m.Zapisz();
+    return 111;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -205,6 +232,8 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitWZR_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZR2(); }},
         {"PitIP_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP4(); }},
         {"PitIP_5.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP5(); }},
+        {"PitM_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM9(); }},
+        {"PitM_10.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM10(); }},
     };
   }
 };
