@@ -3,6 +3,18 @@
 #include "core/storage/dm.h"
 #include "core/storage/rw.h"
 
+std::vector<std::vector<Currency>> KwotyZalacznikow(const TListaZal& lista, std::span<const int> pozycje) {
+  std::vector<std::vector<Currency>> w;
+  for (const std::string& id : lista) {
+    const int pitId = std::stoi(id);
+    rw().OpenKwoty(pitId);
+    std::vector<Currency>& k = w.emplace_back();
+    for (int poz : pozycje) k.push_back(rw().ReadKwota(pitId, poz).Kwota);
+    rw().CloseKwoty();
+  }
+  return w;
+}
+
 std::vector<Currency> SumyKwotZalacznikow(const TListaZal& lista, std::span<const std::array<int, 2>> pary) {
   std::vector<Currency> s(pary.size());
   for (const std::string& id : lista) {

@@ -14,6 +14,9 @@ using TListaZal = std::vector<std::string>;
 // attachment of the list, each attachment's amounts read in one go; a missing or empty
 // position counts as 0.
 std::vector<Currency> SumyKwotZalacznikow(const TListaZal& lista, std::span<const std::array<int, 2>> pary);
+// The stored amounts of the positions of each attachment of the list, [attachment][position],
+// each attachment's read in one go; a missing or empty position is 0.
+std::vector<std::vector<Currency>> KwotyZalacznikow(const TListaZal& lista, std::span<const int> pozycje);
 
 void ListaZal_PitWZR(TListaZal& lista, int zestId);
 void ListaZal_Pit28B(TListaZal& lista, int zestId);

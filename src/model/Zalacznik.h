@@ -104,6 +104,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   virtual int nr_Imie_Mal() const { return nr_Nazwisko_Mal() + 1; }
   virtual int nr_DataUr_Mal() const { return nr_Nazwisko_Mal() + 2; }
   virtual int GetFontSize() const { return 11; }
+  // The box number a position is printed and shown with: the second row of a repeated part
+  // carries the first row's numbers.
+  virtual int NrDruku(int n) const { return n; }
   // Report variable by name; a family's override asks the base first.
   virtual bool GetZmienna(const std::string& nazwa, std::string& wartosc) const;
   // A tick of the printed attachment by its name in the print templates ("b15", "bRodz_Inw_1",

@@ -20,6 +20,7 @@
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitIP.h"
 #include "model/attachments/custPitM.h"
+#include "model/attachments/custPitSE.h"
 #include "model/attachments/custPitO.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -56,9 +57,9 @@ struct TForma {
   std::set<int> wlasne = {};
   // Boxes of the attachment's rows, written under the row's own elements (its golden file).
   int wierszeOd = 0, wierszeDo = -1;
-  // A debt attachment: its row amounts are written under their row's group with the number
-  // of row 1's box, so only the section sums are checked as boxes of their own.
-  bool dlugi = false;
+  // The boxes of repeated rows written in their row's group under row 1's box number (the
+  // model's NrDruku); the rest are checked as boxes of their own.
+  std::function<bool(const TZalacznik&, int)> wierszowa = nullptr;
 };
 
 template <class T>
@@ -70,6 +71,14 @@ std::function<void(TPitGL*, TZalacznik*)> ZapiszZal() {
   return [](TPitGL*, TZalacznik* z) { dynamic_cast<T&>(*z).Zapisz(); };
 }
 
+// An amount of a debt row (not a section sum).
+bool KwotaDlugu(const TZalacznik& z, int n) {
+  const auto& d = dynamic_cast<const TZalacznikDlugow&>(z);
+  return std::none_of(d.Sekcje().begin(), d.Sekcje().end(), [n](const TSekcjaDlugow& s) { return s.Suma() == n; });
+}
+
+bool PoleWierszaSE(const TZalacznik& z, int n) { return dynamic_cast<const TCustPitSE&>(z).PoleWiersza(n); }
+
 // A debt attachment with every row named, so that every row is written.
 std::function<void(TPitGL*, TZalacznik*)> ZapiszDlugi() {
   return [](TPitGL*, TZalacznik* z) {
@@ -77,6 +86,19 @@ std::function<void(TPitGL*, TZalacznik*)> ZapiszDlugi() {
     for (int k = 0; k < d.LiczbaSekcji(); ++k)
       for (int r = 1; r <= 2; ++r) d.SetNazwa(k, r, "FIRMA " + std::to_string(2 * k + r));
     d.Zapisz();
+  };
+}
+
+std::function<void(TPitGL*, TZalacznik*)> ZapiszSE() {
+  return [](TPitGL*, TZalacznik* z) {
+    auto& m = dynamic_cast<TCustPitSE&>(*z);
+    for (int r = 1; r <= 2; ++r) {
+      m.GetPrzedsiebiorca(r).SetNrZezw("B" + std::to_string(r));
+      m.GetBeneficjent(r).SetNrZezw("D" + std::to_string(r));
+      m.GetCofnieteZezw(r).SetNrZezw("E" + std::to_string(r));
+    }
+    m.SetNrZezwKoszty("F");
+    m.Zapisz();
   };
 }
 
@@ -111,10 +133,13 @@ const std::vector<TForma>& Formy() {
       // A used row's income is written even when its loss leaves it unshown.
       {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", ZapiszZal<TCustPitM>(), {8, 12, 17, 26, 30, 35}},
       {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10", ZapiszZal<TCustPitM>(), {8, 13, 22, 27}},
+      // Every row named, so that each is written in its group.
+      {"PIT/SE (3)", "PIT-36", "30", 2022, "PIT/SE", "3", ZapiszSE(), {}, 0, 0, PoleWierszaSE},
+      {"PIT/SE (4)", "PIT-36", "31", 2023, "PIT/SE", "4", ZapiszSE(), {}, 0, 0, PoleWierszaSE},
       // The debt rows are written in their groups: every row gets its texts, so that each is
       // written; the section sums are the boxes of their own.
-      {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", ZapiszDlugi(), {}, 0, 0, true},
-      {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", ZapiszDlugi(), {}, 0, 0, true},
+      {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", ZapiszDlugi(), {}, 0, 0, KwotaDlugu},
+      {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", ZapiszDlugi(), {}, 0, 0, KwotaDlugu},
   };
   return formy;
 }
@@ -167,12 +192,6 @@ void ElementyP(XmlElement e, std::map<int, std::vector<std::string>>& w,
   }
 }
 
-// An amount of a debt row (not a section sum).
-bool RowAmount(const TZalacznik& z, int n) {
-  const auto& d = dynamic_cast<const TZalacznikDlugow&>(z);
-  return std::none_of(d.Sekcje().begin(), d.Sekcje().end(), [n](const TSekcjaDlugow& s) { return s.Suma() == n; });
-}
-
 class PolaXml : public StorageTest {
  protected:
   // The set of a form: both persons with their addresses, filed jointly, with the attachments.
@@ -218,7 +237,7 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       root.declareNamespace("etd", kNsEtd);
       TPrefArray pref{};
       pref[1] = recPref{"xmlns:etd", kNsEtd};
-      for (int k : {10, 11, 19, 20, 21, 22, 23, 27, 36, 37, 38, 47})
+      for (int k : {10, 11, 19, 20, 21, 22, 23, 27, 33, 34, 35, 36, 37, 38, 47})
         pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
       z->SetPrefiksy(pref);
       z->XmlZalacznik(root);
@@ -248,15 +267,20 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       // A box without a value type is a tick or a text: its element is the family's own.
       if (typ(n) < tpKwota || typ(n) > tpMiesiace || f.wlasne.count(n) || n == krs) continue;
       if (n >= f.wierszeOd && n <= f.wierszeDo) continue;
-      if (f.dlugi && RowAmount(*z, n)) {
+      if (f.wierszowa && f.wierszowa(*z, n)) {
         // Written once, in its row's group, under the number of row 1's box.
-        const auto& d = dynamic_cast<const TZalacznikDlugow&>(*z);
+        const TZalacznik& d = *z;
         const std::string w = ekran(n);
         if (w.empty()) continue;
         ++pokazane;
         const auto it = wiersze.find(d.NrDruku(n));
         ASSERT_NE(it, wiersze.end()) << "box " << n << " shows " << w << " but is not written";
-        EXPECT_EQ(std::count(it->second.begin(), it->second.end(), JakXml(w)), 1)
+        const double v = std::stod(JakXml(w));
+        EXPECT_EQ(std::count_if(it->second.begin(), it->second.end(),
+                                [v](const std::string& x) {
+                                  return std::regex_match(x, std::regex("-?[0-9]+(\\.[0-9]+)?")) && std::stod(x) == v;
+                                }),
+                  1)
             << "box " << n << " shows " << w << ": not once among the row elements of box " << d.NrDruku(n);
         continue;
       }

@@ -18,6 +18,7 @@
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitIP.h"
 #include "model/attachments/custPitM.h"
+#include "model/attachments/custPitSE.h"
 #include "model/attachments/custPitO.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -98,11 +99,31 @@ void Dlugi(TZalacznik* z) {
     d.Zapisz();
 }
 
-// The box number a position is printed with: a debt row's second row carries the first's.
-int NrDruku(const TZalacznik* z, int n) {
-    const auto* d = dynamic_cast<const TZalacznikDlugow*>(z);
-    return d ? d->NrDruku(n) : n;
+// Every row of parts B, D and E with its texts and dates, and part F's permit.
+void WierszeSE(TZalacznik* z) {
+    auto& m = dynamic_cast<TCustPitSE&>(*z);
+    for (int r = 1; r <= 2; ++r) {
+        const std::string i = std::to_string(r);
+        TPrzedsiebiorca& b = m.GetPrzedsiebiorca(r);
+        b.SetNrZezw("ZEZW/B" + i);
+        b.DataWyd = *kalvar::Date::fromYmd(2020, 1, r);
+        b.DataRozp = *kalvar::Date::fromYmd(2020, 2, r);
+        b.SetNazwa("SPÓŁKA " + i);
+        b.SetNip("5261040828");
+        TBeneficjent& d = m.GetBeneficjent(r);
+        d.SetNrZezw("ZEZW/D" + i);
+        d.DataWyd = *kalvar::Date::fromYmd(2021, 3, r);
+        d.SetNazwa("BENEFICJENT " + i);
+        d.SetNip("5261040828");
+        m.GetCofnieteZezw(r).SetNrZezw("ZEZW/E" + i);
+        m.GetCofnieteZezw(r).DataCofn = *kalvar::Date::fromYmd(2022, 4, r);
+    }
+    m.SetNrZezwKoszty("ZEZW/F");
+    m.Zapisz();
 }
+
+// The box number a position is printed with: a repeated row's second row carries the first's.
+int NrDruku(const TZalacznik* z, int n) { return z ? z->NrDruku(n) : n; }
 
 template <class T>
 T& Jako(TPitGL* m) {
@@ -243,6 +264,8 @@ const std::vector<TForma>& Formy() {
          {"b15"}},
         {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitIP>(z).Zapisz(); },
          {}},
+        {"PIT/SE (3)", "PIT-36", "30", 2022, "PIT/SE", "3", [](TPitGL*, TZalacznik* z) { WierszeSE(z); }, {}},
+        {"PIT/SE (4)", "PIT-36", "31", 2023, "PIT/SE", "4", [](TPitGL*, TZalacznik* z) { WierszeSE(z); }, {}},
         {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); },
          {}},
         {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10",

@@ -61,7 +61,7 @@ class TZalacznikDlugow : public TZalacznik {
   int Druk(int k, TPoleDlugu f) const { return FSekcje[static_cast<std::size_t>(k)].Wiersz1 + f; }
   int Suma(int k) const { return FSekcje[static_cast<std::size_t>(k)].Suma(); }
   // The box number a position is printed and shown with: row 2's fields carry row 1's.
-  int NrDruku(int n) const;
+  int NrDruku(int n) const override;
 
   // Row r (1 or 2) of section k; std::out_of_range for another.
   TDlug& GetDlug(int k, int r);

@@ -19,6 +19,8 @@
 #include "model/attachments/uPitIP_5.h"
 #include "model/attachments/uPitM_10.h"
 #include "model/attachments/uPitM_9.h"
+#include "model/attachments/uPitSE_3.h"
+#include "model/attachments/uPitSE_4.h"
 #include "model/attachments/uPitWZR_2.h"
 #include "model/attachments/uPitWZ_2.h"
 #include "model/attachments/uPitD_31.h"
@@ -221,6 +223,56 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 111;
   }
 
+  // Row 1 of part B, complete.
+  static void PrzedsiebiorcaSE(TCustPitSE& m) {
+    TPrzedsiebiorca& b = m.GetPrzedsiebiorca(1);
+    b.SetNrZezw("12/SSE/2020");
+    b.DataWyd = *Date::fromYmd(2020, 5, 4);
+    b.DataRozp = *Date::fromYmd(2020, 6, 1);
+    b.SetNazwa("spółka jawna");
+    b.SetNip("526-104-08-28");
+    for (auto [n, zl] : {std::pair{12, 50}, {13, 1000}, {14, 900}, {15, 500}, {16, 450}, {17, 100}, {18, 90},
+                         {19, 0}, {20, 0}})
+      m.SetKwota(n, zl);
+  }
+
+  // Under a PIT-36: every part, "Podmiot1".
+  int PitSE3() {
+    Zestaw(12, 2022, "PIT-36", 0);
+    Zal(12, 121, "PIT/SE", "3", 1);
+    TPitSE_3 m;
+    m.Wczytaj(121);
+    PrzedsiebiorcaSE(m);
+    for (auto [n, zl] : {std::pair{21, 10000}, {22, 4000}, {26, 0}, {27, 0}, {33, 5000}, {39, 100}, {40, 200},
+                         {41, 50}, {43, 700}})
+      m.SetKwota(n, zl);
+    TBeneficjent& d = m.GetBeneficjent(1);
+    d.SetNrZezw("12/SSE/2020");
+    d.DataWyd = *Date::fromYmd(2020, 5, 4);
+    d.SetNazwa("spółka jawna");
+    d.SetNip("5261040828");
+    m.GetCofnieteZezw(1).SetNrZezw("3/C");
+    m.GetCofnieteZezw(1).DataCofn = *Date::fromYmd(2022, 8, 1);
+    m.SetNrZezwKoszty("12/SSE/2020");
+    m.Zapisz();
+    return 121;
+  }
+
+  // Under a PIT-36L of 2023: nobody named; a withdrawn permit in row 2, its tax less what was
+  // paid.
+  int PitSE4() {
+    Zestaw(13, 2023, "PIT-36L", 0);
+    Zal(13, 131, "PIT/SE", "4", 1);
+    TPitSE_4 m;
+    m.Wczytaj(131);
+    PrzedsiebiorcaSE(m);
+    for (auto [n, zl] : {std::pair{21, 0}, {22, 0}, {26, 3000}, {27, 1000}, {65, 500}, {66, 100}}) m.SetKwota(n, zl);
+    m.GetCofnieteZezw(2).SetNrZezw("E/2");
+    m.GetCofnieteZezw(2).DataCofn = *Date::fromYmd(2023, 2, 1);
+    m.Zapisz();
+    return 131;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -234,6 +286,8 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitIP_5.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP5(); }},
         {"PitM_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM9(); }},
         {"PitM_10.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM10(); }},
+        {"PitSE_3.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitSE3(); }},
+        {"PitSE_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitSE4(); }},
     };
   }
 };

@@ -69,7 +69,7 @@ class ZestawZalacznikow : public StorageTest {
   static TPrefArray Prefiksy() {
     TPrefArray t{};
     t[1] = recPref{"xmlns:etd", kNsEtd};
-    for (int k : {10, 11, 19, 20, 21, 22, 23, 27, 36, 37, 38, 47})
+    for (int k : {10, 11, 19, 20, 21, 22, 23, 27, 33, 34, 35, 36, 37, 38, 47})
       t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
     return t;
   }
