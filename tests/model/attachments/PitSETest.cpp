@@ -80,6 +80,25 @@ TEST(PitSE, ChecksFieldByField) {
 
 }
 
+// A row of part D above the first attachment's incomes 23 and 28 is flagged, alone.
+TEST(PitSE, ARowOfPartDAboveTheCap) {
+  const std::string przekroczona = "Kwota nie może przekroczyć sumy kwot z poz. 23 i poz.28";
+  auto ponadLimit = [&] {
+    V w;
+    for (const std::string& b : Bledy())
+      if (b.find(przekroczona) != std::string::npos) w.push_back(b);
+    return w;
+  };
+  TPitSE_3 m;
+  for (auto [n, zl] : {std::pair{21, 100}, {22, 0}, {26, 20}, {27, 0}, {33, 80}, {61, 50}}) m.SetKwota(n, zl);
+  EXPECT_EQ(m.GetKwota(36).raw(), Currency(120).raw());
+  m.Weryfikuj();
+  EXPECT_TRUE(ponadLimit().empty());
+  m.SetKwota(61, 130);
+  m.Weryfikuj();
+  EXPECT_EQ(ponadLimit(), (V{"61|poz. 33 część D.2.|" + przekroczona}));
+}
+
 class PitSE : public kalvar::test::ZestawZalacznikow {
  protected:
   // Attachments 1..n of the taxpayer; the first with part C.
