@@ -32,9 +32,14 @@ Currency Dodatnia(Currency x) { return x.raw() > 0 ? x : Currency(); }
 
 namespace {
 
+// Adds to sum j the positions of pair j of every attachment of the list but the one of id
+// bezId.
 template <std::size_t N>
-std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<int, 2>, N>& pary) {
-  const std::vector<Currency> v = SumyKwotZalacznikow(lista, pary);
+std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<int, 2>, N>& pary, int bezId = 0) {
+  TListaId inne;
+  for (const std::string& id : lista)
+    if (std::stoi(id) != bezId) inne.push_back(id);
+  const std::vector<Currency> v = SumyKwotZalacznikow(inne, pary);
   std::array<Currency, N> s{};
   std::copy(v.begin(), v.end(), s.begin());
   return s;
@@ -42,10 +47,17 @@ std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<
 
 }  // namespace
 
+std::array<Currency, 18> SumyPit28BWierszy(const TListaId& lista, int bezId) {
+  std::array<std::array<int, 2>, 18> pary{};
+  for (int k = 0; k < 18; ++k) pary[static_cast<std::size_t>(k)] = {48 + k, 0};
+  return Sumy(lista, pary, bezId);
+}
+
 std::array<Currency, 9> SumyPit28B(const TListaId& lista) {
-  std::array<std::array<int, 2>, 9> pary{};
-  for (int k = 0; k < 9; ++k) pary[static_cast<std::size_t>(k)] = {48 + k, 0};
-  return Sumy(lista, pary);
+  const std::array<Currency, 18> w = SumyPit28BWierszy(lista, 0);
+  std::array<Currency, 9> s{};
+  std::copy_n(w.begin(), 9, s.begin());
+  return s;
 }
 
 std::array<Currency, 8> SumyPitWZR(const TListaId& lista) {

@@ -13,19 +13,24 @@
 #include "core/storage/dm.h"
 #include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
+#include "model/attachments/uPit28B_19.h"
+#include "model/attachments/uPit28B_20.h"
 #include "model/attachments/uPit2K_9.h"
+#include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
+#include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitIP_4.h"
 #include "model/attachments/uPitIP_5.h"
 #include "model/attachments/uPitM_10.h"
 #include "model/attachments/uPitM_9.h"
+#include "model/attachments/uPitO_27.h"
+#include "model/attachments/uPitO_28.h"
 #include "model/attachments/uPitSE_3.h"
 #include "model/attachments/uPitSE_4.h"
 #include "model/attachments/uPitWZR_2.h"
 #include "model/attachments/uPitWZ_2.h"
-#include "model/attachments/uPitD_31.h"
-#include "model/attachments/uPitO_27.h"
-#include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitZG_7.h"
+#include "model/attachments/uPitZG_8.h"
 
 namespace {
 
@@ -131,6 +136,95 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 51;
   }
 
+  // Income from abroad under a PIT-36 of 2022: the rows of C.1 with their dialogs' amounts.
+  int PitZG7() {
+    Zestaw(6, 2022, "PIT-36", 1);
+    Zal(6, 61, "PIT/ZG", "7");
+    dm().WriteKwota_ZG(61, 9, recKwotaZG{{Zl(100000), false}, {Zl(20000), false}, {}});
+    dm().WriteKwota_ZG(61, 13, recKwotaZG{{Zl(50000), false}, {Zl(70000), false}, {}});
+    TPitZG_7 m;
+    m.Wczytaj(61);
+    m.SetKraj("niemcy");
+    for (auto [n, zl] : {std::pair{8, 500}, {10, 120}, {11, 3000}, {12, 2000}, {14, 300}, {26, 10}}) m.SetKwota(n, zl);
+    m.Zapisz();
+    return 61;
+  }
+
+  // The sale of securities abroad under a PIT-38 of 2023: the first C.3 income and its tax.
+  int PitZG8() {
+    Zestaw(7, 2023, "PIT-38", 0);
+    Zal(7, 71, "PIT/ZG", "8");
+    dm().WriteKwota_ZG(71, 29, recKwotaZG{{Zl(100000), false}, {Zl(40000), false}, {}});
+    TPitZG_8 m;
+    m.Wczytaj(71);
+    m.SetKraj("Czechy");
+    m.SetKwota(30, 50);
+    m.Zapisz();
+    return 71;
+  }
+
+  // A business and a partnership under a PIT-36 of 2022: the person by NIP though a PESEL is
+  // stored; the partnership without a NIP has no child 13.
+  int PitB20() {
+    Zestaw(8, 2022, "PIT-36", 0);
+    Zal(8, 81, "PIT/B", "20");
+    TPitB_20 m;
+    m.Wczytaj(81);
+    for (auto [n, zl] : {std::pair{7, 5000}, {8, 7000}, {14, 2000}, {15, 1000}, {16, 500}, {17, 250}, {36, 100}})
+      m.SetKwota(n, zl);
+    m.SetKwota(12, 50);
+    m.SetNazwaSpolki(1, "Spółka Cywilna");
+    m.ZawieszInfo = {"od 1 lipca", "do 31 lipca"};
+    m.Zapisz();
+    return 81;
+  }
+
+  // One PIT-28/B of 2022 naming its partnership, without revenue yet.
+  int Pit28B19() {
+    Zestaw(9, 2022, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET PIT28B = 1 WHERE ZEST_ID = 9");
+    Zal(9, 91, "PIT-28/B", "19");
+    TPit28B_19 m;
+    m.Wczytaj(91);
+    m.SetNazwaSpolki(1, "Spółka");
+    m.SetNipSpolki(1, "5261040828");
+    m.SetKwota(9, 25);
+    m.Zapisz();
+    return 91;
+  }
+
+  // Two PIT-28/B of 2023: the element of number 1 carries the partnerships of both, and the
+  // sums of both.
+  int Pit28B20() {
+    Zestaw(10, 2023, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET PIT28B = 2 WHERE ZEST_ID = 10");
+    Zal(10, 101, "PIT-28/B", "20", 1);
+    Zal(10, 102, "PIT-28/B", "20", 2);
+    TPit28B_20 a;
+    a.Wczytaj(101);
+    a.SetNazwaSpolki(1, "Pierwsza");
+    a.SetNipSpolki(1, "5261040828");
+    a.SetKwota(9, 50);
+    a.SetKwota(11, 1000);
+    a.WstawPrzych_SpolkaA();
+    a.ZawieszInfo = {"zawieszona w maju"};
+    a.Zapisz();
+    TPit28B_20 b;
+    b.Wczytaj(102);
+    b.SetNazwaSpolki(1, "Druga");
+    b.SetNipSpolki(1, "5261040828");
+    b.SetKwota(9, 10);
+    b.SetKwota(14, 2000);
+    b.SetKwota(33, 200);
+    b.SetNazwaSpolki(2, "Trzecia");
+    b.SetNipSpolki(2, "5261040828");
+    b.SetKwota(69, 20);
+    b.SetKwota(80, 500);
+    b.WstawPrzych_SpolkaB();
+    b.Zapisz();
+    return 101;
+  }
+
   // A debt row through the section's kit.
   static void Dlug(TZalacznikDlugow& m, char sekcja, int r, const char* nazwa, const char* nip, const char* numer,
                    Date data, Currency kwota) {
@@ -144,83 +238,83 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
 
   // Two PIT/WZ of the taxpayer under a PIT-36: the first writes the rows of both.
   int PitWZ2() {
-    Zestaw(6, 2022, "PIT-36", 0);
-    Zal(6, 61, "PIT/WZ", "2", 1);
-    Zal(6, 62, "PIT/WZ", "2", 2);
+    Zestaw(16, 2022, "PIT-36", 0);
+    Zal(16, 161, "PIT/WZ", "2", 1);
+    Zal(16, 162, "PIT/WZ", "2", 2);
     TPitWZ_2 m;
-    m.Wczytaj(61);
+    m.Wczytaj(161);
     Dlug(m, 'B', 1, "firma kowalski", "5261040828", "FV 1/2022", *Date::fromYmd(2022, 3, 15), 100);
     Dlug(m, 'C', 2, "Hurtownia", "", "U/5", *Date::fromYmd(2022, 5, 1), Zl(5050));
     m.Zapisz();
     TPitWZ_2 m2;
-    m2.Wczytaj(62);
+    m2.Wczytaj(162);
     Dlug(m2, 'B', 2, "Jan Nowak", "44051401359", "R 7", *Date::fromYmd(2022, 6, 30), 200);
     m2.Zapisz();
-    return 61;
+    return 161;
   }
 
   // PIT/WZR under a PIT-28: the names keep their case, no person is named.
   int PitWZR2() {
-    Zestaw(7, 2022, "PIT-28", 0);
-    Zal(7, 71, "PIT/WZR", "2", 1);
+    Zestaw(17, 2022, "PIT-28", 0);
+    Zal(17, 171, "PIT/WZR", "2", 1);
     TPitWZR_2 m;
-    m.Wczytaj(71);
+    m.Wczytaj(171);
     Dlug(m, 'D', 2, "sklep ABC", "", "12/2022", *Date::fromYmd(2022, 1, 5), 80);
     Dlug(m, 'I', 1, "Dostawca", "5261040828", "U 3", *Date::fromYmd(2021, 12, 1), 1000);
     m.Zapisz();
-    return 71;
+    return 171;
   }
 
   // The taxpayer's PIT/IP of 2022 with the exemption part and the tick.
   int PitIP4() {
-    Zestaw(8, 2022, "PIT-36", 0);
-    Zal(8, 81, "PIT/IP", "4", 1);
+    Zestaw(18, 2022, "PIT-36", 0);
+    Zal(18, 181, "PIT/IP", "4", 1);
     TPitIP_4 m;
-    m.Wczytaj(81);
+    m.Wczytaj(181);
     for (auto [n, zl] : {std::pair{6, 1}, {13, 2}, {16, 50000}, {17, 10000}, {18, 40000}, {19, 0}, {20, 40000},
                          {21, 0}, {22, 0}, {23, 1000}, {25, 2021}, {26, 500}, {42, 25}})
       m.SetKwota(n, zl);
     m.Znacznik15 = true;
     m.Zapisz();
-    return 81;
+    return 181;
   }
 
   // The spouse's PIT/IP of 2023 with typed debt amounts.
   int PitIP5() {
-    Zestaw(9, 2023, "PIT-36", 1);
-    Zal(9, 91, "PIT/IP", "5", 1, "M");
+    Zestaw(19, 2023, "PIT-36", 1);
+    Zal(19, 191, "PIT/IP", "5", 1, "M");
     TPitIP_5 m;
-    m.Wczytaj(91);
+    m.Wczytaj(191);
     for (auto [n, zl] : {std::pair{7, 1}, {16, 1000}, {17, 0}, {18, 1000}, {19, 0}, {20, 1000}, {21, 0}, {22, 0},
                          {36, 300}, {37, 100}})
       m.SetKwota(n, zl);
     m.Zapisz();
-    return 91;
+    return 191;
   }
 
   // The taxpayer's children's income of 2022 in both parts.
   int PitM9() {
-    Zestaw(10, 2022, "PIT-36", 0);
-    Zal(10, 101, "PIT/M", "9", 1);
+    Zestaw(20, 2022, "PIT-36", 0);
+    Zal(20, 201, "PIT/M", "9", 1);
     TPitM_9 m;
-    m.Wczytaj(101);
+    m.Wczytaj(201);
     for (auto [n, zl] : {std::pair{6, 1200}, {7, 200}, {10, 500}, {11, 800}, {14, 50}, {33, 3000}, {34, 1000},
                          {37, 150}})
       m.SetKwota(n, zl);
     m.Zapisz();
-    return 101;
+    return 201;
   }
 
   // The spouse's of 2023: the half of B.2 to the grosz.
   int PitM10() {
-    Zestaw(11, 2023, "PIT-36", 1);
-    Zal(11, 111, "PIT/M", "10", 1, "M");
+    Zestaw(21, 2023, "PIT-36", 1);
+    Zal(21, 211, "PIT/M", "10", 1, "M");
     TPitM_10 m;
-    m.Wczytaj(111);
+    m.Wczytaj(211);
     for (auto [n, v] : {std::pair{11, 4000000}, {15, 300000}, {25, 2010100}, {29, 110000}})
       m.SetKwota(n, Currency::fromRaw(v));
     m.Zapisz();
-    return 111;
+    return 211;
   }
 
   // Row 1 of part B, complete.
@@ -238,10 +332,10 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
 
   // Under a PIT-36: every part, "Podmiot1".
   int PitSE3() {
-    Zestaw(12, 2022, "PIT-36", 0);
-    Zal(12, 121, "PIT/SE", "3", 1);
+    Zestaw(22, 2022, "PIT-36", 0);
+    Zal(22, 221, "PIT/SE", "3", 1);
     TPitSE_3 m;
-    m.Wczytaj(121);
+    m.Wczytaj(221);
     PrzedsiebiorcaSE(m);
     for (auto [n, zl] : {std::pair{21, 10000}, {22, 4000}, {26, 0}, {27, 0}, {33, 5000}, {39, 100}, {40, 200},
                          {41, 50}, {43, 700}})
@@ -255,22 +349,22 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     m.GetCofnieteZezw(1).DataCofn = *Date::fromYmd(2022, 8, 1);
     m.SetNrZezwKoszty("12/SSE/2020");
     m.Zapisz();
-    return 121;
+    return 221;
   }
 
   // Under a PIT-36L of 2023: nobody named; a withdrawn permit in row 2, its tax less what was
   // paid.
   int PitSE4() {
-    Zestaw(13, 2023, "PIT-36L", 0);
-    Zal(13, 131, "PIT/SE", "4", 1);
+    Zestaw(23, 2023, "PIT-36L", 0);
+    Zal(23, 231, "PIT/SE", "4", 1);
     TPitSE_4 m;
-    m.Wczytaj(131);
+    m.Wczytaj(231);
     PrzedsiebiorcaSE(m);
     for (auto [n, zl] : {std::pair{21, 0}, {22, 0}, {26, 3000}, {27, 1000}, {65, 500}, {66, 100}}) m.SetKwota(n, zl);
     m.GetCofnieteZezw(2).SetNrZezw("E/2");
     m.GetCofnieteZezw(2).DataCofn = *Date::fromYmd(2023, 2, 1);
     m.Zapisz();
-    return 131;
+    return 231;
   }
 
   std::vector<Wersja> Wersje() {
@@ -280,6 +374,11 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitD_30.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD30(); }},
         {"PitD_31.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD31(); }},
         {"Pit2K_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
+        {"PitZG_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG7(); }},
+        {"PitZG_8.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG8(); }},
+        {"PitB_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitB20(); }},
+        {"Pit28B_19.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B19(); }},
+        {"Pit28B_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B20(); }},
         {"PitWZ_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZ2(); }},
         {"PitWZR_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZR2(); }},
         {"PitIP_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP4(); }},
