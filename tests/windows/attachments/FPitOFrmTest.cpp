@@ -117,7 +117,10 @@ TEST_F(PitOOkno, OpenedFromTheListRecomputesZapiszStoresTheCloseBoxDrops) {
         type(F(11), "1");
         tab();
         EXPECT_EQ(L(suma), kwotaEkran("1,00"));
+        messages.answer(Odpowiedz::Nie);  // the close box asks first; "Nie" drops the edits
         w.close();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
+        messages.clear();
         m.Wczytaj(pit);
         EXPECT_EQ(m.GetKwota(11).raw(), 1500 * kZl);
     }

@@ -186,7 +186,9 @@ TEST_P(Pit37Okno, ActionsTakeTheTypedValueAndTheCloseBoxDropsEdits) {
     p.resize(900, 700);
     type(F(56), "1");
     tab();
+    messages.answer(Odpowiedz::Nie);  // the close box asks first; "Nie" drops the edits
     p.close();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
     EXPECT_EQ(p.result(), QDialog::Rejected);
     EXPECT_EQ(zapisany()->GetKwota(56).raw(), 12000 * kZl);
     QSettings s(QStringLiteral("Mirvak"), QStringLiteral("Kalvar 2022"));
