@@ -36,6 +36,7 @@
 #include "shell/TWindow.h"
 #include "shell/kit/FormKit.h"
 #include "shell/widgets/ComboEdit.h"
+#include "shell/widgets/MaskedEdit.h"
 #include "shell/widgets/zz_EditCalc.h"
 
 namespace kalvar {
@@ -214,6 +215,8 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     uklad->addWidget(PageControl, 1);
     kit_->reindex();
     for (int n : Rozwin(opcje_.pola2)) Podloz(n);
+    // A NIP in a box for a NIP or a PESEL is shown under the mask of a NIP.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) identifierMask(*e);
 
     PageControl->setCurrentIndex(0);
     for (int n : Rozwin(opis_.wprowadzane)) Kolor(n, true);
