@@ -36,7 +36,9 @@
 #include "shell/TWindow.h"
 #include "shell/kit/FormKit.h"
 #include "shell/widgets/ComboEdit.h"
+#include "shell/widgets/DateEdit.h"
 #include "shell/widgets/MaskedEdit.h"
+#include "shell/widgets/TypedText.h"
 #include "shell/widgets/zz_EditCalc.h"
 
 namespace kalvar {
@@ -300,7 +302,26 @@ void TOknoFormularza::WypelnijTabelePol() {
 
 void TOknoFormularza::Wczytaj(int id) { model_->Wczytaj(id); }
 
+void TOknoFormularza::LimitTekstow() {
+    // The length of a one-line text (its box's, or its column's) refuses typing and pasting
+    // beyond it where they happen, instead of cutting a paste unseen.
+    for (int k = 1; QWidget* strona = kit_->page(k); ++k)
+        for (QLineEdit* e : strona->findChildren<QLineEdit*>()) {
+            const int limit = e->maxLength();
+            if (limit >= 32767 || qobject_cast<TGSkEditCalc*>(e) || qobject_cast<TDateEdit*>(e) ||
+                !e->inputMask().isEmpty() || e->validator())
+                continue;
+            e->setMaxLength(32767);
+            typedText(*e, limit, false);
+        }
+}
+
 void TOknoFormularza::Przygotuj(int id) {
+    // Once the window and the frames over it have set the lengths.
+    if (!limity_) {
+        LimitTekstow();
+        limity_ = true;
+    }
     Wczytaj(id);
     PoWczytaniu();
     OtworzSlowniki();

@@ -13,6 +13,9 @@
 // an unchanged window closes at once. The position and size go to the window store under the
 // window's name whenever it closes.
 //
+// A one-line text takes no more than its length (its box's, or its column's): typing beyond it
+// stops and a longer paste is refused, so nothing is cut unseen.
+//
 // Every action of the window (save, the verification page, "...", the pickers, the menus)
 // first hands on the value of the box that has the focus (FormKit::commitFocused) and does
 // nothing when that box refuses its text.
@@ -201,6 +204,7 @@ private:
     void EdycjaNotatek();
     // What the form's controls show, the model's state as the user sees it.
     QString Stan() const;
+    void LimitTekstow();
 
     OpisOkna opis_;
     std::unique_ptr<ModelOkna> model_;
@@ -208,6 +212,7 @@ private:
     FormKit* kit_;
     int poprzedniaStrona_ = 0;
     QString stan_;  // Stan() once the window was filled
+    bool limity_ = false;
 };
 
 // The text of an edit or a memo, and the text put into it (only when it differs, so that the

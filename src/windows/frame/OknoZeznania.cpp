@@ -29,7 +29,6 @@
 #include "shell/dialogs/WyborPodat.h"
 #include "shell/widgets/ComboEdit.h"
 #include "shell/widgets/DateEdit.h"
-#include "shell/widgets/TypedText.h"
 #include "shell/widgets/zz_EditCalc.h"
 
 namespace kalvar {
@@ -141,18 +140,14 @@ std::pair<std::string, std::string> kolumnaNaglowka(PoleNaglowka pole, int osoba
 }  // namespace
 
 void TOknoZeznania::OgraniczTeksty() {
-    // Every header text takes no more than its column holds (nor more than its box allows):
-    // typing or pasting beyond is refused where it happens, never cut unseen at the save.
+    // Every header text takes no more than its column holds (nor more than its box allows).
     for (const KontrolkaNaglowka& k : dane_.naglowek) {
         auto* e = qobject_cast<QLineEdit*>(Kontrolka(k.nazwa));
         if (!e || qobject_cast<TDateEdit*>(e) || !e->inputMask().isEmpty() || e->validator()) continue;
         const auto [tabela, kolumna] = kolumnaNaglowka(k.pole, k.osoba);
         const int szerokosc = tabela.empty() ? 0 : ColumnWidth(dm(), tabela, kolumna);
-        int limit = e->maxLength() < 32767 ? e->maxLength() : 0;
-        if (szerokosc > 0 && (limit == 0 || szerokosc < limit)) limit = szerokosc;
-        if (limit <= 0) continue;
-        e->setMaxLength(32767);
-        typedText(*e, limit, false);
+        // The frame turns the length into a limit on typing (LimitTekstow).
+        if (szerokosc > 0 && szerokosc < e->maxLength()) e->setMaxLength(szerokosc);
     }
 }
 

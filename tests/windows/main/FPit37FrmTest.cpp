@@ -711,7 +711,8 @@ TEST_P(Pit37Okno, HeaderTextsTakeNoMoreThanTheirColumns) {
         type(e, QString(p.szerokosc + 5, QLatin1Char('A')));
         EXPECT_EQ(e->text(), QString(p.szerokosc, QLatin1Char('A')));
         QApplication::clipboard()->setText(QString(500, QLatin1Char('B')));
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);  // the paste would replace the whole text
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(e->text(), QString(p.szerokosc, QLatin1Char('A')));
         tab();
     }
