@@ -215,45 +215,38 @@ BoxTable TabelaPitO(const UkladPitO& u) {
 
 namespace {
 
-// What the window's lists take from its table: the controls of texts and dates by position, the
-// amount edits, the "..." and what every redisplay shows.
+// The window's lists from its table. The frames the user types in at creation are the spouse's
+// data and the donees' names, countries and the taxpayer's amounts; the parts shown by the main
+// return and the attachment's number colour the others.
 OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa) {
-    OpisOkna o;
-    o.tabela = &t;
-    o.klasa = klasa;
-    o.ostatniePole = 169;
-    o.szerokosc = 1000;
-    o.wysokosc = 760;
-    std::vector<int> wprowadzane{2, 8, 9, 10}, kwoty, kropki, pokazywane;
-    for (const BoxDef& d : t.boxes) {
-        if (d.nr < 1) continue;
-        if (d.kind == BoxKind::Text || d.kind == BoxKind::Masked || d.kind == BoxKind::Date || d.kind == BoxKind::Memo)
-            o.stale.push_back({d.nr, d.name});
-        if (isAmount(d.kind)) {
-            kwoty.push_back(d.nr);
-            pokazywane.push_back(d.nr);
-        }
-        if (d.kind == BoxKind::Computed && d.nr > 10) pokazywane.push_back(d.nr);
-        if (d.dots) kropki.push_back(d.nr);
+    std::vector<int> biale{2, 8, 9, 10}, szare, bezWpisu;
+    // The children's family 4+ marks have no entry.
+    for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
+        const auto p = pozDziecka(k, u.wersja);
+        bezWpisu.insert(bezWpisu.end(), {p[8], p[9]});
     }
     for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
         const auto p = pozObdarowanego(j, u.wersja);
-        wprowadzane.insert(wprowadzane.end(), {p[0], p[1], p[2]});
+        biale.insert(biale.end(), {p[0], p[1], p[2]});
     }
-    o.wprowadzane = Zwin(wprowadzane);
-    o.kwoty = Zwin(kwoty);
-    o.kropki = Zwin(kropki);
-    o.pokazywane = Zwin(pokazywane);
-    o.stronyKolka = u.stronyKolka;
-    return o;
+    for (const BoxDef& d : t.boxes)
+        if (d.nr > 0 && isEditable(d.kind) && d.kind != BoxKind::Tick &&
+            std::find(biale.begin(), biale.end(), d.nr) == biale.end())
+            szare.push_back(d.nr);
+    return ListyZTabeli({.tabela = &t,
+                         .klasa = klasa,
+                         .ostatniePole = 169,
+                         .szerokosc = 1000,
+                         .wysokosc = 760,
+                         .stronyKolka = u.stronyKolka,
+                         .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)}});
 }
 
 }  // namespace
 
-TPitOFrm::TPitOFrm(const UkladPitO& u, const BoxTable& tabela, std::string_view klasa, std::unique_ptr<ModelOkna> model,
-                   QWidget* parent)
+TPitOFrm::TPitOFrm(const UkladPitO& u, std::unique_ptr<ModelOkna> model, QWidget* parent)
     : TOknoZalacznika(
-          opisOkna(u, tabela, klasa), std::move(model),
+          opisOkna(u, *findBoxTable(form::PITO, u.wersja), u.klasa), std::move(model),
           [this, &u] {
               DaneZalacznika d;
               d.malNip = "Mal_Nip";

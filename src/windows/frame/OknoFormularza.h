@@ -51,7 +51,7 @@ Numery Zwin(std::vector<int> numery);
 // A fixed entry of the table of box controls: the control named `nazwa` at box `nr`.
 struct StalePole {
     int nr;
-    std::string_view nazwa;
+    std::string nazwa;
 };
 
 // A tick of the window: its check box, what it shows of the model and what a click sets (none:
@@ -60,6 +60,20 @@ struct Znacznik {
     std::string nazwa;
     std::function<bool()> czytaj;
     std::function<void(bool)> ustaw;
+};
+
+// Where a window's lists depart from what its box table gives (ListyZTabeli): box numbers each.
+struct WyjatkiList {
+    // Typed-in boxes whose frame a rule of the window colours (grey at creation).
+    Numery szare;
+    // Further white frames: boxes the table shows but the user types in (a header's own rule).
+    Numery biale;
+    // Boxes whose redisplay a rule of the window does (the others of the table are redisplayed
+    // by every PokazKwoty), and further boxes every redisplay shows.
+    Numery bezPokazu;
+    Numery pokaz;
+    // Edited boxes that the table of box controls does not hold at their number.
+    Numery bezWpisu;
 };
 
 // What a form version gives its window besides the box table.
@@ -84,7 +98,18 @@ struct OpisOkna {
     Numery pokazywane;
     // Pages (from 1) the mouse wheel scrolls; empty: every form page.
     std::vector<int> stronyKolka;
+    // Where the lists depart from the table (ListyZTabeli).
+    WyjatkiList wyjatki;
 };
+
+// The lists of the window from its table (opis.tabela):
+//  * kwoty: every amount edit "F" + n;
+//  * kropki: every box with its "...";
+//  * pokazywane: every amount edit and computed label "F" + n outside the spouse's column;
+//  * wprowadzane: every box the user edits, except squares and the spouse's column;
+//  * stale: every other edited box at its number: its control (a box of squares: the first).
+// The departures (opis.wyjatki) are applied last. Lists the description held are replaced.
+OpisOkna ListyZTabeli(OpisOkna opis);
 
 // Where a window departs from the common behaviour.
 struct OpcjeOkna {

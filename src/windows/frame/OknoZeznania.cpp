@@ -69,6 +69,19 @@ const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby() {
     return n;
 }
 
+void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela) {
+    std::vector<int> pola, etykiety;
+    for (const BoxDef& d : tabela.boxes) {
+        if (!d.spouse || d.nr < 1 || controlName(d) != "F" + std::to_string(d.nr)) continue;
+        if (isAmount(d.kind)) pola.push_back(d.nr);
+        if (d.kind == BoxKind::Computed) etykiety.push_back(d.nr);
+    }
+    dane.polaMalzonka = Zwin(pola);
+    dane.etykietyMalzonka = Zwin(etykiety);
+    pola.insert(pola.end(), etykiety.begin(), etykiety.end());
+    dane.pokazywaneMalzonka = Zwin(pola);
+}
+
 namespace {
 
 TPitGL& zeznanie(ModelOkna& m) {

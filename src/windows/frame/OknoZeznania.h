@@ -80,6 +80,11 @@ struct DaneZeznania {
     std::string_view skladkiPod = "sklSpolPod";
 };
 
+// The spouse's part of the window from the spouse's column of its table: the amount edits
+// (with frames and "...") and the computed labels hidden, and redisplayed only, while the
+// spouse does not file with the taxpayer.
+void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela);
+
 class TOknoZeznania : public TOknoFormularza {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@
 #include "core/Deklar.h"
 #include "model/basic/uDSF1_2.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -62,21 +62,9 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::DSF1, 2, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TDSF1_2Frm>(form::DSF1, "2");
+const bool zarejestrowane = RejestrujWersje<TDSF1_2Frm>(form::DSF1, 2, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TDSF1_2Frm";
-    o.ostatniePole = 29;
-    o.wprowadzane = {{20, 22}, {26, 26}, {29, 29}};
-    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {29, "FPelnomocnik"}};
-    o.kwoty = {{20, 22}, {26, 26}};
-    o.pokazywane = {{20, 27}};
-    o.stronyKolka = {1};
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TDSF1_2Frm", .ostatniePole = 29, .stronyKolka = {1}}); }
 
 OpcjeOkna opcje() {
     OpcjeOkna o;

@@ -4,7 +4,7 @@
 
 #include "core/Deklar.h"
 #include "model/basic/uPit16A_13.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -51,20 +51,9 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT16A, 13, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit16A_13Frm>(form::PIT16A, "13");
+const bool zarejestrowane = RejestrujWersje<TPit16A_13Frm>(form::PIT16A, 13, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TPit16A_13Frm";
-    o.ostatniePole = 35;
-    o.wprowadzane = {{kPierwsze, kOstatnie}, {35, 35}};
-    o.stale = {{6, "F6_1"}, {35, "FPelnomocnik"}};
-    o.kwoty = {{kPierwsze, kOstatnie}};
-    o.pokazywane = {{kPierwsze, kOstatnie}};
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit16A_13Frm", .ostatniePole = 35}); }
 
 OpcjeOkna opcje() {
     OpcjeOkna o;

@@ -26,11 +26,9 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
           [this, &w] {
               DaneZeznania d;
               d.widoczneMalzonka = {"Mal_DataZPeselBtn", "WyborMalBtn", "WstawDaneBtn", "KosztyMalBtn", "sklSpolMal"};
-              d.polaMalzonka = w.polaMalzonka;
-              d.etykietyMalzonka = w.etykietyMalzonka;
+              MalzonekZTabeli(d, *w.opis.tabela);
               d.wlaczoneMalzonka = w.wlaczoneMalzonka;
               d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
-              d.pokazywaneMalzonka = w.pokazywaneMalzonka;
               d.cel1 = kratka(w.cel, 1);
               d.cel2 = kratka(w.cel, 2);
               d.korekta1 = "FKorekta_1";

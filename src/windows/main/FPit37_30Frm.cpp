@@ -1,13 +1,10 @@
 #include "windows/main/FPit37_30Frm.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "core/Deklar.h"
-#include "model/basic/uPit37_30.h"
-#include "shell/sets/FormWindows.h"
 #include "windows/main/FPit37_29Frm.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -29,14 +26,6 @@ int numer30(int n) {
     if (n >= 156 && n <= 164) return n - 1;
     if (n == 167) return 168;
     return n;
-}
-
-// A list of version 29 in version 30's numbers, with boxes added and taken away.
-Numery wedlug29(const Numery& lista29, std::vector<int> dodane = {}, const std::vector<int>& usuniete = {}) {
-    for (int n : Rozwin(lista29))
-        if (const int m = numer30(n); std::find(usuniete.begin(), usuniete.end(), m) == usuniete.end())
-            dodane.push_back(m);
-    return Zwin(std::move(dodane));
 }
 
 const std::map<std::string_view, std::string_view>& naglowki() {
@@ -104,8 +93,6 @@ std::optional<BoxDef> zmien(BoxTable& t, BoxDef d) {
     return d;
 }
 
-Numery kropki() { return wedlug29(WersjaPit37_29().opis.kropki, {}, {50, 51}); }
-
 BoxTable zbudujTabele() {
     BoxTable t = deriveBoxTable(TabelaPit37_29(), form::PIT37, 30,
                                 {{"Strona &1", {{1, 33}}},
@@ -125,11 +112,10 @@ BoxTable zbudujTabele() {
     b.push_back(Naglowek(2, 5, "D.2. Rodzaj przychodów"));
     b.push_back(Etykieta("lblRazemUlg", 2, 10, 0, "Razem").Span(4));
     b.push_back(Wyliczone(50, 2, 10, 4, "50. Podatnik"));
-    b.push_back(Wyliczone(51, 2, 10, 5, "51. Małżonek"));
+    b.push_back(Wyliczone(51, 2, 10, 5, "51. Małżonek").Malzonek());
     b.push_back(Naglowek(5, 2, "P. Dane kontaktowe"));
     b.push_back(Tekst(164, 5, 3, 0, "164. Telefon").Nazwa("FTelefon").Span(2));
     b.push_back(Tekst(165, 5, 3, 2, "165. E-mail").Nazwa("FEmail").Span(2));
-    oznaczKropki(t, kropki());
     return t;
 }
 
@@ -138,45 +124,27 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT37, 30, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit37_30Frm>(form::PIT37, "30");
+const bool zarejestrowane = RejestrujWersje<TPit37_30Frm>(form::PIT37, 30, tabela);
 
 }  // namespace
 
 const BoxTable& TabelaPit37_30() { return tabela(); }
 
 const WersjaOknaPit37& WersjaPit37_30() {
-    static const WersjaOknaPit37 w = [] {
-        const WersjaOknaPit37& v29 = WersjaPit37_29();
-        WersjaOknaPit37 v;
-        v.opis.tabela = &tabela();
-        v.opis.klasa = "TPit37_30Frm";
-        v.opis.ostatniePole = 169;
-        v.opis.wprowadzane = wedlug29(v29.opis.wprowadzane, {164, 165});
-        v.opis.stale = {{7, "F7_1"},         {8, "FKorekta_1"},   {34, "F34"},          {35, "F35"},
-                        {36, "F36"},         {37, "F37"},         {38, "F38"},          {39, "F39"},
-                        {40, "F40"},         {41, "F41"},         {150, "FZgodaOPP"},   {155, "FPitD_Kto_1"},
-                        {156, "FPitD_Form_1"}, {157, "FPitD_Info"}, {158, "FOsobaZgl_1"}, {163, "FKDR_1"},
-                        {168, "FPelnomocnik"}};
-        v.opis.kwoty = wedlug29(v29.opis.kwoty, {}, {50, 51});
-        v.opis.kropki = kropki();
-        v.opis.pokazywane = wedlug29(v29.opis.pokazywane, {50});
-        v.opis.stronyKolka = v29.opis.stronyKolka;
-        v.pokazywaneMalzonka = wedlug29(v29.pokazywaneMalzonka, {51});
-        v.polaMalzonka = wedlug29(v29.polaMalzonka);
-        v.etykietyMalzonka = wedlug29(v29.etykietyMalzonka, {51});
-        v.wlaczoneMalzonka = {"F9_6", "F35", "F37", "F39", "F41"};
-        v.sposob = "F9";
-        v.art29Pod = "F9_5";
-        v.art29Mal = "F9_6";
-        v.cel = "F7";
-        v.pierwszyKwadrat = 34;
-        return v;
-    }();
+    static const WersjaOknaPit37 w{
+        .opis = ListyZTabeli({.tabela = &tabela(),
+                              .klasa = "TPit37_30Frm",
+                              .ostatniePole = 169,
+                              .stronyKolka = WersjaPit37_29().opis.stronyKolka,
+                              .wyjatki = pit37::wyjatki(9)}),
+        .wlaczoneMalzonka = {"F9_6", "F35", "F37", "F39", "F41"},
+        .sposob = "F9",
+        .art29Pod = "F9_5",
+        .art29Mal = "F9_6",
+        .cel = "F7",
+        .pierwszyKwadrat = 34,
+    };
     return w;
 }
 
 }  // namespace kalvar
-
-TPit37_30Frm::TPit37_30Frm(QWidget* parent)
-    : TPit37Frm(kalvar::WersjaPit37_30(), std::make_unique<kalvar::ModelFormy<TPit37_30>>(), parent) {}

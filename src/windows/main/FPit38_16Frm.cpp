@@ -9,7 +9,7 @@
 #include "model/basic/uPit38_16.h"
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "shell/widgets/zz_EditCalc.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
@@ -100,22 +100,9 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT38, 16, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit38_16Frm>(form::PIT38, "16");
+const bool zarejestrowane = RejestrujWersje<TPit38_16Frm>(form::PIT38, 16, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TPit38_16Frm";
-    o.ostatniePole = 77;
-    o.wprowadzane = {{20, 23}, {28, 28}, {30, 30}, {34, 36}, {40, 40}, {44, 46}, {48, 48}, {51, 66},
-                     {68, 68}, {70, 73}, {76, 76}};
-    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {67, "FZgodaOPP"}, {74, "FKDR"}, {76, "FPelnomocnik"}};
-    o.kwoty = {{20, 23}, {28, 28}, {30, 30}, {34, 36}, {40, 40}, {44, 46}, {48, 48}, {51, 63}, {65, 65}};
-    o.kropki = {{22, 23}, {34, 35}};
-    o.pokazywane = {{20, 21}, {24, 33}, {36, 63}, {65, 65}};
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit38_16Frm", .ostatniePole = 77}); }
 
 OpcjeOkna opcje() {
     OpcjeOkna o;

@@ -7,7 +7,7 @@
 #include "model/basic/uPit39_12.h"
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -62,21 +62,9 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT39, 12, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit39_12Frm>(form::PIT39, "12");
+const bool zarejestrowane = RejestrujWersje<TPit39_12Frm>(form::PIT39, 12, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TPit39_12Frm";
-    o.ostatniePole = 55;
-    o.wprowadzane = {{20, 22}, {25, 25}, {30, 32}, {35, 50}, {52, 52}, {55, 55}};
-    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {51, "FZgodaOPP"}, {55, "FPelnomocnik"}};
-    o.kwoty = {{20, 22}, {25, 25}, {30, 32}, {35, 47}, {49, 49}};
-    o.kropki = {{20, 22}};
-    o.pokazywane = {{23, 47}, {49, 49}};
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit39_12Frm", .ostatniePole = 55}); }
 
 OpcjeOkna opcje() {
     OpcjeOkna o;

@@ -258,6 +258,10 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     return t;
 }
 
+WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c) {
+    return {.szare = {{100, 100}, {102, 102}, {230, 230}}, .bezWpisu = {{264 + c.K, 265 + c.K}}};
+}
+
 // ---- the window ---------------------------------------------------------------------------------
 
 TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent)

@@ -32,6 +32,10 @@ struct CechyTabeliPit28 {
 
 // The box table of a PIT-28 version.
 BoxTable TabelaPit28(const CechyTabeliPit28& c);
+// Where a version's lists depart from its table: the frames of the boxes taken from an attached
+// PIT/D (100, 102, 230) are coloured by a rule of the window; the additional-information ticks
+// are no jump target.
+WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c);
 
 class TPit28Frm : public TOknoRyczaltu {
     Q_OBJECT
