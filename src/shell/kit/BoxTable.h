@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -163,15 +164,56 @@ std::string_view displayFormat(const BoxDef& d);
 // input mask.
 std::string qtInputMask(std::string_view mask);
 
+// How the box numbers of one version become another's: ranges of boxes moved by an offset or
+// dropped (the other version has no such box). A number outside every range stays as it is.
+struct BoxShift {
+    BoxRange range;
+    int offset = 0;
+    bool dropped = false;
+};
+constexpr BoxShift Przesun(int from, int to, int offset) { return {{from, to}, offset, false}; }
+constexpr BoxShift Usun(int from, int to) { return {{from, to}, 0, true}; }
+
+class BoxNumberMap {
+public:
+    BoxNumberMap(std::initializer_list<BoxShift> shifts) : shifts_(shifts) {}
+    // The other version's number of box n; 0 when the box is dropped. The first range that
+    // holds n decides.
+    int operator()(int n) const;
+    // Ranges of box numbers (a list, the boxes a page's jump leads to) in the other version's
+    // numbers, the dropped ones left out.
+    std::vector<BoxRange> operator()(const std::vector<BoxRange>& ranges) const;
+
+private:
+    std::vector<BoxShift> shifts_;
+};
+
 // A table made from another: every box of the base passes through `zmien` with the new table
 // (nothing drops the box; the copy may be changed: renumberBox gives it a new number), then the
 // boxes of `dodaj` are added, and the pages are replaced.
 BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
                         const std::function<std::optional<BoxDef>(BoxTable& nowa, BoxDef)>& zmien,
                         std::vector<BoxDef> dodaj = {});
+// The same with the base's box numbers first mapped to the new version's: a box the map drops
+// is left out, the others carry their new numbers (and labels) into `zmien`.
+BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
+                        const BoxNumberMap& numery,
+                        const std::function<std::optional<BoxDef>(BoxTable& nowa, BoxDef)>& zmien,
+                        std::vector<BoxDef> dodaj = {});
 // The box under a new number, in the table `t` that will hold it: a label that begins with the
 // old number ("52. Przychód") begins with the new one.
 BoxDef renumberBox(BoxTable& t, BoxDef d, int nr);
+
+// The rows of a table laid out part by part: the next free row of each page.
+class TableRows {
+public:
+    explicit TableRows(std::size_t pages) : rows_(pages + 1, 0) {}
+    // The next free row of the page; the page's rows then go on `n` rows further.
+    int operator()(int page, int n = 1);
+
+private:
+    std::vector<int> rows_;
+};
 
 // What is wrong with a table, one text per fault: names used twice (without regard to case),
 // an edited box on a page other than the one its number's range leads to, or on a page with

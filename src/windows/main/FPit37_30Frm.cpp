@@ -14,18 +14,13 @@ namespace {
 
 using namespace pit37;
 
-// Version 30's number of a box of version 29: the header moved up by two boxes and the filing
+// Version 30's numbers of version 29's boxes: the header moved up by two boxes and the filing
 // method became one box of squares (9); the additional OPP information (151) went; the
-// attachments, the account, the card and the signature moved by one or two. 0: no such box.
-int numer30(int n) {
-    if (n >= 6 && n <= 8) return 0;
-    if (n >= 9 && n <= 11) return n - 3;
-    if (n >= 12 && n <= 51) return n - 2;
-    if (n == 151) return 0;
-    if (n == 153) return 152;
-    if (n >= 156 && n <= 164) return n - 1;
-    if (n == 167) return 168;
-    return n;
+// attachments, the account, the card and the signature moved by one or two.
+const BoxNumberMap& numery30() {
+    static const BoxNumberMap m{Usun(6, 8),          Przesun(9, 11, -3),   Przesun(12, 51, -2), Usun(151, 151),
+                                Przesun(153, 153, -1), Przesun(156, 164, -1), Przesun(167, 167, 1)};
+    return m;
 }
 
 const std::map<std::string_view, std::string_view>& naglowki() {
@@ -65,8 +60,8 @@ const std::map<std::string_view, std::string_view>& etykiety() {
     return m;
 }
 
-// A box of version 29 as version 30 has it, or none.
-std::optional<BoxDef> zmien(BoxTable& t, BoxDef d) {
+// A box of version 29, under its number in version 30, as version 30 has it, or none.
+std::optional<BoxDef> zmien(BoxTable&, BoxDef d) {
     if (d.kind == BoxKind::Heading && d.nr == 0 && d.span == 0) {
         if (d.label == "L. INFORMACJE UZUPEŁNIAJĄCE") return std::nullopt;
         if (auto it = naglowki().find(d.label); it != naglowki().end()) d.label = it->second;
@@ -80,11 +75,6 @@ std::optional<BoxDef> zmien(BoxTable& t, BoxDef d) {
     if (d.page == 1 && d.row >= 4 && d.row <= 7) d.row -= 2;
     if (d.page == 2 && d.row >= 10) d.row += 1;
     if (d.page == 5 && d.row >= 2) d.row += 2;
-    if (d.nr == 0) return d;
-
-    const int n = numer30(d.nr);
-    if (n == 0) return std::nullopt;
-    d = renumberBox(t, d, n);
     if (d.name == "F7") d.format = "1. zeznanie|2. korektę zeznania";
     if (d.name == "FKorekta")
         d.format = "1.korekta zeznania|2. korekta zeznania składana w postępowaniu podatkowym dotyczącym unikania opodatkowania";
@@ -100,7 +90,7 @@ BoxTable zbudujTabele() {
                                  {"Strona &3", {{87, 136}}},
                                  {"Strona &4", {{140, 162}, {169, 169}}},
                                  {"Strona &5", {{163, 168}}}},
-                                zmien);
+                                numery30(), zmien);
     auto& b = t.boxes;
     b.push_back(Naglowek(1, 6, "B. Sposób rozliczenia podatku"));
     b.push_back(Kratki(9, 1, 7, 0, "9. Sposób rozliczenia",

@@ -18,7 +18,7 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     BoxTable t{form::PIT28, c.wersja, c.strony, {}};
     auto& b = t.boxes;
     const int K = c.K;
-    Wiersze w(c.strony.size());
+    TableRows w(c.strony.size());
     const auto nr = [&t](int n, std::string_view opis) { return Opis(t, n, opis); };
     const auto stawkami = [&](int strona, int pierwszy, std::span<const std::string_view> stawki, BoxKind k) {
         PoStawkach(t, w, strona, pierwszy, stawki, k);

@@ -18,7 +18,7 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
     BoxTable t{form::PIT28S, c.wersja, c.strony, {}};
     auto& b = t.boxes;
     const int K = c.K;
-    Wiersze w(c.strony.size());
+    TableRows w(c.strony.size());
     const auto nr = [&t](int n, std::string_view opis) { return Opis(t, n, opis); };
     const auto stawkami = [&](int strona, int pierwszy) { PoStawkach(t, w, strona, pierwszy, kStawki9); };
     const BoxKind zmiana = c.zmianyWpisywane ? BoxKind::Amount : BoxKind::Computed;
