@@ -63,6 +63,7 @@ struct BoxDef {
     bool spouse = false;      // the spouse's column
     int maxLength = 0;        // 0: the kind's own (2 for months, 4 for years), else no limit;
                               // for squares: how many stand in one row (0: all)
+    bool frameClick = false;  // a click on the box's frame acts as its "..." does
 
     constexpr BoxDef Span(int n) const { BoxDef d = *this; d.span = n; return d; }
     constexpr BoxDef Nazwa(std::string_view n) const { BoxDef d = *this; d.name = n; return d; }
@@ -70,6 +71,7 @@ struct BoxDef {
     constexpr BoxDef Kropki() const { BoxDef d = *this; d.dots = true; return d; }
     constexpr BoxDef Malzonek() const { BoxDef d = *this; d.spouse = true; return d; }
     constexpr BoxDef Dlugosc(int n) const { BoxDef d = *this; d.maxLength = n; return d; }
+    constexpr BoxDef KlikRamki() const { BoxDef d = *this; d.frameClick = true; return d; }
 };
 
 constexpr BoxDef Pole(BoxKind kind, int nr, int page, int row, int col, std::string_view label) {

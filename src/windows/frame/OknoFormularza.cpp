@@ -33,6 +33,7 @@
 #include "shell/NotesText.h"
 #include "shell/QtText.h"
 #include "shell/TWindow.h"
+#include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
 #include "shell/widgets/ComboEdit.h"
 #include "shell/widgets/zz_EditCalc.h"
@@ -68,7 +69,7 @@ Numery Zwin(std::vector<int> numery) {
 
 OpisOkna ListyZTabeli(OpisOkna o) {
     const WyjatkiList& w = o.wyjatki;
-    std::vector<int> wprowadzane, kwoty, kropki, pokazywane;
+    std::vector<int> wprowadzane, kwoty, kropki, ramki, pokazywane;
     o.stale.clear();
     std::vector<int> zWpisem;
     for (const BoxDef& d : o.tabela->boxes) {
@@ -76,9 +77,12 @@ OpisOkna ListyZTabeli(OpisOkna o) {
         const bool wlasnaNazwa = controlName(d) == "F" + std::to_string(d.nr);
         if (isAmount(d.kind) && wlasnaNazwa) kwoty.push_back(d.nr);
         if (d.dots) kropki.push_back(d.nr);
+        if (d.frameClick) ramki.push_back(d.nr);
         if ((isAmount(d.kind) || d.kind == BoxKind::Computed) && wlasnaNazwa && !d.spouse) pokazywane.push_back(d.nr);
         if (!isEditable(d.kind)) continue;
-        if (d.kind != BoxKind::Tick && !d.spouse) wprowadzane.push_back(d.nr);
+        const bool regula = std::any_of(o.reguly.begin(), o.reguly.end(),
+                                        [&d](const RegulaPol& r) { return Zawiera(r.pola, d.nr); });
+        if (d.kind != BoxKind::Tick && !d.spouse && !regula) wprowadzane.push_back(d.nr);
         if (isAmount(d.kind) || Zawiera(w.bezWpisu, d.nr)) continue;
         if (std::find(zWpisem.begin(), zWpisem.end(), d.nr) != zWpisem.end()) continue;
         zWpisem.push_back(d.nr);
@@ -95,6 +99,7 @@ OpisOkna ListyZTabeli(OpisOkna o) {
     o.wprowadzane = Zwin(z(bez(wprowadzane, w.szare), w.biale));
     o.kwoty = Zwin(kwoty);
     o.kropki = Zwin(kropki);
+    o.ramki = Zwin(ramki);
     o.pokazywane = Zwin(z(bez(pokazywane, w.bezPokazu), w.pokaz));
     return o;
 }
@@ -260,8 +265,9 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     kit_->onPicker = [this](QWidget* w) {
         if (auto* c = qobject_cast<TComboEdit*>(w)) WyborZListy(c);
     };
+    // The "..." of a box, or a click on a frame the table routes like it.
     kit_->onDots = [this](int n) {
-        if (Zawiera(opis_.kropki, n)) PokazListe(n);
+        if (Zawiera(opis_.kropki, n) || Zawiera(opis_.ramki, n)) PokazListe(n);
     };
     for (int n : Rozwin(opis_.kropki))
         if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
@@ -370,6 +376,19 @@ void TOknoFormularza::PokazKwoty() {
         else
             MsgBrakKomponentu(lbl);
     }
+    PokazReguly();
+}
+
+void TOknoFormularza::PokazReguly() {
+    for (const RegulaPol& r : opis_.reguly)
+        for (int n : Rozwin(r.pola)) switch (r.regula) {
+                case RegulaPola::Aktywne: PokazPoleBox(*kit_, n, model_->PoleAktywne(n)); break;
+                case RegulaPola::AktywneZKropkami: PokazPoleBoxBtn(*kit_, n, model_->PoleAktywne(n)); break;
+                case RegulaPola::TylkoPole: PokazPole(*kit_, n, model_->PoleAktywne(n)); break;
+                case RegulaPola::ZPitZG: UstawPoleAktywne(*kit_, n, !model_->JestPitZG()); break;
+                case RegulaPola::ZPitDS: UstawPoleAktywne(*kit_, n, !model_->JestPitDS()); break;
+                case RegulaPola::ZPitD: UstawPoleAktywne(*kit_, n, !model_->JestPitD()); break;
+            }
 }
 
 void TOknoFormularza::PokazNotatki() { showNotes(*Editor, dm().ReadNotatki(model_->ZestId())); }

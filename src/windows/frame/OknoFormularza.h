@@ -76,6 +76,20 @@ struct WyjatkiList {
     Numery bezWpisu;
 };
 
+// What the model decides of a box, applied by the window after every recompute.
+enum class RegulaPola : std::uint8_t {
+    Aktywne,           // the edit and its frame shown while the model keeps the box in use
+    AktywneZKropkami,  // the same, its "..." with them
+    TylkoPole,         // the edit alone shown while the box is in use
+    ZPitZG,            // shown, not typed in, while the set has a PIT/ZG the model takes it from
+    ZPitDS,            // the same with a PIT/DS
+    ZPitD,             // the same with a PIT/D
+};
+struct RegulaPol {
+    RegulaPola regula;
+    Numery pola;
+};
+
 // What a form version gives its window besides the box table.
 struct OpisOkna {
     const BoxTable* tabela = nullptr;
@@ -92,21 +106,26 @@ struct OpisOkna {
     std::vector<StalePole> stale;
     // The entered amounts: "F" + n in the table of box controls.
     Numery kwoty;
-    // Boxes whose "..." opens the breakdown list.
+    // Boxes whose "..." opens the breakdown list (or the window's own dialog of the box), and
+    // boxes a click on whose frame does the same.
     Numery kropki;
+    Numery ramki;
     // Boxes every redisplay shows.
     Numery pokazywane;
     // Pages (from 1) the mouse wheel scrolls; empty: every form page.
     std::vector<int> stronyKolka;
     // Where the lists depart from the table (ListyZTabeli).
     WyjatkiList wyjatki;
+    // The boxes the model shows, hides or makes read-only: their frames are no list's.
+    std::vector<RegulaPol> reguly;
 };
 
 // The lists of the window from its table (opis.tabela):
 //  * kwoty: every amount edit "F" + n;
-//  * kropki: every box with its "...";
+//  * kropki: every box with its "..."; ramki: every box whose frame a click acts on;
 //  * pokazywane: every amount edit and computed label "F" + n outside the spouse's column;
-//  * wprowadzane: every box the user edits, except squares and the spouse's column;
+//  * wprowadzane: every box the user edits, except squares, the spouse's column and the boxes
+//    of a rule (reguly);
 //  * stale: every other edited box at its number: its control (a box of squares: the first).
 // The departures (opis.wyjatki) are applied last. Lists the description held are replaced.
 OpisOkna ListyZTabeli(OpisOkna opis);
@@ -162,6 +181,8 @@ public:
     virtual void PokazDane();
     virtual void PokazKwoty();
     void PokazNotatki();
+    // The rules of the boxes (OpisOkna::reguly), as the model stands now.
+    void PokazReguly();
 
     QWidget* Panel2;
     QPushButton* PostBtn;

@@ -102,8 +102,6 @@ void TPit37Frm::PokazWlasne() {
     };
     for (const auto& [etykieta, liczba] : liczby)
         if (auto* l = kit().control<QLabel>(etykieta)) l->setText(qs(liczba));
-    // With a PIT/D in the set the model takes these amounts from it: they are shown, not typed.
-    for (int n : {126, 128, 136}) UstawPoleAktywne(kit(), n, !FPit.JestPitD());
 }
 
 }  // namespace kalvar

@@ -91,9 +91,9 @@ void liczbyZalacznikow(BoxTable& t, int page, int row, int col) {
     }
 }
 
-WyjatkiList wyjatki(int sposob) {
-    return {.szare = {{126, 126}, {128, 128}, {136, 136}}, .bezWpisu = {{sposob, sposob}}};
-}
+WyjatkiList wyjatki(int sposob) { return {.bezWpisu = {{sposob, sposob}}}; }
+
+std::vector<RegulaPol> reguly() { return {{RegulaPola::ZPitD, {{126, 126}, {128, 128}, {136, 136}}}}; }
 
 void oznaczKropki(BoxTable& t, const Numery& kropki) {
     for (BoxDef& d : t.boxes)

@@ -35,10 +35,11 @@ void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKos
 // and col + 1.
 void liczbyZalacznikow(BoxTable& t, int page, int row, int col);
 
-// Where both versions' lists depart from their tables: the frames of the boxes taken from an
-// attached PIT/D (126, 128, 136) are coloured by a rule of the window; the filing method's
-// squares (box `sposob`), which only show the set's method, are no jump target.
+// Where both versions' lists depart from their tables: the filing method's squares (box
+// `sposob`), which only show the set's method, are no jump target.
 WyjatkiList wyjatki(int sposob);
+// With a PIT/D in the set the model takes boxes 126, 128 and 136 from it: shown, not typed.
+std::vector<RegulaPol> reguly();
 
 // The "..." of the breakdown list beside every amount edit whose box is listed.
 void oznaczKropki(BoxTable& t, const Numery& kropki);

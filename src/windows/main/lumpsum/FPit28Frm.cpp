@@ -287,8 +287,10 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
 }
 
 WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c) {
-    return {.szare = {{100, 100}, {102, 102}, {230, 230}}, .bezWpisu = {{264 + c.K, 265 + c.K}}};
+    return {.bezWpisu = {{264 + c.K, 265 + c.K}}};
 }
+
+std::vector<RegulaPol> RegulyPit28() { return {{RegulaPola::ZPitD, {{100, 100}, {102, 102}, {230, 230}}}}; }
 
 // ---- the window ---------------------------------------------------------------------------------
 
@@ -340,12 +342,6 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
           }(),
           parent),
       FPit(static_cast<TCustPit28&>(pit())) {}
-
-void TPit28Frm::PokazWlasne() {
-    TOknoRyczaltu::PokazWlasne();
-    // With a PIT/D in the set the model takes these amounts from it: they are shown, not typed.
-    for (int n : {100, 102, 230}) UstawPoleAktywne(kit(), n, !FPit.JestPitD());
-}
 
 Currency TPit28Frm::SumaRyczaltuMies() const { return FPit.SumaRyczaltuMies(); }
 

@@ -49,7 +49,8 @@ const OpisOkna& OpisPit28_25() {
                                             .szerokosc = 1240,
                                             .wysokosc = 740,
                                             .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                            .wyjatki = WyjatkiPit28(kCechy)});
+                                            .wyjatki = WyjatkiPit28(kCechy),
+                                            .reguly = RegulyPit28()});
     return o;
 }
 
