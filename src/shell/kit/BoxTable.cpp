@@ -173,6 +173,13 @@ std::vector<BoxRange> BoxNumberMap::operator()(const std::vector<BoxRange>& rang
     return out;
 }
 
+void addCountRows(BoxTable& t, int page, int row, int col, int span, const std::vector<CountRow>& rows) {
+    for (const CountRow& c : rows) {
+        t.boxes.push_back(Etykieta(c.label, page, row, col, c.text).Span(span));
+        t.boxes.push_back(Etykieta(c.count, page, row++, col + span, ""));
+    }
+}
+
 int TableRows::operator()(int page, int n) {
     int& r = rows_.at(static_cast<std::size_t>(page));
     const int free = r;

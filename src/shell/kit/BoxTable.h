@@ -111,6 +111,14 @@ constexpr BoxDef Przycisk(int nr, int page, int row, int col, std::string_view n
     return Pole(BoxKind::Button, nr, page, row, col, text).Nazwa(nazwa);
 }
 
+// One row of a table of attachment counts: its text in the label `label`, the count in the label
+// `count` after it.
+struct CountRow {
+    std::string_view label;
+    std::string_view count;
+    std::string_view text;
+};
+
 // Box numbers from..to (inclusive).
 struct BoxRange {
     int from = 0;
@@ -205,6 +213,10 @@ BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, st
 // The box under a new number, in the table `t` that will hold it: a label that begins with the
 // old number ("52. Przychód") begins with the new one.
 BoxDef renumberBox(BoxTable& t, BoxDef d, int nr);
+
+// The attachment counts, a row each from `row` on: the text spanning `span` columns from `col`,
+// the count after it.
+void addCountRows(BoxTable& t, int page, int row, int col, int span, const std::vector<CountRow>& rows);
 
 // The rows of a table laid out part by part: the next free row of each page.
 class TableRows {

@@ -286,8 +286,14 @@ void TOknoZeznania::PokazDane() {
     PokazKwoty();
     PokazNaglowek();
     PokazCheckBoxy();
+    PokazLiczniki();
     PokazWlasne();
     PokazNotatki();
+}
+
+void TOknoZeznania::PokazLiczniki() {
+    for (const auto& [nazwa, liczba] : dane_.liczniki)
+        if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(liczba()));
 }
 
 void TOknoZeznania::PokazKwoty() {

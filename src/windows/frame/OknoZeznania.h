@@ -78,6 +78,9 @@ struct DaneZeznania {
     bool adresZWyboru = true;
     // The "..." of the taxpayer's paid contributions.
     std::string_view skladkiPod = "sklSpolPod";
+    // The attachment counts the window shows: the name of the count's label and the count as the
+    // model gives it.
+    std::vector<std::pair<std::string_view, std::function<std::string()>>> liczniki;
 };
 
 // The spouse's part of the window from the spouse's column of its table: the amount edits
@@ -99,6 +102,7 @@ public:
     void PokazNaglowek();
     void PokazDaty();
     void PokazCheckBoxy();
+    void PokazLiczniki();
     // The spouse's part by the filing method; once, after loading.
     void PokazMalzonka();
 

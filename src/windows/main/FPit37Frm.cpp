@@ -49,6 +49,9 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
               z.push_back({"FOsobaZgl_2", [this] { return FPit.OsobaZglMal; }, [this](bool c) { FPit.OsobaZglMal = c; }});
               z.push_back({"FKDR_1", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
               z.push_back({"FKDR_2", [this] { return FPit.KdrMal; }, [this](bool c) { FPit.KdrMal = c; }});
+              d.liczniki = {{"LiczPitOLbl", [this] { return FPit.GetLiczbaPitO(); }},
+                            {"LiczPitDLbl", [this] { return FPit.GetLiczbaPitD(); }},
+                            {"LiczPitKLbl", [this] { return FPit.GetLiczbaPit2K(); }}};
               return d;
           }(),
           [] {
@@ -92,16 +95,6 @@ QMenu* TPit37Frm::MenuKosztow(const char* przycisk, const char* nazwaMenu, const
         MsgBrakKomponentu(przycisk);
     }
     return menu;
-}
-
-void TPit37Frm::PokazWlasne() {
-    const std::pair<const char*, std::string> liczby[] = {
-        {"LiczPitOLbl", FPit.GetLiczbaPitO()},
-        {"LiczPitDLbl", FPit.GetLiczbaPitD()},
-        {"LiczPitKLbl", FPit.GetLiczbaPit2K()},
-    };
-    for (const auto& [etykieta, liczba] : liczby)
-        if (auto* l = kit().control<QLabel>(etykieta)) l->setText(qs(liczba));
 }
 
 }  // namespace kalvar

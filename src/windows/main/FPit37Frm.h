@@ -48,7 +48,6 @@ public:
 
 protected:
     TPit37Frm(const WersjaOknaPit37& wersja, std::unique_ptr<ModelOkna> model, QWidget* parent);
-    void PokazWlasne() override;
 
 private:
     QMenu* MenuKosztow(const char* przycisk, const char* nazwa, const char* przedrostek, int pole);

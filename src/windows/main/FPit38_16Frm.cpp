@@ -123,6 +123,7 @@ TPit38_16Frm::TPit38_16Frm(QWidget* parent)
                         kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true);
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FKDR", [this]() -> bool& { return FPit.KdrPod; }));
+                        d.liczniki = {{"LiczPitZG", [this] { return FPit.GetLiczbaPitZG(); }}};
                         d.kwotaZG = [this](int n) {
                             const TKwotyZG38& zg = FPit.KwotyZG();
                             switch (n) {
@@ -142,10 +143,6 @@ TPit38_16Frm::TPit38_16Frm(QWidget* parent)
                                         "w polskich bankach jest to:\nPL + numer rachunku"));
     for (int n : {30, 40})
         if (QWidget* e = Kontrolka(NazwaF(n))) e->installEventFilter(this);
-}
-
-void TPit38_16Frm::PokazWlasne() {
-    if (auto* l = kit().control<QLabel>("LiczPitZG")) l->setText(kalvar::qs(FPit.GetLiczbaPitZG()));
 }
 
 // Enter in an empty rate box puts in the rate and hands it on as a leave would; a rate already

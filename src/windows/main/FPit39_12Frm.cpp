@@ -84,6 +84,7 @@ TPit39_12Frm::TPit39_12Frm(QWidget* parent)
                     [this] {
                         kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true);
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
+                        d.liczniki = {{"LiczPitZG", [this] { return FPit.GetLiczbaPitZG(); }}};
                         d.kwotaZG = [this](int n) {
                             const TKwotyZG39& zg = FPit.KwotyZG();
                             switch (n) {
@@ -97,7 +98,3 @@ TPit39_12Frm::TPit39_12Frm(QWidget* parent)
                     }(),
                     kalvar::opcje(), parent),
       FPit(static_cast<TCustPit39&>(pit())) {}
-
-void TPit39_12Frm::PokazWlasne() {
-    if (auto* l = kit().control<QLabel>("LiczPitZG")) l->setText(kalvar::qs(FPit.GetLiczbaPitZG()));
-}

@@ -75,20 +75,10 @@ void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKos
 }
 
 void liczbyZalacznikow(BoxTable& t, int page, int row, int col) {
-    const struct {
-        const char* etykieta;
-        const char* liczba;
-        const char* opis;
-    } liczby[] = {
-        {"lblLiczPitO", "LiczPitOLbl", "Liczba załączników PIT/O:"},
-        {"lblLiczPitD", "LiczPitDLbl", "Liczba załączników PIT/D:"},
-        {"lblLiczPitK", "LiczPitKLbl", "Liczba załączników PIT-2K:"},
-    };
-    for (const auto& l : liczby) {
-        t.boxes.push_back(Etykieta(l.etykieta, page, row, col, l.opis));
-        t.boxes.push_back(Etykieta(l.liczba, page, row, col + 1, ""));
-        ++row;
-    }
+    addCountRows(t, page, row, col, 1,
+                 {{"lblLiczPitO", "LiczPitOLbl", "Liczba załączników PIT/O:"},
+                  {"lblLiczPitD", "LiczPitDLbl", "Liczba załączników PIT/D:"},
+                  {"lblLiczPitK", "LiczPitKLbl", "Liczba załączników PIT-2K:"}});
 }
 
 WyjatkiList wyjatki(int sposob) { return {.bezWpisu = {{sposob, sposob}}}; }

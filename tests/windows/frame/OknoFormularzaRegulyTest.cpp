@@ -1,6 +1,7 @@
 // What the frame does with boxes by data of the window's description, on a small window of its
 // own over the test main return: the model's rules of boxes (in use, carried from an attached
-// form) applied after every recompute, and a click on a frame the table routes like "...".
+// form) applied after every recompute, a click on a frame the table routes like "...", and the
+// table of attachment counts.
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "support/model/TestPit.h"
 #include "support/window/WindowTest.h"
 #include "windows/frame/OknoFormularza.h"
+#include "windows/frame/OknoZeznania.h"
 
 namespace {
 
@@ -128,6 +130,35 @@ TEST_F(Reguly, AClickOnAMarkedFrameActsAsItsDots) {
     EXPECT_EQ(w.listy, std::vector<int>{4});
     QTest::mouseClick(w.kit().control<QToolButton>(NazwaBtn(12)), Qt::LeftButton);
     EXPECT_EQ(w.listy, (std::vector<int>{4, 12}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The counts' rows come from one table helper; the window shows each count as the model gives
+// it, the labels the window lacks passed over.
+TEST_F(Reguly, TheAttachmentCountsAreATableOfLabelsTheModelFills) {
+    BoxTable t{254, 2, {{"Strona &1", {}}}, {}};
+    addCountRows(t, 1, 2, 1, 2,
+                 {{"lblPitB", "LiczPitB", "Liczba załączników PIT/B:"}, {"lblPitD", "LiczPitD", "Liczba załączników PIT/D:"}});
+    ASSERT_EQ(t.boxes.size(), 4u);
+    EXPECT_EQ(t.boxes[2].row, 3);
+    EXPECT_EQ(t.boxes[3].col, 3);
+    EXPECT_EQ(boxTableProblems(t), std::vector<std::string>{});
+
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITB_POD, PITB_MAL, PITD) VALUES "
+                    "(9300, 2023, 'PIT-36', '31', 1, 2, 1, 'T')");
+    TOknoZeznania* w = nullptr;
+    DaneZeznania d;
+    d.naglowek = NaglowekJednejOsoby();
+    d.liczniki = {{"LiczPitB", [&w] { return std::to_string(w->pit().LiczbaPitB()); }},
+                  {"LiczPitD", [&w] { return std::to_string(w->pit().LiczbyZal().PitD); }},
+                  {"LiczPitZG", [] { return std::string("9"); }}};
+    TOknoZeznania okno(ListyZTabeli({.tabela = &t, .klasa = "TTestPitFrm", .ostatniePole = 20}),
+                       std::make_unique<ModelFormy<TTestPit>>(), std::move(d));
+    w = &okno;
+    okno.Przygotuj(9300);
+    EXPECT_EQ(okno.kit().control<QLabel>("LiczPitB")->text(), QStringLiteral("3"));
+    EXPECT_EQ(okno.kit().control<QLabel>("LiczPitD")->text(), QStringLiteral("1"));
+    EXPECT_EQ(okno.kit().control<QLabel>("lblPitD")->text(), QStringLiteral("Liczba załączników PIT/D:"));
     EXPECT_TRUE(messages.empty());
 }
 

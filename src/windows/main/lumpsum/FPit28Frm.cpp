@@ -318,6 +318,11 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
               z.push_back({"FKDR", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
               z.push_back({"FDod_Info_1", [this] { return FPit.DodInfo1; }, [this](bool c) { FPit.DodInfo1 = c; }});
               z.push_back({"FDod_Info_2", [this] { return FPit.DodInfo2; }, [this](bool c) { FPit.DodInfo2 = c; }});
+              d.liczniki = {{"PitO", [this] { return FPit.GetLiczbaPitO(); }},
+                            {"PitD", [this] { return FPit.GetLiczbaPitD(); }},
+                            {"Pit2K", [this] { return FPit.GetLiczbaPit2K(); }},
+                            {"Pit28B", [this] { return FPit.GetLiczbaPit28B(); }},
+                            {"PitWZR", [this] { return FPit.GetLiczbaPitWZR(); }}};
               return d;
           }(),
           [] {
@@ -333,11 +338,6 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
                           {31, "14"},  {32, "15"},  {33, "17"},  {45, "8,5"}, {46, "12,5"}, {48, "2,0"}};
               r.styczen = 238;
               r.zaplacony = 235;
-              r.liczby = {{"PitO", [this] { return FPit.GetLiczbaPitO(); }},
-                          {"PitD", [this] { return FPit.GetLiczbaPitD(); }},
-                          {"Pit2K", [this] { return FPit.GetLiczbaPit2K(); }},
-                          {"Pit28B", [this] { return FPit.GetLiczbaPit28B(); }},
-                          {"PitWZR", [this] { return FPit.GetLiczbaPitWZR(); }}};
               return r;
           }(),
           parent),

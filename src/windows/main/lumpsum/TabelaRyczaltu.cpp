@@ -59,11 +59,9 @@ void Opp(BoxTable& t, TableRows& w, int strona, int krs, std::string_view naglow
 
 void LiczbyZalacznikow(BoxTable& t, TableRows& w, int strona,
                        std::span<const std::pair<std::string_view, std::string_view>> liczby) {
-    for (const auto& [nazwa, opis] : liczby) {
-        const int r = w(strona);
-        t.boxes.push_back(Etykieta(tekst(t, "lbl" + std::string(nazwa)), strona, r, 0, opis).Span(2));
-        t.boxes.push_back(Etykieta(nazwa, strona, r, 2, ""));
-    }
+    std::vector<CountRow> wiersze;
+    for (const auto& [nazwa, opis] : liczby) wiersze.push_back({tekst(t, "lbl" + std::string(nazwa)), nazwa, opis});
+    addCountRows(t, strona, w(strona, static_cast<int>(wiersze.size())), 0, 2, wiersze);
 }
 
 void DodatkoweInformacje(BoxTable& t, TableRows& w, int strona, int n, std::string_view pierwsza,
