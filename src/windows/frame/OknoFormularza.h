@@ -65,15 +65,15 @@ struct Znacznik {
 // Where a window's lists depart from what its box table gives (ListyZTabeli): box numbers each.
 struct WyjatkiList {
     // Typed-in boxes whose frame a rule of the window colours (grey at creation).
-    Numery szare;
+    Numery szare = {};
     // Further white frames: boxes the table shows but the user types in (a header's own rule).
-    Numery biale;
+    Numery biale = {};
     // Boxes whose redisplay a rule of the window does (the others of the table are redisplayed
     // by every PokazKwoty), and further boxes every redisplay shows.
-    Numery bezPokazu;
-    Numery pokaz;
+    Numery bezPokazu = {};
+    Numery pokaz = {};
     // Edited boxes that the table of box controls does not hold at their number.
-    Numery bezWpisu;
+    Numery bezWpisu = {};
 };
 
 // What the model decides of a box, applied by the window after every recompute.
@@ -101,23 +101,23 @@ struct OpisOkna {
     int szerokosc = 808;
     int wysokosc = 734;
     // Frames the user types in (white at creation; the others stay grey).
-    Numery wprowadzane;
+    Numery wprowadzane = {};
     // The fixed entries of the table of box controls, in order (a later one replaces).
-    std::vector<StalePole> stale;
+    std::vector<StalePole> stale = {};
     // The entered amounts: "F" + n in the table of box controls.
-    Numery kwoty;
+    Numery kwoty = {};
     // Boxes whose "..." opens the breakdown list (or the window's own dialog of the box), and
     // boxes a click on whose frame does the same.
-    Numery kropki;
-    Numery ramki;
+    Numery kropki = {};
+    Numery ramki = {};
     // Boxes every redisplay shows.
-    Numery pokazywane;
+    Numery pokazywane = {};
     // Pages (from 1) the mouse wheel scrolls; empty: every form page.
-    std::vector<int> stronyKolka;
+    std::vector<int> stronyKolka = {};
     // Where the lists depart from the table (ListyZTabeli).
-    WyjatkiList wyjatki;
+    WyjatkiList wyjatki = {};
     // The boxes the model shows, hides or makes read-only: their frames are no list's.
-    std::vector<RegulaPol> reguly;
+    std::vector<RegulaPol> reguly = {};
 };
 
 // The lists of the window from its table (opis.tabela):

@@ -123,7 +123,9 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
 
             // "&Zapisz" is the default button of every attachment's window; where it is, Enter
             // in a box saves and closes, what was typed included.
-            if (zalacznik(w.rodzaj)) EXPECT_TRUE(okno->PostBtn->isDefault());
+            if (zalacznik(w.rodzaj)) {
+                EXPECT_TRUE(okno->PostBtn->isDefault());
+            }
             if (!okno->PostBtn->isDefault()) continue;
             TGSkEditCalc* pole = nullptr;
             int nr = 0;
