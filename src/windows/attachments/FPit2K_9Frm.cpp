@@ -49,10 +49,7 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit2K_9Frm>(form::PIT2K, 9, tabela);
 

@@ -88,10 +88,7 @@ BoxTable zbudujTabele() {
 
 }  // namespace
 
-const BoxTable& TabelaPitD_30() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+const BoxTable& TabelaPitD_30() { return TabelaWersji<zbudujTabele>(); }
 
 OpisOkna OpisPitD_30() { return OpisOknaPitD(TabelaPitD_30(), "TPitD_30Frm"); }
 

@@ -136,7 +136,7 @@ struct OpcjeOkna {
     bool tylkoZmienione = true;
     // Boxes holding the part the user types while the model adds the rest (SetPole2): the edit
     // shows that part, the label "lbl" + n beneath it the whole; the redisplay always follows.
-    Numery pola2;
+    Numery pola2 = {};
     // The warning grid lists the warning table (otherwise it stays empty).
     bool ostrzezenia = false;
     // "&Zapisz" is the default button: Enter in a box saves, with the box's value handed on

@@ -35,6 +35,14 @@ public:
     explicit OknoWersji(QWidget* parent = nullptr) : Rodzina(Opis(), std::make_unique<ModelFormy<Model>>(), parent) {}
 };
 
+// The box table of a version, made by `Zbuduj` on first use and kept:
+//   constexpr auto tabela = &TabelaWersji<zbudujTabele>;
+template <BoxTable (*Zbuduj)()>
+const BoxTable& TabelaWersji() {
+    static const BoxTable t = Zbuduj();
+    return t;
+}
+
 // A registered version window: its form kind, version and a maker of the window.
 struct WersjaOkna {
     std::uint8_t rodzaj;

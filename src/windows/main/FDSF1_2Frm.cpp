@@ -57,21 +57,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TDSF1_2Frm>(form::DSF1, 2, tabela);
 
 OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TDSF1_2Frm", .ostatniePole = 29, .stronyKolka = {1}}); }
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.tylkoZmienione = false;
-    o.ostrzezenia = true;
-    return o;
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ const BoxTable& TabelaDSF1_2() { return tabela(); }
 
 TDSF1_2Frm::TDSF1_2Frm(QWidget* parent)
     : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TDSF1_2>>(),
-                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true), kalvar::opcje(),
+                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true), kalvar::OpcjeOkna{.tylkoZmienione = false, .ostrzezenia = true},
                     parent),
       FPit(static_cast<TCustDSF&>(pit())) {}
 

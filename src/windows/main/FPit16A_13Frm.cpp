@@ -46,22 +46,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit16A_13Frm>(form::PIT16A, 13, tabela);
 
 OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit16A_13Frm", .ostatniePole = 35}); }
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.tylkoZmienione = false;
-    o.ostrzezenia = true;
-    o.zapiszDomyslny = true;
-    return o;
-}
 
 }  // namespace
 
@@ -71,5 +60,5 @@ const BoxTable& TabelaPit16A_13() { return tabela(); }
 
 TPit16A_13Frm::TPit16A_13Frm(QWidget* parent)
     : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TPit16A_13>>(),
-                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::Zlozenie, false), kalvar::opcje(),
+                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::Zlozenie, false), kalvar::OpcjeOkna{.tylkoZmienione = false, .ostrzezenia = true, .zapiszDomyslny = true},
                     parent) {}

@@ -109,10 +109,7 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit37_30Frm>(form::PIT37, 30, tabela);
 

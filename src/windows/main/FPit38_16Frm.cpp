@@ -95,21 +95,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit38_16Frm>(form::PIT38, 16, tabela);
 
 OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit38_16Frm", .ostatniePole = 77}); }
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.pola2 = {{22, 23}, {34, 35}};
-    o.ostrzezenia = true;
-    return o;
-}
 
 }  // namespace
 
@@ -136,7 +126,7 @@ TPit38_16Frm::TPit38_16Frm(QWidget* parent)
                         };
                         return d;
                     }(),
-                    kalvar::opcje(), parent),
+                    kalvar::OpcjeOkna{.pola2 = {{22, 23}, {34, 35}}, .ostrzezenia = true}, parent),
       FPit(static_cast<TCustPit38&>(pit())) {
     if (QWidget* iban = Kontrolka("FIBAN"))
         iban->setToolTip(QStringLiteral("IBAN (International Bank Account Number) dla rachunków\n"

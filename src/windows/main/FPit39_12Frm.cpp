@@ -57,21 +57,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit39_12Frm>(form::PIT39, 12, tabela);
 
 OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit39_12Frm", .ostatniePole = 55}); }
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.pola2 = {{20, 22}};
-    o.ostrzezenia = true;
-    return o;
-}
 
 }  // namespace
 
@@ -96,5 +86,5 @@ TPit39_12Frm::TPit39_12Frm(QWidget* parent)
                         };
                         return d;
                     }(),
-                    kalvar::opcje(), parent),
+                    kalvar::OpcjeOkna{.pola2 = {{20, 22}}, .ostrzezenia = true}, parent),
       FPit(static_cast<TCustPit39&>(pit())) {}
