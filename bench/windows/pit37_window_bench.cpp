@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/main/FPit37_30Frm.h"
 
 namespace {

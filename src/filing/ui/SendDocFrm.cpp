@@ -24,7 +24,7 @@
 #include "filing/TworzXmlFrm.h"
 #include "filing/ui/WynikXml.h"
 #include "platform/Text.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace {
 

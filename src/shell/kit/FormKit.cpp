@@ -21,12 +21,12 @@
 #include "core/StrFun.h"
 #include "core/komun.h"
 #include "platform/Text.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/FocusLeave.h"
-#include "shell/widgets/Krata.h"
-#include "shell/widgets/MaskedEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/FocusLeave.h"
+#include "widgets/Krata.h"
+#include "widgets/MaskedEdit.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 

@@ -14,7 +14,7 @@
 #include "shell/QtText.h"
 #include "shell/Uzupelnianie.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 
 namespace kalvar {
 

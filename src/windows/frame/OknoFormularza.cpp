@@ -36,11 +36,11 @@
 #include "shell/TWindow.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/MaskedEdit.h"
-#include "shell/widgets/TypedText.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/MaskedEdit.h"
+#include "widgets/TypedText.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 

@@ -27,9 +27,9 @@
 #include "shell/dialogs/PrzyczynaFrm.h"
 #include "shell/dialogs/SkladkaFrm.h"
 #include "shell/dialogs/WyborPodat.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 

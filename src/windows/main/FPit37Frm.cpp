@@ -11,7 +11,7 @@
 #include "shell/QtText.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 

@@ -10,7 +10,7 @@
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
 #include "windows/frame/WersjaOkna.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 

@@ -17,7 +17,7 @@
 #include "core/storage/ed.h"
 #include "filing/Koperty.h"
 #include "filing/TworzXmlFrm.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/GatewayAnswers.h"
 #include "support/TestCertificates.h"
 #include "support/net/GatewayDouble.h"

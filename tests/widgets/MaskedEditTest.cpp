@@ -1,12 +1,12 @@
 // A click into a masked edit beyond what has been typed puts the caret at the first blank, so
 // that the digits typed next land in order and form the value the user meant.
-#include "shell/widgets/MaskedEdit.h"
+#include "widgets/MaskedEdit.h"
 
 #include <QLayout>
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 #include "support/window/WindowTest.h"
 
 namespace {

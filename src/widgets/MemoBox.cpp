@@ -1,4 +1,4 @@
-#include "shell/widgets/MemoBox.h"
+#include "widgets/MemoBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/widgets/MaskedEdit.h"
+#include "widgets/MaskedEdit.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/widgets/TypedText.h"
+#include "widgets/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

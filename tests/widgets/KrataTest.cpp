@@ -1,5 +1,5 @@
 // Where the form cells draw their frames and lines, and that the painting follows it.
-#include "shell/widgets/Krata.h"
+#include "widgets/Krata.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

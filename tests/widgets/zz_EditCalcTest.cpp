@@ -1,5 +1,5 @@
 // The amount edit typed into as a user types, then left with Tab.
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 #include <QApplication>
 #include <QLayout>

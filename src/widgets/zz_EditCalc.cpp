@@ -1,4 +1,4 @@
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,7 +8,7 @@
 #include "core/Kwota.h"
 #include "core/komun.h"
 #include "platform/NumberPattern.h"
-#include "shell/widgets/FocusLeave.h"
+#include "widgets/FocusLeave.h"
 
 int TGSkEditCalc::beeps_ = 0;
 

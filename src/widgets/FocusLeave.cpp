@@ -1,4 +1,4 @@
-#include "shell/widgets/FocusLeave.h"
+#include "widgets/FocusLeave.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 
-#include "shell/widgets/MaskedEdit.h"
+#include "widgets/MaskedEdit.h"
 
 TDateEdit::TDateEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99.99.9999;_"));

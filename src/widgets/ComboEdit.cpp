@@ -1,4 +1,4 @@
-#include "shell/widgets/ComboEdit.h"
+#include "widgets/ComboEdit.h"
 
 #include <QAction>
 #include <QPainter>

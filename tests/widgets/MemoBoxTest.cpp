@@ -1,5 +1,5 @@
 // The layout of the framed text: styles switched by tags, alignment, indent and small text.
-#include "shell/widgets/MemoBox.h"
+#include "widgets/MemoBox.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

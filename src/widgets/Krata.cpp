@@ -1,4 +1,4 @@
-#include "shell/widgets/Krata.h"
+#include "widgets/Krata.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Typing into edits with the upper-case and typing-limit rules, and texts the program sets.
-#include "shell/widgets/TypedText.h"
+#include "widgets/TypedText.h"
 
 #include <QComboBox>
 #include <QLayout>
