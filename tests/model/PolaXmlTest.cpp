@@ -18,7 +18,9 @@
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitMIT.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitZ.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -104,6 +106,12 @@ const std::vector<TForma>& Formy() {
       {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
       {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
       {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
+      // The incomes and losses of part B that the declaration wants even when the printout
+      // leaves them out, and the other way round (19 with an addition in 20).
+      {"PIT/Z (11)", "PIT-36", "31", 2023, "PIT/Z", "11", ZapiszZal<TCustPitZ>(),
+       {8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 38, 39}},
+      // The assets' numbers are fields of their rows.
+      {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszZal<TCustPitMIT>(), {10, 24, 26, 28, 30}},
   };
   return formy;
 }

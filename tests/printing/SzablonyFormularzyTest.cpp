@@ -17,7 +17,11 @@
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitMIT.h"
+#include "model/attachments/custPitNZI.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitPM.h"
+#include "model/attachments/custPitZ.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -106,6 +110,41 @@ void ZapiszSpolki(TPitGL*, TZalacznik* z) {
     b.SetNipSpolki(2, "7010000008");
     b.ZawieszInfo = {"OD 1 MARCA", "DO 30 CZERWCA"};
     b.Zapisz();
+}
+
+// PIT/MIT: every asset named.
+void ZapiszMIT(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitMIT>(z);
+    for (int i = 1; i <= TCustPitMIT::LiczbaSrodkow; ++i) m.SetNazwa(i, "KOPARKA NR " + std::to_string(i));
+    m.Zapisz();
+}
+
+// PIT/PM: every row with its country, kind and three dates.
+void ZapiszPM(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitPM>(z);
+    for (int r = 1; r <= TCustPitPM::LiczbaSkladnikow; ++r) {
+        TSkladnik_MAJ& s = m.GetSkladnik(r);
+        s.SetKraj(r % 2 ? "NIEMCY" : "CZECHY");
+        s.SetRodzaj("MASZYNA " + std::to_string(r));
+        s.DataPrzeniesienia = *kalvar::Date::fromYmd(2023, r, 1);
+        s.DataPowrotu = *kalvar::Date::fromYmd(2023, r, 10);
+        s.DataPrzewidywana = *kalvar::Date::fromYmd(2024, r, 20);
+    }
+    m.Zapisz();
+}
+
+// PIT/NZI: the state and every row with its texts and one answer of each box.
+void ZapiszNZI(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitNZI>(z);
+    m.SetKraj("NIEMCY");
+    for (int r = 1; r <= TCustPitNZI::LiczbaSkladnikow; ++r) {
+        TSkladnik_NZI& s = m.GetSkladnik(r);
+        s.SetRodzaj("UDZIAŁY " + std::to_string(r));
+        s.SetMetoda("METODA " + std::to_string(r));
+        s.SetOkreslona(r % 2 ? 2 : 1, true);
+        s.SetPotwierdzona(r < 3 ? 1 : 2, true);
+    }
+    m.Zapisz();
 }
 
 const std::vector<TForma>& Formy() {
@@ -244,6 +283,16 @@ const std::vector<TForma>& Formy() {
         {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszSpolki<TCustPitB>, {}},
         {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszSpolki<TCustPit28B>, {}},
         {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszSpolki<TCustPit28B>, {}},
+        // Part B under a PIT-36, part C under a PIT-36L.
+        {"PIT/Z (11) PIT-36", "PIT-36", "31", 2023, "PIT/Z", "11",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitZ>(z).Zapisz(); }, {}},
+        {"PIT/Z (11) PIT-36L", "PIT-36L", "19", 2022, "PIT/Z", "11",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitZ>(z).Zapisz(); }, {}},
+        {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszMIT, {}},
+        {"PIT/PM (1)", "PIT-36", "30", 2022, "PIT/PM", "1", ZapiszPM, {}},
+        {"PIT/NZI (1)", "PIT-36L", "20", 2023, "PIT/NZI", "1", ZapiszNZI,
+         {"bNieOrganOkresl1", "bTakOrganOkresl2", "bNieOrganOkresl3", "bTakOrganOkresl4", "bTakOrganPotw1",
+          "bTakOrganPotw2", "bNieOrganPotw3", "bNieOrganPotw4"}},
     };
     return formy;
 }

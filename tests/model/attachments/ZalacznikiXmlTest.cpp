@@ -19,8 +19,12 @@
 #include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
+#include "model/attachments/uPitMIT_2.h"
+#include "model/attachments/uPitNZI_1.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitPM_1.h"
+#include "model/attachments/uPitZ_11.h"
 #include "model/attachments/uPitZG_7.h"
 #include "model/attachments/uPitZG_8.h"
 
@@ -217,6 +221,95 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 101;
   }
 
+  // Part B under a PIT-36 of 2023 without a PIT/B: the incomes and losses written at 0; the
+  // person by NIP though a PESEL is stored.
+  int PitZ11B() {
+    Zestaw(11, 2023, "PIT-36", 0);
+    Zal(11, 111, "PIT/Z", "11");
+    TPitZ_11 m;
+    m.Wczytaj(111);
+    m.Zapisz();
+    return 111;
+  }
+
+  // Part C under a PIT-36L of 2022: the PIT/B totals and the year of the main return; no person.
+  int PitZ11C() {
+    Zestaw(12, 2022, "PIT-36L", 0);
+    Kwota(12, 21, "2021");
+    Zal(12, 122, "PIT/B", "20");
+    for (auto [n, v] : {std::pair{30, "8000"}, {31, "5000"}, {32, "3000"}, {33, "0"}}) Kwota(122, n, v);
+    Zal(12, 121, "PIT/Z", "11");
+    TPitZ_11 m;
+    m.Wczytaj(121);
+    m.SetKwota(32, 400);
+    m.Zapisz();
+    return 121;
+  }
+
+  // Two PIT/MIT of the taxpayer: number 1's element carries the assets of both, then its months.
+  int PitMIT2() {
+    Zestaw(13, 2023, "PIT-36", 0);
+    Zal(13, 131, "PIT/MIT", "2", 1);
+    Zal(13, 132, "PIT/MIT", "2", 2);
+    TPitMIT_2 dwa;
+    dwa.Wczytaj(132);
+    dwa.SetNazwa(1, "dźwig");
+    dwa.SetKwota(10, 1);
+    dwa.Zapisz();
+    TPitMIT_2 m;
+    m.Wczytaj(131);
+    m.SetNazwa(1, "koparka");
+    m.SetKwota(10, 2);
+    m.SetNazwa(2, "wiertarka");
+    m.SetKwota(24, 5);
+    m.SetKwota(11, 12000);
+    m.SetKwota(22, 3000);
+    m.Zapisz();
+    return 131;
+  }
+
+  // The spouse's PIT/PM of a joint PIT-36 of 2022: the spouse's element, two rows, the dates
+  // given and no others.
+  int PitPM1() {
+    Zestaw(14, 2022, "PIT-36", 1);
+    Zal(14, 141, "PIT/PM", "1", 1, "M");
+    TPitPM_1 m;
+    m.Wczytaj(141);
+    m.GetSkladnik(1).SetKraj("niemcy");
+    m.GetSkladnik(1).SetRodzaj("koparka");
+    m.GetSkladnik(1).DataPrzeniesienia = *Date::fromYmd(2022, 4, 1);
+    m.GetSkladnik(1).DataPowrotu = *Date::fromYmd(2022, 10, 31);
+    m.SetKwota(13, Zl(25000000));
+    m.GetSkladnik(2).SetKraj("czechy");
+    m.GetSkladnik(2).SetRodzaj("licencja");
+    m.GetSkladnik(2).DataPrzeniesienia = *Date::fromYmd(2022, 6, 15);
+    m.GetSkladnik(2).DataPrzewidywana = *Date::fromYmd(2024, 1, 31);
+    m.SetKwota(20, Zl(1234567));
+    m.Zapisz();
+    return 141;
+  }
+
+  // A PIT/NZI under a PIT-36L of 2023: no person; a row whose value the state's authority set and
+  // one valued by the taxpayer's method.
+  int PitNZI1() {
+    Zestaw(15, 2023, "PIT-36L", 0);
+    Zal(15, 151, "PIT/NZI", "1");
+    TPitNZI_1 m;
+    m.Wczytaj(151);
+    m.SetKraj("niemcy");
+    m.GetSkladnik(1).SetRodzaj("przedsiębiorstwo");
+    m.SetKwota(12, 500000);
+    m.GetSkladnik(1).SetOkreslona(1, true);
+    m.GetSkladnik(1).SetPotwierdzona(1, true);
+    m.GetSkladnik(2).SetRodzaj("udziały");
+    m.SetKwota(17, Zl(1050));
+    m.GetSkladnik(2).SetOkreslona(2, true);
+    m.GetSkladnik(2).SetMetoda("wycena porównawcza");
+    m.GetSkladnik(2).SetPotwierdzona(2, true);
+    m.Zapisz();
+    return 151;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -229,6 +322,11 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitB_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitB20(); }},
         {"Pit28B_19.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B19(); }},
         {"Pit28B_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B20(); }},
+        {"PitZ_11.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZ11B(); }},
+        {"PitZ_11_C.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZ11C(); }},
+        {"PitMIT_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitMIT2(); }},
+        {"PitPM_1.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitPM1(); }},
+        {"PitNZI_1.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitNZI1(); }},
     };
   }
 };
