@@ -17,6 +17,7 @@
 #include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitB.h"
+#include "model/attachments/custPitBR.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitMIT.h"
 #include "model/attachments/custPitO.h"
@@ -112,6 +113,7 @@ const std::vector<TForma>& Formy() {
        {8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 38, 39}},
       // The assets' numbers are fields of their rows.
       {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszZal<TCustPitMIT>(), {10, 24, 26, 28, 30}},
+      {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszZal<TCustPitBR>()},
   };
   return formy;
 }

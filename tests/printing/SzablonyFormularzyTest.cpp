@@ -16,7 +16,9 @@
 #include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/custPitB.h"
+#include "model/attachments/custPitBR.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitDS.h"
 #include "model/attachments/custPitMIT.h"
 #include "model/attachments/custPitNZI.h"
 #include "model/attachments/custPitO.h"
@@ -144,6 +146,38 @@ void ZapiszNZI(TPitGL*, TZalacznik* z) {
         s.SetOkreslona(r % 2 ? 2 : 1, true);
         s.SetPotwierdzona(r < 3 ? 1 : 2, true);
     }
+    m.Zapisz();
+}
+
+// PIT/BR: the centre's period and ticks, the partnership and every research unit.
+void ZapiszBR(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitBR>(z);
+    m.SetZazn9(1, true);
+    m.SetData(10, *kalvar::Date::fromYmd(2023, 2, 1));
+    m.SetData(11, *kalvar::Date::fromYmd(2026, 1, 31));
+    m.SetZazn12(2, true);
+    m.NazwaSpolki = "SPÓŁKA BADAWCZA";
+    m.NipSpolki = "5261040828";
+    m.SetZazn74(1, true);
+    m.SetZazn79(1, true);
+    m.SetZazn80(2, true);
+    m.SetZazn81(1, true);
+    m.SetZazn81(2, true);
+    const char* pola[] = {"INSTYTUT", "POLSKA", "ŁÓDZKIE", "ŁÓDŹ", "ŁÓDŹ", "PIOTRKOWSKA", "1", "2", "ŁÓDŹ", "90-001"};
+    for (int k = 1; k <= TCustPitBR::LiczbaJedn; ++k)
+        for (int i = 0; i < TJednNauk::LiczbaPol; ++i) m.GetJednNauk(k).Set(i, pola[i] + std::string(i == 0 ? " " + std::to_string(k) : ""));
+    m.Zapisz();
+}
+
+// PIT/DS: every unit of both parts named.
+void ZapiszDS(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitDS>(z);
+    for (int k = 1; k <= TCustPitDS::LiczbaDzialow; ++k)
+        for (TDzial_Spec* d : {&m.GetDzialIndyw(k), &m.GetDzialWspol(k)}) {
+            d->SetMiejsce("WOLA " + std::to_string(k));
+            d->SetRodzaj("PIECZARKI");
+            d->SetNumer("0" + std::to_string(k));
+        }
     m.Zapisz();
 }
 
@@ -293,6 +327,9 @@ const std::vector<TForma>& Formy() {
         {"PIT/NZI (1)", "PIT-36L", "20", 2023, "PIT/NZI", "1", ZapiszNZI,
          {"bNieOrganOkresl1", "bTakOrganOkresl2", "bNieOrganOkresl3", "bTakOrganOkresl4", "bTakOrganPotw1",
           "bTakOrganPotw2", "bNieOrganPotw3", "bNieOrganPotw4"}},
+        {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszBR,
+         {"b9_1", "b12_2", "b74_1", "b79_1", "b80_2", "b81_1", "b81_2"}},
+        {"PIT/DS (6)", "PIT-36L", "19", 2022, "PIT/DS", "6", ZapiszDS, {}},
     };
     return formy;
 }

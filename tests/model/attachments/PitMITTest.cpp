@@ -81,11 +81,7 @@ TEST_P(PitMITZestaw, NumberOneCarriesTheNamedAssetsOfBoth) {
   m.SetKwota(13, 2500);
   m.Zapisz();
   const std::string xml = Xml(m);
-  auto ile = [&xml](const std::string& s) {
-    int n = 0;
-    for (std::size_t p = xml.find(s); p != std::string::npos; p = xml.find(s, p + 1)) ++n;
-    return n;
-  };
+  auto ile = [&xml](const std::string& s) { return Ile(xml, s); };
   EXPECT_EQ(ile("P_B9 = "), 2) << xml;
   EXPECT_LT(xml.find("P_B9 = KOPARKA"), xml.find("P_B9 = WIERTARKA")) << xml;
   EXPECT_EQ(ile("P_B10 = 7"), 0) << xml;

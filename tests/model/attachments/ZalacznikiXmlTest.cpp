@@ -16,9 +16,11 @@
 #include "model/attachments/uPit28B_19.h"
 #include "model/attachments/uPit28B_20.h"
 #include "model/attachments/uPit2K_9.h"
+#include "model/attachments/uPitBR_7.h"
 #include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
+#include "model/attachments/uPitDS_6.h"
 #include "model/attachments/uPitMIT_2.h"
 #include "model/attachments/uPitNZI_1.h"
 #include "model/attachments/uPitO_27.h"
@@ -310,6 +312,66 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 151;
   }
 
+  // A research centre under a PIT-36L of 2023 (no person), its period, the kinds of research,
+  // a partnership and two research units.
+  int PitBR7() {
+    Zestaw(16, 2023, "PIT-36L", 0);
+    Zal(16, 161, "PIT/BR", "7");
+    TPitBR_7 m;
+    m.Wczytaj(161);
+    m.SetZazn9(1, true);
+    m.SetData(10, *Date::fromYmd(2023, 3, 1));
+    m.SetData(11, *Date::fromYmd(2025, 12, 31));
+    m.SetZazn12(1, true);
+    for (auto [n, zl] : {std::pair{14, 1000}, {16, 500}, {34, 300}, {41, 200}, {68, 100}}) m.SetKwota(n, zl);
+    m.SetKwota(40, 2021);
+    m.NazwaSpolki = "SPÓŁKA B+R";
+    m.NipSpolki = "5261040828";
+    m.SetZazn74(2, true);
+    m.SetZazn79(1, true);
+    m.SetZazn80(1, true);
+    m.SetZazn81(1, true);
+    m.GetJednNauk(1).SetNazwa("politechnika łódzka");
+    m.GetJednNauk(1).SetKraj("polska");
+    m.GetJednNauk(1).SetWojew("łódzkie");
+    m.GetJednNauk(1).SetUlica("żeromskiego");
+    m.GetJednNauk(1).SetPosesja("116");
+    m.GetJednNauk(1).SetMiasto("łódź");
+    m.GetJednNauk(1).SetKodPoczt("90-924");
+    m.GetJednNauk(3).SetNazwa("institut");
+    m.GetJednNauk(3).SetKraj("niemcy");
+    m.GetJednNauk(3).SetMiasto("berlin");
+    m.Zapisz();
+    return 161;
+  }
+
+  // Two PIT/DS of the taxpayer under a PIT-36 of 2023: the B units of both, then the C units.
+  int PitDS6() {
+    Zestaw(17, 2023, "PIT-36", 0);
+    Zal(17, 171, "PIT/DS", "6", 1);
+    Zal(17, 172, "PIT/DS", "6", 2);
+    TPitDS_6 dwa;
+    dwa.Wczytaj(172);
+    dwa.GetDzialIndyw(1).SetMiejsce("wola 2");
+    dwa.GetDzialIndyw(1).SetRodzaj("drób");
+    dwa.GetDzialIndyw(1).SetNumer("02");
+    for (auto [n, zl] : {std::pair{10, 100}, {11, 3000}, {12, 1000}}) dwa.SetKwota(n, zl);
+    dwa.Zapisz();
+    TPitDS_6 m;
+    m.Wczytaj(171);
+    m.GetDzialIndyw(1).SetMiejsce("wola 1");
+    m.GetDzialIndyw(1).SetRodzaj("pieczarki");
+    m.GetDzialIndyw(1).SetNumer("01");
+    for (auto [n, zl] : {std::pair{10, 500}, {11, 1000}, {12, 1500}}) m.SetKwota(n, zl);
+    m.GetDzialWspol(1).SetMiejsce("wola 3");
+    m.GetDzialWspol(1).SetRodzaj("ryby");
+    m.GetDzialWspol(1).SetNumer("03");
+    for (auto [n, zl] : {std::pair{17, 20}, {18, 50}, {19, 4000}, {20, 2000}, {21, 1000}, {22, 500}})
+      m.SetKwota(n, zl);
+    m.Zapisz();
+    return 171;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -327,6 +389,8 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitMIT_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitMIT2(); }},
         {"PitPM_1.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitPM1(); }},
         {"PitNZI_1.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitNZI1(); }},
+        {"PitBR_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitBR7(); }},
+        {"PitDS_6.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitDS6(); }},
     };
   }
 };

@@ -77,7 +77,7 @@ class ZestawZalacznikow : public StorageTest {
   static TPrefArray Prefiksy() {
     TPrefArray t{};
     t[1] = recPref{"xmlns:etd", kNsEtd};
-    for (int k : {4, 10, 11, 15, 17, 18, 24, 26, 27, 30, 32, 39, 40, 41, 42, 44, 45, 46})
+    for (int k : {4, 7, 9, 10, 11, 12, 14, 15, 17, 18, 24, 26, 27, 30, 32, 39, 40, 41, 42, 44, 45, 46})
       t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
     return t;
   }
@@ -90,6 +90,13 @@ class ZestawZalacznikow : public StorageTest {
     m.SetPrefiksy(Prefiksy());
     m.XmlZalacznik(root);
     return canonicalXml(doc.toString());
+  }
+
+  // How many times a line of the canonical tree holds the text.
+  static int Ile(const std::string& xml, const std::string& s) {
+    int n = 0;
+    for (std::size_t p = xml.find(s); p != std::string::npos; p = xml.find(s, p + 1)) ++n;
+    return n;
   }
 
   RecordingMessages msg;
