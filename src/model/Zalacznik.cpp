@@ -330,6 +330,19 @@ void TZalacznik::WriteDataId(int id, int n, kalvar::Date d) { rw().WriteData(id,
 kalvar::Date TZalacznik::ReadDataId(int id, int n) { return rw().ReadData(id, n); }
 void TZalacznik::CloseDaty() { rw().CloseDaty(); }
 
+std::vector<std::string> TZalacznik::WczytajOpis(int nr) {
+  rw().OpenOpisy(Id);
+  std::vector<std::string> linie = Linie(rw().ReadOpis(Id, nr));
+  rw().CloseOpisy();
+  return linie;
+}
+
+void TZalacznik::ZapiszOpis(int nr, const std::vector<std::string>& linie) {
+  rw().OpenOpisy(Id);
+  rw().WriteOpis(Id, nr, TekstLinii(linie));
+  rw().CloseOpisy();
+}
+
 // ---- verification and XML --------------------------------------------------------------------
 
 void TZalacznik::Weryfikuj() {

@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Bledy.h"
 #include "core/Deklar.h"
@@ -218,6 +219,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   kalvar::Date ReadData(int n) { return ReadDataId(Id, n); }
   kalvar::Date ReadDataId(int id, int n);
   void CloseDaty();
+  // Memo nr of the attachment (OPISY) as its lines, and lines stored as memo nr.
+  std::vector<std::string> WczytajOpis(int nr);
+  void ZapiszOpis(int nr, const std::vector<std::string>& linie);
 
   // ---- XML and verification helpers --------------------------------------------------------
   const std::string& GetNamespace() const { return Namespace; }

@@ -78,9 +78,7 @@ void TCustPit28B::Wczytaj(int id) {
   SetNipSpolki(1, ReadTekst(nr_Nip_1()));
   SetNipSpolki(2, ReadTekst(nr_Nip_2()));
   CloseTeksty();
-  rw().OpenOpisy(Id);
-  ZawieszInfo = Linie(rw().ReadOpis(Id, NrOpisZawiesz));
-  rw().CloseOpisy();
+  ZawieszInfo = WczytajOpis(NrOpisZawiesz);
   FSumyInnych = SumyPit28BWierszy(ListaZal, Id);
   Oblicz();
 }
@@ -94,9 +92,7 @@ void TCustPit28B::Zapisz() {
     WriteTekst(nr_Nip_1(), Nip1());
     WriteTekst(nr_Nip_2(), Nip2());
     CloseTeksty();
-    rw().OpenOpisy(Id);
-    rw().WriteOpis(Id, NrOpisZawiesz, TekstLinii(ZawieszInfo));
-    rw().CloseOpisy();
+    ZapiszOpis(NrOpisZawiesz, ZawieszInfo);
     // This attachment's own sums, not the totals it shows with the others.
     rw().OpenKwoty(Id);
     for (int i = 0; i < kWiersze; ++i)

@@ -54,9 +54,7 @@ void TCustPitB::Wczytaj(int id) {
   TZalacznik::Wczytaj(id);
   WczytajSpolki();
   WczytajKwoty();
-  rw().OpenOpisy(Id);
-  ZawieszInfo = Linie(rw().ReadOpis(Id, NrOpisZawiesz));
-  rw().CloseOpisy();
+  ZawieszInfo = WczytajOpis(NrOpisZawiesz);
 
   const auto z = dm().Zestaw_Info(Zest_Id);
   FJestPitIP = z && TNToBool(z->getString(Malzonek ? "PITIP_MAL" : "PITIP_POD"));
@@ -90,9 +88,7 @@ void TCustPitB::Zapisz() {
   TPitGL::ZapiszWJednejTransakcji([this] {
     ZapiszSpolki();
     ZapiszKwoty();
-    rw().OpenOpisy(Id);
-    rw().WriteOpis(Id, NrOpisZawiesz, TekstLinii(ZawieszInfo));
-    rw().CloseOpisy();
+    ZapiszOpis(NrOpisZawiesz, ZawieszInfo);
     ZapiszPrzychody();
     if (!Pierwszy()) AktualizujPitB1(Zest_Id, GetRodzPM());
   });
