@@ -23,7 +23,9 @@ TCustPitDS::TCustPitDS(const TCechyFormy& cechy) : TZalacznik(cechy) {
   for (int k = 1; k <= LiczbaDzialow; ++k) {
     const int b = nr_Indyw(k), c = nr_Wspol(k);
     for (int n : {b, b + 1, b + 2, c, c + 1, c + 2}) ClearKwotaInfo(n);
-    UstawPola({{.Od = b + 3, .TypPola = tpLiczba}, {.Od = c + 3, .TypPola = tpLiczba}, {.Od = c + 4, .TypPola = tpProcent}});
+    UstawPola({{.Od = b + 3, .TypPola = tpLiczba},
+               {.Od = c + 3, .TypPola = tpLiczba},
+               {.Od = c + 4, .TypPola = tpProcent}});
     for (int n : {b + 6, c + 9, c + 10}) Info[n].Zapis = Info[n].Odczyt = false;
   }
   for (int n = 25; n <= 28; ++n) Info[n].Zapis = Info[n].Odczyt = false;

@@ -86,9 +86,11 @@ void TCustPitPM::ZapiszSkladniki() {
   }
   CloseTeksty();
   OpenDaty();
-  for (int r = 1; r <= LiczbaSkladnikow; ++r) WriteData(PozWiersza1(kPrzeniesienie, r), GetSkladnik(r).DataPrzeniesienia);
+  for (int r = 1; r <= LiczbaSkladnikow; ++r)
+    WriteData(PozWiersza1(kPrzeniesienie, r), GetSkladnik(r).DataPrzeniesienia);
   for (int r = 1; r <= LiczbaSkladnikow; ++r) WriteData(PozWiersza1(kPowrot, r), GetSkladnik(r).DataPowrotu);
-  for (int r = 1; r <= LiczbaSkladnikow; ++r) WriteData(PozWiersza1(kPrzewidywana, r), GetSkladnik(r).DataPrzewidywana);
+  for (int r = 1; r <= LiczbaSkladnikow; ++r)
+    WriteData(PozWiersza1(kPrzewidywana, r), GetSkladnik(r).DataPrzewidywana);
   CloseDaty();
 }
 

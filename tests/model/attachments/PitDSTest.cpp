@@ -69,7 +69,8 @@ TEST_P(PitDSZestaw, PartDTotalsEveryAttachmentOfThePerson) {
 
   // The set editor lowers the count to 1: number 2 and its row go.
   TPitGL::ZapiszWJednejTransakcji([] {
-    dm().UsunZalacznik(recZalaczRow{.Zest_Id = 1, .Pit_Id = 12, .Nr_Zal = 2, .Symbol = "PIT/DS", .Wersja = "6", .Rodz = "P"});
+    dm().UsunZalacznik(
+        recZalaczRow{.Zest_Id = 1, .Pit_Id = 12, .Nr_Zal = 2, .Symbol = "PIT/DS", .Wersja = "6", .Rodz = "P"});
   });
   Exec("UPDATE ZESTAW SET PITDS_POD = 1 WHERE ZEST_ID = 1");
   pit.Wczytaj(1);
@@ -139,8 +140,9 @@ TEST_P(PitDSZestaw, NumberOneCarriesTheUnitsOfBoth) {
   m.SetPrefiksy(Prefiksy());
   m.XmlZalacznik(root);
   V el;
+  // A unit by its branch number (its third field).
   for (kalvar::XmlElement c = root.firstChild().child("PozycjeSzczegolowe").firstChild(); c; c = c.nextSibling())
-    el.push_back(c.name() + (c.firstChild() ? "=" + c.firstChild().nextSibling().nextSibling().text() : "=" + c.text()));
+    el.push_back(c.name() + "=" + (c.firstChild() ? c.firstChild().nextSibling().nextSibling().text() : c.text()));
   EXPECT_EQ(el, (V{"P_B=01", "P_B=02", "P_C=04", "P_C=03", "P_25=99.00", "P_26=0.00", "P_27=99.00"}));
   EXPECT_EQ(m.GetWersjaSchemy(), "2-0E");
   EXPECT_FALSE(root.firstChild().child("Podmiot1"));

@@ -120,7 +120,8 @@ TEST_P(PitNZIZestaw, EachAttachmentIsAnElementOfItsOwn) {
     std::string w = z.name() + ":";
     for (kalvar::XmlElement c = z.child("PozycjeSzczegolowe").firstChild(); c; c = c.nextSibling()) {
       w += " " + c.name() + (c.firstChild() ? ":" : "=" + c.text());
-      for (kalvar::XmlElement d = c.firstChild(); d; d = d.nextSibling()) w += " " + d.name().substr(3) + "=" + d.text();
+      for (kalvar::XmlElement d = c.firstChild(); d; d = d.nextSibling())
+        w += " " + d.name().substr(3) + "=" + d.text();
     }
     el.push_back(w);
   }
