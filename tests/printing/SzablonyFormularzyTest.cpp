@@ -15,9 +15,19 @@
 #include "model/TworzPIT.h"
 #include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitB.h"
+#include "model/attachments/custPitBR.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitIP.h"
+#include "model/attachments/custPitM.h"
+#include "model/attachments/custPitSE.h"
+#include "model/attachments/custPitDS.h"
+#include "model/attachments/custPitMIT.h"
+#include "model/attachments/custPitNZI.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitPM.h"
+#include "model/attachments/custPitZ.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -29,6 +39,7 @@
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"
 #include "printing/PdfText.h"
+#include "printing/WydrukFrm.h"
 #include "printing/report/ReportTemplate.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
@@ -79,7 +90,49 @@ struct TForma {
     std::function<void(TPitGL*, TZalacznik*)> zapisz;
     // The ticks that are crossed on the printout.
     std::set<std::string> znaczniki;
+    // Printed by the print window of the fixed templates (by kind), not by its template name.
+    bool staly = false;
 };
+
+// Every debt row named, numbered and dated, so that every field prints.
+void Dlugi(TZalacznik* z) {
+    auto& d = dynamic_cast<TZalacznikDlugow&>(*z);
+    for (int k = 0; k < d.LiczbaSekcji(); ++k)
+        for (int r = 1; r <= 2; ++r) {
+            const std::string i = std::to_string(2 * k + r);
+            d.SetNazwa(k, r, "FIRMA " + i);
+            d.SetNip(k, r, r == 1 ? "5261040828" : "44051401359");
+            d.SetNumer(k, r, "FV " + i);
+            d.SetDataWyst(k, r, *kalvar::Date::fromYmd(2022, 1, 2 * k + r));
+        }
+    d.Zapisz();
+}
+
+// Every row of parts B, D and E with its texts and dates, and part F's permit.
+void WierszeSE(TZalacznik* z) {
+    auto& m = dynamic_cast<TCustPitSE&>(*z);
+    for (int r = 1; r <= 2; ++r) {
+        const std::string i = std::to_string(r);
+        TPrzedsiebiorca& b = m.GetPrzedsiebiorca(r);
+        b.SetNrZezw("ZEZW/B" + i);
+        b.DataWyd = *kalvar::Date::fromYmd(2020, 1, r);
+        b.DataRozp = *kalvar::Date::fromYmd(2020, 2, r);
+        b.SetNazwa("SPÓŁKA " + i);
+        b.SetNip("5261040828");
+        TBeneficjent& d = m.GetBeneficjent(r);
+        d.SetNrZezw("ZEZW/D" + i);
+        d.DataWyd = *kalvar::Date::fromYmd(2021, 3, r);
+        d.SetNazwa("BENEFICJENT " + i);
+        d.SetNip("5261040828");
+        m.GetCofnieteZezw(r).SetNrZezw("ZEZW/E" + i);
+        m.GetCofnieteZezw(r).DataCofn = *kalvar::Date::fromYmd(2022, 4, r);
+    }
+    m.SetNrZezwKoszty("ZEZW/F");
+    m.Zapisz();
+}
+
+// The box number a position is printed with: a repeated row's second row carries the first's.
+int NrDruku(const TZalacznik* z, int n) { return z ? z->NrDruku(n) : n; }
 
 template <class T>
 T& Jako(TPitGL* m) {
@@ -106,6 +159,73 @@ void ZapiszSpolki(TPitGL*, TZalacznik* z) {
     b.SetNipSpolki(2, "7010000008");
     b.ZawieszInfo = {"OD 1 MARCA", "DO 30 CZERWCA"};
     b.Zapisz();
+}
+
+// PIT/MIT: every asset named.
+void ZapiszMIT(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitMIT>(z);
+    for (int i = 1; i <= TCustPitMIT::LiczbaSrodkow; ++i) m.SetNazwa(i, "KOPARKA NR " + std::to_string(i));
+    m.Zapisz();
+}
+
+// PIT/PM: every row with its country, kind and three dates.
+void ZapiszPM(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitPM>(z);
+    for (int r = 1; r <= TCustPitPM::LiczbaSkladnikow; ++r) {
+        TSkladnik_MAJ& s = m.GetSkladnik(r);
+        s.SetKraj(r % 2 ? "NIEMCY" : "CZECHY");
+        s.SetRodzaj("MASZYNA " + std::to_string(r));
+        s.DataPrzeniesienia = *kalvar::Date::fromYmd(2023, r, 1);
+        s.DataPowrotu = *kalvar::Date::fromYmd(2023, r, 10);
+        s.DataPrzewidywana = *kalvar::Date::fromYmd(2024, r, 20);
+    }
+    m.Zapisz();
+}
+
+// PIT/NZI: the state and every row with its texts and one answer of each box.
+void ZapiszNZI(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitNZI>(z);
+    m.SetKraj("NIEMCY");
+    for (int r = 1; r <= TCustPitNZI::LiczbaSkladnikow; ++r) {
+        TSkladnik_NZI& s = m.GetSkladnik(r);
+        s.SetRodzaj("UDZIAŁY " + std::to_string(r));
+        s.SetMetoda("METODA " + std::to_string(r));
+        s.SetOkreslona(r % 2 ? 2 : 1, true);
+        s.SetPotwierdzona(r < 3 ? 1 : 2, true);
+    }
+    m.Zapisz();
+}
+
+// PIT/BR: the centre's period and ticks, the partnership and every research unit.
+void ZapiszBR(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitBR>(z);
+    m.SetZazn9(1, true);
+    m.SetData(10, *kalvar::Date::fromYmd(2023, 2, 1));
+    m.SetData(11, *kalvar::Date::fromYmd(2026, 1, 31));
+    m.SetZazn12(2, true);
+    m.NazwaSpolki = "SPÓŁKA BADAWCZA";
+    m.NipSpolki = "5261040828";
+    m.SetZazn74(1, true);
+    m.SetZazn79(1, true);
+    m.SetZazn80(2, true);
+    m.SetZazn81(1, true);
+    m.SetZazn81(2, true);
+    const char* pola[] = {"INSTYTUT", "POLSKA", "ŁÓDZKIE", "ŁÓDŹ", "ŁÓDŹ", "PIOTRKOWSKA", "1", "2", "ŁÓDŹ", "90-001"};
+    for (int k = 1; k <= TCustPitBR::LiczbaJedn; ++k)
+        for (int i = 0; i < TJednNauk::LiczbaPol; ++i) m.GetJednNauk(k).Set(i, pola[i] + std::string(i == 0 ? " " + std::to_string(k) : ""));
+    m.Zapisz();
+}
+
+// PIT/DS: every unit of both parts named.
+void ZapiszDS(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitDS>(z);
+    for (int k = 1; k <= TCustPitDS::LiczbaDzialow; ++k)
+        for (TDzial_Spec* d : {&m.GetDzialIndyw(k), &m.GetDzialWspol(k)}) {
+            d->SetMiejsce("WOLA " + std::to_string(k));
+            d->SetRodzaj("PIECZARKI");
+            d->SetNumer("0" + std::to_string(k));
+        }
+    m.Zapisz();
 }
 
 const std::vector<TForma>& Formy() {
@@ -227,6 +347,23 @@ const std::vector<TForma>& Formy() {
              d.Zapisz();
          },
          {}},
+        {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", [](TPitGL*, TZalacznik* z) { Dlugi(z); }, {}, true},
+        {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", [](TPitGL*, TZalacznik* z) { Dlugi(z); }, {}, true},
+        {"PIT/IP (4)", "PIT-36", "30", 2022, "PIT/IP", "4",
+         [](TPitGL*, TZalacznik* z) {
+             auto& ip = JakoZal<TCustPitIP>(z);
+             ip.Znacznik15 = true;
+             ip.Zapisz();
+         },
+         {"b15"}},
+        {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitIP>(z).Zapisz(); },
+         {}},
+        {"PIT/SE (3)", "PIT-36", "30", 2022, "PIT/SE", "3", [](TPitGL*, TZalacznik* z) { WierszeSE(z); }, {}},
+        {"PIT/SE (4)", "PIT-36", "31", 2023, "PIT/SE", "4", [](TPitGL*, TZalacznik* z) { WierszeSE(z); }, {}},
+        {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); },
+         {}},
+        {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); }, {}},
         {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9",
          [](TPitGL*, TZalacznik* z) {
              auto& k = JakoZal<TCustPit2K>(z);
@@ -244,6 +381,19 @@ const std::vector<TForma>& Formy() {
         {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszSpolki<TCustPitB>, {}},
         {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszSpolki<TCustPit28B>, {}},
         {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszSpolki<TCustPit28B>, {}},
+        // Part B under a PIT-36, part C under a PIT-36L.
+        {"PIT/Z (11) PIT-36", "PIT-36", "31", 2023, "PIT/Z", "11",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitZ>(z).Zapisz(); }, {}},
+        {"PIT/Z (11) PIT-36L", "PIT-36L", "19", 2022, "PIT/Z", "11",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitZ>(z).Zapisz(); }, {}},
+        {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszMIT, {}},
+        {"PIT/PM (1)", "PIT-36", "30", 2022, "PIT/PM", "1", ZapiszPM, {}},
+        {"PIT/NZI (1)", "PIT-36L", "20", 2023, "PIT/NZI", "1", ZapiszNZI,
+         {"bNieOrganOkresl1", "bTakOrganOkresl2", "bNieOrganOkresl3", "bTakOrganOkresl4", "bTakOrganPotw1",
+          "bTakOrganPotw2", "bNieOrganPotw3", "bNieOrganPotw4"}},
+        {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszBR,
+         {"b9_1", "b12_2", "b74_1", "b79_1", "b80_2", "b81_1", "b81_2"}},
+        {"PIT/DS (6)", "PIT-36L", "19", 2022, "PIT/DS", "6", ZapiszDS, {}},
     };
     return formy;
 }
@@ -283,7 +433,7 @@ class SzablonyFormularzyTest : public StorageTest {
         for (const auto& e : fs::directory_iterator(KALVAR_DATA_DIR))
             if (e.path().extension() == ".fr3")
                 fs::create_symlink(e.path(), fs::path(folder_.path()) / e.path().filename());
-        druk_.Pokaz = [this](const rep::Report& rap, const std::string&) {
+        wydruk_.Pokaz = druk_.Pokaz = [this](const rep::Report& rap, const std::string&) {
             ++pokazy_;
             rap.exportPdf(pdf_);
             if (const char* keep = std::getenv("KALVAR_KEEP_PDF_DIR"))
@@ -300,6 +450,7 @@ class SzablonyFormularzyTest : public StorageTest {
     std::string pdf_ = dir_.filePath("druk.pdf").toStdString();
     kalvar::test::RecordingMessages messages_;
     TDrukFrm druk_;
+    TWydrukFrm wydruk_;
     int pokazy_ = 0;
 };
 
@@ -331,7 +482,9 @@ TEST_P(SzablonyFormularzyTest, EveryFormPrintsEveryBoxInItsFrameAndEveryTickItsM
         f.zapisz(glowny.get(), zal.get());
 
         const int przed = pokazy_;
-        if (f.zalacznik)
+        if (f.staly)
+            wydruk_.Drukuj(Rodzaj_PIT(f.zalacznik), pit);
+        else if (f.zalacznik)
             druk_.DrukujZalacz(pit);
         else
             druk_.DrukujPit(zest);
@@ -373,7 +526,8 @@ TEST_P(SzablonyFormularzyTest, EveryFormPrintsEveryBoxInItsFrameAndEveryTickItsM
                 if (item.kind != rep::Item::Box) continue;
                 pola.insert(item.variable);
                 if (item.variable[0] == 'n') {
-                    EXPECT_EQ("n" + item.number, item.variable) << item.where << ": the box prints another box's value";
+                    EXPECT_EQ("n" + item.number, "n" + std::to_string(NrDruku(zal.get(), std::stoi(item.variable.substr(1)))))
+                        << item.where << ": the box prints another box's value";
                 }
                 std::string v;
                 zmienna(item.variable, v);
