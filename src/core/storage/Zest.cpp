@@ -76,7 +76,7 @@ Statement& TZest::Update(const Kolumna& k) {
 
 void TZest::ExecUpdate(Statement& st) {
     trUpdate.Restart();
-    st.execute(trUpdate.tx());
+    st.execute(trUpdate.wtx());
     trUpdate.Commit();
 }
 

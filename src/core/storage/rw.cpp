@@ -107,7 +107,7 @@ void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
         st.setString(0, v.text);
     st.setInt(1, std::get<0>(key)).setInt(2, std::get<1>(key));
     if (t.withNumber) st.setInt(3, std::get<2>(key));
-    st.execute(t.tr.tx());
+    st.execute(t.tr.wtx());
     t.rows[key] = v;
 }
 
