@@ -334,11 +334,13 @@ TEST_P(Pit37Wczytaj, AFailedReadInTheComputeLeavesRecomputeOn) {
   PitO(2, "100", "0");
   TPit37_30 m;
   m.Wczytaj(kZest);
-  // Two sums the engine cannot add: its sum of the set's child relief raises.
-  Exec("UPDATE PITO_ODLICZ SET DZIECKO_POD = 900000000000000");
+  // Two sums the engine cannot add: its sum of the set's child relief raises. The change is
+  // written on the program's own connection (as the PIT/O window saves), so the compute
+  // reads the attachments again.
+  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 900000000000000");
   EXPECT_ANY_THROW(m.SetKwota(52, Currency(1000)));
   EXPECT_FALSE(m.Updating());
-  Exec("UPDATE PITO_ODLICZ SET DZIECKO_POD = 100");
+  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 100");
   m.SetKwota(52, Currency(2000));
   EXPECT_EQ(R(m, 83), 2000 * kZl);
   EXPECT_EQ(R(m, 142), 200 * kZl);
