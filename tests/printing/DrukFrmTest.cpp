@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -273,6 +274,28 @@ TEST_P(DrukFrmTest, ExplanationAndTheFixedPrints) {
     const std::string text = kalvar::test::pdfText(pdf_);
     for (const char* expected : {"Korekta przychodu z umowy zlecenia.", "ŻÓŁKIEWSKA", "5261040828", "NOWAK"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    {
+        // A long reason starts at the top of its 120 mm box (y 85 mm), under the label, and wraps
+        // inside the box's width.
+        std::string dlugi = "Korekta";
+        for (int i = 0; i < 40; ++i) dlugi += " przychodu";
+        db().exec("UPDATE ZESTAW SET PRZYCZYNA = '" + dlugi + "' WHERE ZEST_ID = " + std::to_string(kZest));
+        druk_.DrukujOrdZu(kZest);
+        double gora = 1e9, dol = 0;
+        int slowa = 0;
+        for (const kalvar::test::PdfWord& w : kalvar::test::pdfWords(pdf_)) {
+            if (w.text != "Korekta" && w.text != "przychodu") continue;
+            ++slowa;
+            gora = std::min(gora, w.yMin);
+            dol = std::max(dol, w.yMax);
+            EXPECT_LE(w.xMax, 200.0);
+        }
+        EXPECT_EQ(slowa, 41);
+        EXPECT_GT(gora, 85.0);
+        EXPECT_LT(gora, 93.0);
+        EXPECT_GT(dol, gora + 5);  // more than one line
+        EXPECT_LT(dol, 130.0);
+    }
 
     TWydrukFrm wydruk;
     int pokazy = 0;
@@ -286,14 +309,17 @@ TEST_P(DrukFrmTest, ExplanationAndTheFixedPrints) {
     EXPECT_TRUE(messages_.empty());
 
     // PIT/WZ of 2023 by the class of version 2 and its fixed template.
+    const TTworzZalacz pitWZ = TworcaZalacz(29, 2), pitWZR = TworcaZalacz(14, 2);
     RejestrujZalacz(29, 2, TworzModel<TTestZalRodzaju<29>>);
     ZalTemplate(folder_.path() + "PitWZ_2.fr3", "ZAL-PITWZ");
     Zal(620, "PIT/WZ", "M", 1);
     wydruk.Drukuj(29, 620);
-    RejestrujZalacz(29, 2, nullptr);
+    RejestrujZalacz(29, 2, pitWZ);
     ASSERT_EQ(pokazy, 1);
     EXPECT_EQ(Dokumenty(), (std::vector<std::string>{"PITWZ 1 NOWAK"}));
+    RejestrujZalacz(14, 2, nullptr);
     wydruk.Drukuj(14, 620);
+    RejestrujZalacz(14, 2, pitWZR);
     EXPECT_EQ(messages_.texts(), (std::vector<std::string>{
                                      "Formularz PIT/WZR (2) nie zostanie wydrukowany: program nie obsługuje tej wersji formularza"}));
 
