@@ -37,7 +37,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,7 +49,12 @@
 #include "core/checks/errModule.h"
 #include "model/SchemaReader.h"
 #include "platform/Date.h"
+#include "platform/db/Database.h"
 #include "platform/xml/XmlWriter.h"
+
+namespace kalvar {
+class ReadScope;
+}
 
 // Attribute record of one box.
 struct recKwotaInfo {
@@ -303,7 +310,8 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
 
   // ---- recompute control ----------------------------------------------------------
   void BeginUpdate() { FUpdating = true; }
-  void EndUpdate() { FUpdating = false; }
+  // Lifts the suspension; the first time after a load, that load's reads are over too.
+  void EndUpdate();
   bool Updating() const { return FUpdating; }
   // Suspends recompute while it lives: a compute's box writes run inside one, and recompute
   // resumes at its end, also when a step raises.
@@ -678,6 +686,8 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   Currency PitDS_KosztyMal() const { return FPitDS_KosztyMal; }
 
   Currency KwotaPitO(int n) const;
+  // Totals of the child relief over the set's PIT/O up to number maxNrZal: taxpayer, spouse.
+  std::pair<Currency, Currency> SumaCalDzieci(int maxNrZal) const;
   Currency PitIP_PodatekPod() const;
   Currency PitIP_PodatekMal() const;
   Currency PitBR_KosztyPod() const;
@@ -910,6 +920,18 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
 
   const TCechyFormy* FCechy;
   bool FUpdating = true;
+  // The reads of the load in progress, in one transaction, until its compute lifts the
+  // suspension (or the model goes).
+  std::shared_ptr<kalvar::ReadScope> FOdczyt;
+  // The set's header row as the load read it, for the load's steps.
+  std::optional<kalvar::db::Row> FNaglowek;
+  const std::optional<kalvar::db::Row>& Naglowek();
+  // What the compute reads of the set's attachments: read once, kept while nothing is written
+  // on the connection, so that a recompute sends no statement.
+  struct TOdczytZal;
+  mutable std::shared_ptr<TOdczytZal> FOdczytZal;
+  TOdczytZal& OdczytZal() const;
+  Currency KwotaFormyZestawu(const char* symbol, const char* rodz, int n) const;
 
   int FId = 0;
   int FRok = 0;

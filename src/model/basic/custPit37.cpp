@@ -230,8 +230,8 @@ Currency TCustPit37::LimitPitD_Kwota1() const {
   return Currency::fromRaw(Nieujemna(GetKwota(85).raw() + GetKwota(120).raw() - SumaListy({122, 123, 124, 125}).raw()));
 }
 
-Currency TCustPit37::UlgaNaDzieciSumaPod() const { return pom().Suma_Cal_Dzieci(GetId(), LiczbaPitO()).Pod_Dziec_Suma; }
-Currency TCustPit37::UlgaNaDzieciSumaMal() const { return pom().Suma_Cal_Dzieci(GetId(), LiczbaPitO()).Mal_Dziec_Suma; }
+Currency TCustPit37::UlgaNaDzieciSumaPod() const { return SumaCalDzieci(LiczbaPitO()).first; }
+Currency TCustPit37::UlgaNaDzieciSumaMal() const { return SumaCalDzieci(LiczbaPitO()).second; }
 Currency TCustPit37::UlgaNaDzieciPod() const { return KwotaPitO(FWersja.PitO_UlgaPod); }
 Currency TCustPit37::UlgaNaDzieciMal() const { return KwotaPitO(FWersja.PitO_UlgaMal); }
 
