@@ -340,6 +340,19 @@ void TZalacznik::WriteDataId(int id, int n, kalvar::Date d) { rw().WriteData(id,
 kalvar::Date TZalacznik::ReadDataId(int id, int n) { return rw().ReadData(id, n); }
 void TZalacznik::CloseDaty() { rw().CloseDaty(); }
 
+std::vector<std::string> TZalacznik::WczytajOpis(int nr) {
+  rw().OpenOpisy(Id);
+  std::vector<std::string> linie = Linie(rw().ReadOpis(Id, nr));
+  rw().CloseOpisy();
+  return linie;
+}
+
+void TZalacznik::ZapiszOpis(int nr, const std::vector<std::string>& linie) {
+  rw().OpenOpisy(Id);
+  rw().WriteOpis(Id, nr, TekstLinii(linie));
+  rw().CloseOpisy();
+}
+
 // ---- verification and XML --------------------------------------------------------------------
 
 void TZalacznik::Weryfikuj() {
@@ -424,7 +437,7 @@ void TZalacznik::XmlPodmiot1(kalvar::XmlElement node) {
 void TZalacznik::XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                           const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const {
   kalvar::XmlElement p = node.addChild(element, Namespace);
-  p.setAttribute("rola", rola);
+  if (rola && *rola) p.setAttribute("rola", rola);
   if (JestNIP(nipPes))
     p.addTextChild("NIP", NamespaceEtd, nipPes);
   else if (JestPESEL(nipPes))
@@ -432,6 +445,14 @@ void TZalacznik::XmlOsoba(kalvar::XmlElement node, const char* element, const ch
   p.addTextChild("ImiePierwsze", NamespaceEtd, imie);
   p.addTextChild("Nazwisko", NamespaceEtd, nazwisko);
   if (!dataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(dataUr));
+}
+
+void TZalacznik::XmlPodmiot1Nip(kalvar::XmlElement node) const {
+  kalvar::XmlElement p = node.addChild("Podmiot1", Namespace);
+  p.addTextChild("NIP", NamespaceEtd, NipPes);
+  p.addTextChild("ImiePierwsze", NamespaceEtd, Imie);
+  p.addTextChild("Nazwisko", NamespaceEtd, Nazwisko);
+  if (!DataUr.isZero()) p.addTextChild("DataUrodzenia", NamespaceEtd, DataXML(DataUr));
 }
 
 void TZalacznik::XmlPodmiotRola(kalvar::XmlElement node, bool malzonek) const {

@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Bledy.h"
 #include "core/Deklar.h"
@@ -218,6 +219,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   kalvar::Date ReadData(int n) { return ReadDataId(Id, n); }
   kalvar::Date ReadDataId(int id, int n);
   void CloseDaty();
+  // Memo nr of the attachment (OPISY) as its lines, and lines stored as memo nr.
+  std::vector<std::string> WczytajOpis(int nr);
+  void ZapiszOpis(int nr, const std::vector<std::string>& linie);
 
   // ---- XML and verification helpers --------------------------------------------------------
   const std::string& GetNamespace() const { return Namespace; }
@@ -225,11 +229,15 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   std::string GetElementXml() const { return std::string(kalvar::attachmentElement(XmlIndeks)); }
   void XmlPozycja(int n, kalvar::XmlElement node) const;
   void XmlPozycjaTekst(int n, const std::string& tekst, kalvar::XmlElement node) const;
-  // A person element ("Podmiot1", "Podmiot2") with the attribute "rola": "NIP" for an
-  // identifier of 10 characters, "PESEL" for 11, neither for another length (as stored), then
-  // "ImiePierwsze", "Nazwisko" and "DataUrodzenia" (left out for the date 0).
+  // A person element ("Podmiot1", "Podmiot2") with the attribute "rola" (none for a null or
+  // empty role): "NIP" for an identifier of 10 characters, "PESEL" for 11, neither for another
+  // length (as stored), then "ImiePierwsze", "Nazwisko" and "DataUrodzenia" (left out for the
+  // date 0).
   void XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                 const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const;
+  // "Podmiot1" without a role naming the person by "NIP" whatever the identifier's length,
+  // as stored: for the forms whose person must have a NIP (PIT/B, PIT/BR, PIT/Z).
+  void XmlPodmiot1Nip(kalvar::XmlElement node) const;
   // For families that name both persons by role: "Podmiot1" rola "Podatnik" with the person,
   // or (malzonek) "Podmiot2" rola "Małżonek" with the spouse.
   void XmlPodmiotRola(kalvar::XmlElement node, bool malzonek) const;

@@ -1,7 +1,9 @@
 #include "shell/Wybory.h"
 
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 
@@ -65,8 +67,10 @@ void CodeListPicker::Przygotuj(const QString& nazwa) {
     Wypelnij();
     WybranaNazwa.clear();
     WybranyKod.clear();
+    const bool filtrPozostawiony = !filterEdit()->text().isEmpty();
     clearFilter();
-    const int r = position(nazwa);
+    int r = position(nazwa);
+    if (r < 0) r = bezDopasowania(filtrPozostawiony);
     if (r >= 0) goToRow(r);
 }
 
@@ -115,6 +119,18 @@ bool TWyborKraj::wyborAfterFilter() const { return model().visibleCount() > 0; }
 TWyborKrajZagr::TWyborKrajZagr(QWidget* parent) : TWyborKraj(parent, QStringLiteral("WyborKrajZagr")) {}
 
 const kalvar::CodeList& TWyborKrajZagr::lista() const { return ListaKrajowZagr; }
+
+int TWyborKrajZagr::bezDopasowania(bool filtrPozostawiony) const {
+    return filtrPozostawiony ? -1 : model().visibleCount() - 1;
+}
+
+void TWyborKrajZagr::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();  // the list closes by "&Anuluj" or the close box only
+        return;
+    }
+    TWyborKraj::keyPressEvent(e);
+}
 
 TWyborWaluta::TWyborWaluta(QWidget* parent)
     : CodeListPicker(parent, QStringLiteral("WyborWaluta"), QStringLiteral("Lista walut"),

@@ -34,6 +34,9 @@ protected:
     virtual const CodeList& lista() const = 0;
     // The row to go to for the given name, -1 to stay on the first row.
     virtual int position(const QString& nazwa) const = 0;
+    // The row to go to when the name finds none (`filtrPozostawiony`: the previous call left a
+    // filter text, which the entry has just emptied), -1 to stay on the first row.
+    virtual int bezDopasowania(bool /*filtrPozostawiony*/) const { return -1; }
     void takeCurrent(const PickerRow& row) override;
 
 private:
@@ -69,8 +72,9 @@ protected:
 };
 
 // "Lista krajów" without Poland: the foreign countries of the current tax year (a bank's
-// country, a country of income). Positioned and filtered like TWyborKraj; an empty or Polish
-// name finds no row and leaves the list on its first.
+// country, a country of income). Positioned and filtered like TWyborKraj; a name that finds no
+// row (empty, unknown, "POLSKA") leaves the list on its last country, or on its first when the
+// previous call left a filter text. Esc does not close it.
 class TWyborKrajZagr : public TWyborKraj {
     Q_OBJECT
 public:
@@ -78,6 +82,8 @@ public:
 
 protected:
     const kalvar::CodeList& lista() const override;
+    int bezDopasowania(bool filtrPozostawiony) const override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // "Lista walut": the currencies of the current tax year, positioned on the row whose code

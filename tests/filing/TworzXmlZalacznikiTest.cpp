@@ -1,7 +1,8 @@
-// The declaration of a PIT-37 set with its PIT/O, PIT/D and PIT-2K as their own models write
-// them: the builder verifies each and writes it once, in the namespace the form's schema gives; and,
-// where the ministry's schema of the form lies in Pliki_XSD beside the program, the whole
-// document is valid against it.
+// The declarations of a PIT-37 set with its PIT/O, PIT/D and PIT-2K, of a PIT-38 set with two
+// PIT/ZG and of a PIT-28 set with two PIT-28/B, as their own models write them: the builder
+// verifies each and writes it in the namespace the form's schema gives (every PIT/ZG, one
+// PIT-28/B for all); and, where the ministry's schema of the form lies in Pliki_XSD beside the
+// program, the whole document is valid against it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +17,13 @@
 #include "filing/TworzXmlFrm.h"
 #include "model/FormyCechy.h"
 #include "model/attachments/ZestawZalacznikow.h"
+#include "model/attachments/uPit28B_20.h"
 #include "model/attachments/uPit2K_9.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitZG_8.h"
 
 namespace {
 
@@ -86,6 +89,51 @@ class TworzXmlZalaczniki : public kalvar::test::ZestawZalacznikow {
     return b_.Tworz(form::PIT37, rok == 2022 ? "29" : "30", rok);
   }
 
+  // The set header that the main returns' checks ask for (tax office, address).
+  void Naglowek(int z) {
+    Exec("UPDATE ZESTAW SET URZAD = 'URZĄD SKARBOWY ŁÓDŹ-POLESIE', KRAJ_POD = 'POLSKA', WOJEW_POD = 'ŁÓDZKIE', "
+         "POWIAT_POD = 'ŁÓDŹ', GMINA_POD = 'ŁÓDŹ', POSESJA_POD = '1', MIASTO_POD = 'ŁÓDŹ', KOD_POCZT_POD = '90-001' "
+         "WHERE ZEST_ID = " + S(z));
+  }
+
+  // A PIT-38 of 2023 with two PIT/ZG of the taxpayer, number 2 stored first.
+  TWynikXml BudujPit38() {
+    Zestaw(38, 2023, "PIT-38", 0);
+    Exec("UPDATE ZESTAW SET WERSJA = '16', PITZG_POD = 2 WHERE ZEST_ID = 38");
+    Naglowek(38);
+    const std::pair<int, const char*> zalaczniki[] = {{2, "FRANCJA"}, {1, "NIEMCY"}};
+    for (auto [nr, kraj] : zalaczniki) {
+      const int pit = 380 + nr;
+      Zal(38, pit, "PIT/ZG", "8", nr);
+      TPitZG_8 m;
+      m.Wczytaj(pit);
+      m.SetKraj(kraj);
+      m.SetKwota(30, 10);
+      m.Zapisz();
+    }
+    return b_.Tworz(form::PIT38, "16", 38);
+  }
+
+  // A PIT-28 of 2023 with two PIT-28/B, each naming a partnership.
+  TWynikXml BudujPit28() {
+    Zestaw(28, 2023, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET WERSJA = '26', PIT28B = 2, NIP_PES_POD = '5261040828' WHERE ZEST_ID = 28");
+    Naglowek(28);
+    for (int nr : {1, 2}) {
+      const int pit = 280 + nr;
+      Zal(28, pit, "PIT-28/B", "20", nr);
+      TPit28B_20 m;
+      m.Wczytaj(pit);
+      m.SetNazwaSpolki(1, nr == 1 ? "PIERWSZA" : "DRUGA");
+      m.SetNipSpolki(1, "5261040828");
+      m.SetKwota(9, 50);
+      m.SetKwota(11, 100 * nr);
+      m.WstawPrzych_SpolkaA();
+      m.Zapisz();
+    }
+    return b_.Tworz(form::PIT28, "26", 28);
+  }
+
   std::vector<std::string> BledyTekst() {
     std::vector<std::string> w;
     for (const TBladWiersz& b : err().BledyTbl.rows()) w.push_back(b.OpisNR + ": " + b.OpisBL);
@@ -117,6 +165,37 @@ TEST_P(TworzXmlZalaczniki, TheAttachmentsAreVerifiedAndEachWrittenOnce) {
   EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());
 }
 
+// Every PIT/ZG is an element of its own, in the order of its number; all PIT-28/B ride on one.
+TEST_P(TworzXmlZalaczniki, EveryPitZGIsWrittenAndOnePit28BCarriesThemAll) {
+  UstawKatalogProgramu(KALVAR_DATA_DIR);
+  WczytajSlowniki(2023);
+  UstawKatalogProgramu(std::string(KALVAR_TEST_FIXTURES) + "/program/");
+  OpcjaNieWeryfikujXml = true;
+  TWynikXml w = BudujPit38();
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  std::vector<std::string> kraje;
+  for (kalvar::XmlElement e = b_.Doc.root().child("Zalaczniki").firstChild(); e; e = e.nextSibling()) {
+    EXPECT_EQ(e.name(), "Zalacznik_PIT_ZG");
+    EXPECT_EQ(e.namespaceUri(), "http://crd.gov.pl/wzor/test/deklaracja/");
+    kraje.push_back(e.child("PozycjeSzczegolowe").child("P_7").text());
+  }
+  EXPECT_EQ(kraje, (std::vector<std::string>{"DE", "FR"}));
+
+  w = BudujPit28();
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  std::vector<std::string> spolki;
+  int elementy = 0;
+  for (kalvar::XmlElement e = b_.Doc.root().child("Zalaczniki").firstChild(); e; e = e.nextSibling(), ++elementy) {
+    EXPECT_EQ(e.name(), "Zalacznik_PIT-28_B");
+    for (kalvar::XmlElement c = e.child("PozycjeSzczegolowe").firstChild(); c; c = c.nextSibling())
+      if (c.name() == "P_C") spolki.push_back(c.child("P_C7").text());
+    EXPECT_EQ(e.child("PozycjeSzczegolowe").child("P_48").text(), "150.00");
+  }
+  EXPECT_EQ(elementy, 1);
+  EXPECT_EQ(spolki, (std::vector<std::string>{"PIERWSZA", "DRUGA"}));
+  EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());
+}
+
 // The ministry's schemas are not shipped (see README): without the PIT-37 schemas in Pliki_XSD
 // beside the program there is nothing to validate against, and no database is made for it.
 class TworzXmlZalacznikiXsd : public TworzXmlZalaczniki {
@@ -136,6 +215,25 @@ TEST_P(TworzXmlZalacznikiXsd, TheDeclarationIsValidAgainstTheMinistrysSchema) {
     SCOPED_TRACE(PlikPit37(rok));
     WczytajSlowniki(rok);
     const TWynikXml w = Buduj(rok);
+    EXPECT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  }
+}
+
+// The same declarations against the ministry's PIT-38 and PIT-28 schemas of 2023, where they lie
+// in Pliki_XSD beside the program.
+TEST_P(TworzXmlZalaczniki, Pit38AndPit28AreValidAgainstTheMinistrysSchemas) {
+  const std::string pit38 = PlikXsd(Cechy_Pit38_16, 2023), pit28 = PlikXsd(Cechy_Pit28_26, 2023);
+  const bool jest38 = std::filesystem::exists(KatalogXSD() + pit38);
+  const bool jest28 = std::filesystem::exists(KatalogXSD() + pit28);
+  if (!jest38 && !jest28)
+    GTEST_SKIP() << "the ministry's schemas " << pit38 << " and " << pit28 << " are not in " << KatalogXSD();
+  WczytajSlowniki(2023);
+  if (jest38) {
+    const TWynikXml w = BudujPit38();
+    EXPECT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  }
+  if (jest28) {
+    const TWynikXml w = BudujPit28();
     EXPECT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
   }
 }

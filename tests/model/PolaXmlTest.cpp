@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "model/TworzPIT.h"
+#include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
 #include "model/basic/custPit37.h"
@@ -63,6 +66,11 @@ std::function<void(TPitGL*, TZalacznik*)> ZapiszZal() {
   return [](TPitGL*, TZalacznik* z) { dynamic_cast<T&>(*z).Zapisz(); };
 }
 
+std::set<int> Zakres(int od, int do_, std::set<int> z = {}) {
+  for (int n = od; n <= do_; ++n) z.insert(n);
+  return z;
+}
+
 const std::vector<TForma>& Formy() {
   static const std::vector<TForma> formy = {
       // The incomes of each source written even when zero; in 2022 the PIT/O tick (152) and the
@@ -88,6 +96,14 @@ const std::vector<TForma>& Formy() {
       {"PIT/D (30)", "PIT-37", "29", 2022, "PIT/D", "30", ZapiszZal<TCustPitD>()},
       {"PIT/D (31)", "PIT-37", "30", 2023, "PIT/D", "31", ZapiszZal<TCustPitD>()},
       {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9", ZapiszZal<TCustPit2K>()},
+      {"PIT/ZG (7)", "PIT-36", "30", 2022, "PIT/ZG", "7", ZapiszZal<TCustPitZG>()},
+      {"PIT/ZG (8)", "PIT-36", "31", 2023, "PIT/ZG", "8", ZapiszZal<TCustPitZG>()},
+      // The partnerships' rows: section C.1 by the row range, section C.2 among the own boxes;
+      // PIT/B writes the income from PIT/IP (26) even when zero.
+      {"PIT/B (20)", "PIT-36", "30", 2022, "PIT/B", "20", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
+      {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
+      {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
+      {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
   };
   return formy;
 }
@@ -182,7 +198,8 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       root.declareNamespace("etd", kNsEtd);
       TPrefArray pref{};
       pref[1] = recPref{"xmlns:etd", kNsEtd};
-      for (int k : {10, 11, 27}) pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
+      for (int k : {4, 10, 11, 15, 17, 18, 27, 46})
+        pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
       z->SetPrefiksy(pref);
       z->XmlZalacznik(root);
       ekran = [&](int n) { return z->GetKwotaEkran(n); };

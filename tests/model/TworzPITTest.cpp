@@ -120,7 +120,7 @@ TEST_P(TworzPIT, AttachmentsByStoredSymbolAndVersion) {
   Zal(100, 201, "PIT/B", "21", "M");
   Zal(100, 202, "PIT/BR", "6");
   Zal(100, 203, "ORD-ZU", "3");
-  Zal(100, 204, "PIT/B", "20");
+  Zal(100, 204, "PIT/B", "19");  // a version no class serves
   Zal(100, 205, "PIT/B", "x");
 
   auto z = TworzZalacz(201);

@@ -13,9 +13,12 @@
 #include <sstream>
 
 #include "model/TworzPIT.h"
+#include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
 #include "model/basic/custPit38.h"
@@ -85,6 +88,24 @@ T& Jako(TPitGL* m) {
 template <class T>
 T& JakoZal(TZalacznik* z) {
     return dynamic_cast<T&>(*z);
+}
+
+void ZapiszZG(TPitGL*, TZalacznik* z) {
+    auto& g = JakoZal<TCustPitZG>(z);
+    g.SetKraj("NIEMCY");
+    g.Zapisz();
+}
+
+// PIT/B and PIT-28/B: both partnerships named, the suspension periods described.
+template <class T>
+void ZapiszSpolki(TPitGL*, TZalacznik* z) {
+    auto& b = JakoZal<T>(z);
+    b.SetNazwaSpolki(1, "SPÓŁKA JAWNA KOWALSCY");
+    b.SetNipSpolki(1, "5261040828");
+    b.SetNazwaSpolki(2, "SPÓŁKA CYWILNA NOWAK");
+    b.SetNipSpolki(2, "7010000008");
+    b.ZawieszInfo = {"OD 1 MARCA", "DO 30 CZERWCA"};
+    b.Zapisz();
 }
 
 const std::vector<TForma>& Formy() {
@@ -214,6 +235,15 @@ const std::vector<TForma>& Formy() {
              k.Zapisz();
          },
          {"bRodz_Inw_3"}},
+        // Each main return prints its own section of PIT/ZG.
+        {"PIT/ZG (7) PIT-36", "PIT-36", "30", 2022, "PIT/ZG", "7", ZapiszZG, {}},
+        {"PIT/ZG (7) PIT-39", "PIT-39", "12", 2022, "PIT/ZG", "7", ZapiszZG, {}},
+        {"PIT/ZG (8) PIT-36", "PIT-36", "31", 2023, "PIT/ZG", "8", ZapiszZG, {}},
+        {"PIT/ZG (8) PIT-38", "PIT-38", "16", 2023, "PIT/ZG", "8", ZapiszZG, {}},
+        {"PIT/B (20)", "PIT-36", "30", 2022, "PIT/B", "20", ZapiszSpolki<TCustPitB>, {}},
+        {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszSpolki<TCustPitB>, {}},
+        {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszSpolki<TCustPit28B>, {}},
+        {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszSpolki<TCustPit28B>, {}},
     };
     return formy;
 }

@@ -278,8 +278,9 @@ TEST_F(CodeListPickers, ForeignCountryPickerNeverListsPoland) {
         EXPECT_EQ(d.model().visibleCount(), static_cast<int>(ListaKrajow.size()) - 1);
         EXPECT_FALSE(visibleNames(d).contains(QStringLiteral("POLSKA")));
         ASSERT_NE(d.currentRecord(), nullptr);
+        const int ostatni = d.model().visibleCount() - 1;
         EXPECT_EQ(d.currentRecord()->nazwa,
-                  std::string_view(nazwa) == "NIEMCY" ? QStringLiteral("NIEMCY") : d.model().visibleRow(0).nazwa);
+                  std::string_view(nazwa) == "NIEMCY" ? QStringLiteral("NIEMCY") : d.model().visibleRow(ostatni).nazwa);
     }
     d.filterEdit()->setText(QStringLiteral(" pol "));
     EXPECT_FALSE(visibleNames(d).contains(QStringLiteral("POLSKA")));
@@ -300,6 +301,48 @@ TEST_F(CodeListPickers, ForeignCountryPickerNeverListsPoland) {
             QTest::mouseClick(w->findChild<QPushButton*>("AnulujBtn"), Qt::LeftButton);
         });
     EXPECT_EQ(cancel, mrCancel);
+    EXPECT_TRUE(d.WybranaNazwa.isEmpty());
+}
+
+// A name that finds no country opens the list on its last country, or on its first when the
+// previous call left a filter text; Esc leaves the list open, "&Anuluj" closes it.
+TEST_F(CodeListPickers, ForeignCountryPickerStartRowAndEsc) {
+    ListaKrajowZagr = {{"AT", "AUSTRIA"}, {"BE", "BELGIA"}, {"DE", "NIEMCY"}, {"NL", "NIDERLANDY"}};
+    TWyborKrajZagr d;
+    struct Case {
+        const char* given;
+        const char* filtr;  // typed into the filter before the call, as a previous call left it
+        const char* current;
+    };
+    const Case cases[] = {
+        {"", "", "NIDERLANDY"},
+        {"atlantyda", "", "NIDERLANDY"},
+        {"POLSKA", "", "NIDERLANDY"},
+        {"belgia", "", "BELGIA"},
+        {"", "ni", "AUSTRIA"},
+        {"belgia", "ni", "BELGIA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.given) + " / " + c.filtr);
+        d.filterEdit()->setText(QString::fromUtf8(c.filtr));
+        d.Przygotuj(QString::fromUtf8(c.given));
+        EXPECT_TRUE(d.filterEdit()->text().isEmpty());
+        EXPECT_EQ(d.model().visibleCount(), 4);
+        ASSERT_NE(d.currentRecord(), nullptr);
+        EXPECT_EQ(d.currentRecord()->nazwa, QString::fromUtf8(c.current));
+    }
+
+    bool otwarte = false;
+    const int r = runModal([&] { return d.Wybierz(QStringLiteral("NIEMCY")); },
+                           [&](QWidget* w) {
+                               QTest::keyClick(w, Qt::Key_Escape);
+                               QTest::keyClick(d.grid(), Qt::Key_Escape);
+                               QTest::keyClick(d.filterEdit(), Qt::Key_Escape);
+                               otwarte = w->isVisible();
+                               QTest::mouseClick(w->findChild<QPushButton*>("AnulujBtn"), Qt::LeftButton);
+                           });
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(r, mrCancel);
     EXPECT_TRUE(d.WybranaNazwa.isEmpty());
 }
 

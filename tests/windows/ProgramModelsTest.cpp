@@ -20,7 +20,8 @@ TEST(ProgramModels, EveryServedFormFindsItsModelInBothYears) {
     } formy[] = {
         {form::PIT16A, true}, {form::PIT28, true},  {form::PIT28S, true}, {form::PIT37, true},
         {form::PIT38, true},  {form::PIT39, true},  {form::PITOP, true},  {form::DSF1, true},
-        {form::PITO, false},  {form::PITD, false},  {form::PIT2K, false},
+        {form::PITO, false},  {form::PITD, false},  {form::PIT2K, false}, {form::PITZG, false},
+        {form::PITB, false},  {form::PIT28B, false},
     };
     for (const auto& f : formy) {
         for (const int rok : {2022, 2023}) {

@@ -350,8 +350,11 @@ void TCustPitO::Weryfikuj() {
     WeryfikujDarowizny();
     for (const TLimitPitO& l : FWersja.LimityB) WeryfikujLimit(l);
     WeryfikujInneOdDoch();
-    if (FWersja.LiczbaDzieciWymagana && LiczbaDzieci() == 0 && GetDziecko(1).Wypelnione())
-      DodajBlad(FWersja.LiczbaDzieci, "Liczba dzieci nie podana");
+    // A return with the child relief applies the income limit of the relief for one child by
+    // this number: a child row in use without it would let the relief through unchecked.
+    const bool wymagana = (FWersja.LiczbaDzieciWymagana && GetDziecko(1).Wypelnione()) ||
+                          (ZeznanieZUlgaNaDzieci() && JestDzieckoUzyte());
+    if (wymagana && LiczbaDzieci() == 0) DodajBlad(FWersja.LiczbaDzieci, "Liczba dzieci nie podana");
     WeryfikujLimit(FWersja.LimitAbolicji);
     WeryfikujInneOdPodat();
   }
@@ -418,6 +421,12 @@ bool TCustPitO::DzieckoUzyte(int k) const {
   const auto p = nr_Dziecko(k);
   return GetDziecko(k).Wypelnione() || GetWypelniona(p[4]) || GetWypelniona(p[6]) ||
          (GetWspolnie() && (GetWypelniona(p[5]) || GetWypelniona(p[7])));
+}
+
+bool TCustPitO::JestDzieckoUzyte() const {
+  for (int k = 1; k <= Ilosc_Dzieci(); ++k)
+    if (DzieckoUzyte(k)) return true;
+  return false;
 }
 
 void TCustPitO::WeryfikujDzieci() {

@@ -73,7 +73,8 @@ struct TCechyPitO {
   // The active positions of parts B and C when the main return is PIT-36L or PIT-36LS.
   std::span<const int> ZakresB36L;
   std::span<const int> ZakresC36L;
-  // Child row 1 filled needs the number of children.
+  // Child row 1 filled needs the number of children whatever the main return (with the child
+  // relief any row in use needs it in every version).
   bool LiczbaDzieciWymagana = false;
   // Written to the declaration whatever they hold; and a range written only above 0.
   std::span<const int> XmlZawsze;
@@ -212,6 +213,8 @@ class TCustPitO : public TZalacznik {
   void WeryfikujInne(int rodzaj, const std::vector<std::string>& opis);
   void WeryfikujObdarowanych();
   void WeryfikujDzieci();
+  // Any child row in use.
+  bool JestDzieckoUzyte() const;
   void WeryfikujDatyDzieci();
   bool DzieckoUzyte(int k) const;
   void XmlInne(kalvar::XmlElement node, int rodzaj, const std::vector<std::string>& opis) const;

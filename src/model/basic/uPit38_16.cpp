@@ -65,15 +65,30 @@ void TPit38_16::Oblicz() {
     auto k = [&](int n) { return GetKwota(n).raw(); };
     auto ustaw = [&](int n, std::int64_t r) { SetKwota(n, Currency::fromRaw(r)); };
     auto zlote = [&](int n, std::int64_t r) { SetKwota(n, Zaokraglij(Currency::fromRaw(r), 0)); };
-    // The tax paid abroad on a section's foreign income (box n), up to the tax at the section's
-    // rate on its income (box dochod) that falls on that foreign income; then the tax due.
-    auto zagranica = [&](int n, int stawka, int dochod, Currency zaplacony, Currency przych, Currency koszty) {
+    // The tax paid abroad on section C's foreign income (box 32), up to the tax at the rate of
+    // box 30 on the income before past losses that falls on that foreign income; then the tax due.
+    auto zagranicaC = [&] {
       Currency z;
       if (pitZG)
-        z = OdliczeniePodatkuZagr(zaplacony, ProcentKwoty(GetKwota(stawka), GetKwota(dochod)), GetKwota(dochod),
-                                  Dochod(przych, koszty));
-      SetKwota(n, z);
-      zlote(n + 1, Nieujemna(k(n - 1) - k(n)));
+        z = OdliczeniePodatkuZagr(zg.ZG_Podatek_A, ProcentKwoty(GetKwota(30), GetKwota(26)), GetKwota(26),
+                                  Dochod(zg.ZG_Przych_A, zg.ZG_Koszty_A));
+      SetKwota(32, z);
+      zlote(33, Nieujemna(k(31) - k(32)));
+    };
+    // The tax paid abroad on section E's foreign income (box 42), up to the part of the tax of
+    // box 41, as computed before the credit, that falls on that foreign income in box 37. Box
+    // 41 is taken as it stands: taxed on the base rounded to whole złoty, a tax computed anew
+    // on box 37 would let the credit exceed the tax's part by a few grosze. Foreign income
+    // above box 37 (a domestic loss or past costs took the rest) makes the part the whole tax.
+    auto zagranicaE = [&] {
+      Currency z;
+      if (pitZG) {
+        const Currency dochodZagr = Dochod(zg.ZG_Przych_B, zg.ZG_Koszty_B);
+        z = OdliczeniePodatkuZagr(zg.ZG_Podatek_B, GetKwota(41), GetKwota(37),
+                                  dochodZagr.raw() > k(37) ? GetKwota(37) : dochodZagr);
+      }
+      SetKwota(42, z);
+      zlote(43, Nieujemna(k(41) - k(42)));
     };
 
     // Section C/D: securities, derivatives and shares, at the rate of box 30.
@@ -86,8 +101,7 @@ void TPit38_16::Oblicz() {
     if (k(28) > k(26)) ustaw(28, k(26));  // past losses up to the income
     zlote(29, Nieujemna(k(26) - k(28)));
     SetKwota(31, ProcentKwoty(GetKwota(30), GetKwota(29)));
-    // Limited on the income before past losses.
-    zagranica(32, 30, 26, zg.ZG_Podatek_A, zg.ZG_Przych_A, zg.ZG_Koszty_A);
+    zagranicaC();
 
     // Section E/F: virtual currencies, at the rate of box 40.
     ustaw(34, GetKwota2(34).raw() + zg.ZG_Przych_B.raw());
@@ -98,7 +112,7 @@ void TPit38_16::Oblicz() {
     SetKwota(41, ProcentKwoty(GetKwota(40), GetKwota(39)));
     // Limited on this section's own income and its own foreign income: the income of section
     // C, already limited in box 32, does not raise it.
-    zagranica(42, 40, 37, zg.ZG_Podatek_B, zg.ZG_Przych_B, zg.ZG_Koszty_B);
+    zagranicaE();
 
     // Section G: flat-rate taxes no payer collected, the tax to pay or the overpayment.
     if (k(46) > k(45)) ustaw(46, k(45));
@@ -116,8 +130,13 @@ void TPit38_16::Weryfikuj() {
   WeryfikujStart();
   WeryfikujPodatnika();
   WeryfikujAdresPod();
-  for (int n : {30, 40})
-    if (GetKwota(n).raw() > kStawkaMax) DodajBlad(n, TxtStawka("19"));
+  // A base taxed at an empty rate would give a return of no tax that looks complete.
+  for (int n : {30, 40}) {
+    if (GetKwota(n - 1).raw() > 0 && GetPusta(n))
+      DodajBlad(n, "Stawka podatku nie podana");
+    else if (GetKwota(n).raw() > kStawkaMax)
+      DodajBlad(n, TxtStawka("19"));
+  }
   // A public-benefit request with a bad KRS number or above 1.5% of the tax due must not reach
   // the declaration.
   WeryfikujOPP();

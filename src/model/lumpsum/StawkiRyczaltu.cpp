@@ -30,12 +30,14 @@ Currency Dodatnia(Currency x) { return x.raw() > 0 ? x : Currency(); }
 
 namespace {
 
-// Adds to sum j the positions of pair j of every attachment of the list.
+// Adds to sum j the positions of pair j of every attachment of the list but the one of id
+// bezId.
 template <std::size_t N>
-std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<int, 2>, N>& pary) {
+std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<int, 2>, N>& pary, int bezId = 0) {
   std::array<Currency, N> s{};
   for (const std::string& id : lista) {
     const int pitId = std::stoi(id);
+    if (pitId == bezId) continue;
     rw().OpenKwoty(pitId);
     for (std::size_t j = 0; j < N; ++j)
       for (int poz : pary[j])
@@ -47,10 +49,17 @@ std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<
 
 }  // namespace
 
+std::array<Currency, 18> SumyPit28BWierszy(const TListaId& lista, int bezId) {
+  std::array<std::array<int, 2>, 18> pary{};
+  for (int k = 0; k < 18; ++k) pary[static_cast<std::size_t>(k)] = {48 + k, 0};
+  return Sumy(lista, pary, bezId);
+}
+
 std::array<Currency, 9> SumyPit28B(const TListaId& lista) {
-  std::array<std::array<int, 2>, 9> pary{};
-  for (int k = 0; k < 9; ++k) pary[static_cast<std::size_t>(k)] = {48 + k, 0};
-  return Sumy(lista, pary);
+  const std::array<Currency, 18> w = SumyPit28BWierszy(lista, 0);
+  std::array<Currency, 9> s{};
+  std::copy_n(w.begin(), 9, s.begin());
+  return s;
 }
 
 std::array<Currency, 8> SumyPitWZR(const TListaId& lista) {

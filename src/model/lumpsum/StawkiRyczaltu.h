@@ -98,6 +98,9 @@ struct TPrzychodArt17 {
 // The taxpayer's partnership revenue per rate (3% to 17%): positions 48 to 56 summed over the
 // given PIT-28/B attachments; a missing position counts as 0.
 std::array<Currency, 9> SumyPit28B(const TListaId& lista);
+// The same for both rows of the rates (positions 48 to 65: row 1, then row 2), leaving out the
+// attachment of id `bezId` (PIT-28/B adds the others' stored sums to its own).
+std::array<Currency, 18> SumyPit28BWierszy(const TListaId& lista, int bezId);
 // The debts of the eight sections (B to I) of the given PIT/WZR attachments: both amounts of
 // each section summed over the attachments; a missing position counts as 0.
 std::array<Currency, 8> SumyPitWZR(const TListaId& lista);

@@ -307,12 +307,13 @@ void TCustPit28::ObliczPola() {
   ustaw(143, suma(130, 142));
 
   // Section H: with PIT/WZR the increases and decreases come from its sections (increasing:
-  // C, D, G, H; decreasing: B, E, F, I), the decreases only while revenue remains.
+  // C, D, G, H; decreasing: B, E, F, I). The decreases reduce only the revenue they may reduce
+  // (all but private rental); what exceeds it is not lost but carried to later years (box 170).
   const std::array<Currency, 8>& w = FSumyWZR;
   const std::int64_t zmniejszajace = w[0].raw() + w[3].raw() + w[4].raw() + w[7].raw();
   if (FWersja.PitWZR) {
     ustaw(144, w[1].raw() + w[2].raw() + w[5].raw() + w[6].raw());
-    ustaw(157, k(143) + k(144) - k(133) - k(137) > 0 ? zmniejszajace : 0);
+    ustaw(157, std::min(zmniejszajace, N(k(143) + k(144) - k(133) - k(137))));
   }
   a.Zmiany(Dodatnia(GetKwota(144)), Dodatnia(GetKwota(157)));
   auto rozdziel = [&](int kwota, int pierwsze, int art17Pole, const Kwoty_2_17& wgArt17) {
@@ -326,12 +327,17 @@ void TCustPit28::ObliczPola() {
   ustaw(156, suma(145, 155));
   rozdziel(157, 158, 168, a.Zmniejsz);
   ustaw(169, suma(158, 168));
-  if (FWersja.PitWZR) ustaw(170, N(zmniejszajace - k(169)));
 
   // Section I.
   for (int j = 0; j < 10; ++j) ustaw(171 + j, N(k(130 + kKolumnaArt17[j]) + k(145 + j) - k(158 + j)));
   sumaArt17(181, a.PoZmianach);
   ustaw(182, suma(171, 181));
+  // Unsettled: the decreases less what they took off the revenue of section I. A column's part
+  // above its revenue took only that revenue; another column's room does not make up for it.
+  if (FWersja.PitWZR) {
+    const std::int64_t przedZmniejszeniem = k(143) - k(133) - k(137) + k(156);
+    ustaw(170, N(zmniejszajace - (przedZmniejszeniem - k(182))));
+  }
 
   // Section J: the earlier decreases, at most the revenue left.
   obniz(183, k(182));

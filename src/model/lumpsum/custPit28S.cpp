@@ -149,12 +149,12 @@ void TCustPit28S::ObliczPola() {
   ustaw(94, suma(84, 93));
 
   // Section G: with PIT/WZR the increases come from its sections C and D, the decreases from
-  // B and E (only while there is revenue), and what they leave unsettled goes to box 119.
+  // B and E (up to the revenue there is), and what they leave unsettled goes to box 119.
   const std::array<Currency, 8>& w = FSumyWZR;
   const bool wzr = FWersja.PitWZR;
   const std::int64_t zmniejszajace = w[0].raw() + w[3].raw();
   if (wzr) ustaw(95, JestPitWZR() ? w[1].raw() + w[2].raw() : 0);
-  if (wzr) ustaw(107, JestPitWZR() && k(94) + k(95) > 0 ? zmniejszajace : 0);
+  if (wzr) ustaw(107, JestPitWZR() ? std::min(zmniejszajace, N(k(94) + k(95))) : 0);
   a.Zmiany(Dodatnia(GetKwota(95)), Dodatnia(GetKwota(107)));
   auto rozdziel = [&](int kwota, int pierwsze, const KwotyART& wgArt17) {
     ClearKwoty(pierwsze, pierwsze + 9);
@@ -166,12 +166,14 @@ void TCustPit28S::ObliczPola() {
   ustaw(106, suma(96, 105));
   rozdziel(107, 108, a.Zmniejsz);
   ustaw(118, suma(108, 117));
-  if (wzr) ustaw(119, JestPitWZR() ? N(zmniejszajace - k(118)) : 0);
 
   // Section H.
   for (int c = 0; c < 9; ++c) ustaw(120 + c, N(k(84 + c) + k(96 + c) - k(108 + c)));
   sumaArt17(129, a.PoZmianach);
   ustaw(130, suma(120, 129));
+  // Unsettled: the decreases less what they took off the revenue of section H. A column's part
+  // above its revenue took only that revenue; another column's room does not make up for it.
+  if (wzr) ustaw(119, JestPitWZR() ? N(zmniejszajace - (k(94) + k(106) - k(130))) : 0);
 
   // Section I: the earlier decreases, at most the revenue left.
   if (k(131) > k(130)) ustaw(131, k(130));

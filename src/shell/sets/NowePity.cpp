@@ -65,7 +65,7 @@ constexpr TfrmNowePity::PoleSpolki kPolaPitB[] = {
 };
 constexpr TfrmNowePity::PoleSpolki kPolaPit28B[] = {
     {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nip_1},    {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nip_2},
-    {TfrmNowePity::PoleSpolki::Opis, poz_Pit28B_Nazwa_1},   {TfrmNowePity::PoleSpolki::Opis, poz_Pit28B_Nazwa_2},
+    {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nazwa_1},  {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nazwa_2},
     {TfrmNowePity::PoleSpolki::Kwota, poz_Pit28B_Udzial_1}, {TfrmNowePity::PoleSpolki::Kwota, poz_Pit28B_Udzial_2},
 };
 
@@ -275,15 +275,6 @@ void TfrmNowePity::KopiujSpolki(int staryZestId, int nowyZestId, const std::stri
                     const std::string t = r.ReadTekst(z.Pit_Id, stare);
                     r.CloseTeksty();
                     r.StoreTekst(id, nowe, t);
-                    break;
-                }
-                case PoleSpolki::Opis: {
-                    r.OpenOpisy(z.Pit_Id);
-                    const std::string t = r.ReadOpis(z.Pit_Id, stare);
-                    r.CloseOpisy();
-                    r.OpenOpisy(id);
-                    r.WriteOpis(id, nowe, t);
-                    r.CloseOpisy();
                     break;
                 }
                 case PoleSpolki::Kwota: {

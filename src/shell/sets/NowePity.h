@@ -38,7 +38,7 @@ public:
 
     // One box of a partnership carried over, by the box routine of each year.
     struct PoleSpolki {
-        enum Tabela { Tekst, Opis, Kwota } tabela;
+        enum Tabela { Tekst, Kwota } tabela;
         int (*pole)(int rok);
     };
 

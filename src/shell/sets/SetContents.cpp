@@ -6,6 +6,7 @@
 #include "core/Bledy.h"
 #include "core/StrFun.h"
 #include "core/storage/dm.h"
+#include "model/attachments/custPitB.h"
 #include "platform/Text.h"
 
 namespace kalvar {
@@ -232,6 +233,7 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
                     dm.DodajZalacz({zestId, dm.NextId(), nr, std::string(z.symbol), Wersja_PIT(z.rodzaj, cechy.rok), rodz});
     }
     // Rows above a count or of an unticked attachment go, with what they hold.
+    bool usunietePitB[2] = {false, false};  // the taxpayer's, the spouse's
     if (!nowy) {
         for (const recZalaczRow& r : istniejace) {
             const ZalacznikZestawu* z = ZalacznikZestawuRodzaju(Rodzaj_PIT(r.Symbol));
@@ -243,9 +245,14 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
                 ile = zapisywanyMal(cechy, s, z->rodzaj);
             if (ile < 0) continue;  // another person code: left alone
             const bool usun = z->zaznaczany ? ile == 0 : r.Nr_Zal > ile;
-            if (usun) dm.UsunZalacznik(r);
+            if (!usun) continue;
+            dm.UsunZalacznik(r);
+            if (z->rodzaj == form::PITB) usunietePitB[r.Rodz == "M" ? 1 : 0] = true;
         }
     }
+    // The totals of PIT/B number 1 cover the person's other PIT/B: without the deleted ones now.
+    if (usunietePitB[0]) AktualizujPitB1(zestId, "P");
+    if (usunietePitB[1]) AktualizujPitB1(zestId, "M");
     if (usunDaneGlownego && !nowy) dm.UsunWartosciFormularza(zestId);
     zapis.Commit();
     return zestId;

@@ -10,6 +10,8 @@
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "core/checks/errModule.h"
+#include "model/basic/uPit37_30.h"
 
 namespace {
 
@@ -166,6 +168,7 @@ TEST_P(PitO, RowsAreCheckedAndASaveKeepsThem) {
   m.Weryfikuj();
   EXPECT_EQ(Bledy(), (V{
                           "40|40|Kwota ulgi nie podana",
+                          "48|48|Liczba dzieci nie podana",
                           "63|poz.2 część D.2.|Nazwa kraju niezgodna z wykazem MF - zeznania nie da się wysłać "
                           "elektronicznie",
                           "64|poz.4 część D.2.|Kwota darowizny przekazanej obdarowanemu nie podana",
@@ -205,6 +208,43 @@ TEST_P(PitO, RowsAreCheckedAndASaveKeepsThem) {
   EXPECT_EQ(Wartosci(xml, "P_D3"), (V{"PL", ""}));
   // The other reliefs from income: the description on one line.
   EXPECT_EQ(Wartosci(xml, "P_39"), (V{"ulga A druga linia"}));
+}
+
+// A joint PIT-37 of 2023 above the one-child income limit (112,000.00 zł) with one child row:
+// the return applies the limit when the number of children is 1; without a number the PIT/O
+// stops the filing instead, so the relief never passes unchecked.
+TEST_P(PitO, OneChildRowIsNeverFiledPastTheIncomeLimitUnchecked) {
+  struct Przypadek {
+    const char* liczba;  // box 48 as stored; nullptr: empty
+    V pitO, pit37;       // the findings of each
+  };
+  const std::string brakPrawa = "0||Prawo do ulgi na dziecko nie przysługuje";
+  const Przypadek tabela[] = {
+      {nullptr, {"48|48|Liczba dzieci nie podana"}, {}},
+      {"0", {"48|48|Liczba dzieci nie podana"}, {}},
+      {"1", {}, {brakPrawa}},
+      {"2", {}, {}},  // two children: no income limit
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.liczba ? p.liczba : "empty");
+    for (const char* t : {"KWOTY", "TEKSTY", "ZALACZ", "ZESTAW"}) Exec(std::string("DELETE FROM ") + t);
+    Zestaw(1, 2023, "PIT-37", 1);
+    Zal(1, 11, "PIT/O", "28");
+    Tekst(11, 90, "15210112348");  // child row 1: the PESEL
+    if (p.liczba) Kwota(11, 48, p.liczba);
+    Kwota(1, 52, "112000.01");  // the taxpayer's employment revenue, no costs
+
+    TPitO_28 o;
+    o.Wczytaj(11);
+    o.Weryfikuj();
+    EXPECT_EQ(Bledy(), p.pitO);
+
+    TPit37_30 m;
+    m.Wczytaj(1);
+    ClearBledy();
+    m.WeryfikujUlgeNaDziecko();
+    EXPECT_EQ(Bledy(), p.pit37);
+  }
 }
 
 TEST_P(PitO, TheSpouseOfAJointPit37LivesInTheSet) {

@@ -1,4 +1,4 @@
-// The declaration elements of PIT/O, PIT/D and PIT-2K of every version, as the factory creates
+// The declaration elements of the attachments of every version, as the factory creates
 // them, against golden files (compared after parsing). Their validity against the ministry's
 // schemas is the declaration builder's test (tests/filing).
 #include <gtest/gtest.h>
@@ -13,11 +13,16 @@
 #include "core/storage/dm.h"
 #include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
+#include "model/attachments/uPit28B_19.h"
+#include "model/attachments/uPit28B_20.h"
 #include "model/attachments/uPit2K_9.h"
+#include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitZG_7.h"
+#include "model/attachments/uPitZG_8.h"
 
 namespace {
 
@@ -123,6 +128,95 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 51;
   }
 
+  // Income from abroad under a PIT-36 of 2022: the rows of C.1 with their dialogs' amounts.
+  int PitZG7() {
+    Zestaw(6, 2022, "PIT-36", 1);
+    Zal(6, 61, "PIT/ZG", "7");
+    dm().WriteKwota_ZG(61, 9, recKwotaZG{{Zl(100000), false}, {Zl(20000), false}, {}});
+    dm().WriteKwota_ZG(61, 13, recKwotaZG{{Zl(50000), false}, {Zl(70000), false}, {}});
+    TPitZG_7 m;
+    m.Wczytaj(61);
+    m.SetKraj("niemcy");
+    for (auto [n, zl] : {std::pair{8, 500}, {10, 120}, {11, 3000}, {12, 2000}, {14, 300}, {26, 10}}) m.SetKwota(n, zl);
+    m.Zapisz();
+    return 61;
+  }
+
+  // The sale of securities abroad under a PIT-38 of 2023: the first C.3 income and its tax.
+  int PitZG8() {
+    Zestaw(7, 2023, "PIT-38", 0);
+    Zal(7, 71, "PIT/ZG", "8");
+    dm().WriteKwota_ZG(71, 29, recKwotaZG{{Zl(100000), false}, {Zl(40000), false}, {}});
+    TPitZG_8 m;
+    m.Wczytaj(71);
+    m.SetKraj("Czechy");
+    m.SetKwota(30, 50);
+    m.Zapisz();
+    return 71;
+  }
+
+  // A business and a partnership under a PIT-36 of 2022: the person by NIP though a PESEL is
+  // stored; the partnership without a NIP has no child 13.
+  int PitB20() {
+    Zestaw(8, 2022, "PIT-36", 0);
+    Zal(8, 81, "PIT/B", "20");
+    TPitB_20 m;
+    m.Wczytaj(81);
+    for (auto [n, zl] : {std::pair{7, 5000}, {8, 7000}, {14, 2000}, {15, 1000}, {16, 500}, {17, 250}, {36, 100}})
+      m.SetKwota(n, zl);
+    m.SetKwota(12, 50);
+    m.SetNazwaSpolki(1, "Spółka Cywilna");
+    m.ZawieszInfo = {"od 1 lipca", "do 31 lipca"};
+    m.Zapisz();
+    return 81;
+  }
+
+  // One PIT-28/B of 2022 naming its partnership, without revenue yet.
+  int Pit28B19() {
+    Zestaw(9, 2022, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET PIT28B = 1 WHERE ZEST_ID = 9");
+    Zal(9, 91, "PIT-28/B", "19");
+    TPit28B_19 m;
+    m.Wczytaj(91);
+    m.SetNazwaSpolki(1, "Spółka");
+    m.SetNipSpolki(1, "5261040828");
+    m.SetKwota(9, 25);
+    m.Zapisz();
+    return 91;
+  }
+
+  // Two PIT-28/B of 2023: the element of number 1 carries the partnerships of both, and the
+  // sums of both.
+  int Pit28B20() {
+    Zestaw(10, 2023, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET PIT28B = 2 WHERE ZEST_ID = 10");
+    Zal(10, 101, "PIT-28/B", "20", 1);
+    Zal(10, 102, "PIT-28/B", "20", 2);
+    TPit28B_20 a;
+    a.Wczytaj(101);
+    a.SetNazwaSpolki(1, "Pierwsza");
+    a.SetNipSpolki(1, "5261040828");
+    a.SetKwota(9, 50);
+    a.SetKwota(11, 1000);
+    a.WstawPrzych_SpolkaA();
+    a.ZawieszInfo = {"zawieszona w maju"};
+    a.Zapisz();
+    TPit28B_20 b;
+    b.Wczytaj(102);
+    b.SetNazwaSpolki(1, "Druga");
+    b.SetNipSpolki(1, "5261040828");
+    b.SetKwota(9, 10);
+    b.SetKwota(14, 2000);
+    b.SetKwota(33, 200);
+    b.SetNazwaSpolki(2, "Trzecia");
+    b.SetNipSpolki(2, "5261040828");
+    b.SetKwota(69, 20);
+    b.SetKwota(80, 500);
+    b.WstawPrzych_SpolkaB();
+    b.Zapisz();
+    return 101;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -130,6 +224,11 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitD_30.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD30(); }},
         {"PitD_31.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitD31(); }},
         {"Pit2K_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit2K9(); }},
+        {"PitZG_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG7(); }},
+        {"PitZG_8.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZG8(); }},
+        {"PitB_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitB20(); }},
+        {"Pit28B_19.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B19(); }},
+        {"Pit28B_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B20(); }},
     };
   }
 };

@@ -23,11 +23,13 @@ class ZestawZalacznikow : public StorageTest {
     StorageTest::SetUp();
     if (IsSkipped()) return;
     krajePrzed_ = ListaKrajow;
+    krajeZagrPrzed_ = ListaKrajowZagr;
     krajeZmienione_ = true;
     ListaKrajow = {{"PL", "POLSKA"}, {"DE", "NIEMCY"}, {"CZ", "CZECHY"}};
+    ListaKrajowZagr = {{"DE", "NIEMCY"}, {"CZ", "CZECHY"}};
   }
   void TearDown() override {
-    if (krajeZmienione_) ListaKrajow = krajePrzed_;
+    if (krajeZmienione_) ListaKrajow = krajePrzed_, ListaKrajowZagr = krajeZagrPrzed_;
     StorageTest::TearDown();
   }
 
@@ -69,7 +71,7 @@ class ZestawZalacznikow : public StorageTest {
   static TPrefArray Prefiksy() {
     TPrefArray t{};
     t[1] = recPref{"xmlns:etd", kNsEtd};
-    for (int k : {10, 11, 27}) t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
+    for (int k : {4, 10, 11, 15, 17, 18, 27, 46}) t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
     return t;
   }
   // The attachment's element under "Zalaczniki", as its canonical tree.
@@ -86,7 +88,7 @@ class ZestawZalacznikow : public StorageTest {
   RecordingMessages msg;
 
  private:
-  kalvar::CodeList krajePrzed_;
+  kalvar::CodeList krajePrzed_, krajeZagrPrzed_;
   bool krajeZmienione_ = false;
 };
 

@@ -210,4 +210,43 @@ TEST(Pit38Weryfikuj, RatesThenThePublicBenefitRequestThenTheAccount) {
                          "71: Nazwa kraju nie podana"}));
 }
 
+// A base taxed at an empty rate is a return of no tax: the finding names the rate box (label
+// included); an empty rate without a base, or the rate given, is no finding.
+TEST(Pit38Weryfikuj, ABaseWithoutItsRateIsAnError) {
+  struct Przypadek {
+    const char* opis;
+    std::vector<Pole> wpisane;
+    std::vector<Pole> wlasne;  // hand-typed parts of 34, 35
+    std::vector<std::string> bledy;  // "box|label|message"
+  };
+  const std::string brak = "Stawka podatku nie podana";
+  const Przypadek tabela[] = {
+      {"securities without a rate", {{20, 10000}}, {}, {"30|30|" + brak}},
+      {"virtual currencies without a rate", {{30, 19}}, {{34, 5000.60L}}, {"40|40|" + brak}},
+      {"both without a rate", {{20, 10000}}, {{34, 5000}}, {"30|30|" + brak, "40|40|" + brak}},
+      {"both rates given", {{20, 10000}, {30, 19}, {40, 19}}, {{34, 5000}}, {}},
+      {"no base, no rate", {{20, 1000}, {21, 1500}}, {{34, 100}, {35, 400}}, {}},
+      // 0.40 zł rounds to a base of 0: no tax is lost.
+      {"income below the first złoty", {{20, 0.40L}}, {{34, 0.49L}}, {}},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.opis);
+    TPit38_16 m;
+    m.Oblicz();
+    Wpisz(m, p.wpisane, p.wlasne);
+    m.Weryfikuj();
+    std::vector<std::string> w;
+    for (const TBladWiersz& b : err().BledyTbl.rows())
+      if (b.NrPola >= 20) w.push_back(std::to_string(b.NrPola) + "|" + b.OpisNR + "|" + b.OpisBL);
+    EXPECT_EQ(w, p.bledy);
+  }
+  // The tax of a base without its rate is 0: exactly what the finding guards against.
+  TPit38_16 m;
+  m.Oblicz();
+  Wpisz(m, {{20, 10000}});
+  EXPECT_EQ(m.GetKwota(29).raw(), Raw(10000));
+  EXPECT_EQ(m.GetKwota(33).raw(), 0);
+  EXPECT_EQ(m.GetKwota(49).raw(), 0);
+}
+
 }  // namespace

@@ -87,6 +87,21 @@ TEST_P(Pit28SWczytaj, PitWZRGivesTheIncreasesOfVersion25) {
   EXPECT_EQ(R(*m, 107), 0);
 }
 
+// Version 25: decreases above the revenue take it all, and the rest is carried in box 119.
+TEST_P(Pit28SWczytaj, DecreasesAboveTheRevenueAreCarriedForward) {
+  Zestaw(2022, "PITWZR", "1");
+  Zalacznik(kZest, 421, "PIT/WZR", "P", 1);
+  Kwota(421, 11, "12000");  // B
+  Kwota(kZest, 10, "10000");
+  auto m = Wczytaj();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(R(*m, 107), Zl(10000));
+  EXPECT_EQ(R(*m, 108), Zl(10000));
+  EXPECT_EQ(R(*m, 119), Zl(2000));
+  EXPECT_EQ(R(*m, 130), 0);
+  EXPECT_EQ(R(*m, 170), 0);
+}
+
 TEST_P(Pit28SWczytaj, TicksSurviveSaveAndLoadAndOnlyChangesAreWritten) {
   Zestaw(2023, "NIP_PES_POD, NAZWISKO_POD, IMIE_POD, ZARZADCA", "'5260250995', 'NOWAK', 'JAN', 'ANNA NOWAK'");
   Kwota(kZest, 10, "100000");

@@ -143,6 +143,50 @@ TEST_P(Pit28Wczytaj, PitWZRGivesTheIncreasesOfVersion25) {
   EXPECT_EQ(R(*m, 144), Zl(7777));
 }
 
+// Version 25: the decreases of PIT/WZR take off at most the revenue they may reduce; what they
+// could not take is carried to later years in box 170, never lost. Worked out by hand: 3% and,
+// on the revenue the authority set, five times 3%.
+TEST_P(Pit28Wczytaj, DecreasesAboveTheRevenueAreCarriedForward) {
+  struct Przypadek {
+    const char* opis;
+    std::vector<std::pair<int, const char*>> kwoty;  // boxes of the return
+    const char* zmniejszenia;                         // PIT/WZR section B
+    Pola wynik;
+  };
+  const Przypadek tabela[] = {
+      {"below the revenue", {{25, "10000"}}, "4000",
+       {{157, Zl(4000)}, {159, Zl(4000)}, {170, 0}, {182, Zl(6000)}, {211, Zl(180)}, {231, Zl(180)}}},
+      {"equal to the revenue", {{25, "10000"}}, "10000",
+       {{157, Zl(10000)}, {170, 0}, {182, 0}, {231, 0}}},
+      {"above the revenue", {{25, "10000"}}, "12000",
+       {{157, Zl(10000)}, {159, Zl(10000)}, {169, Zl(10000)}, {170, Zl(2000)}, {182, 0}, {231, 0}, {236, 0}}},
+      {"no revenue at all", {}, "500", {{157, 0}, {169, 0}, {170, Zl(500)}, {231, 0}}},
+      // Half of each decrease falls on the authority's revenue by its share.
+      {"with the authority's revenue, below", {{25, "10000"}, {64, "10000"}}, "8000",
+       {{157, Zl(8000)}, {159, Zl(4000)}, {168, Zl(4000)}, {170, 0}, {181, Zl(6000)}, {182, Zl(12000)},
+        {211, Zl(180)}, {222, Zl(900)}, {231, Zl(1080)}}},
+      {"with the authority's revenue, above", {{25, "10000"}, {64, "10000"}}, "25000",
+       {{157, Zl(20000)}, {159, Zl(10000)}, {168, Zl(10000)}, {169, Zl(20000)}, {170, Zl(5000)}, {182, 0},
+        {231, 0}}},
+      // The health contributions left 2,000.00 of the 3% column; its half of the decreases
+      // (6,000.00) takes only that, and the 4,000.00 it could not take is carried.
+      {"a column's part above its revenue", {{25, "10000"}, {48, "10000"}, {104, "8000"}}, "12000",
+       {{131, Zl(2000)}, {157, Zl(12000)}, {158, Zl(6000)}, {159, Zl(6000)}, {169, Zl(12000)},
+        {170, Zl(4000)}, {182, Zl(4000)}, {210, Zl(80)}, {231, Zl(80)}}},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.opis);
+    for (const char* t : {"KWOTY", "ZALACZ", "ZESTAW"}) Exec(std::string("DELETE FROM ") + t);
+    Zestaw(2022, "PITWZR", "1");
+    Zalacznik(kZest, 421, "PIT/WZR", "P", 1);
+    Kwota(421, 11, p.zmniejszenia);
+    for (const auto& [n, v] : p.kwoty) Kwota(kZest, n, v);
+    auto m = Wczytaj();
+    ASSERT_NE(m, nullptr);
+    for (const auto& [n, v] : p.wynik) EXPECT_EQ(R(*m, n), v) << "box " << n;
+  }
+}
+
 TEST_P(Pit28Wczytaj, TicksAndSquaresSurviveSaveAndLoad) {
   struct Wersja {
     int rok;

@@ -266,11 +266,10 @@ TEST_F(NewSets, ALumpSumPartnershipCarriesItsNipsNamesAndShares) {
     rw_->WriteTekst(51, poz_Pit28B_Nip_2(2022), "4444444444");
     rw_->WriteKwota(51, poz_Pit28B_Udzial_1(2022), kw(3333));
     rw_->WriteKwota(51, poz_Pit28B_Udzial_2(2022), kw(6667));
+    // The names lie with the texts, where PIT-28/B keeps them.
+    rw_->WriteTekst(51, poz_Pit28B_Nazwa_1(2022), "WSPÓLNOTA \"POD LIPAMI\" SPÓŁKA CYWILNA");
+    rw_->WriteTekst(51, poz_Pit28B_Nazwa_2(2022), "NAJEM ŁĄCZNY");
     rw_->CloseTekstyKwoty();
-    rw_->OpenOpisy(51);
-    rw_->WriteOpis(51, poz_Pit28B_Nazwa_1(2022), "WSPÓLNOTA \"POD LIPAMI\" SPÓŁKA CYWILNA");
-    rw_->WriteOpis(51, poz_Pit28B_Nazwa_2(2022), "NAJEM ŁĄCZNY");
-    rw_->CloseOpisy();
 
     Pokaz([&](TfrmNowePity& w) {
         Zaznacz(w.EdLista, 0);
@@ -289,11 +288,9 @@ TEST_F(NewSets, ALumpSumPartnershipCarriesItsNipsNamesAndShares) {
     EXPECT_EQ(rw_->ReadTekst(pit, poz_Pit28B_Nip_2(2023)), "4444444444");
     EXPECT_EQ(rw_->ReadKwota(pit, poz_Pit28B_Udzial_1(2023)).Kwota.raw(), 333300);
     EXPECT_EQ(rw_->ReadKwota(pit, poz_Pit28B_Udzial_2(2023)).Kwota.raw(), 666700);
+    EXPECT_EQ(rw_->ReadTekst(pit, poz_Pit28B_Nazwa_1(2023)), "WSPÓLNOTA \"POD LIPAMI\" SPÓŁKA CYWILNA");
+    EXPECT_EQ(rw_->ReadTekst(pit, poz_Pit28B_Nazwa_2(2023)), "NAJEM ŁĄCZNY");
     rw_->CloseTekstyKwoty();
-    rw_->OpenOpisy(pit);
-    EXPECT_EQ(rw_->ReadOpis(pit, poz_Pit28B_Nazwa_1(2023)), "WSPÓLNOTA \"POD LIPAMI\" SPÓŁKA CYWILNA");
-    EXPECT_EQ(rw_->ReadOpis(pit, poz_Pit28B_Nazwa_2(2023)), "NAJEM ŁĄCZNY");
-    rw_->CloseOpisy();
 }
 
 TEST_F(NewSets, AFailureOnTheSecondSetKeepsTheFirstWholeAndNothingOfTheSecond) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/storage/dm.h"
+#include "model/attachments/uPitB_21.h"
 #include "shell/PickerDialog.h"
 #include "support/window/WindowTest.h"
 
@@ -177,6 +178,32 @@ TEST_F(SetEditor, ALoweredCountTakesTheRowsAboveItWithTheirValuesAndARaisedOneAd
     EXPECT_GT(n3, n2);
     EXPECT_EQ(database().count("SELECT * FROM KWOTY WHERE PIT_ID IN (" + std::to_string(n2) + ", " + std::to_string(n3) + ")"), 0);
     EXPECT_EQ(database().count("SELECT * FROM PITB_PRZYCH WHERE ZEST_ID = " + std::to_string(id)), 1);
+}
+
+// PIT/B number 1 stores totals over the person's PIT/B: a deleted one leaves them at once.
+TEST_F(SetEditor, ALoweredPitBCountLeavesTheTotalsOfNumberOneWithoutTheDeletedOnes) {
+    Nowy<TZestaw2023Frm>();
+    Formularz(PIT36);
+    Licz("LiczPitBPod", 2);
+    ASSERT_TRUE(Zapisz());
+    const int id = okno->GetZestId();
+    const int b1 = PitId(id, "PIT/B", 1), b2 = PitId(id, "PIT/B", 2);
+    for (auto [pit, kwoty] : {std::pair{b2, std::vector<std::pair<int, int>>{{15, 300}, {42, 200}}},
+                              {b1, std::vector<std::pair<int, int>>{{7, 1000}, {15, 500}}}}) {
+        TPitB_21 m;
+        m.Wczytaj(pit);
+        for (auto [n, zl] : kwoty) m.SetKwota(n, zl);
+        m.Zapisz();
+    }
+    const std::string przych30 = "SELECT CAST(KWOTA AS INTEGER) FROM KWOTY WHERE NR_POLA = 30 AND PIT_ID = " + std::to_string(b1);
+    EXPECT_EQ(database().scalar(przych30), 2000);
+
+    Popraw<TZestaw2023Frm>(id);
+    Licz("LiczPitBPod", 1);
+    ASSERT_TRUE(Zapisz());
+    EXPECT_EQ(database().scalar(przych30), 1500);
+    EXPECT_EQ(database().count("SELECT * FROM PITB_PRZYCH WHERE NR_PITB = 2 AND ZEST_ID = " + std::to_string(id)), 0);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SetEditor, UntickingAnAttachmentTakesItsRow) {

@@ -194,6 +194,41 @@ TEST_P(Pit37Okno, ActionsTakeTheTypedValueAndTheCloseBoxDropsEdits) {
     EXPECT_EQ(s.value(p.objectName() + QStringLiteral("/Height")).toInt(), 700);
 }
 
+// The pension revenue (box 59) refuses a text that is no number with a message and keeps the
+// focus and the text, also when "&Zapisz" is pressed (nothing is saved); the other boxes only
+// beep.
+TEST_P(Pit37Okno, Box59AsksForANumber) {
+    zestaw(0);
+    TPit37Frm& o = otworz();
+    type(F(59), "dwa tysiące");
+    tab();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna zawartość pola"});
+    EXPECT_EQ(QApplication::focusWidget(), F(59));
+    EXPECT_EQ(F(59)->text(), QStringLiteral("dwa tysiące"));
+    EXPECT_EQ(beeps(), 0);
+
+    messages.clear();
+    QTest::keyClick(F(59), Qt::Key_Z, Qt::AltModifier);  // "&Zapisz" is pressed a moment later
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna zawartość pola"});
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), F(59));
+
+    messages.clear();
+    type(F(59), "2 000,50");
+    tab();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(L(60), kwotaEkran("2 000,50"));  // the income of the row follows
+
+    type(F(56), "x");  // another box: the beep, no message
+    tab();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_GT(beeps(), 0);
+    QTest::mouseClick(K<QPushButton>("PostBtn"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.isVisible(); }));
+    EXPECT_EQ(zapisany()->GetKwota(59).raw(), 20005000);
+}
+
 TEST_P(Pit37Okno, TableOfBoxControlsIsTheFormsTable) {
     zestaw(0);
     otworz();
@@ -476,8 +511,8 @@ TEST_P(Pit37Okno, PickersOfTheOfficeTheBanksCountryAndTheOrganisation) {
                 QTest::keyClicks(d.filterEdit(), filtr);
                 if (wybor)
                     QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
-                else
-                    QTest::keyClick(&w, Qt::Key_Escape);
+                else  // the foreign-country list closes by its button, not by Esc
+                    QTest::mouseClick(w.findChild<QPushButton*>("AnulujBtn"), Qt::LeftButton);
             });
         activate(*okno);
     };

@@ -133,9 +133,10 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     b.push_back(Naglowek(3, w(3), "F. ODLICZENIA WEDŁUG STAWEK"));
     b.push_back(Etykieta("lblOdlicz103", 3, w(3), 0, "Odliczenia z poz. 103 przypadające na stawki:").Span(6));
     stawkami(3, 107, kStawki12, BoxKind::Computed);
-    b.push_back(Wyliczone(119, 3, w(3), 0, "119. Odliczenia z poz. 103 od przychodów ustalonych przez organ").Span(3));
 
-    // Page 4: the second deductions by rate, revenue after deductions.
+    // Page 4: the deductions of the authority's revenue, the second deductions by rate, revenue
+    // after deductions.
+    b.push_back(Wyliczone(119, 4, w(4), 0, "119. Odliczenia z poz. 103 od przychodów ustalonych przez organ").Span(3));
     b.push_back(Etykieta("lblOdlicz106", 4, w(4), 0, "Odliczenia z poz. 106 przypadające na stawki:").Span(6));
     stawkami(4, 120, kStawki9, BoxKind::Computed);
     b.push_back(Wyliczone(129, 4, w(4), 0, "129. Odliczenia z poz. 106 od przychodów ustalonych przez organ").Span(3));
@@ -145,36 +146,63 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     b.push_back(Wyliczone(142, 4, r, 0, "142. Przychody ustalone przez organ po odliczeniach").Span(3));
     b.push_back(Wyliczone(143, 4, r, 3, "143. Razem").Span(3));
 
-    // Pages 5 and 6: increases and decreases of revenue, revenue after them.
+    // Pages 5 to 8: increases and decreases of revenue, revenue after them, earlier decreases,
+    // the base of the lump sum. The printed form turns its pages inside these sections: each box
+    // stands on the page of its number.
+    const auto strona = [&c](int n) {
+        int s = 5;
+        for (int poczatek : c.poczatkiStron)
+            if (n >= poczatek) ++s;
+        return s;
+    };
+    const auto stawkamiWgStron = [&](int pierwszy, std::span<const std::string_view> stawki) {
+        const int n = static_cast<int>(stawki.size());
+        for (int i = 0; i < n;) {
+            const int s = strona(pierwszy + i);
+            int j = i;
+            while (j < n && strona(pierwszy + j) == s) ++j;
+            stawkami(s, pierwszy + i, stawki.subspan(static_cast<std::size_t>(i), static_cast<std::size_t>(j - i)),
+                     BoxKind::Computed);
+            i = j;
+        }
+    };
+    // Two computed boxes side by side, or each at the top of its own page.
+    const auto dwa = [&](int a, std::string_view opisA, int d, std::string_view opisD) {
+        const int sa = strona(a);
+        const int sd = strona(d);
+        const int ra = w(sa);
+        b.push_back(Wyliczone(a, sa, ra, 0, opisA).Span(3));
+        b.push_back(Wyliczone(d, sd, sd == sa ? ra : w(sd), sd == sa ? 3 : 0, opisD).Span(3));
+    };
     const BoxKind zmiana = c.zmianyWpisywane ? BoxKind::Amount : BoxKind::Computed;
-    b.push_back(Naglowek(5, w(5), "H. ZWIĘKSZENIA I ZMNIEJSZENIA PRZYCHODÓW Z TYTUŁU WIERZYTELNOŚCI I ZOBOWIĄZAŃ"));
-    b.push_back(Etykieta("lblZwiekszenia", 5, w(5), 0, "Zwiększenia przychodów").Span(6));
-    b.push_back(Pole(zmiana, 144, 5, w(5), 0, "144. Kwota zwiększająca przychody").Span(3));
-    stawkami(5, 145, kStawki10, BoxKind::Computed);
-    r = w(5);
-    b.push_back(Wyliczone(155, 5, r, 0, "155. Zwiększenie przychodów ustalonych przez organ").Span(3));
-    b.push_back(Wyliczone(156, 5, r, 3, "156. Razem zwiększenia").Span(3));
-    b.push_back(Etykieta("lblZmniejszenia", 6, w(6), 0, "Zmniejszenia przychodów").Span(6));
-    b.push_back(Pole(zmiana, 157, 6, w(6), 0, "157. Kwota zmniejszająca przychody").Span(3));
-    stawkami(6, 158, kStawki10, BoxKind::Computed);
-    r = w(6);
-    b.push_back(Wyliczone(168, 6, r, 0, "168. Zmniejszenie przychodów ustalonych przez organ").Span(3));
-    b.push_back(Wyliczone(169, 6, r, 3, "169. Razem zmniejszenia").Span(3));
-    b.push_back(Pole(zmiana, 170, 6, w(6), 0, "170. Wartość nierozliczona, do rozliczenia w latach następnych").Span(3));
-    b.push_back(Naglowek(6, w(6), "I. PRZYCHODY PO ZWIĘKSZENIACH I ZMNIEJSZENIACH"));
-    stawkami(6, 171, kStawki10, BoxKind::Computed);
-    r = w(6);
-    b.push_back(Wyliczone(181, 6, r, 0, "181. Przychody ustalone przez organ po zwiększeniach i zmniejszeniach").Span(3));
-    b.push_back(Wyliczone(182, 6, r, 3, "182. Razem").Span(3));
+    b.push_back(Naglowek(strona(144), w(strona(144)),
+                         "H. ZWIĘKSZENIA I ZMNIEJSZENIA PRZYCHODÓW Z TYTUŁU WIERZYTELNOŚCI I ZOBOWIĄZAŃ"));
+    b.push_back(Etykieta("lblZwiekszenia", strona(144), w(strona(144)), 0, "Zwiększenia przychodów").Span(6));
+    b.push_back(Pole(zmiana, 144, strona(144), w(strona(144)), 0, "144. Kwota zwiększająca przychody").Span(3));
+    stawkamiWgStron(145, kStawki10);
+    dwa(155, "155. Zwiększenie przychodów ustalonych przez organ", 156, "156. Razem zwiększenia");
+    b.push_back(Etykieta("lblZmniejszenia", strona(157), w(strona(157)), 0, "Zmniejszenia przychodów").Span(6));
+    b.push_back(Pole(zmiana, 157, strona(157), w(strona(157)), 0, "157. Kwota zmniejszająca przychody").Span(3));
+    stawkamiWgStron(158, kStawki10);
+    dwa(168, "168. Zmniejszenie przychodów ustalonych przez organ", 169, "169. Razem zmniejszenia");
+    b.push_back(Pole(zmiana, 170, strona(170), w(strona(170)), 0,
+                     "170. Wartość nierozliczona, do rozliczenia w latach następnych")
+                    .Span(3));
+    b.push_back(Naglowek(strona(171), w(strona(171)), "I. PRZYCHODY PO ZWIĘKSZENIACH I ZMNIEJSZENIACH"));
+    stawkamiWgStron(171, kStawki10);
+    dwa(181, "181. Przychody ustalone przez organ po zwiększeniach i zmniejszeniach", 182, "182. Razem");
 
-    // Page 7: earlier decreases, the base of the lump sum.
-    b.push_back(Naglowek(7, w(7), "J. ZMNIEJSZENIA NIEODLICZONE W LATACH UBIEGŁYCH"));
-    b.push_back(Kwota(183, 7, w(7), 0, "183. Kwota zmniejszeń nieodliczonych w latach ubiegłych").Span(3));
-    stawkami(7, 184, kStawki10, BoxKind::Computed);
-    b.push_back(Wyliczone(194, 7, w(7), 0, "194. Zmniejszenie przychodów ustalonych przez organ").Span(3));
-    b.push_back(Naglowek(7, w(7), "K. PODSTAWA OPODATKOWANIA (PO ZAOKRĄGLENIU DO PEŁNYCH ZŁOTYCH)"));
-    stawkami(7, 195, kStawki12, BoxKind::Computed);
-    b.push_back(Wyliczone(207, 7, w(7), 0, "207. Podstawa opodatkowania przychodów ustalonych przez organ").Span(3));
+    b.push_back(Naglowek(strona(183), w(strona(183)), "J. ZMNIEJSZENIA NIEODLICZONE W LATACH UBIEGŁYCH"));
+    b.push_back(Kwota(183, strona(183), w(strona(183)), 0, "183. Kwota zmniejszeń nieodliczonych w latach ubiegłych")
+                    .Span(3));
+    stawkamiWgStron(184, kStawki10);
+    b.push_back(Wyliczone(194, strona(194), w(strona(194)), 0, "194. Zmniejszenie przychodów ustalonych przez organ")
+                    .Span(3));
+    b.push_back(Naglowek(strona(195), w(strona(195)), "K. PODSTAWA OPODATKOWANIA (PO ZAOKRĄGLENIU DO PEŁNYCH ZŁOTYCH)"));
+    stawkamiWgStron(195, kStawki12);
+    b.push_back(Wyliczone(207, strona(207), w(strona(207)), 0,
+                          "207. Podstawa opodatkowania przychodów ustalonych przez organ")
+                    .Span(3));
 
     // Page 8: the lump sum, additions and deductions, the exemption.
     b.push_back(Naglowek(8, w(8), "L. RYCZAŁT OD PRZYCHODÓW"));

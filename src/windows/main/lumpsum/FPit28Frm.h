@@ -7,6 +7,8 @@
 // information; the paid contributions behind "sklSpol"; the attachment counts; the three boxes
 // taken from an attached PIT/D. An amount left is handed to the model and the window
 // redisplayed every time, and the warnings are listed like the errors in both versions.
+#include <array>
+
 #include "windows/main/lumpsum/OknoRyczaltu.h"
 
 class TCustPit28;
@@ -24,6 +26,9 @@ struct CechyTabeliPit28 {
     // account with the representative.
     int stronaZaplaty = 0;
     int stronaRachunku = 0;
+    // The first box of pages 6, 7 and 8: the form turns these pages inside its sections H to K
+    // (page 5 begins with section H).
+    std::array<int, 3> poczatkiStron{};
     // The pages with the boxes a jump leads to.
     std::vector<PageDef> strony;
     // The captions of the additional-information ticks and of the forms PIT/D went with.

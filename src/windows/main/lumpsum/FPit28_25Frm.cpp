@@ -17,6 +17,7 @@ const CechyTabeliPit28 kCechy{
     .zmianyWpisywane = false,
     .stronaZaplaty = 8,
     .stronaRachunku = 9,
+    .poczatkiStron = {159, 182, 203},
     .strony = {{"Strona &1", {{1, 24}, {274, 274}}},
                {"Strona &2", {{25, 72}}},
                {"Strona &3", {{96, 105}}},

@@ -16,6 +16,7 @@ const CechyTabeliPit28 kCechy{
     .zmianyWpisywane = true,
     .stronaZaplaty = 9,
     .stronaRachunku = 10,
+    .poczatkiStron = {157, 176, 197},
     .strony = {{"Strona &1", {{1, 24}, {273, 273}}},
                {"Strona &2", {{25, 72}}},
                {"Strona &3", {{96, 105}}},

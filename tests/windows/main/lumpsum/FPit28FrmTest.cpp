@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/StrFun.h"
 #include "core/storage/dm.h"
@@ -259,6 +260,41 @@ TEST_P(Pit28Okno, JumpsLeadToTheControlsOfTheVersionsBoxes) {
     EXPECT_FALSE(o.IdzDoPola(97));
     EXPECT_EQ(o.IdzDoPola(144), !v25);
     EXPECT_EQ(QApplication::focusWidget(), v25 ? K("F25") : K("F144"));
+}
+
+// The computed boxes stand on the pages of the printed form, which turns its pages inside the
+// sections; the typed boxes beside them are still reached by a jump.
+TEST_P(Pit28Okno, ComputedBoxesStandOnTheirFormsPages) {
+    zestaw();
+    TPit28Frm& o = otworz();
+    const bool v25 = wersja() == 25;
+    struct Pole_ {
+        int nr, strona;
+    };
+    std::vector<Pole_> pola{{118, 3}, {119, 4}, {120, 4}, {143, 4}, {156, 5}, {169, 6}, {194, 7}};
+    const std::vector<Pole_> wersji = v25
+        ? std::vector<Pole_>{{157, 5}, {158, 5}, {159, 6}, {170, 6}, {181, 6}, {182, 7}, {202, 7}, {203, 8}, {207, 8}}
+        : std::vector<Pole_>{{158, 6}, {175, 6}, {176, 7}, {181, 7}, {182, 7}, {196, 7}, {197, 8}, {207, 8}};
+    pola.insert(pola.end(), wersji.begin(), wersji.end());
+    for (const Pole_& p : pola) {
+        QWidget* c = K("F" + std::to_string(p.nr));
+        ASSERT_NE(c, nullptr) << p.nr;
+        EXPECT_TRUE(o.kit().page(p.strona)->isAncestorOf(c)) << p.nr << " not on page " << p.strona;
+    }
+
+    struct Skok {
+        int nr, strona;
+    };
+    std::vector<Skok> skoki{{183, 7}, {208, 8}, {224, 8}};
+    if (!v25) skoki.insert(skoki.end(), {{144, 5}, {157, 6}, {170, 6}});
+    for (const Skok& s : skoki) {
+        EXPECT_TRUE(o.IdzDoPola(s.nr)) << s.nr;
+        EXPECT_EQ(strona(), s.strona) << s.nr;
+        EXPECT_EQ(QApplication::focusWidget(), F(s.nr)) << s.nr;
+    }
+    // A computed box is shown on its page but is no target of a jump.
+    EXPECT_FALSE(o.IdzDoPola(v25 ? 203 : 197));
+    EXPECT_FALSE(o.IdzDoPola(119));
 }
 
 // A correction of the second kind without its reason: the finding labelled "6a" leads to the
