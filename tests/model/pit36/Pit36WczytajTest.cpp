@@ -345,6 +345,26 @@ TEST_P(Pit36Wczytaj, PitWZTotalsLeaveOutWhatPitIPAccountedFor) {
   EXPECT_EQ(Zl(m.SumyPitWZ_Mal()[3]), 3 + 30);
 }
 
+TEST_P(Pit36Wczytaj, TheWholeLoadReadsInOneReadOnlyTransaction) {
+  Zestaw(2022, 1, ", PITB_POD, PITM_POD, PITZ_POD, PITWZ_POD, PITO, PITD", ", 1, 'T', 'T', 2, 1, 'T'");
+  Zalacznik(kZest, 501, "PIT/B", "P", 1);
+  Zalacznik(kZest, 601, "PIT/M", "P", 1);
+  Zalacznik(kZest, 602, "PIT/O", "P", 1);
+  Zalacznik(kZest, 701, "PIT/Z", "P", 1);
+  Zalacznik(kZest, 801, "PIT/WZ", "P", 1);
+  Zalacznik(kZest, 802, "PIT/WZ", "P", 2);
+  Zalacznik(kZest, 401, "PIT/D", "P", 1);
+  Zazn(kZest, 38);
+  Kwota(kZest, 89, "100");
+  Exec("INSERT INTO UTRATA_PRAWA (ZEST_ID, GOSP_POD) VALUES (300, 10)");
+  Sent();
+  TPit36_30 m;
+  m.Wczytaj(kZest);
+  EXPECT_EQ(dm_->Baza().transactionCounts().started, 1);
+  EXPECT_EQ(dm_->Baza().transactionCounts().readOnly, 1);
+  EXPECT_EQ(Sent().writes(), 0);
+}
+
 KALVAR_DATABASE_BACKENDS(Pit36Wczytaj);
 
 }  // namespace
