@@ -4,7 +4,7 @@
 // the work of both versions: load and save, the income-source records, the amounts read from
 // the attachments, the box numbers. A version class (TPit36_30, TPit36_31) hands the base its
 // form traits and the family its TCechyPit36 record (how its boxes are numbered against the
-// version of 2022), sets its box attributes and keeps its ticks.
+// version of 2022, which ticks it has) and sets its box attributes.
 //
 // The revenue and cost boxes of the income-source rows (employment, art. 13 activity, rent,
 // art. 18 rights, other sources; from 2023 also the 50%-cost parts and the contracts of
