@@ -187,6 +187,12 @@ class TCustPit36 : public TPitGL {
   int nr_Nal_Zalicz_Razem_Pod() const { return Zaliczki(zNalZalicz, 0).Razem(); }
   Currency SumaZaliczek(TZaliczki q, int osoba) const { return Zaliczki(q, osoba).Suma(*this); }
   bool WypelnioneZaliczki(TZaliczki q, int osoba) const { return Zaliczki(q, osoba).Wypelniona(*this); }
+  // The person's monthly table as positions of the declaration under `poz`.
+  void XmlZaliczki(int osoba, kalvar::XmlElement poz) const {
+    XmlTabeliMiesiecznej(*this, std::array{Zaliczki(zNalZalicz, osoba), Zaliczki(zNalPodatek30g, osoba),
+                                           Zaliczki(zZaplPodatek30g, osoba), Zaliczki(zZaplZalicz, osoba)},
+                         poz);
+  }
 
   // ---- header boxes and limits --------------------------------------------------------------
   int nr_Urzad() const override { return 9; }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/xml/XmlWriter.h"
 
 #include "model/pit36/uPit36_30.h"
 #include "model/pit36/uPit36_31.h"
@@ -200,6 +203,28 @@ TEST(Pit36Pola, LossOfRightsRecomputesOnlyOnAChange) {
   EXPECT_EQ(m.obliczenia, 1);
   EXPECT_EQ(m.Utrata_Gos_Pod().raw(), 100 * kZl);
   EXPECT_EQ(m.Utrata_Rol_Mal().raw(), 0);
+}
+
+// A version whose declaration refuses one box.
+struct BezPola320 : TPit36_30 {
+  bool GetXml(int n) const override { return n != 320; }
+};
+
+TEST(Pit36Pola, MonthlyTableIsWrittenMonthByMonthThenTheTotals) {
+  BezPola320 m;
+  kalvar::XmlDocument doc;
+  kalvar::XmlElement root = doc.createRoot("PozycjeSzczegolowe", "");
+  m.XmlZaliczki(0, root);
+  std::vector<std::string> nazwy;
+  for (kalvar::XmlElement e = root.firstChild(); e; e = e.nextSibling()) nazwy.push_back(e.name());
+  ASSERT_EQ(nazwy.size(), 13u * 4u - 1u);
+  // Month I without the refused advance due, month II whole, ..., the totals last.
+  const std::vector<std::string> poczatek{"P_326", "P_332", "P_338", "P_321", "P_327", "P_333", "P_339"};
+  EXPECT_EQ(std::vector<std::string>(nazwy.begin(), nazwy.begin() + 7), poczatek);
+  const std::vector<std::string> lipiec{"P_344", "P_351", "P_358", "P_365"};
+  EXPECT_EQ(std::vector<std::string>(nazwy.begin() + 23, nazwy.begin() + 27), lipiec);
+  const std::vector<std::string> razem{"P_350", "P_357", "P_364", "P_371"};
+  EXPECT_EQ(std::vector<std::string>(nazwy.end() - 4, nazwy.end()), razem);
 }
 
 }  // namespace
