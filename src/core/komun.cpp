@@ -9,7 +9,7 @@ class StderrHandler final : public MessageHandler {
 public:
   bool show(const Message& m) override {
     std::cerr << m.caption << ": " << m.text << '\n';
-    return m.kind == MessageKind::Question;
+    return m.kind == MessageKind::Question || m.kind == MessageKind::QuestionCancel;
   }
 };
 
@@ -40,4 +40,7 @@ void MsgBlad(const std::string& text) { kalvar::Show(MessageKind::Error, "Błąd
 bool MsgPytanie(const std::string& text) { return kalvar::Show(MessageKind::Question, "Potwierdzenie", text); }
 bool MsgPytanieNie(const std::string& text) {
   return kalvar::Show(MessageKind::QuestionNo, "Potwierdzenie", text);
+}
+kalvar::Odpowiedz MsgPytanieAnuluj(const std::string& text) {
+  return kalvar::messageHandler().ask(kalvar::Message{MessageKind::QuestionCancel, "Potwierdzenie", text});
 }

@@ -12,7 +12,11 @@ enum class MessageKind {
   Error,          // caption "Błąd", OK
   Question,       // caption "Potwierdzenie", Yes/No, Yes is the default
   QuestionNo,     // caption "Potwierdzenie", Yes/No, No is the default
+  QuestionCancel, // caption "Potwierdzenie", Yes/No/Cancel, Yes is the default, Esc cancels
 };
+
+// The answer to a question that may also be cancelled.
+enum class Odpowiedz { Tak, Nie, Anuluj };
 
 struct Message {
   MessageKind kind;
@@ -25,6 +29,9 @@ public:
   virtual ~MessageHandler() = default;
   // Shows the message; for a question, true when the user answers Yes.
   virtual bool show(const Message& message) = 0;
+  // Asks a question that may also be cancelled (QuestionCancel). A handler that knows only
+  // Yes and No answers through show().
+  virtual Odpowiedz ask(const Message& message) { return show(message) ? Odpowiedz::Tak : Odpowiedz::Nie; }
 };
 
 // Installs the handler (nullptr: the built-in one) and returns the one installed before.
@@ -40,3 +47,5 @@ void MsgInformacja(const std::string& text);
 void MsgBlad(const std::string& text);
 bool MsgPytanie(const std::string& text);
 bool MsgPytanieNie(const std::string& text);
+// "Tak", "Nie" or "Anuluj" (also Esc); "Tak" is the default.
+kalvar::Odpowiedz MsgPytanieAnuluj(const std::string& text);

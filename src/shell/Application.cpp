@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/komun.h"
+#include "shell/TWindow.h"
 #include "platform/Signals.h"
 
 namespace kalvar {
@@ -36,6 +37,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // Every window opens inside the screen, whatever its layout or remembered geometry.
+    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(receiver);
+        if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+            !w->testAttribute(Qt::WA_DontShowOnScreen))
+            fitToScreen(*w);
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
-// The application object: title "Kalvar", and the error box for every error that an event
-// handler lets through, so that no error ends the program unseen.
+// The application object: title "Kalvar", the error box for every error that an event
+// handler lets through, so that no error ends the program unseen, and every window opened
+// inside the screen (fitToScreen).
 
 #include <QApplication>
 #include <QPointer>

@@ -33,6 +33,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
             case MessageKind::Error: box->setWindowTitle(QStringLiteral("Błąd")); break;
             case MessageKind::Question:
             case MessageKind::QuestionNo:
+            case MessageKind::QuestionCancel:
                 box->setWindowTitle(QStringLiteral("Potwierdzenie"));
                 break;
         }
@@ -43,14 +44,20 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
         case MessageKind::Information: box->setIcon(QMessageBox::Information); break;
         case MessageKind::Error: box->setIcon(QMessageBox::Critical); break;
         case MessageKind::Question:
-        case MessageKind::QuestionNo: {
+        case MessageKind::QuestionNo:
+        case MessageKind::QuestionCancel: {
             box->setIcon(QMessageBox::Question);
             QPushButton* tak = box->addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
             QPushButton* nie = box->addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
             tak->setObjectName(QStringLiteral("Tak"));
             nie->setObjectName(QStringLiteral("Nie"));
-            box->setDefaultButton(message.kind == MessageKind::Question ? tak : nie);
+            box->setDefaultButton(message.kind == MessageKind::QuestionNo ? nie : tak);
             box->setEscapeButton(nie);
+            if (message.kind == MessageKind::QuestionCancel) {
+                QPushButton* anuluj = box->addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
+                anuluj->setObjectName(QStringLiteral("Anuluj"));
+                box->setEscapeButton(anuluj);
+            }
             return box;
         }
     }
@@ -61,14 +68,32 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
     return box;
 }
 
+namespace {
+
+// The object name of the button that closed the box ("Tak", "Nie", "Anuluj", "OK"), or empty.
+QString answered(const Message& message) {
+    auto box = makeMessageBox(message, QApplication::activeWindow());
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    return clicked ? clicked->objectName() : QString();
+}
+
+}  // namespace
+
 bool QtMessageHandler::show(const Message& message) {
     // The program is being ended from outside: nobody is there to answer, and a question
     // answered "Nie" does nothing.
     if (terminationRequested()) return false;
-    auto box = makeMessageBox(message, QApplication::activeWindow());
-    box->exec();
-    const QAbstractButton* clicked = box->clickedButton();
-    return clicked && clicked->objectName() == QLatin1String("Tak");
+    return answered(message) == QLatin1String("Tak");
+}
+
+Odpowiedz QtMessageHandler::ask(const Message& message) {
+    // Ended from outside: nothing is saved that the user did not save, as before the question.
+    if (terminationRequested()) return Odpowiedz::Nie;
+    const QString a = answered(message);
+    if (a == QLatin1String("Tak")) return Odpowiedz::Tak;
+    if (a == QLatin1String("Nie")) return Odpowiedz::Nie;
+    return Odpowiedz::Anuluj;
 }
 
 }  // namespace kalvar

@@ -20,6 +20,8 @@ class QtMessageHandler final : public MessageHandler {
 public:
     // Shows the box modally over the active window; true when a question is answered "Tak".
     bool show(const Message& message) override;
+    // "Tak", "Nie", or "Anuluj" (also Esc and the box's close button).
+    Odpowiedz ask(const Message& message) override;
 };
 
 }  // namespace kalvar

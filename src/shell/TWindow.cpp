@@ -1,7 +1,10 @@
 #include "shell/TWindow.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 TWindow Okno(QStringLiteral("Kalvar 2022"));
@@ -65,6 +68,48 @@ void saveWindowGeometry(QWidget& window) {
     Okno.SetWidth(window.width());
     Okno.SetHeight(window.height());
     Okno.Save();
+}
+
+}  // namespace kalvar
+
+namespace kalvar {
+
+namespace {
+
+// What the window manager adds around the window: the title bar and the borders.
+QMargins frameOf(const QWidget& w) {
+    const QRect outer = w.frameGeometry();
+    const QRect inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void fitToScreen(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // A window not yet shown has no frame yet: it gets the one of the window it opens over.
+    QMargins frame = frameOf(window);
+    if (frame.isNull())
+        for (const QWidget* other : {static_cast<const QWidget*>(window.parentWidget() ? window.parentWidget()->window()
+                                                                                       : nullptr),
+                                     static_cast<const QWidget*>(QApplication::activeWindow())})
+            if (other && other != &window && other->isVisible() && !frameOf(*other).isNull()) {
+                frame = frameOf(*other);
+                break;
+            }
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize size = window.size().boundedTo(room.size() - extra).expandedTo(window.minimumSize());
+    if (size != window.size()) window.resize(size);
+    // The position of a window is that of its frame.
+    const QSize outer = size + extra;
+    QPoint at = window.pos();
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+    if (at != window.pos()) window.move(at);
 }
 
 }  // namespace kalvar

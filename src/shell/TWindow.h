@@ -40,4 +40,11 @@ namespace kalvar {
 void loadWindowGeometry(QWidget& window);
 void saveWindowGeometry(QWidget& window);
 
+// Puts a window about to be shown, frame and all, inside the available area of its screen
+// (without the panels of the desktop): shrunk to it when larger (not below the window's
+// minimum size; a form's pages then scroll), moved into it when it would stand out. The
+// application does this for every window it shows, so a remembered geometry of a larger
+// screen opens inside the present one too. Maximised and full-screen windows are left alone.
+void fitToScreen(QWidget& window);
+
 }  // namespace kalvar

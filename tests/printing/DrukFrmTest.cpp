@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -273,6 +274,28 @@ TEST_P(DrukFrmTest, ExplanationAndTheFixedPrints) {
     const std::string text = kalvar::test::pdfText(pdf_);
     for (const char* expected : {"Korekta przychodu z umowy zlecenia.", "ŻÓŁKIEWSKA", "5261040828", "NOWAK"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    {
+        // A long reason starts at the top of its 120 mm box (y 85 mm), under the label, and wraps
+        // inside the box's width.
+        std::string dlugi = "Korekta";
+        for (int i = 0; i < 40; ++i) dlugi += " przychodu";
+        db().exec("UPDATE ZESTAW SET PRZYCZYNA = '" + dlugi + "' WHERE ZEST_ID = " + std::to_string(kZest));
+        druk_.DrukujOrdZu(kZest);
+        double gora = 1e9, dol = 0;
+        int slowa = 0;
+        for (const kalvar::test::PdfWord& w : kalvar::test::pdfWords(pdf_)) {
+            if (w.text != "Korekta" && w.text != "przychodu") continue;
+            ++slowa;
+            gora = std::min(gora, w.yMin);
+            dol = std::max(dol, w.yMax);
+            EXPECT_LE(w.xMax, 200.0);
+        }
+        EXPECT_EQ(slowa, 41);
+        EXPECT_GT(gora, 85.0);
+        EXPECT_LT(gora, 93.0);
+        EXPECT_GT(dol, gora + 5);  // more than one line
+        EXPECT_LT(dol, 130.0);
+    }
 
     TWydrukFrm wydruk;
     int pokazy = 0;

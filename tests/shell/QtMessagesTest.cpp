@@ -34,6 +34,8 @@ TEST(QtMessages, CaptionIconButtonsAndDefaultOfEachKind) {
         {MessageKind::Question, "Potwierdzenie", QMessageBox::Question, {"&Nie", "&Tak"}, "&Tak"},
         {MessageKind::QuestionNo, "Potwierdzenie", QMessageBox::Question, {"&Nie", "&Tak"},
          "&Nie"},
+        {MessageKind::QuestionCancel, "Potwierdzenie", QMessageBox::Question, {"&Anuluj", "&Nie", "&Tak"},
+         "&Tak"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -55,7 +57,8 @@ TEST(QtMessages, CarriageReturnsBecomeLineBreaks) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText);  // a name with "<" is shown as typed
 }
 
-// Enter on a question answers with its default button, Escape always with "Nie".
+// Enter on a question answers with its default button, Escape with "Nie" (with "Anuluj" where
+// the question has it).
 TEST(QtMessages, QuestionsThroughTheInstalledHandlerAnswerWithTheKeyPressed) {
     kalvar::QtMessageHandler handler;
     kalvar::MessageHandler* previous = kalvar::setMessageHandler(&handler);
@@ -74,6 +77,17 @@ TEST(QtMessages, QuestionsThroughTheInstalledHandlerAnswerWithTheKeyPressed) {
     EXPECT_FALSE(MsgPytanie("Usunąć?"));
     press(Qt::Key_Return);
     MsgUwaga("Uwaga!");  // returns once closed
+    // A question that may be cancelled: Enter says "Tak", Escape "Anuluj", the "&Nie" button "Nie".
+    press(Qt::Key_Return);
+    EXPECT_EQ(MsgPytanieAnuluj("Zapisać?"), kalvar::Odpowiedz::Tak);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(MsgPytanieAnuluj("Zapisać?"), kalvar::Odpowiedz::Anuluj);
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Nie")), Qt::LeftButton);
+    });
+    EXPECT_EQ(MsgPytanieAnuluj("Zapisać?"), kalvar::Odpowiedz::Nie);
     kalvar::setMessageHandler(previous);
 }
 

@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -92,6 +94,56 @@ TEST(TWindow, AWindowKeepsItsDesignUntilItsGeometryWasSaved) {
     kalvar::loadWindowGeometry(again);
     EXPECT_EQ(again.size(), QSize(444, 111));
     EXPECT_EQ(again.pos(), QPoint(50, 60));
+}
+
+// Every window the program shows opens inside the screen's available area: a larger one is
+// shrunk to it (not below its minimum size), one standing out is moved in, one that fits stays
+// where it is; a geometry remembered from a larger screen is brought in the same way.
+TEST(TWindow, EveryWindowOpensInsideTheScreen) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect room = screen->availableGeometry();
+    struct Case {
+        QRect asked;  // the frame's place, the client's size
+        QSize minimum;
+        bool staysPut;
+    };
+    const Case cases[] = {
+        {{50, 40, 300, 200}, {}, true},
+        {{room.right() - 100, room.bottom() - 50, 300, 200}, {}, false},
+        {{-40, -30, 300, 200}, {}, false},
+        {{100, 93, room.width() + 8, room.height() + 134}, {}, false},  // larger than the screen
+        {{100, 93, 300, room.height() + 134}, {300, room.height() - 100}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked.y());
+        QWidget w;
+        w.setMinimumSize(c.minimum);
+        w.move(c.asked.topLeft());
+        w.resize(c.asked.size());
+        w.show();
+        const QSize extra = w.frameGeometry().size() - w.geometry().size();
+        EXPECT_EQ(w.size(), c.asked.size().boundedTo(room.size() - extra).expandedTo(c.minimum));
+        EXPECT_TRUE(room.contains(w.frameGeometry()));
+        if (c.staysPut) {
+            EXPECT_EQ(w.frameGeometry().topLeft(), c.asked.topLeft());
+        }
+    }
+    // A minimum size beyond the screen is kept: the window starts at the top.
+    QWidget big;
+    big.setMinimumSize(300, room.height() + 50);
+    big.move(100, 93);
+    big.show();
+    EXPECT_EQ(big.height(), room.height() + 50);
+    EXPECT_EQ(big.frameGeometry().top(), room.top());
+
+    store(QStringLiteral("BigScreenWindow"), 1500, 900, 1800, 1100);
+    QWidget remembered;
+    remembered.setObjectName(QStringLiteral("BigScreenWindow"));
+    kalvar::loadWindowGeometry(remembered);
+    remembered.show();
+    EXPECT_TRUE(room.contains(remembered.frameGeometry())) << remembered.x() << "," << remembered.y() << " "
+                                                       << remembered.width() << "x" << remembered.height();
 }
 
 }  // namespace

@@ -24,17 +24,26 @@ std::vector<std::string> RecordingMessages::texts() const {
 }
 
 bool RecordingMessages::show(const kalvar::Message& message) {
-  messages_.push_back(message);
   const bool question =
       message.kind == kalvar::MessageKind::Question || message.kind == kalvar::MessageKind::QuestionNo;
-  if (!question) return false;
-  if (answers_.empty()) {
-    ADD_FAILURE() << "unexpected question: " << message.text;
+  if (!question) {
+    messages_.push_back(message);
     return false;
   }
-  const bool yes = answers_.front();
+  const kalvar::Odpowiedz a = ask(message);
+  if (a == kalvar::Odpowiedz::Anuluj) ADD_FAILURE() << "a Yes/No question answered Anuluj: " << message.text;
+  return a == kalvar::Odpowiedz::Tak;
+}
+
+kalvar::Odpowiedz RecordingMessages::ask(const kalvar::Message& message) {
+  messages_.push_back(message);
+  if (answers_.empty()) {
+    ADD_FAILURE() << "unexpected question: " << message.text;
+    return kalvar::Odpowiedz::Nie;
+  }
+  const kalvar::Odpowiedz a = answers_.front();
   answers_.pop_front();
-  return yes;
+  return a;
 }
 
 }  // namespace kalvar::test

@@ -20,8 +20,13 @@ public:
 
   // The answers to the next questions, in order (true = Yes). A question with no answer
   // left fails the test and is answered No.
-  void answer(bool yes) { answers_.push_back(yes); }
-  void answers(std::initializer_list<bool> list) { answers_.insert(answers_.end(), list); }
+  void answer(bool yes) { answers_.push_back(yes ? kalvar::Odpowiedz::Tak : kalvar::Odpowiedz::Nie); }
+  void answers(std::initializer_list<bool> list) {
+    for (bool yes : list) answer(yes);
+  }
+  // The answer to the next question that may be cancelled (true and false above answer such a
+  // question "Tak" and "Nie").
+  void answer(kalvar::Odpowiedz odpowiedz) { answers_.push_back(odpowiedz); }
 
   const std::vector<kalvar::Message>& messages() const { return messages_; }
   std::size_t count() const { return messages_.size(); }
@@ -33,11 +38,12 @@ public:
   void clear() { messages_.clear(); }
 
   bool show(const kalvar::Message& message) override;
+  kalvar::Odpowiedz ask(const kalvar::Message& message) override;
 
 private:
   kalvar::MessageHandler* previous_;
   std::vector<kalvar::Message> messages_;
-  std::deque<bool> answers_;
+  std::deque<kalvar::Odpowiedz> answers_;
 };
 
 }  // namespace kalvar::test

@@ -158,6 +158,19 @@ void TaxpayerStore::Usun(int podatId) {
     zapis.Commit();
 }
 
+int TaxpayerStore::ZestawyBezPodatnika(int podatId) {
+    trPodat_.Restart();
+    // Sets find their taxpayer by the identifier, trimmed.
+    auto row = dm_.Prepared(
+                      "SELECT COUNT(*) FROM PODATNIK P JOIN ZESTAW Z ON TRIM(Z.NIP_PES_POD) = TRIM(P.NIP_PES_POD) "
+                      "WHERE P.PODAT_ID = ? AND TRIM(P.NIP_PES_POD) <> '' AND NOT EXISTS (SELECT 1 FROM PODATNIK I "
+                      "WHERE I.PODAT_ID <> P.PODAT_ID AND TRIM(I.NIP_PES_POD) = TRIM(P.NIP_PES_POD))")
+                   .setInt(0, podatId)
+                   .first(trPodat_.tx());
+    trPodat_.Commit();
+    return row ? row->getInt(0) : 0;
+}
+
 std::vector<recDzieckoWpis> TaxpayerStore::Dzieci(int podatId) {
     trDzieci_.Restart();
     Statement& st = dm_.Prepared(

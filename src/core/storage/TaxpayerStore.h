@@ -81,6 +81,10 @@ public:
     // Deletes the taxpayer together with the children (return sets keep their own copy of the
     // taxpayer's identity and are not touched).
     void Usun(int podatId);
+    // How many return sets would stay without a taxpayer in the register once this one is
+    // deleted: the sets of the taxpayer's identifier, unless another row of the register has
+    // that identifier too. None for a taxpayer without an identifier.
+    int ZestawyBezPodatnika(int podatId);
 
     // The taxpayer's children, in the order they were added.
     std::vector<recDzieckoWpis> Dzieci(int podatId);

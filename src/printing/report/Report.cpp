@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kLabelPoints = 6;  // number and label of a form box
 constexpr double kInset = 0.8;      // mm between a box's frame and its texts
+constexpr double kMmPerPoint = 25.4 / 72;
 
 [[noreturn]] void Fail(const Template& t, const Item& item, const std::string& why) {
     throw TemplateError("Błąd szablonu " + t.name + ": " + item.where + ": " + why);
@@ -117,8 +118,16 @@ void Report::prepare(bool clear) {
                     if (!item.number.empty()) label.insert(label.begin(), Run{item.number + ". ", true});
                     pp.items.push_back(text(item.x + kInset, item.y + kInset / 2, item.w - 2 * kInset, item.h,
                                             std::move(label), kLabelPoints, Align::Left, VAlign::Top, true));
-                    pp.items.push_back(text(item.x + kInset, item.y, item.w - 2 * kInset, item.h - kInset / 2,
-                                            value(item), points(item), item.align, VAlign::Bottom, item.wrap));
+                    if (item.valign == VAlign::Top) {
+                        // A long text (a box of lines) starts under the label's line.
+                        const double pod = kInset / 2 + kLabelPoints * kMmPerPoint * 1.3;
+                        pp.items.push_back(text(item.x + kInset, item.y + pod, item.w - 2 * kInset,
+                                                item.h - pod - kInset / 2, value(item), points(item), item.align,
+                                                VAlign::Top, item.wrap));
+                    } else {
+                        pp.items.push_back(text(item.x + kInset, item.y, item.w - 2 * kInset, item.h - kInset / 2,
+                                                value(item), points(item), item.align, item.valign, item.wrap));
+                    }
                     break;
                 }
                 case Item::Section: {

@@ -1,6 +1,7 @@
 #include "printing/report/ReportPreview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
@@ -12,6 +13,11 @@
 #include "printing/report/Report.h"
 
 namespace kalvar::report {
+
+std::string folderPdf() {
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (!dokumenty.isEmpty() && QDir(dokumenty).exists() ? dokumenty : QDir::homePath()).toStdString();
+}
 
 void showPreview(const Report& report, const std::string& pdfName, int duplexOption, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
@@ -30,13 +36,13 @@ void showPreview(const Report& report, const std::string& pdfName, int duplexOpt
         }
     });
 
-    // Saving as PDF, with the proposed name in the user's documents folder.
+    // Saving as PDF, with the proposed name in the user's documents folder (see folderPdf).
     if (QToolBar* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         QAction* save = bar->addAction(QStringLiteral("Zapisz PDF"));
         save->setToolTip(QStringLiteral("Zapisz wydruk jako plik PDF"));
         QObject::connect(save, &QAction::triggered, &dialog, [&report, &dialog, pdfName] {
-            const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            const QString folder = QString::fromStdString(folderPdf());
             const QString proposed = pdfName.empty() ? QString() : folder + "/" + QString::fromStdString(pdfName);
             const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Zapisz PDF"), proposed,
                                                               QStringLiteral("Pliki PDF (*.pdf)"));

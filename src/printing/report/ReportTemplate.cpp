@@ -249,6 +249,7 @@ Item ReadItem(const ItemReader& r, const xmlNode* n) {
         it.size = r.Size(9);
         it.bold = r.Flag("bold");
         it.align = r.HAlign(Align::Right);
+        it.valign = r.VAlignAttr(VAlign::Bottom);
         it.wrap = r.Flag("wrap");
         it.markup = r.Flag("markup");
         it.variable = r.Variable();

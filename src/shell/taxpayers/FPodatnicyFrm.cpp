@@ -191,9 +191,14 @@ void TPodatnicyFrm::Usun() {
     const int row = BiezacyWiersz();
     if (row < 0) return;
     const recPodatnikWykaz p = model_.row(row);
-    if (!MsgPytanie("Usunąć podatnika " + SklejSpacja(p.Imie_Pod, p.Nazwisko_Pod) + " z wykazu?")) return;
     try {
-        TaxpayerStore().Usun(p.Podat_Id);
+        TaxpayerStore store;
+        std::string pytanie = "Usunąć podatnika " + SklejSpacja(p.Imie_Pod, p.Nazwisko_Pod) + " z wykazu?";
+        // The sets keep their own copy of the taxpayer, but lose the way back to the register.
+        if (const int zestawy = store.ZestawyBezPodatnika(p.Podat_Id); zestawy > 0)
+            pytanie += "\rLiczba zestawów zeznań, które pozostaną w wykazie bez podatnika: " + std::to_string(zestawy) + ".";
+        if (!MsgPytanie(pytanie)) return;
+        store.Usun(p.Podat_Id);
     } catch (const std::exception& e) {
         MsgBlad(e.what());
         UstawPrzyciski();

@@ -420,10 +420,13 @@ bool TPodatnikFrm::Sprawdz() {
         kalvar::PokazPole(EdImie);
         return false;
     }
-    // A date typed half-way is not written as no date.
-    for (TDateEdit* d : {EdDataUr, EdMDataUr}) {
+    // A date typed half-way is not written as no date. The window has two: the message says
+    // which one, and its page comes to the front.
+    const std::pair<TDateEdit*, const char*> daty[] = {{EdDataUr, "Data urodzenia podatnika"},
+                                                       {EdMDataUr, "Data urodzenia małżonka"}};
+    for (const auto& [d, nazwa] : daty) {
         if (!d->IsValid()) {
-            MsgBlad("Niepoprawna data");
+            MsgBlad(std::string(nazwa) + ": niepoprawna data");
             kalvar::PokazPole(d);
             return false;
         }

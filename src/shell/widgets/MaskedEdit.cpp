@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <utility>
 
 namespace kalvar {
 
@@ -33,7 +34,46 @@ public:
     }
 };
 
+// Switches an identifier edit between the masks of a PESEL (11 places) and of a NIP (10).
+class IdentifierMask : public QObject {
+public:
+    IdentifierMask(QLineEdit& edit, QString pesel)
+        : QObject(&edit), edit_(edit), pesel_(std::move(pesel)), nip_(pesel_.mid(1)) {
+        connect(&edit, &QLineEdit::textChanged, this, [this] { Apply(); });
+        edit.installEventFilter(this);
+        Apply();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) Apply();
+        return false;
+    }
+
+private:
+    void Apply() {
+        if (busy_) return;
+        const QString text = edit_.text();
+        const QString& want = !edit_.hasFocus() && text.size() == 10 ? nip_ : pesel_;
+        if (edit_.inputMask() == want) return;
+        busy_ = true;
+        edit_.setInputMask(want);
+        edit_.setText(text);
+        busy_ = false;
+    }
+
+    QLineEdit& edit_;
+    const QString pesel_;
+    const QString nip_;
+    bool busy_ = false;
+};
+
 }  // namespace
+
+void identifierMask(QLineEdit& edit) {
+    const QString mask = edit.inputMask();
+    if (!mask.startsWith(QStringLiteral("00000000000;")) || mask.size() != 13) return;
+    new IdentifierMask(edit, mask);
+}
 
 int firstMaskBlank(const QLineEdit& edit) {
     const QString mask = edit.inputMask();

@@ -1,9 +1,8 @@
 #include "shell/widgets/zz_EditCalc.h"
 
-#include "core/Kwota.h"
-
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include "core/Kwota.h"
@@ -45,11 +44,21 @@ bool TGSkEditCalc::ParseText(bool report) {
         Beep();
         return true;
     }
+    Refuse("Niepoprawna zawartość pola");
+    return false;
+}
+
+void TGSkEditCalc::Refuse(const std::string& why) {
+    // The re-entry keeps the typed text for correction.
+    bad_ = true;
     // The focus goes back first, so that the message box returns it to this control.
     inside_ = true;
     setFocus(Qt::OtherFocusReason);
-    MsgBlad("Niepoprawna zawartość pola");
-    return false;
+    MsgBlad(why);
+    // Whatever closed the message (a key, a click, a window manager that activated another
+    // window meanwhile), the correction is typed here and taken by the next leave.
+    if (QWidget* w = window(); w && !w->isActiveWindow()) w->activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 Currency TGSkEditCalc::ValueReal() {
@@ -187,9 +196,30 @@ void TGSkEditCalc::focusInEvent(QFocusEvent* e) {
     if (!bad_) UpdateDisplay(true);
     emit Enter(this);
     selectAll();
+    // Entered by a click, the whole amount is selected as by Tab, so that typing replaces it:
+    // the press that follows would otherwise drop the selection and put the caret among the
+    // old digits. A second click places the caret.
+    entryPress_ = e->reason() == Qt::MouseFocusReason;
+}
+
+void TGSkEditCalc::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (entryPress_) selectAll();
+}
+
+void TGSkEditCalc::mouseMoveEvent(QMouseEvent* e) {
+    // The hand trembling on the entering click does not shrink the selection.
+    if (entryPress_ && e->buttons() != Qt::NoButton) return;
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void TGSkEditCalc::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    entryPress_ = false;
 }
 
 void TGSkEditCalc::focusOutEvent(QFocusEvent* e) {
+    entryPress_ = false;
     QLineEdit::focusOutEvent(e);
     if (!inside_ || !kalvar::isLeave(*this, *e)) return;
     inside_ = false;
@@ -206,9 +236,13 @@ bool TGSkEditCalc::Leave() {
     // A number too long to be read at all is refused too: it would otherwise be taken as 0.
     const kalvar::ParsedAmount typed = kalvar::parseAmountText(text().toStdString(), format_.toStdString());
     if (typed.units > kMaxKwotaWpisu.raw() || typed.units < -kMaxKwotaWpisu.raw() || typed.tooLarge) {
-        inside_ = true;
-        setFocus(Qt::OtherFocusReason);
-        MsgBlad(KwotaPozaZakresem().what());
+        Refuse(KwotaPozaZakresem().what());
+        return false;
+    }
+    // Nor does a text that is no amount: its digits alone (or 0) would replace the box's value
+    // with no more than a beep, which nobody hears in an office.
+    if (typed.bad()) {
+        Refuse("Niepoprawna kwota");
         return false;
     }
     emit Exit(this);

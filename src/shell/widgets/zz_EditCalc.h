@@ -5,16 +5,21 @@
 //
 // Any character may be typed; the text is read when the control is left, when a value is
 // asked for and, with coCheckOnChange, on every change. Texts are Polish whatever the machine's
-// locale ("1 234,56 zł"; "1234.56" is read with the point as the decimal separator). A text
-// that is no number sounds the error beep and gives the amount of its digits; with
-// coCheckOnExit, leaving such a text shows "Niepoprawna zawartość pola" and keeps the focus and
-// the text for correction.
+// locale ("1 234,56 zł"; "1234.56" is read with the point as the decimal separator). Reading a
+// text that is no number sounds the error beep and gives the amount of its digits; leaving the
+// control with such a text, or with an amount beyond what a box takes, is refused: a message
+// says why ("Niepoprawna kwota", with coCheckOnExit "Niepoprawna zawartość pola"), the focus
+// and the text stay for correction and no exit handler hears of it.
+//
+// Entering by Tab or by a click selects the whole text, so that typing replaces the amount; a
+// second click places the caret.
 //
 // Limits never change the stored value: a value beyond a checked limit is shown in ColorAbove
 // or ColorBelow, or cropped on display with coCropBeyondLimit, and clamped only by Value().
 #include <QColor>
 #include <QLineEdit>
 #include <QString>
+#include <string>
 
 #include "core/Kwota.h"
 
@@ -88,12 +93,17 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     // Reads the text into the value; false when `report` is set and the text is no number
     // (the message is then shown and the focus put back).
     bool ParseText(bool report);
     bool Leave();
+    // Shows why the text is refused and keeps the focus and the text for correction.
+    void Refuse(const std::string& why);
     void UpdateDisplay(bool focused);
     void ShowValue(const QColor& colour, Currency amount);
     void Changed();
@@ -110,5 +120,6 @@ private:
     bool bad_ = false;
     bool inside_ = false;    // entered and not left yet
     bool updating_ = false;  // the control writes its own text
+    bool entryPress_ = false;  // the mouse press that brought the focus is under way
     static int beeps_;
 };

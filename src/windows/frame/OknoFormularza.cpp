@@ -28,6 +28,7 @@
 #include "core/checks/errModule.h"
 #include "core/komun.h"
 #include "core/storage/dm.h"
+#include "shell/Application.h"
 #include "shell/Edytor.h"
 #include "shell/FKwotyFrm.h"
 #include "shell/NotesText.h"
@@ -35,6 +36,9 @@
 #include "shell/TWindow.h"
 #include "shell/kit/FormKit.h"
 #include "shell/widgets/ComboEdit.h"
+#include "shell/widgets/DateEdit.h"
+#include "shell/widgets/MaskedEdit.h"
+#include "shell/widgets/TypedText.h"
 #include "shell/widgets/zz_EditCalc.h"
 
 namespace kalvar {
@@ -213,6 +217,8 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     uklad->addWidget(PageControl, 1);
     kit_->reindex();
     for (int n : Rozwin(opcje_.pola2)) Podloz(n);
+    // A NIP in a box for a NIP or a PESEL is shown under the mask of a NIP.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) identifierMask(*e);
 
     PageControl->setCurrentIndex(0);
     for (int n : Rozwin(opis_.wprowadzane)) Kolor(n, true);
@@ -233,7 +239,8 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     for (int n : Rozwin(opis_.kropki))
         if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
     kit_->bindAction(PostBtn, [this] { Zapisz(); });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    // "&Anuluj" drops the edits without a question: that is what it is for.
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     kit_->bindAction(Panel1, [this] { EdycjaNotatek(); });
     connect(PageControl, &QTabWidget::currentChanged, this, &TOknoFormularza::PageControlChange);
     connect(BledyGrid, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -295,11 +302,31 @@ void TOknoFormularza::WypelnijTabelePol() {
 
 void TOknoFormularza::Wczytaj(int id) { model_->Wczytaj(id); }
 
+void TOknoFormularza::LimitTekstow() {
+    // The length of a one-line text (its box's, or its column's) refuses typing and pasting
+    // beyond it where they happen, instead of cutting a paste unseen.
+    for (int k = 1; QWidget* strona = kit_->page(k); ++k)
+        for (QLineEdit* e : strona->findChildren<QLineEdit*>()) {
+            const int limit = e->maxLength();
+            if (limit >= 32767 || qobject_cast<TGSkEditCalc*>(e) || qobject_cast<TDateEdit*>(e) ||
+                !e->inputMask().isEmpty() || e->validator())
+                continue;
+            e->setMaxLength(32767);
+            typedText(*e, limit, false);
+        }
+}
+
 void TOknoFormularza::Przygotuj(int id) {
+    // Once the window and the frames over it have set the lengths.
+    if (!limity_) {
+        LimitTekstow();
+        limity_ = true;
+    }
     Wczytaj(id);
     PoWczytaniu();
     OtworzSlowniki();
     PokazDane();
+    stan_ = Stan();
 }
 
 void TOknoFormularza::Edit(int id) {
@@ -430,6 +457,50 @@ void TOknoFormularza::EdycjaNotatek() {
         editor.EditZestaw(model_->ZestId());
     }
     PokazNotatki();
+}
+
+QString TOknoFormularza::Stan() const {
+    // The window shows every box, text and tick from the model and nothing else, so what it
+    // shows changes exactly when the user changed the form. Amounts count by value: the same
+    // amount typed anew is no change.
+    QString s;
+    for (int k = 1; QWidget* strona = kit_->page(k); ++k) {
+        for (QWidget* w : strona->findChildren<QWidget*>()) {
+            if (auto* e = qobject_cast<TGSkEditCalc*>(w))
+                s += e->IsEmpty() ? QStringLiteral("|") : QStringLiteral("|%1").arg(e->ValueReal().raw());
+            else if (auto* l = qobject_cast<QLineEdit*>(w))
+                s += QLatin1Char('|') + l->text();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+                s += QLatin1Char('|') + m->toPlainText();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+                s += b->isChecked() ? QStringLiteral("|1") : QStringLiteral("|0");
+            else if (auto* t = qobject_cast<QLabel*>(w))
+                s += QLatin1Char('|') + t->text();
+        }
+    }
+    return s;
+}
+
+void TOknoFormularza::reject() {
+    // Ended from outside, or not shown at all: nobody is there to answer.
+    if (!isVisible() || terminationRequested()) {
+        QDialog::reject();
+        return;
+    }
+    // The value typed into the focused box counts; a box that refuses its text keeps the user.
+    if (!kit_->commitFocused()) return;
+    if (Stan() != stan_) {
+        switch (MsgPytanieAnuluj("Zapisać wprowadzone zmiany?")) {
+        case Odpowiedz::Tak:
+            Zapisz();  // closes once saved; a refused save keeps the window
+            return;
+        case Odpowiedz::Nie:
+            break;
+        case Odpowiedz::Anuluj:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void TOknoFormularza::done(int r) {

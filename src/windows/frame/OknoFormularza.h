@@ -7,8 +7,14 @@
 // the window kit (FormKit); after them stand "&Notatki" (the set's notes, "Edycja" opens the
 // notes editor) and "&Weryfikacja" (the findings of the verification that runs each time the
 // page is opened; a double click on a finding goes to its box). "&Zapisz" saves and closes;
-// "&Anuluj", Esc and the close box close and drop every edit. The position and size go to
-// the window store under the window's name whenever it closes.
+// "&Anuluj" closes and drops every edit. Esc and the close box, easily hit by accident, ask
+// "Zapisać wprowadzone zmiany?" when anything was changed since the window was filled ("Tak"
+// saves and closes, a refused save keeps the window; "Nie" drops the edits; "Anuluj" stays);
+// an unchanged window closes at once. The position and size go to the window store under the
+// window's name whenever it closes.
+//
+// A one-line text takes no more than its length (its box's, or its column's): typing beyond it
+// stops and a longer paste is refused, so nothing is cut unseen.
 //
 // Every action of the window (save, the verification page, "...", the pickers, the menus)
 // first hands on the value of the box that has the focus (FormKit::commitFocused) and does
@@ -152,6 +158,8 @@ public:
     QTableWidget* OstGrid;
 
     void done(int r) override;
+    // Esc and the close box (see above).
+    void reject() override;
 
 protected:
     // The steps a window changes.
@@ -194,12 +202,17 @@ private:
     void Podloz(int n);
     void Kolko(int krokow);
     void EdycjaNotatek();
+    // What the form's controls show, the model's state as the user sees it.
+    QString Stan() const;
+    void LimitTekstow();
 
     OpisOkna opis_;
     std::unique_ptr<ModelOkna> model_;
     OpcjeOkna opcje_;
     FormKit* kit_;
     int poprzedniaStrona_ = 0;
+    QString stan_;  // Stan() once the window was filled
+    bool limity_ = false;
 };
 
 // The text of an edit or a memo, and the text put into it (only when it differs, so that the

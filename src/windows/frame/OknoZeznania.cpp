@@ -22,6 +22,7 @@
 #include "shell/Uzupelnianie.h"
 #include "shell/Wybory.h"
 #include "shell/kit/FormKit.h"
+#include "core/storage/ColumnWidths.h"
 #include "core/storage/dm.h"
 #include "shell/dialogs/PrzyczynaFrm.h"
 #include "shell/dialogs/SkladkaFrm.h"
@@ -93,6 +94,61 @@ TOknoZeznania::TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, Da
     WypelnijTabelePol();
     Uzupelnianie();
     PodlaczPrzyciski();
+    OgraniczTeksty();
+}
+
+namespace {
+
+// The column a header text is saved in (table, column); an empty table for a text of no column.
+std::pair<std::string, std::string> kolumnaNaglowka(PoleNaglowka pole, int osoba) {
+    using P = PoleNaglowka;
+    const std::string o = osoba == 2 ? "_MAL" : "_POD";
+    const auto zestaw = [](std::string k) { return std::make_pair(std::string("ZESTAW"), std::move(k)); };
+    switch (pole) {
+    case P::NipPes: return zestaw("NIP_PES" + o);
+    case P::Urzad: return zestaw("URZAD");
+    case P::Nazwisko: return zestaw("NAZWISKO" + o);
+    case P::Imie: return zestaw("IMIE" + o);
+    case P::Kraj: return zestaw("KRAJ" + o);
+    case P::Wojew: return zestaw("WOJEW" + o);
+    case P::Powiat: return zestaw("POWIAT" + o);
+    case P::Gmina: return zestaw("GMINA" + o);
+    case P::Ulica: return zestaw("ULICA" + o);
+    case P::Posesja: return zestaw("POSESJA" + o);
+    case P::Lokal: return zestaw("LOKAL" + o);
+    case P::Miasto: return zestaw("MIASTO" + o);
+    case P::KodPoczt: return zestaw("KOD_POCZT" + o);
+    case P::NrKRS: return zestaw("OPP_KRS");
+    case P::CelSzczeg: return zestaw("OPP_CEL_SZCZEG");
+    case P::DodatInfo: return zestaw("OPP_DODAT_INFO");
+    case P::Posiad: return zestaw("POSIAD_RACH");
+    case P::BankKraj: return zestaw("BANK_KRAJ");
+    case P::IBAN: return zestaw("NR_IBAN");
+    case P::SWIFT: return zestaw("KOD_SWIFT");
+    case P::Pelnomocnik: return zestaw("PELNOMOCNIK");
+    case P::Zarzadca: return zestaw("ZARZADCA");
+    case P::PitDInfo: return zestaw("PITD_INFO");
+    case P::Waluta:
+    case P::TytulDolicz:
+    case P::Telefon:
+    case P::Email: return {"TEKSTY", "TEKST"};
+    case P::DataUr: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TOknoZeznania::OgraniczTeksty() {
+    // Every header text takes no more than its column holds (nor more than its box allows).
+    for (const KontrolkaNaglowka& k : dane_.naglowek) {
+        auto* e = qobject_cast<QLineEdit*>(Kontrolka(k.nazwa));
+        if (!e || qobject_cast<TDateEdit*>(e) || !e->inputMask().isEmpty() || e->validator()) continue;
+        const auto [tabela, kolumna] = kolumnaNaglowka(k.pole, k.osoba);
+        const int szerokosc = tabela.empty() ? 0 : ColumnWidth(dm(), tabela, kolumna);
+        // The frame turns the length into a limit on typing (LimitTekstow).
+        if (szerokosc > 0 && szerokosc < e->maxLength()) e->setMaxLength(szerokosc);
+    }
 }
 
 void TOknoZeznania::DodajWspolneZnaczniki() {

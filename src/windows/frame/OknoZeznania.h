@@ -125,6 +125,8 @@ private:
     int NumerPola(PoleNaglowka pole, int osoba) const;
     void PodlaczPrzyciski();
     void Uzupelnianie();
+    // The header's texts limited to their columns' widths.
+    void OgraniczTeksty();
     void WyborPodatnika();
     void WyborMalzonka();
     void UstawAdres(int osoba, const recPodUpdate& p);

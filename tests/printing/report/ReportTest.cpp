@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <set>
 
 #include "printing/PdfText.h"
+#include "printing/report/ReportPreview.h"
 
 using kalvar::report::Align;
 using kalvar::report::PreparedItem;
@@ -232,3 +234,24 @@ TEST(ReportKit, DuplexOptionGivesThePrintersMode) {
         {3, QPrinter::DuplexShortSide}, {7, std::nullopt},         {-1, std::nullopt}};
     for (const auto& [option, mode] : cases) EXPECT_EQ(kalvar::report::duplexMode(option), mode) << option;
 }
+
+namespace {
+
+// "Zapisz PDF" proposes the documents folder only when it is there: a missing one would leave
+// the file dialog in the program's working directory.
+TEST(ReportPreview, PdfIsProposedInTheDocumentsFolderWhenThereElseAtHome) {
+    QTemporaryDir dom;
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dom.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dom.path() + "/.config").toUtf8());  // no folder list of the user's
+    EXPECT_EQ(kalvar::report::folderPdf(), dom.path().toStdString());
+    ASSERT_TRUE(QDir(dom.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(kalvar::report::folderPdf(), (dom.path() + "/Documents").toStdString());
+    qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+}
+
+}  // namespace

@@ -172,6 +172,34 @@ TEST_F(Register, UsunAsksThenDeletesTheTaxpayerWithTheChildren) {
     EXPECT_EQ(database().count("SELECT * FROM DZIECKO"), 0);
 }
 
+// The sets of a taxpayer keep their own copy of the identity but no longer find the register
+// row: the question says how many stay so. Sets of another identifier, of an identifier another
+// row also holds, and of a taxpayer without one do not count.
+TEST_F(Register, UsunSaysHowManyReturnSetsStayWithoutTheTaxpayer) {
+    podatnik("ADAMSKI", "PIOTR");
+    podatnik("KOWALSKI", "JAN", "5260250274");
+    podatnik("NOWAK", "ZOFIA", "44051401359");
+    podatnik("NOWAK", "ZOFIA", "44051401359");
+    int zest = 7100;
+    for (const char* nip : {"5260250274", "5260250274 ", "44051401359", "", "7773330001"})
+        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NIP_PES_POD) VALUES (" +
+                        std::to_string(++zest) + ", 2023, 'PIT-37', '30', '" + nip + "')");
+    messages.answers({true, true, true, true});
+    pokaz([&] {
+        for (int i = 0; i < 4; ++i) QTest::mouseClick(lista.DeleteBtn, Qt::LeftButton);  // from the first row on
+        EXPECT_EQ(lista.BiezacyWiersz(), -1);
+    });
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{
+                  "Usunąć podatnika PIOTR ADAMSKI z wykazu?",
+                  "Usunąć podatnika JAN KOWALSKI z wykazu?\rLiczba zestawów zeznań, które pozostaną w wykazie bez "
+                  "podatnika: 2.",
+                  "Usunąć podatnika ZOFIA NOWAK z wykazu?",  // the other row holds the identifier
+                  "Usunąć podatnika ZOFIA NOWAK z wykazu?\rLiczba zestawów zeznań, które pozostaną w wykazie bez "
+                  "podatnika: 1."}));
+    EXPECT_EQ(database().count("SELECT * FROM ZESTAW WHERE ZEST_ID BETWEEN 7101 AND 7105"), 5);
+}
+
 // A suite of its own: the trigger must be there before the data module prepares the deletion.
 class RegisterFailure : public Register {};
 

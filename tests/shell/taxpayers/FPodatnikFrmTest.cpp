@@ -2,6 +2,7 @@
 // and keeps, the buttons that fill fields, the account marks, the pages and the notes.
 #include "shell/taxpayers/FPodatnikFrm.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,7 +62,7 @@ TEST_F(Details, TheIdentifierAndTheNamesAreCheckedBeforeAnythingIsWritten) {
         {kNip, "", "JAN", "", "Nazwisko podatnika musi być podane."},
         {kNip, "", "", "", "Nazwisko podatnika musi być podane."},
         {kNip, "KOWALSKI", "", "", "Imię podatnika musi być podane."},
-        {kNip, "KOWALSKI", "JAN", "31021980", "Niepoprawna data"},
+        {kNip, "KOWALSKI", "JAN", "31021980", "Data urodzenia podatnika: niepoprawna data"},
         {kNip, "KOWALSKI", "ЖАН", "", "Pole \"Imię\" zawiera znaki, których nie można zapisać w bazie danych."},
     };
     for (const auto& c : cases) {
@@ -89,6 +90,23 @@ TEST_F(Details, TheIdentifierAndTheNamesAreCheckedBeforeAnythingIsWritten) {
             EXPECT_TRUE(p.Nip_Pes_Pod.empty());
         }
     }
+}
+
+// The window has two birth dates: a date that is no date is named by whose it is, and its page
+// comes to the front with the focus in it.
+TEST_F(Details, AnInvalidSpouseDateIsNamedAndFocused) {
+    const int id = podatnik("NOWAK", "ADAM");
+    messages.clear();
+    const int wynik = edytuj(id, [&](TPodatnikFrm& w) {
+        type(w.EdMDataUr, QStringLiteral("31022015"));
+        w.Strony->setCurrentIndex(0);
+        QTest::mouseClick(w.PostBtn, Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Strony->currentWidget()->isAncestorOf(w.EdMDataUr), true);
+        EXPECT_EQ(QApplication::focusWidget(), w.EdMDataUr);
+    });
+    EXPECT_EQ(wynik, mrCancel);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Data urodzenia małżonka: niepoprawna data"});
 }
 
 TEST_F(Details, ASaveWritesEveryShownFieldAndKeepsTheOthers) {

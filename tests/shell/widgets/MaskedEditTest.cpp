@@ -72,4 +72,37 @@ TEST_F(MaskedEditTest, AnIdentifierMaskAndAnEditWithoutMask) {
     EXPECT_EQ(plain->text(), "xabc");
 }
 
+// A box for a NIP or a PESEL shows a NIP without the blank of an eleventh digit while it is not
+// typed in, whether the NIP was typed or set by the program; entered, it takes a PESEL.
+TEST_F(MaskedEditTest, ANipIsShownUnderItsOwnMask) {
+    auto* id = new QLineEdit(&host());
+    id->setInputMask(QStringLiteral("00000000000;_"));  // as the windows' "99999999999;0;_"
+    kalvar::identifierMask(*id);
+    auto* other = new QLineEdit(&host());
+    host().layout()->addWidget(id);
+    host().layout()->addWidget(other);
+    showHost();
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(id->displayText(), QStringLiteral("___________"));
+
+    id->setText(QStringLiteral("5260250274"));  // as the window fills it
+    EXPECT_EQ(id->displayText(), QStringLiteral("5260250274"));
+    EXPECT_EQ(id->text(), QStringLiteral("5260250274"));
+
+    id->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(id->displayText(), QStringLiteral("5260250274_"));
+    id->setCursorPosition(10);  // where a click puts it (the first blank)
+    QTest::keyClicks(id, QStringLiteral("9"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(id->text(), QStringLiteral("52602502749"));  // a PESEL keeps its 11 places
+    EXPECT_EQ(id->displayText(), QStringLiteral("52602502749"));
+
+    id->setFocus(Qt::TabFocusReason);
+    id->setCursorPosition(11);
+    QTest::keyClick(id, Qt::Key_Backspace);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(id->text(), QStringLiteral("5260250274"));
+    EXPECT_EQ(id->displayText(), QStringLiteral("5260250274"));
+}
+
 }  // namespace

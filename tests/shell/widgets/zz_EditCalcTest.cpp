@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/Kwota.h"
+#include "shell/QtMessages.h"
 #include "support/window/WindowTest.h"
 
 namespace {
@@ -51,10 +52,8 @@ TEST_F(EditCalc, TypedTextsReadOnLeaving) {
         {"1 234,56 zł", 123456 * 100, false, 0, "1" + S + "234,56 zł"},
         {"1234.56", 123456 * 100, false, 0, "1" + S + "234,56 zł"},
         {"12,50 %", 125000, false, 0, "12,50 zł"},
-        {"-", 0, false, 1, "0,00 zł"},
-        {"12a3", 123 * kZl, false, 1, "123,00 zł"},
-        {"abc", 0, false, 1, "0,00 zł"},
         {"-7,5", -75000, false, 0, "-7,50 zł"},
+        {"zł 12 ", 12 * kZl, false, 0, "12,00 zł"},  // the surroundings of a number are dropped
     };
     for (const auto& c : cases) {
         const int before = beeps();
@@ -85,6 +84,94 @@ TEST_F(EditCalc, TheExitHandlerSeesTheTextAsTyped) {
     typeAndLeave("");
     EXPECT_EQ(seen, 0);
     EXPECT_TRUE(seenEmpty);
+}
+
+// A text that is no amount is refused where it was typed, with the reason shown, whatever the
+// control's options: the focus and the text stay, no exit handler hears of it (so the model
+// keeps its value) and nobody is left to a beep. The corrected text is taken by the next leave.
+TEST_F(EditCalc, TextsThatAreNoAmountAreRefusedWhereTheyWereTyped) {
+    typeAndLeave("5");
+    for (const char* typed : {"-", "12a3", "abc", "4x2", "1,2,3"}) {
+        SCOPED_TRACE(typed);
+        typeAndLeave(typed);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
+        EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->text(), QString(typed));
+        EXPECT_TRUE(edit->BadContent());
+        EXPECT_EQ(exits, 1);
+        EXPECT_FALSE(edit->Commit());  // an action on the window stops the same way
+        EXPECT_EQ(exits, 1);
+        messages.clear();
+    }
+    EXPECT_EQ(beeps(), 0);
+    type(edit, "7");
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(edit->ValueReal().raw(), 7 * kZl);
+    EXPECT_TRUE(messages.empty());
+
+    // Reading such a text without leaving (a dialog reads Value) still takes its digits, with
+    // the beep.
+    edit->setText(QStringLiteral("12a3"));
+    EXPECT_EQ(edit->ValueReal().raw(), 123 * kZl);
+    EXPECT_EQ(beeps(), 1);
+}
+
+// Entered by a click, the whole amount is selected as by Tab, so typing replaces it; a second
+// click places the caret, and a drag on the entering click does not shrink the selection.
+TEST_F(EditCalc, AClickIntoAFilledBoxSelectsTheWholeAmount) {
+    edit->SetDisplayFormat("#,##0.00");
+    edit->SetValue(Currency(6000));
+    next->setFocus(Qt::TabFocusReason);
+    exits = 0;
+    const QPoint lewo(3, edit->height() / 2);
+    QTest::mousePress(edit, Qt::LeftButton, {}, lewo);
+    QTest::mouseMove(edit, lewo + QPoint(30, 0));
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, lewo + QPoint(30, 0));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), "6" + S + "000,00");
+    keys(edit, "7000");
+    tab();
+    EXPECT_EQ(edit->ValueReal().raw(), 7000 * kZl);
+    EXPECT_EQ(exits, 1);
+
+    QTest::mouseClick(edit, Qt::LeftButton, {}, lewo);
+    EXPECT_TRUE(edit->hasSelectedText());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, lewo);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    keys(edit, "1");
+    tab();
+    EXPECT_EQ(edit->ValueReal().raw(), 17000 * kZl);
+}
+
+// With the program's own message boxes: once the box about a refused amount is closed, the
+// focus is back in the control, and the corrected amount is taken by the next leave.
+TEST_F(EditCalc, AfterTheMessageBoxTheCorrectionIsTypedWhereItBelongs) {
+    kalvar::QtMessageHandler handler;
+    kalvar::MessageHandler* previous = kalvar::setMessageHandler(&handler);
+    for (const char* typed : {"10 000 000 000 000", "abc"}) {
+        SCOPED_TRACE(typed);
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            QWidget* box = QApplication::activeModalWidget();
+            shown = box != nullptr;
+            if (box) QTest::keyClick(box, Qt::Key_Return);
+        });
+        typeAndLeave(typed);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == edit; }));
+        EXPECT_EQ(edit->text(), QString(typed));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        keys(edit, "12");
+        tab();
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(edit->ValueReal().raw(), 12 * kZl);
+    }
+    EXPECT_EQ(exits, 2);
+    kalvar::setMessageHandler(previous);
 }
 
 TEST_F(EditCalc, RefusedTextWithCheckOnExitKeepsTheFocusAndTheText) {

@@ -72,11 +72,12 @@ TEST_F(Pit2KOkno, OpenedFromTheListZapiszStoresTheCloseBoxDrops) {
     tab();
     type(K("FPelnomocnik"), "");
     tab();
+    messages.answer(Odpowiedz::Nie);  // the close box asks first; "Nie" drops the edits
     w.close();
     m = zapisany();
     EXPECT_EQ(m->GetKwota(10).raw(), 1500005000);
     EXPECT_EQ(m->GetPelnomocnik(), "JAN WIŚNIEWSKI");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
 }
 
 // One kind of investment at a time: ticking another clears the first at once.

@@ -81,9 +81,10 @@ TEST_P(PitDOkno, OpenedFromTheListRecomputesZapiszStoresTheCloseBoxDrops) {
     type(F(28), "5");
     tab();
     EXPECT_EQ(L(29), kwotaEkran("11 345,00"));
+    messages.answer(Odpowiedz::Nie);  // the close box asks first; "Nie" drops the edits
     w.close();
     EXPECT_EQ(zapisany()->GetKwota(28).raw(), 100 * kZl);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
 }
 
 // A remark of the compute turns its box red with the rule as the hint, and goes as soon as the box

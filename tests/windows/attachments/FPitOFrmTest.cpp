@@ -3,7 +3,9 @@
 // register and their reliefs, the rehabilitation expenses, the limits' labels, the findings.
 #include "windows/attachments/FPitOFrm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,7 +119,10 @@ TEST_F(PitOOkno, OpenedFromTheListRecomputesZapiszStoresTheCloseBoxDrops) {
         type(F(11), "1");
         tab();
         EXPECT_EQ(L(suma), kwotaEkran("1,00"));
+        messages.answer(Odpowiedz::Nie);  // the close box asks first; "Nie" drops the edits
         w.close();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
+        messages.clear();
         m.Wczytaj(pit);
         EXPECT_EQ(m.GetKwota(11).raw(), 1500 * kZl);
     }
@@ -362,6 +367,24 @@ TEST_F(PitOOkno, ChildPeselRemarkMemosAndFindings) {
     dwuklik(*w.OstGrid, 0);
     EXPECT_EQ(strona(), 2);
     EXPECT_EQ(QApplication::focusWidget(), F(51));
+}
+
+// A text of the attachment takes no more than its length: typing stops there and a longer paste
+// is refused whole, so the name saved is the name shown.
+TEST_F(PitOOkno, ATextTakesNoMoreThanItsLength) {
+    pitO("PIT-37", 0);
+    otworz();
+    auto* nazwa = K<QLineEdit>("o1Nazwa");
+    ASSERT_NE(nazwa, nullptr);
+    type(nazwa, QString(85, QLatin1Char('A')));
+    EXPECT_EQ(nazwa->text(), QString(80, QLatin1Char('A')));
+    QApplication::clipboard()->setText(QString(200, QLatin1Char('B')));
+    QTest::keyClick(nazwa, Qt::Key_A, Qt::ControlModifier);  // the paste would replace the whole text
+    QTest::keyClick(nazwa, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nazwa->text(), QString(80, QLatin1Char('A')));
+    tab();
+    QTest::mouseClick(o().PostBtn, Qt::LeftButton);
+    EXPECT_EQ(zapisany()->GetObdarowany(1).GetNazwa(), std::string(80, 'A'));
 }
 
 }  // namespace

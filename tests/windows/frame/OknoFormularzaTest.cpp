@@ -253,4 +253,147 @@ TEST_F(Okno, TheWheelScrollsTheFormPageByOneLine) {
     EXPECT_EQ(pasek->value(), 2 * pasek->singleStep());
 }
 
+// A box of every amount kind, as the windows build them, over the test attachment: 1 złoty and
+// grosze, 14 whole złoty, 11 percent, 13 months, 12 a year.
+const BoxTable& tabelaRodzajow() {
+    static const BoxTable t{255,
+                            1,
+                            {{"Strona &1", {{1, 20}}}},
+                            {Kwota(1, 1, 0, 0, "1. Kwota"), Zlote(14, 1, 1, 0, "14. Złote"),
+                             Pole(BoxKind::Percent, 11, 1, 2, 0, "11. Procent"),
+                             Pole(BoxKind::Months, 13, 1, 3, 0, "13. Miesiące"), Pole(BoxKind::Year, 12, 1, 4, 0, "12. Rok"),
+                             Kwota(2, 1, 5, 0, "2. Dalej")}};
+    return t;
+}
+
+class Rodzaje : public Okno {
+protected:
+    TOknoFormularza& otworz() {
+        okno = std::make_unique<TOknoFormularza>(OpisOkna{.tabela = &tabelaRodzajow(),
+                                                          .klasa = "TTestRodzajeFrm",
+                                                          .ostatniePole = 20,
+                                                          .szerokosc = 400,
+                                                          .wysokosc = 300,
+                                                          .wprowadzane = {{1, 2}, {11, 14}},
+                                                          .stale = {},
+                                                          .kwoty = {{1, 2}, {11, 14}},
+                                                          .kropki = {},
+                                                          .pokazywane = {{1, 2}, {11, 14}},
+                                                          .stronyKolka = {}},
+                                                 std::make_unique<ModelFormy<TTestZal>>());
+        okno->Przygotuj(pit);
+        activate(*okno);
+        return *okno;
+    }
+    // A click at the left edge of the box's text, as the user enters a box with the mouse.
+    static void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() / 2)); }
+};
+
+// Every amount kind: entered with the mouse, the typing replaces the whole amount (a second
+// click places the caret); a text that is no amount is refused where it was typed and the
+// model keeps its value; an amount beyond what a box takes is refused, and the corrected one
+// is taken. A month or a year box takes no more digits than its length.
+TEST_F(Rodzaje, EveryAmountKindReplacesOnClickAndRefusesWhatIsNoAmount) {
+    struct Przypadek {
+        int nr;
+        const char* poczatkowa;   // typed first
+        const char* pokazana;     // shown then
+        const char* nowa;         // typed after a click into the box
+        std::int64_t wartosc;     // taken, in whole units
+        const char* zaDuza;       // refused as too large (nullptr: the box's length prevents it)
+        const char* zaDlugaPokazana;  // a long number typed into a box of a length: what stays
+        const char* poprawiona;       // the correction, taken
+    } przypadki[] = {
+        {1, "6000", "6\u00A0000,00", "7000", 7000, "10 000 000 000 000", nullptr, "12"},
+        {14, "1500", "1\u00A0500", "7", 7, "99999999999999", nullptr, "12"},
+        {11, "19", "19,00 %", "4", 4, "1e30", nullptr, "12"},
+        {13, "6", "6", "9", 9, nullptr, "20", "11"},
+        {12, "2004", "2004", "2019", 2019, nullptr, "2020", "2021"},
+    };
+    otworz();
+    auto* dalej = F(2);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nr);
+        TGSkEditCalc* e = F(p.nr);
+        ASSERT_NE(e, nullptr);
+        type(e, p.poczatkowa);
+        dalej->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(e->text(), QString::fromUtf8(p.pokazana));
+
+        klik(e);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(e->selectedText(), e->text());
+        keys(e, p.nowa);
+        tab();
+        EXPECT_EQ(model().GetKwota(p.nr).raw(), p.wartosc * kZl);
+
+        // A second click places the caret: the typing goes in beside what is there.
+        klik(e);
+        klik(e);
+        EXPECT_FALSE(e->hasSelectedText());
+        EXPECT_EQ(e->cursorPosition(), 0);
+
+        type(e, "abc");
+        tab();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(e->text(), QStringLiteral("abc").left(e->maxLength()));
+        EXPECT_EQ(model().GetKwota(p.nr).raw(), p.wartosc * kZl);
+        messages.clear();
+
+        if (p.zaDuza) {
+            type(e, p.zaDuza);
+            tab();
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{KwotaPozaZakresem().what()});
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(e->text(), QString::fromUtf8(p.zaDuza));
+            EXPECT_EQ(model().GetKwota(p.nr).raw(), p.wartosc * kZl);
+            messages.clear();
+        } else {
+            type(e, "2020123");
+            EXPECT_EQ(e->text(), QString::fromUtf8(p.zaDlugaPokazana));
+        }
+        // The correction is taken by the next leave.
+        type(e, p.poprawiona);
+        tab();
+        EXPECT_NE(QApplication::focusWidget(), e);
+        EXPECT_EQ(model().GetKwota(p.nr).raw(), QString::fromUtf8(p.poprawiona).toLongLong() * kZl);
+        EXPECT_TRUE(messages.empty());
+    }
+    EXPECT_EQ(beeps(), 0);
+}
+
+// Esc and the close box ask before changes are dropped; "&Anuluj" drops them unasked.
+TEST_F(Okno, EscWithChangesAsksAndARefusedSaveKeepsTheWindow) {
+    TOknoFormularza& w = otworz();
+    {
+        // Saved meanwhile in another window: this window's save is refused.
+        TTestZal inny;
+        inny.Wczytaj(pit);
+        inny.SetKwota(2, Currency(7));
+        inny.Zapisz();
+    }
+    type(F(1), "13");  // not left: Esc hands it on first
+    messages.answer(Odpowiedz::Tak);
+    QTest::keyClick(F(1), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_EQ(messages.messages()[0].text, "Zapisać wprowadzone zmiany?");
+    EXPECT_EQ(messages.messages()[0].kind, MessageKind::QuestionCancel);
+    EXPECT_EQ(messages.last().kind, MessageKind::Error);
+    EXPECT_EQ(model().GetKwota(1).raw(), 13 * kZl);
+    EXPECT_EQ(zapisane(1), -1);
+
+    // A box that refuses its text keeps the window open without a question.
+    messages.clear();
+    type(F(2), "x1y2");
+    QTest::keyClick(F(2), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
+    type(F(2), "");
+    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(zapisane(1), -1);
+}
+
 }  // namespace

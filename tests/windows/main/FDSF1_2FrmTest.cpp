@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -57,6 +58,25 @@ TEST_F(DSF1Okno, YearOfTheLevyFollowsTheTaxYear) {
         otworz(rok);
         EXPECT_EQ(okno->kit().control<QLabel>("FRok")->text(), QString::fromLatin1(rokDaniny)) << rok;
     }
+}
+
+// Box 1 takes a NIP or a PESEL: a NIP, stored or typed, is shown under a NIP's own mask, with no
+// blank of an eleventh digit after it; a PESEL keeps its eleven.
+TEST_F(DSF1Okno, ANipInBox1IsShownAsANip) {
+    otworz(2023);
+    database().exec("UPDATE ZESTAW SET NIP_PES_POD = '5260250274' WHERE ZEST_ID = " + std::to_string(zest));
+    okno->Przygotuj(zest);
+    auto* id = okno->kit().control<QLineEdit>("FIdPod");
+    ASSERT_NE(id, nullptr);
+    F(20)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(id->displayText(), QStringLiteral("5260250274"));
+    type(id, "44051401359");
+    tab();
+    EXPECT_EQ(id->displayText(), QStringLiteral("44051401359"));
+    type(id, "5260250274");
+    tab();
+    EXPECT_EQ(id->displayText(), QStringLiteral("5260250274"));
+    EXPECT_EQ(okno->FPit.Pod().NipPes, "5260250274");
 }
 
 // The levy of a typed income; every leave redisplays the computed boxes, even of an unchanged

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,7 +187,9 @@ TEST_P(Pit37Okno, ActionsTakeTheTypedValueAndTheCloseBoxDropsEdits) {
     p.resize(900, 700);
     type(F(56), "1");
     tab();
+    messages.answer(Odpowiedz::Nie);  // the close box asks first; "Nie" drops the edits
     p.close();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
     EXPECT_EQ(p.result(), QDialog::Rejected);
     EXPECT_EQ(zapisany()->GetKwota(56).raw(), 12000 * kZl);
     QSettings s(QStringLiteral("Mirvak"), QStringLiteral("Kalvar 2022"));
@@ -195,8 +198,8 @@ TEST_P(Pit37Okno, ActionsTakeTheTypedValueAndTheCloseBoxDropsEdits) {
 }
 
 // The pension revenue (box 59) refuses a text that is no number with a message and keeps the
-// focus and the text, also when "&Zapisz" is pressed (nothing is saved); the other boxes only
-// beep.
+// focus and the text, also when "&Zapisz" is pressed (nothing is saved); the other boxes refuse
+// such a text as well, with their own message.
 TEST_P(Pit37Okno, Box59AsksForANumber) {
     zestaw(0);
     TPit37Frm& o = otworz();
@@ -220,10 +223,12 @@ TEST_P(Pit37Okno, Box59AsksForANumber) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(L(60), kwotaEkran("2 000,50"));  // the income of the row follows
 
-    type(F(56), "x");  // another box: the beep, no message
+    type(F(56), "x");  // another box refuses it too, with the amount boxes' own message
     tab();
-    EXPECT_TRUE(messages.empty());
-    EXPECT_GT(beeps(), 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
+    EXPECT_EQ(QApplication::focusWidget(), F(56));
+    EXPECT_EQ(beeps(), 0);
+    type(F(56), "");
     QTest::mouseClick(K<QPushButton>("PostBtn"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !o.isVisible(); }));
     EXPECT_EQ(zapisany()->GetKwota(59).raw(), 20005000);
@@ -687,6 +692,34 @@ TEST_P(Pit37Okno, PersonsReasonContributionsAndCurrencyFromTheirDialogs) {
 
     Wybor_Podat = nullptr, Wybor_Mal = nullptr, PrzyczynaFrm = nullptr, SkladkaFrm = nullptr, WyborWaluta = nullptr;
     ListaWalut = zapasWalut;
+    EXPECT_TRUE(messages.empty());
+}
+
+// A header text takes no more than its column of the database holds: typing stops at the width,
+// a longer paste is refused whole (never cut unseen), and what is saved is what was shown.
+TEST_P(Pit37Okno, HeaderTextsTakeNoMoreThanTheirColumns) {
+    zestaw(2);
+    TPit37Frm& o = otworz();
+    struct Przypadek {
+        const char* kontrolka;
+        int szerokosc;  // of the column (ZESTAW, or TEKSTY for a text of no column of its own)
+    } przypadki[] = {{"Pod_Ulica", 65}, {"Mal_Miasto", 56}, {"Pod_Posesja", 9}, {"FTytul_Dolicz", 100}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.kontrolka);
+        auto* e = K<QLineEdit>(p.kontrolka);
+        ASSERT_NE(e, nullptr);
+        type(e, QString(p.szerokosc + 5, QLatin1Char('A')));
+        EXPECT_EQ(e->text(), QString(p.szerokosc, QLatin1Char('A')));
+        QApplication::clipboard()->setText(QString(500, QLatin1Char('B')));
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);  // the paste would replace the whole text
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QString(p.szerokosc, QLatin1Char('A')));
+        tab();
+    }
+    QTest::mouseClick(o.PostBtn, Qt::LeftButton);
+    EXPECT_EQ(database().scalar("SELECT CHAR_LENGTH(ULICA_POD) FROM ZESTAW WHERE ZEST_ID = " + std::to_string(zest)), 65);
+    EXPECT_EQ(database().scalar("SELECT CHAR_LENGTH(MIASTO_MAL) FROM ZESTAW WHERE ZEST_ID = " + std::to_string(zest)), 56);
+    EXPECT_EQ(zapisany()->GetTytulDolicz(), std::string(100, 'A'));
     EXPECT_TRUE(messages.empty());
 }
 

@@ -51,7 +51,7 @@ protected:
                 EXPECT_EQ(o->objectName().toStdString(), "TPitOP_" + std::to_string(wersja()) + "Frm");
                 activate(w);
                 krok(*o);
-                if (o->isVisible()) o->reject();
+                if (o->isVisible()) QTest::mouseClick(o->CancelBtn, Qt::LeftButton);  // drops the edits unasked
             });
     }
     std::unique_ptr<TCustPitOP> zapisany() const {
