@@ -159,6 +159,8 @@ SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
         for (DatasetTransaction* t : dm_->transactions_)
             if (t->joinsSave_ && t->own_ && t->own_->active()) t->own_->commit();
         dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza(), db::Isolation::ReadCommitted);
+        static std::uint64_t tokens = 0;
+        dm_->saveToken_ = ++tokens;
         dm_->saveFailed_ = false;
         outer_ = true;
     }
@@ -309,11 +311,53 @@ Transaction& Tdm::ReadTransaction() {
 
 Tdm::ReadCache* Tdm::Cache() {
     if (readDepth_ == 0 || save_) return nullptr;
-    if (cache_.serial != baza_.changeSerial()) {
+    if (cache_.token == 0 || cache_.serial != baza_.changeSerial()) {
+        static std::uint64_t tokens = 0;
         cache_ = {};
         cache_.serial = baza_.changeSerial();
+        cache_.token = ++tokens;
     }
     return &cache_;
+}
+
+std::uint64_t Tdm::ReadCacheToken() {
+    ReadCache* c = Cache();
+    return c ? c->token : 0;
+}
+
+const std::vector<recZalaczRow>& Tdm::ZalaczeZestawu(ReadCache& cache, int id, int& zestId) {
+    auto known = cache.zestawFormy.find(id);
+    if (known != cache.zestawFormy.end()) {
+        zestId = known->second;
+        return cache.zalacze[zestId];
+    }
+    // The form's set when it is an attachment, else the id itself (a main return's form id
+    // is its set's id); every attachment of that set with it.
+    trZalacz.Restart();
+    std::vector<recZalaczRow> rows;
+    for (const Row& r : Prepared("SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ FROM ZALACZ "
+                                 "WHERE ZEST_ID = COALESCE((SELECT ZEST_ID FROM ZALACZ WHERE PIT_ID = ?), ?) "
+                                 "ORDER BY NR_ZAL, PIT_ID")
+                            .setInt(0, id)
+                            .setInt(1, id)
+                            .open(trZalacz.tx()))
+        rows.push_back({r.getInt(0), r.getInt(1), r.getInt(2), r.getString(3), r.getString(4), r.getString(5)});
+    trZalacz.Commit();
+    zestId = id;
+    for (const recZalaczRow& z : rows)
+        if (z.Pit_Id == id) zestId = z.Zest_Id;
+    cache.zestawFormy[id] = zestId;
+    cache.zestawFormy[zestId] = zestId;
+    for (const recZalaczRow& z : rows) cache.zestawFormy[z.Pit_Id] = zestId;
+    return cache.zalacze[zestId] = std::move(rows);
+}
+
+std::optional<Tdm::FormyZestawu> Tdm::FormyZestawuFormy(int pitId) {
+    ReadCache* cache = Cache();
+    if (!cache) return std::nullopt;
+    FormyZestawu f;
+    for (const recZalaczRow& z : ZalaczeZestawu(*cache, pitId, f.Zest_Id)) f.Zalaczniki.push_back(z.Pit_Id);
+    return f;
 }
 
 std::optional<Row> Tdm::Lookup(Statement& st) {
@@ -1109,6 +1153,13 @@ void Tdm::GetNIDMal(int zestId, recNID& nid) {
 }
 
 void Tdm::GetZalacz(int pitId, recZalacz& zal) {
+    if (ReadCache* cache = Cache()) {
+        int zest = 0;
+        zal = {};
+        for (const recZalaczRow& z : ZalaczeZestawu(*cache, pitId, zest))
+            if (z.Pit_Id == pitId) zal = recZalacz{z.Zest_Id, z.Symbol, z.Wersja, z.Rodz, z.Nr_Zal};
+        return;
+    }
     auto row = Lookup(Prepared("SELECT ZEST_ID, SYMBOL, RODZ, WERSJA, NR_ZAL FROM ZALACZ WHERE PIT_ID = ?").setInt(0, pitId));
     zal = {};
     if (!row) return;
@@ -1119,7 +1170,21 @@ void Tdm::GetZalacz(int pitId, recZalacz& zal) {
     zal.Nr_Zal = row->getInt("NR_ZAL");
 }
 
+namespace {
+// Whether a stored text equals a given one as the engine compares them (trailing blanks aside).
+bool rowne(const std::string& zapisany, const std::string& dany) {
+    const std::string d = kalvar::toWin1250Safe(dany);
+    return bezSpacji(zapisany) == bezSpacji(d);
+}
+}  // namespace
+
 int Tdm::GetPitId(int zestId, const std::string& symbol, int nrZal, const std::string& rodz) {
+    if (ReadCache* cache = Cache()) {
+        int zest = 0;
+        for (const recZalaczRow& z : ZalaczeZestawu(*cache, zestId, zest))
+            if (z.Zest_Id == zestId && z.Nr_Zal == nrZal && rowne(z.Symbol, symbol) && rowne(z.Rodz, rodz)) return z.Pit_Id;
+        return 0;
+    }
     auto row = Lookup(Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191))")
                           .setInt(0, zestId)
                           .setString(1, symbol)
@@ -1198,6 +1263,12 @@ bool Tdm::JestPodpis(const std::string& nipPes, int rok) {
 
 void Tdm::GetListaZal(std::vector<std::string>& lista, int zestId, const std::string& symb, const std::string& rodz) {
     lista.clear();
+    if (ReadCache* cache = Cache()) {
+        int zest = 0;
+        for (const recZalaczRow& z : ZalaczeZestawu(*cache, zestId, zest))
+            if (z.Zest_Id == zestId && rowne(z.Symbol, symb) && rowne(z.Rodz, rodz)) lista.push_back(std::to_string(z.Pit_Id));
+        return;
+    }
     trLista_Zal.Restart();
     Statement& st = Prepared("SELECT PIT_ID, NR_ZAL FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND RODZ = CAST(? AS VARCHAR(8191)) ORDER BY NR_ZAL");
     for (const Row& r : st.setInt(0, zestId).setString(1, symb).setString(2, rodz).open(trLista_Zal.tx()).all())

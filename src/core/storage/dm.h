@@ -387,8 +387,21 @@ public:
 
     // The save transaction while a SaveScope is open, else nullptr.
     kalvar::db::Transaction* SaveTransaction() { return save_.get(); }
+    // A number of its own for each outermost SaveScope while it is open, else 0: what a save
+    // has read is kept under it, never into the next save.
+    std::uint64_t SaveToken() const { return save_ ? saveToken_ : 0; }
     // Whether a ReadScope is open.
     bool InReadScope() const { return readDepth_ > 0; }
+    // Inside a ReadScope (and no save): a token that stays the same while what the scope keeps
+    // stays valid, else 0. Other modules key what they keep for the action on it.
+    std::uint64_t ReadCacheToken();
+    // Inside a ReadScope: the set the form belongs to (the form of a main return is its set),
+    // with every form id of the set's attachments, from one query; std::nullopt outside.
+    struct FormyZestawu {
+        int Zest_Id = 0;
+        std::vector<int> Zalaczniki;
+    };
+    std::optional<FormyZestawu> FormyZestawuFormy(int pitId);
 
     // Writes the value columns of the row of `table` found by the key columns: updates the row,
     // or inserts it when there is none; sends nothing when the stored values are the same
@@ -411,7 +424,12 @@ private:
         std::uint64_t serial = 0;
         std::map<int, std::optional<kalvar::db::Row>> zestawy;
         std::map<int, std::vector<recPrzenies>> przenies;
+        std::uint64_t token = 0;
+        std::map<int, std::vector<recZalaczRow>> zalacze;  // by set, in NR_ZAL order
+        std::map<int, int> zestawFormy;                    // form id -> set id
     };
+    // The ZALACZ rows of the set of a form (or of a set by its id), read once per action.
+    const std::vector<recZalaczRow>& ZalaczeZestawu(ReadCache& cache, int id, int& zestId);
     // The ReadScope's cache, or nullptr when none may be used (no scope, or a save open).
     ReadCache* Cache();
     // Runs one SELECT in the shared read-committed look-up transaction and returns its first row.
@@ -426,6 +444,7 @@ private:
     std::string bladPolaczenia_;
     std::unique_ptr<kalvar::db::Transaction> save_;
     int saveDepth_ = 0;
+    std::uint64_t saveToken_ = 0;
     std::unique_ptr<kalvar::db::Transaction> read_;
     int readDepth_ = 0;
     std::vector<kalvar::ReadScope*> readScopes_;

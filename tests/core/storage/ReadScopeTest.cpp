@@ -115,6 +115,51 @@ TEST_P(ActionReads, CarriedAmountsReadTogetherAnswerAsOneByOne) {
     EXPECT_EQ(dm_->Baza().counts().select, 1);
 }
 
+TEST_P(ActionReads, TheFormsOfASetAreReadTogetherAndAnswerAsEachAlone) {
+    NowyZestaw(7);
+    NowyZestaw(8);
+    Zalacznik(7, 70, "PIT/O", "P", 2);
+    Zalacznik(7, 71, "PIT/O", "P", 1);
+    Zalacznik(7, 72, "PIT/D", "M", 1);
+    Zalacznik(8, 80, "PIT/O", "P", 1);
+    for (const char* v : {"(7, 1, 1.5)", "(7, 2, NULL)", "(70, 1, 2)", "(71, 5, 3)", "(80, 1, 9)"})
+        db().exec(std::string("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES ") + v);
+    db().exec("INSERT INTO TEKSTY (PIT_ID, NR_POLA, TEKST) VALUES (70, 3, 'x')");
+    const int formy[] = {70, 7, 72, 71, 80, 99};
+    // What each form reads on its own, outside an action.
+    auto odczyt = [&] {
+        std::vector<std::string> w;
+        for (int f : formy) {
+            rw_->OpenTekstyKwoty(f);
+            std::string t = std::to_string(f) + ":";
+            for (const auto& [n, k] : rw_->StanKwot()) t += std::to_string(n) + "=" + (k ? std::to_string(*k) : "null") + ",";
+            t += rw_->ReadTekst(f, 3) + "|" + std::to_string(rw_->ReadKwota(80, 1).Kwota.raw());
+            rw_->CloseTekstyKwoty();
+            recZalacz z;
+            dm_->GetZalacz(f, z);
+            t += "|" + std::to_string(z.Zest_Id) + z.Symbol + z.Rodz + std::to_string(z.Nr_Zal);
+            w.push_back(t);
+        }
+        std::vector<std::string> lista;
+        dm_->GetListaZal(lista, 7, "PIT/O", "P");
+        w.push_back(::testing::PrintToString(lista));
+        w.push_back(std::to_string(dm_->GetPitId(7, "PIT/D", 1, "M")) + " " + std::to_string(dm_->GetPitId(7, "PIT/D", 1, "P")));
+        return w;
+    };
+    const std::vector<std::string> osobno = odczyt();
+    EXPECT_EQ(osobno[0], "70:1=20000,x|90000|7PIT/OP2");
+    EXPECT_EQ(osobno[1], "7:1=15000,2=null,|90000|00");
+    EXPECT_EQ(osobno[6], ::testing::PrintToString(std::vector<std::string>{"71", "70"}));
+    dm_->Baza().resetCounts();
+    {
+        kalvar::ReadScope akcja(*dm_);
+        EXPECT_EQ(odczyt(), osobno);
+    }
+    // Per set (7, 8 and the form 99 of no set): its forms, its amounts and its texts once each;
+    // box 80/1 is looked up on its own only while its set is not read yet (forms 70, 7, 72, 71).
+    EXPECT_EQ(dm_->Baza().counts().select, 3 * 3 + 4);
+}
+
 TEST_P(ActionReads, TheKeysOfAYearsSetsAgreeWithTheLookUpOfOneSet) {
     db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, IMIE_POD, NIP_PES_POD) VALUES "
               "(1, 2023, 'PIT-37', '30', 'NOWAK', 'JAN', '123')");

@@ -346,6 +346,48 @@ TEST_P(Pit37Wczytaj, AFailedReadInTheComputeLeavesRecomputeOn) {
   EXPECT_EQ(R(m, 142), 200 * kZl);
 }
 
+TEST_P(Pit37Wczytaj, ALoadReadsInOneReadOnlyTransactionAndARecomputeSendsNothing) {
+  Zestaw(2023, 1, 1, "T");
+  Kwota(kZest, 52, "100001");
+  Zalacznik(kZest, 401, "PIT/D", "P", 1);
+  for (int n : {12, 22, 25, 26}) Przenies(n, "1000");
+  PitO(1, "100", "0");
+  Kwota(411, 42, "1000");
+  kalvar::db::Connection& baza = dm_->Baza();
+  baza.resetCounts();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+  EXPECT_EQ(baza.transactionCounts().readOnly, 1);
+  EXPECT_EQ(baza.counts().writes(), 0);
+  // The header, the set's forms, the carried amounts, the child relief, and each table of
+  // box values once for every form of the set.
+  EXPECT_LE(baza.counts().select, 8);
+  EXPECT_EQ(R(m, 142), 100 * kZl);
+
+  // Typed boxes: the recompute goes by what the load read.
+  baza.resetCounts();
+  m.SetKwota(52, Currency(2000));
+  m.SetKwota(87, Currency(3000));
+  EXPECT_EQ(baza.counts().total(), 0);
+  EXPECT_EQ(baza.transactionCounts().started, 0);
+  EXPECT_EQ(R(m, 83), 2000 * kZl);
+  EXPECT_EQ(R(m, 142), 100 * kZl);
+
+  // A change written on this connection (the PIT/O window's save) is read by the next recompute.
+  baza.executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 250");
+  m.SetKwota(52, Currency(2100));
+  EXPECT_EQ(R(m, 142), 250 * kZl);
+
+  // A save with nothing changed since the last one: one transaction, a few reads, no write.
+  m.Zapisz();
+  baza.resetCounts();
+  m.Zapisz();
+  EXPECT_EQ(baza.counts().writes(), 0);
+  EXPECT_LE(baza.counts().select, 8);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+}
+
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);
 
 }  // namespace
