@@ -4,22 +4,20 @@
 
 std::string ElementP(int box) { return "P_" + std::to_string(box); }
 
-namespace {
-std::string ElementZLitera(char litera, int n) { return std::string("P_") + litera + std::to_string(n); }
-}  // namespace
+std::string ElementP_Litera(char litera, int n) { return std::string("P_") + litera + std::to_string(n); }
 
-std::string ElementP_B(int n) { return ElementZLitera('B', n); }
-std::string ElementP_C(int n) { return ElementZLitera('C', n); }
-std::string ElementP_D(int n) { return ElementZLitera('D', n); }
-std::string ElementP_E(int n) { return ElementZLitera('E', n); }
-std::string ElementP_F(int n) { return ElementZLitera('F', n); }
-std::string ElementP_G(int n) { return ElementZLitera('G', n); }
-std::string ElementP_H(int n) { return ElementZLitera('H', n); }
-std::string ElementP_I(int n) { return ElementZLitera('I', n); }
-std::string ElementP_J(int n) { return ElementZLitera('J', n); }
-std::string ElementP_K(int n) { return ElementZLitera('K', n); }
-std::string ElementP_L(int n) { return ElementZLitera('L', n); }
-std::string ElementP_M(int n) { return ElementZLitera('M', n); }
+std::string ElementP_B(int n) { return ElementP_Litera('B', n); }
+std::string ElementP_C(int n) { return ElementP_Litera('C', n); }
+std::string ElementP_D(int n) { return ElementP_Litera('D', n); }
+std::string ElementP_E(int n) { return ElementP_Litera('E', n); }
+std::string ElementP_F(int n) { return ElementP_Litera('F', n); }
+std::string ElementP_G(int n) { return ElementP_Litera('G', n); }
+std::string ElementP_H(int n) { return ElementP_Litera('H', n); }
+std::string ElementP_I(int n) { return ElementP_Litera('I', n); }
+std::string ElementP_J(int n) { return ElementP_Litera('J', n); }
+std::string ElementP_K(int n) { return ElementP_Litera('K', n); }
+std::string ElementP_L(int n) { return ElementP_Litera('L', n); }
+std::string ElementP_M(int n) { return ElementP_Litera('M', n); }
 
 std::string DataXML(kalvar::Date d) { return d.toIso(); }
 

@@ -8,6 +8,8 @@
 // "P_" + the box number in decimal ("P_12", "P_-1").
 std::string ElementP(int box);
 // The fields of the row groups of the attachments: "P_" + the letter + the number ("P_C3").
+// "P_" + letter + n: a field of a repeated row of section `litera`.
+std::string ElementP_Litera(char litera, int n);
 std::string ElementP_B(int n);
 std::string ElementP_C(int n);
 std::string ElementP_D(int n);

@@ -1,6 +1,32 @@
 #include "model/ListaZal.h"
 
 #include "core/storage/dm.h"
+#include "core/storage/rw.h"
+
+std::vector<std::vector<Currency>> KwotyZalacznikow(const TListaZal& lista, std::span<const int> pozycje) {
+  std::vector<std::vector<Currency>> w;
+  for (const std::string& id : lista) {
+    const int pitId = std::stoi(id);
+    rw().OpenKwoty(pitId);
+    std::vector<Currency>& k = w.emplace_back();
+    for (int poz : pozycje) k.push_back(rw().ReadKwota(pitId, poz).Kwota);
+    rw().CloseKwoty();
+  }
+  return w;
+}
+
+std::vector<Currency> SumyKwotZalacznikow(const TListaZal& lista, std::span<const std::array<int, 2>> pary) {
+  std::vector<Currency> s(pary.size());
+  for (const std::string& id : lista) {
+    const int pitId = std::stoi(id);
+    rw().OpenKwoty(pitId);
+    for (std::size_t j = 0; j < pary.size(); ++j)
+      for (int poz : pary[j])
+        if (poz > 0) s[j] += rw().ReadKwota(pitId, poz).Kwota;
+    rw().CloseKwoty();
+  }
+  return s;
+}
 
 #define KALVAR_LISTA_ZAL(Name, Symbol, Rodz) \
     void Name(TListaZal& lista, int zestId) { dm().GetListaZal(lista, zestId, Symbol, Rodz); }

@@ -1,10 +1,22 @@
 #pragma once
 // The attachments of one symbol and person of a return set: each routine fills the caller's
 // list with their form ids (decimal texts) in NR_ZAL order. The list is emptied first.
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/Kwota.h"
+
 using TListaZal = std::vector<std::string>;
+
+// Sum j of the stored amounts of the positions pary[j] (a 0 position is none) over every
+// attachment of the list, each attachment's amounts read in one go; a missing or empty
+// position counts as 0.
+std::vector<Currency> SumyKwotZalacznikow(const TListaZal& lista, std::span<const std::array<int, 2>> pary);
+// The stored amounts of the positions of each attachment of the list, [attachment][position],
+// each attachment's read in one go; a missing or empty position is 0.
+std::vector<std::vector<Currency>> KwotyZalacznikow(const TListaZal& lista, std::span<const int> pozycje);
 
 void ListaZal_PitWZR(TListaZal& lista, int zestId);
 void ListaZal_Pit28B(TListaZal& lista, int zestId);

@@ -101,6 +101,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   virtual int nr_Imie_Mal() const { return nr_Nazwisko_Mal() + 1; }
   virtual int nr_DataUr_Mal() const { return nr_Nazwisko_Mal() + 2; }
   virtual int GetFontSize() const { return 11; }
+  // The box number a position is printed and shown with: the second row of a repeated part
+  // carries the first row's numbers.
+  virtual int NrDruku(int n) const { return n; }
   // Report variable by name; a family's override asks the base first.
   virtual bool GetZmienna(const std::string& nazwa, std::string& wartosc) const;
   // A tick of the printed attachment by its name in the print templates ("b15", "bRodz_Inw_1",
@@ -236,7 +239,8 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   void XmlOsoba(kalvar::XmlElement node, const char* element, const char* rola, const std::string& nipPes,
                 const std::string& imie, const std::string& nazwisko, kalvar::Date dataUr) const;
   // "Podmiot1" without a role naming the person by "NIP" whatever the identifier's length,
-  // as stored: for the forms whose person must have a NIP (PIT/B, PIT/BR, PIT/Z).
+  // as stored: for the forms whose person must have a NIP (PIT/B, PIT/BR, PIT/Z, PIT/IP,
+  // PIT/WZ).
   void XmlPodmiot1Nip(kalvar::XmlElement node) const;
   // For families that name both persons by role: "Podmiot1" rola "Podatnik" with the person,
   // or (malzonek) "Podmiot2" rola "Małżonek" with the spouse.

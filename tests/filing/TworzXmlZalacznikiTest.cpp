@@ -1,8 +1,8 @@
 // The declarations of a PIT-37 set with its PIT/O, PIT/D and PIT-2K, of a PIT-38 set with two
-// PIT/ZG and of a PIT-28 set with two PIT-28/B, as their own models write them: the builder
-// verifies each and writes it in the namespace the form's schema gives (every PIT/ZG, one
-// PIT-28/B for all); and, where the ministry's schema of the form lies in Pliki_XSD beside the
-// program, the whole document is valid against it.
+// PIT/ZG and of PIT-28 sets with two PIT-28/B or two PIT/WZR, as their own models write them:
+// the builder verifies each and writes it in the namespace the form's schema gives (every
+// PIT/ZG, one PIT-28/B and one PIT/WZR for all); and, where the ministry's schema of the form
+// lies in Pliki_XSD beside the program, the whole document is valid against it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
 #include "model/attachments/uPitZG_8.h"
+#include "model/attachments/uPitWZR_2.h"
 
 namespace {
 
@@ -112,6 +113,27 @@ class TworzXmlZalaczniki : public kalvar::test::ZestawZalacznikow {
       m.Zapisz();
     }
     return b_.Tworz(form::PIT38, "16", 38);
+  }
+
+  // A PIT-28 of 2022 with two PIT/WZR, each with a liability of 100,00 in C.1.
+  TWynikXml BudujPit28WZR() {
+    Zestaw(25, 2022, "PIT-28", 0);
+    Exec("UPDATE ZESTAW SET WERSJA = '25', PITWZR = 2, NIP_PES_POD = '5261040828' WHERE ZEST_ID = 25");
+    Naglowek(25);
+    for (int nr : {1, 2}) {
+      const int pit = 250 + nr;
+      Zal(25, pit, "PIT/WZR", "2", nr);
+      TPitWZR_2 m;
+      m.Wczytaj(pit);
+      const int c = m.Sekcja('C');
+      m.SetNazwa(c, 1, "Hurtownia");
+      m.SetNip(c, 1, "5261040828");
+      m.SetNumer(c, 1, "FV " + std::to_string(nr));
+      m.SetDataWyst(c, 1, *kalvar::Date::fromYmd(2022, 2, 1));
+      m.SetKwota(m.Poz(c, 1, pdKwota), 100);
+      m.Zapisz();
+    }
+    return b_.Tworz(form::PIT28, "25", 25);
   }
 
   // A PIT-28 of 2023 with two PIT-28/B, each naming a partnership.
@@ -219,14 +241,42 @@ TEST_P(TworzXmlZalacznikiXsd, TheDeclarationIsValidAgainstTheMinistrysSchema) {
   }
 }
 
-// The same declarations against the ministry's PIT-38 and PIT-28 schemas of 2023, where they lie
-// in Pliki_XSD beside the program.
+// One PIT/WZR element carries the rows of both attachments, and the section's sum once.
+TEST_P(TworzXmlZalaczniki, OnePitWZRCarriesThemAll) {
+  UstawKatalogProgramu(KALVAR_DATA_DIR);
+  WczytajSlowniki(2022);
+  UstawKatalogProgramu(std::string(KALVAR_TEST_FIXTURES) + "/program/");
+  OpcjaNieWeryfikujXml = true;
+  const TWynikXml w = BudujPit28WZR();
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  std::vector<std::string> elementy;
+  for (kalvar::XmlElement e = b_.Doc.root().child("Zalaczniki").firstChild(); e; e = e.nextSibling()) {
+    elementy.push_back(e.name());
+    std::vector<std::string> pozycje;
+    for (kalvar::XmlElement c = e.child("PozycjeSzczegolowe").firstChild(); c; c = c.nextSibling())
+      pozycje.push_back(c.name() + (c.name() == "P_C" ? "" : "=" + c.text()));
+    EXPECT_EQ(pozycje, (std::vector<std::string>{"P_C", "P_C", "P_18=200.00"}));
+  }
+  EXPECT_EQ(elementy, std::vector<std::string>{"Zalacznik_PIT_WZR"});
+  EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());
+}
+
+// The same declarations against the ministry's PIT-38 and PIT-28 schemas of 2023 (and the
+// PIT-28 of 2022 with its PIT/WZR), where they lie in Pliki_XSD beside the program.
 TEST_P(TworzXmlZalaczniki, Pit38AndPit28AreValidAgainstTheMinistrysSchemas) {
   const std::string pit38 = PlikXsd(Cechy_Pit38_16, 2023), pit28 = PlikXsd(Cechy_Pit28_26, 2023);
   const bool jest38 = std::filesystem::exists(KatalogXSD() + pit38);
   const bool jest28 = std::filesystem::exists(KatalogXSD() + pit28);
-  if (!jest38 && !jest28)
-    GTEST_SKIP() << "the ministry's schemas " << pit38 << " and " << pit28 << " are not in " << KatalogXSD();
+  const std::string pit28_2022 = PlikXsd(Cechy_Pit28_25, 2022);
+  const bool jest28_2022 = std::filesystem::exists(KatalogXSD() + pit28_2022);
+  if (!jest38 && !jest28 && !jest28_2022)
+    GTEST_SKIP() << "the ministry's schemas " << pit38 << ", " << pit28 << " and " << pit28_2022 << " are not in "
+                 << KatalogXSD();
+  if (jest28_2022) {
+    WczytajSlowniki(2022);
+    const TWynikXml w = BudujPit28WZR();
+    EXPECT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(BledyTekst());
+  }
   WczytajSlowniki(2023);
   if (jest38) {
     const TWynikXml w = BudujPit38();

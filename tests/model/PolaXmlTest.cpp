@@ -5,6 +5,7 @@
 // writes no amount element for a box the window leaves empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,8 +17,12 @@
 #include "model/TworzPIT.h"
 #include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitIP.h"
+#include "model/attachments/custPitM.h"
+#include "model/attachments/custPitSE.h"
 #include "model/attachments/custPitO.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
@@ -55,6 +60,9 @@ struct TForma {
   std::set<int> wlasne = {};
   // Boxes of the attachment's rows, written under the row's own elements (its golden file).
   int wierszeOd = 0, wierszeDo = -1;
+  // The boxes of repeated rows written in their row's group under row 1's box number (the
+  // model's NrDruku); the rest are checked as boxes of their own.
+  std::function<bool(const TZalacznik&, int)> wierszowa = nullptr;
 };
 
 template <class T>
@@ -69,6 +77,37 @@ std::function<void(TPitGL*, TZalacznik*)> ZapiszZal() {
 std::set<int> Zakres(int od, int do_, std::set<int> z = {}) {
   for (int n = od; n <= do_; ++n) z.insert(n);
   return z;
+}
+
+// An amount of a debt row (not a section sum).
+bool KwotaDlugu(const TZalacznik& z, int n) {
+  const auto& d = dynamic_cast<const TZalacznikDlugow&>(z);
+  return std::none_of(d.Sekcje().begin(), d.Sekcje().end(), [n](const TSekcjaDlugow& s) { return s.Suma() == n; });
+}
+
+bool PoleWierszaSE(const TZalacznik& z, int n) { return dynamic_cast<const TCustPitSE&>(z).PoleWiersza(n); }
+
+// A debt attachment with every row named, so that every row is written.
+std::function<void(TPitGL*, TZalacznik*)> ZapiszDlugi() {
+  return [](TPitGL*, TZalacznik* z) {
+    auto& d = dynamic_cast<TZalacznikDlugow&>(*z);
+    for (int k = 0; k < d.LiczbaSekcji(); ++k)
+      for (int r = 1; r <= 2; ++r) d.SetNazwa(k, r, "FIRMA " + std::to_string(2 * k + r));
+    d.Zapisz();
+  };
+}
+
+std::function<void(TPitGL*, TZalacznik*)> ZapiszSE() {
+  return [](TPitGL*, TZalacznik* z) {
+    auto& m = dynamic_cast<TCustPitSE&>(*z);
+    for (int r = 1; r <= 2; ++r) {
+      m.GetPrzedsiebiorca(r).SetNrZezw("B" + std::to_string(r));
+      m.GetBeneficjent(r).SetNrZezw("D" + std::to_string(r));
+      m.GetCofnieteZezw(r).SetNrZezw("E" + std::to_string(r));
+    }
+    m.SetNrZezwKoszty("F");
+    m.Zapisz();
+  };
 }
 
 const std::vector<TForma>& Formy() {
@@ -104,6 +143,19 @@ const std::vector<TForma>& Formy() {
       {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszZal<TCustPitB>(), Zakres(38, 48, {26}), 11, 21},
       {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
       {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszZal<TCustPit28B>(), Zakres(67, 107), 9, 47},
+      // Of the loss and the income after the exemption's addition only one is written.
+      {"PIT/IP (4)", "PIT-36", "30", 2022, "PIT/IP", "4", ZapiszZal<TCustPitIP>(), {27, 28}},
+      {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", ZapiszZal<TCustPitIP>(), {27, 28}},
+      // A used row's income is written even when its loss leaves it unshown.
+      {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", ZapiszZal<TCustPitM>(), {8, 12, 17, 26, 30, 35}},
+      {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10", ZapiszZal<TCustPitM>(), {8, 13, 22, 27}},
+      // Every row named, so that each is written in its group.
+      {"PIT/SE (3)", "PIT-36", "30", 2022, "PIT/SE", "3", ZapiszSE(), {}, 0, 0, PoleWierszaSE},
+      {"PIT/SE (4)", "PIT-36", "31", 2023, "PIT/SE", "4", ZapiszSE(), {}, 0, 0, PoleWierszaSE},
+      // The debt rows are written in their groups: every row gets its texts, so that each is
+      // written; the section sums are the boxes of their own.
+      {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", ZapiszDlugi(), {}, 0, 0, KwotaDlugu},
+      {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", ZapiszDlugi(), {}, 0, 0, KwotaDlugu},
   };
   return formy;
 }
@@ -142,14 +194,17 @@ const std::regex& Format(std::uint8_t typ, bool opp = false) {
   }
 }
 
-// Every element named "P_<number>" anywhere under the element, with its texts.
-void ElementyP(XmlElement e, std::map<int, std::vector<std::string>>& w) {
-  static const std::regex p("P_([0-9]+)");
+// Every element named "P_<number>" anywhere under the element, with its texts; and the fields
+// of the repeated rows, "P_<letter><number>", by their number.
+void ElementyP(XmlElement e, std::map<int, std::vector<std::string>>& w,
+               std::map<int, std::vector<std::string>>& wiersze) {
+  static const std::regex p("P_([0-9]+)"), pw("P_[A-Z]([0-9]+)");
   for (XmlElement c = e.firstChild(); c; c = c.nextSibling()) {
     std::smatch m;
     const std::string nazwa = c.name();
     if (std::regex_match(nazwa, m, p)) w[std::stoi(m[1])].push_back(c.text());
-    ElementyP(c, w);
+    if (std::regex_match(nazwa, m, pw)) wiersze[std::stoi(m[1])].push_back(c.text());
+    ElementyP(c, w, wiersze);
   }
 }
 
@@ -198,7 +253,7 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       root.declareNamespace("etd", kNsEtd);
       TPrefArray pref{};
       pref[1] = recPref{"xmlns:etd", kNsEtd};
-      for (int k : {4, 10, 11, 15, 17, 18, 27, 46})
+      for (int k : {4, 10, 11, 15, 17, 18, 19, 20, 21, 22, 23, 27, 33, 34, 35, 36, 37, 38, 46, 47})
         pref[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + std::to_string(k), kNs};
       z->SetPrefiksy(pref);
       z->XmlZalacznik(root);
@@ -220,14 +275,31 @@ TEST_P(PolaXml, EveryBoxTheWindowShowsIsWrittenWithItsValueAndNoEmptyBoxIs) {
       krs = m->nr_KRS();
       platnosci = {m->nr_Do_Zaplaty(), m->nr_Nadplata()};
     }
-    std::map<int, std::vector<std::string>> elementy;
-    ElementyP(doc.root(), elementy);
+    std::map<int, std::vector<std::string>> elementy, wiersze;
+    ElementyP(doc.root(), elementy, wiersze);
 
     int pokazane = 0;
     for (int n = od; n <= do_; ++n) {
       // A box without a value type is a tick or a text: its element is the family's own.
       if (typ(n) < tpKwota || typ(n) > tpMiesiace || f.wlasne.count(n) || n == krs) continue;
       if (n >= f.wierszeOd && n <= f.wierszeDo) continue;
+      if (f.wierszowa && f.wierszowa(*z, n)) {
+        // Written once, in its row's group, under the number of row 1's box.
+        const TZalacznik& d = *z;
+        const std::string w = ekran(n);
+        if (w.empty()) continue;
+        ++pokazane;
+        const auto it = wiersze.find(d.NrDruku(n));
+        ASSERT_NE(it, wiersze.end()) << "box " << n << " shows " << w << " but is not written";
+        const double v = std::stod(JakXml(w));
+        EXPECT_EQ(std::count_if(it->second.begin(), it->second.end(),
+                                [v](const std::string& x) {
+                                  return std::regex_match(x, std::regex("-?[0-9]+(\\.[0-9]+)?")) && std::stod(x) == v;
+                                }),
+                  1)
+            << "box " << n << " shows " << w << ": not once among the row elements of box " << d.NrDruku(n);
+        continue;
+      }
       const std::string w = ekran(n);
       const auto it = elementy.find(n);
       if (w.empty()) {

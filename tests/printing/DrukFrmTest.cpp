@@ -309,14 +309,17 @@ TEST_P(DrukFrmTest, ExplanationAndTheFixedPrints) {
     EXPECT_TRUE(messages_.empty());
 
     // PIT/WZ of 2023 by the class of version 2 and its fixed template.
+    const TTworzZalacz pitWZ = TworcaZalacz(29, 2), pitWZR = TworcaZalacz(14, 2);
     RejestrujZalacz(29, 2, TworzModel<TTestZalRodzaju<29>>);
     ZalTemplate(folder_.path() + "PitWZ_2.fr3", "ZAL-PITWZ");
     Zal(620, "PIT/WZ", "M", 1);
     wydruk.Drukuj(29, 620);
-    RejestrujZalacz(29, 2, nullptr);
+    RejestrujZalacz(29, 2, pitWZ);
     ASSERT_EQ(pokazy, 1);
     EXPECT_EQ(Dokumenty(), (std::vector<std::string>{"PITWZ 1 NOWAK"}));
+    RejestrujZalacz(14, 2, nullptr);
     wydruk.Drukuj(14, 620);
+    RejestrujZalacz(14, 2, pitWZR);
     EXPECT_EQ(messages_.texts(), (std::vector<std::string>{
                                      "Formularz PIT/WZR (2) nie zostanie wydrukowany: program nie obsługuje tej wersji formularza"}));
 

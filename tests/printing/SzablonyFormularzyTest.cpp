@@ -15,8 +15,12 @@
 #include "model/TworzPIT.h"
 #include "model/attachments/custPit28B.h"
 #include "model/attachments/custPit2K.h"
+#include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitB.h"
 #include "model/attachments/custPitD.h"
+#include "model/attachments/custPitIP.h"
+#include "model/attachments/custPitM.h"
+#include "model/attachments/custPitSE.h"
 #include "model/attachments/custPitO.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
@@ -29,6 +33,7 @@
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"
 #include "printing/PdfText.h"
+#include "printing/WydrukFrm.h"
 #include "printing/report/ReportTemplate.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
@@ -79,7 +84,49 @@ struct TForma {
     std::function<void(TPitGL*, TZalacznik*)> zapisz;
     // The ticks that are crossed on the printout.
     std::set<std::string> znaczniki;
+    // Printed by the print window of the fixed templates (by kind), not by its template name.
+    bool staly = false;
 };
+
+// Every debt row named, numbered and dated, so that every field prints.
+void Dlugi(TZalacznik* z) {
+    auto& d = dynamic_cast<TZalacznikDlugow&>(*z);
+    for (int k = 0; k < d.LiczbaSekcji(); ++k)
+        for (int r = 1; r <= 2; ++r) {
+            const std::string i = std::to_string(2 * k + r);
+            d.SetNazwa(k, r, "FIRMA " + i);
+            d.SetNip(k, r, r == 1 ? "5261040828" : "44051401359");
+            d.SetNumer(k, r, "FV " + i);
+            d.SetDataWyst(k, r, *kalvar::Date::fromYmd(2022, 1, 2 * k + r));
+        }
+    d.Zapisz();
+}
+
+// Every row of parts B, D and E with its texts and dates, and part F's permit.
+void WierszeSE(TZalacznik* z) {
+    auto& m = dynamic_cast<TCustPitSE&>(*z);
+    for (int r = 1; r <= 2; ++r) {
+        const std::string i = std::to_string(r);
+        TPrzedsiebiorca& b = m.GetPrzedsiebiorca(r);
+        b.SetNrZezw("ZEZW/B" + i);
+        b.DataWyd = *kalvar::Date::fromYmd(2020, 1, r);
+        b.DataRozp = *kalvar::Date::fromYmd(2020, 2, r);
+        b.SetNazwa("SPÓŁKA " + i);
+        b.SetNip("5261040828");
+        TBeneficjent& d = m.GetBeneficjent(r);
+        d.SetNrZezw("ZEZW/D" + i);
+        d.DataWyd = *kalvar::Date::fromYmd(2021, 3, r);
+        d.SetNazwa("BENEFICJENT " + i);
+        d.SetNip("5261040828");
+        m.GetCofnieteZezw(r).SetNrZezw("ZEZW/E" + i);
+        m.GetCofnieteZezw(r).DataCofn = *kalvar::Date::fromYmd(2022, 4, r);
+    }
+    m.SetNrZezwKoszty("ZEZW/F");
+    m.Zapisz();
+}
+
+// The box number a position is printed with: a repeated row's second row carries the first's.
+int NrDruku(const TZalacznik* z, int n) { return z ? z->NrDruku(n) : n; }
 
 template <class T>
 T& Jako(TPitGL* m) {
@@ -227,6 +274,23 @@ const std::vector<TForma>& Formy() {
              d.Zapisz();
          },
          {}},
+        {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", [](TPitGL*, TZalacznik* z) { Dlugi(z); }, {}, true},
+        {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", [](TPitGL*, TZalacznik* z) { Dlugi(z); }, {}, true},
+        {"PIT/IP (4)", "PIT-36", "30", 2022, "PIT/IP", "4",
+         [](TPitGL*, TZalacznik* z) {
+             auto& ip = JakoZal<TCustPitIP>(z);
+             ip.Znacznik15 = true;
+             ip.Zapisz();
+         },
+         {"b15"}},
+        {"PIT/IP (5)", "PIT-36", "31", 2023, "PIT/IP", "5", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitIP>(z).Zapisz(); },
+         {}},
+        {"PIT/SE (3)", "PIT-36", "30", 2022, "PIT/SE", "3", [](TPitGL*, TZalacznik* z) { WierszeSE(z); }, {}},
+        {"PIT/SE (4)", "PIT-36", "31", 2023, "PIT/SE", "4", [](TPitGL*, TZalacznik* z) { WierszeSE(z); }, {}},
+        {"PIT/M (9)", "PIT-36", "30", 2022, "PIT/M", "9", [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); },
+         {}},
+        {"PIT/M (10)", "PIT-36", "31", 2023, "PIT/M", "10",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitM>(z).Zapisz(); }, {}},
         {"PIT-2K (9)", "PIT-37", "30", 2023, "PIT-2K", "9",
          [](TPitGL*, TZalacznik* z) {
              auto& k = JakoZal<TCustPit2K>(z);
@@ -283,7 +347,7 @@ class SzablonyFormularzyTest : public StorageTest {
         for (const auto& e : fs::directory_iterator(KALVAR_DATA_DIR))
             if (e.path().extension() == ".fr3")
                 fs::create_symlink(e.path(), fs::path(folder_.path()) / e.path().filename());
-        druk_.Pokaz = [this](const rep::Report& rap, const std::string&) {
+        wydruk_.Pokaz = druk_.Pokaz = [this](const rep::Report& rap, const std::string&) {
             ++pokazy_;
             rap.exportPdf(pdf_);
             if (const char* keep = std::getenv("KALVAR_KEEP_PDF_DIR"))
@@ -300,6 +364,7 @@ class SzablonyFormularzyTest : public StorageTest {
     std::string pdf_ = dir_.filePath("druk.pdf").toStdString();
     kalvar::test::RecordingMessages messages_;
     TDrukFrm druk_;
+    TWydrukFrm wydruk_;
     int pokazy_ = 0;
 };
 
@@ -331,7 +396,9 @@ TEST_P(SzablonyFormularzyTest, EveryFormPrintsEveryBoxInItsFrameAndEveryTickItsM
         f.zapisz(glowny.get(), zal.get());
 
         const int przed = pokazy_;
-        if (f.zalacznik)
+        if (f.staly)
+            wydruk_.Drukuj(Rodzaj_PIT(f.zalacznik), pit);
+        else if (f.zalacznik)
             druk_.DrukujZalacz(pit);
         else
             druk_.DrukujPit(zest);
@@ -373,7 +440,8 @@ TEST_P(SzablonyFormularzyTest, EveryFormPrintsEveryBoxInItsFrameAndEveryTickItsM
                 if (item.kind != rep::Item::Box) continue;
                 pola.insert(item.variable);
                 if (item.variable[0] == 'n') {
-                    EXPECT_EQ("n" + item.number, item.variable) << item.where << ": the box prints another box's value";
+                    EXPECT_EQ("n" + item.number, "n" + std::to_string(NrDruku(zal.get(), std::stoi(item.variable.substr(1)))))
+                        << item.where << ": the box prints another box's value";
                 }
                 std::string v;
                 zmienna(item.variable, v);

@@ -1,6 +1,8 @@
 #include "model/lumpsum/StawkiRyczaltu.h"
 
-#include "core/storage/rw.h"
+#include <algorithm>
+
+#include "model/ListaZal.h"
 
 Currency Udzial(Currency podstawa, Currency czesc) {
   if (czesc.raw() == 0 || podstawa.raw() == 0) return Currency();
@@ -34,16 +36,12 @@ namespace {
 // bezId.
 template <std::size_t N>
 std::array<Currency, N> Sumy(const TListaId& lista, const std::array<std::array<int, 2>, N>& pary, int bezId = 0) {
+  TListaId inne;
+  for (const std::string& id : lista)
+    if (std::stoi(id) != bezId) inne.push_back(id);
+  const std::vector<Currency> v = SumyKwotZalacznikow(inne, pary);
   std::array<Currency, N> s{};
-  for (const std::string& id : lista) {
-    const int pitId = std::stoi(id);
-    if (pitId == bezId) continue;
-    rw().OpenKwoty(pitId);
-    for (std::size_t j = 0; j < N; ++j)
-      for (int poz : pary[j])
-        if (poz > 0) s[j] += rw().ReadKwota(pitId, poz).Kwota;
-    rw().CloseKwoty();
-  }
+  std::copy(v.begin(), v.end(), s.begin());
   return s;
 }
 

@@ -19,8 +19,16 @@
 #include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
+#include "model/attachments/uPitIP_4.h"
+#include "model/attachments/uPitIP_5.h"
+#include "model/attachments/uPitM_10.h"
+#include "model/attachments/uPitM_9.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitSE_3.h"
+#include "model/attachments/uPitSE_4.h"
+#include "model/attachments/uPitWZR_2.h"
+#include "model/attachments/uPitWZ_2.h"
 #include "model/attachments/uPitZG_7.h"
 #include "model/attachments/uPitZG_8.h"
 
@@ -217,6 +225,148 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 101;
   }
 
+  // A debt row through the section's kit.
+  static void Dlug(TZalacznikDlugow& m, char sekcja, int r, const char* nazwa, const char* nip, const char* numer,
+                   Date data, Currency kwota) {
+    const int k = m.Sekcja(sekcja);
+    m.SetNazwa(k, r, nazwa);
+    m.SetNip(k, r, nip);
+    m.SetNumer(k, r, numer);
+    m.SetDataWyst(k, r, data);
+    m.SetKwota(m.Poz(k, r, pdKwota), kwota);
+  }
+
+  // Two PIT/WZ of the taxpayer under a PIT-36: the first writes the rows of both.
+  int PitWZ2() {
+    Zestaw(16, 2022, "PIT-36", 0);
+    Zal(16, 161, "PIT/WZ", "2", 1);
+    Zal(16, 162, "PIT/WZ", "2", 2);
+    TPitWZ_2 m;
+    m.Wczytaj(161);
+    Dlug(m, 'B', 1, "firma kowalski", "5261040828", "FV 1/2022", *Date::fromYmd(2022, 3, 15), 100);
+    Dlug(m, 'C', 2, "Hurtownia", "", "U/5", *Date::fromYmd(2022, 5, 1), Zl(5050));
+    m.Zapisz();
+    TPitWZ_2 m2;
+    m2.Wczytaj(162);
+    Dlug(m2, 'B', 2, "Jan Nowak", "44051401359", "R 7", *Date::fromYmd(2022, 6, 30), 200);
+    m2.Zapisz();
+    return 161;
+  }
+
+  // PIT/WZR under a PIT-28: the names keep their case, no person is named.
+  int PitWZR2() {
+    Zestaw(17, 2022, "PIT-28", 0);
+    Zal(17, 171, "PIT/WZR", "2", 1);
+    TPitWZR_2 m;
+    m.Wczytaj(171);
+    Dlug(m, 'D', 2, "sklep ABC", "", "12/2022", *Date::fromYmd(2022, 1, 5), 80);
+    Dlug(m, 'I', 1, "Dostawca", "5261040828", "U 3", *Date::fromYmd(2021, 12, 1), 1000);
+    m.Zapisz();
+    return 171;
+  }
+
+  // The taxpayer's PIT/IP of 2022 with the exemption part and the tick.
+  int PitIP4() {
+    Zestaw(18, 2022, "PIT-36", 0);
+    Zal(18, 181, "PIT/IP", "4", 1);
+    TPitIP_4 m;
+    m.Wczytaj(181);
+    for (auto [n, zl] : {std::pair{6, 1}, {13, 2}, {16, 50000}, {17, 10000}, {18, 40000}, {19, 0}, {20, 40000},
+                         {21, 0}, {22, 0}, {23, 1000}, {25, 2021}, {26, 500}, {42, 25}})
+      m.SetKwota(n, zl);
+    m.Znacznik15 = true;
+    m.Zapisz();
+    return 181;
+  }
+
+  // The spouse's PIT/IP of 2023 with typed debt amounts.
+  int PitIP5() {
+    Zestaw(19, 2023, "PIT-36", 1);
+    Zal(19, 191, "PIT/IP", "5", 1, "M");
+    TPitIP_5 m;
+    m.Wczytaj(191);
+    for (auto [n, zl] : {std::pair{7, 1}, {16, 1000}, {17, 0}, {18, 1000}, {19, 0}, {20, 1000}, {21, 0}, {22, 0},
+                         {36, 300}, {37, 100}})
+      m.SetKwota(n, zl);
+    m.Zapisz();
+    return 191;
+  }
+
+  // The taxpayer's children's income of 2022 in both parts.
+  int PitM9() {
+    Zestaw(20, 2022, "PIT-36", 0);
+    Zal(20, 201, "PIT/M", "9", 1);
+    TPitM_9 m;
+    m.Wczytaj(201);
+    for (auto [n, zl] : {std::pair{6, 1200}, {7, 200}, {10, 500}, {11, 800}, {14, 50}, {33, 3000}, {34, 1000},
+                         {37, 150}})
+      m.SetKwota(n, zl);
+    m.Zapisz();
+    return 201;
+  }
+
+  // The spouse's of 2023: the half of B.2 to the grosz.
+  int PitM10() {
+    Zestaw(21, 2023, "PIT-36", 1);
+    Zal(21, 211, "PIT/M", "10", 1, "M");
+    TPitM_10 m;
+    m.Wczytaj(211);
+    for (auto [n, v] : {std::pair{11, 4000000}, {15, 300000}, {25, 2010100}, {29, 110000}})
+      m.SetKwota(n, Currency::fromRaw(v));
+    m.Zapisz();
+    return 211;
+  }
+
+  // Row 1 of part B, complete.
+  static void PrzedsiebiorcaSE(TCustPitSE& m) {
+    TPrzedsiebiorca& b = m.GetPrzedsiebiorca(1);
+    b.SetNrZezw("12/SSE/2020");
+    b.DataWyd = *Date::fromYmd(2020, 5, 4);
+    b.DataRozp = *Date::fromYmd(2020, 6, 1);
+    b.SetNazwa("spółka jawna");
+    b.SetNip("526-104-08-28");
+    for (auto [n, zl] : {std::pair{12, 50}, {13, 1000}, {14, 900}, {15, 500}, {16, 450}, {17, 100}, {18, 90},
+                         {19, 0}, {20, 0}})
+      m.SetKwota(n, zl);
+  }
+
+  // Under a PIT-36: every part, "Podmiot1".
+  int PitSE3() {
+    Zestaw(22, 2022, "PIT-36", 0);
+    Zal(22, 221, "PIT/SE", "3", 1);
+    TPitSE_3 m;
+    m.Wczytaj(221);
+    PrzedsiebiorcaSE(m);
+    for (auto [n, zl] : {std::pair{21, 10000}, {22, 4000}, {26, 0}, {27, 0}, {33, 5000}, {39, 100}, {40, 200},
+                         {41, 50}, {43, 700}})
+      m.SetKwota(n, zl);
+    TBeneficjent& d = m.GetBeneficjent(1);
+    d.SetNrZezw("12/SSE/2020");
+    d.DataWyd = *Date::fromYmd(2020, 5, 4);
+    d.SetNazwa("spółka jawna");
+    d.SetNip("5261040828");
+    m.GetCofnieteZezw(1).SetNrZezw("3/C");
+    m.GetCofnieteZezw(1).DataCofn = *Date::fromYmd(2022, 8, 1);
+    m.SetNrZezwKoszty("12/SSE/2020");
+    m.Zapisz();
+    return 221;
+  }
+
+  // Under a PIT-36L of 2023: nobody named; a withdrawn permit in row 2, its tax less what was
+  // paid.
+  int PitSE4() {
+    Zestaw(23, 2023, "PIT-36L", 0);
+    Zal(23, 231, "PIT/SE", "4", 1);
+    TPitSE_4 m;
+    m.Wczytaj(231);
+    PrzedsiebiorcaSE(m);
+    for (auto [n, zl] : {std::pair{21, 0}, {22, 0}, {26, 3000}, {27, 1000}, {65, 500}, {66, 100}}) m.SetKwota(n, zl);
+    m.GetCofnieteZezw(2).SetNrZezw("E/2");
+    m.GetCofnieteZezw(2).DataCofn = *Date::fromYmd(2023, 2, 1);
+    m.Zapisz();
+    return 231;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -229,6 +379,14 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitB_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitB20(); }},
         {"Pit28B_19.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B19(); }},
         {"Pit28B_20.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).Pit28B20(); }},
+        {"PitWZ_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZ2(); }},
+        {"PitWZR_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitWZR2(); }},
+        {"PitIP_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP4(); }},
+        {"PitIP_5.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitIP5(); }},
+        {"PitM_9.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM9(); }},
+        {"PitM_10.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM10(); }},
+        {"PitSE_3.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitSE3(); }},
+        {"PitSE_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitSE4(); }},
     };
   }
 };

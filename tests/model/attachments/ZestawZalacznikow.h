@@ -71,7 +71,8 @@ class ZestawZalacznikow : public StorageTest {
   static TPrefArray Prefiksy() {
     TPrefArray t{};
     t[1] = recPref{"xmlns:etd", kNsEtd};
-    for (int k : {4, 10, 11, 15, 17, 18, 27, 46}) t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
+    for (int k : {4, 10, 11, 15, 17, 18, 19, 20, 21, 22, 23, 27, 33, 34, 35, 36, 37, 38, 46, 47})
+      t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
     return t;
   }
   // The attachment's element under "Zalaczniki", as its canonical tree.
