@@ -499,6 +499,7 @@ void Tdm::qZestawyCalcFields(recZestawy& r) {
 }
 
 std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
+    const kalvar::ReadScope odczyt(*this);  // read-only, whoever asks
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, WYSLANO, "
