@@ -471,6 +471,14 @@ kalvar::XmlElement TZalacznik::XmlZalacznikOsob(kalvar::XmlElement parent, const
   return z;
 }
 
+kalvar::XmlElement TZalacznik::XmlZalacznikPit36(kalvar::XmlElement parent, const std::string& element) {
+  kalvar::XmlElement z = parent.addChild(element, Namespace);
+  XmlNaglowek(z);
+  if (Glowny == kalvar::form::PIT36) XmlPodmiot1(z);
+  XmlPozycjeSzczegolowe(z);
+  return z;
+}
+
 kalvar::XmlElement TZalacznik::XmlWiersz(kalvar::XmlElement node, char litera) const {
   kalvar::XmlElement w = node.addChild(std::string("P_") + litera, Namespace);
   w.setAttribute("typ", "G");
