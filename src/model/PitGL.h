@@ -168,6 +168,8 @@ class TKwotyOdczytane {
   void Sprawdz(const TStanKwot& teraz, const std::string& symbol);
   // After the save's writes, the rows as they now stand.
   void Zapisane(TStanKwot stan) { FZapisane = std::move(stan); }
+  // The rows as last loaded or checked.
+  const TStanKwot& Stan() const { return FOdczytane; }
 
  private:
   bool FZalacznik;
@@ -686,6 +688,8 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   Currency PitDS_KosztyMal() const { return FPitDS_KosztyMal; }
 
   Currency KwotaPitO(int n) const;
+  // Whether the set's first PIT/O declares exactly one child (false without a PIT/O).
+  bool JednoDziecko() const;
   // Totals of the child relief over the set's PIT/O up to number maxNrZal: taxpayer, spouse.
   std::pair<Currency, Currency> SumaCalDzieci(int maxNrZal) const;
   Currency PitIP_PodatekPod() const;
@@ -892,6 +896,12 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   // The text of a number for the attachment counts: empty for 0.
   static std::string LiczbaTekst(int n) { return n == 0 ? std::string() : std::to_string(n); }
   static bool Poprawny(int n) { return n >= 1 && n <= MaxPoz; }
+  // Box n of the set's attachment number 1 of the symbol and person ("P", "M"), as a box of
+  // that form reads (0 when there is none); read once per load and kept while nothing is
+  // written on the connection.
+  Currency KwotaFormyZestawu(const char* symbol, const char* rodz, int n) const;
+  // The form's stored box rows as the load read them.
+  const TStanKwot& StanKwotWczytany() const { return FKwotyOdczytane.Stan(); }
 
   // Scratch finding of the checks: filled and handed to the error table.
   TBlad Blad;
@@ -931,7 +941,6 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   struct TOdczytZal;
   mutable std::shared_ptr<TOdczytZal> FOdczytZal;
   TOdczytZal& OdczytZal() const;
-  Currency KwotaFormyZestawu(const char* symbol, const char* rodz, int n) const;
 
   int FId = 0;
   int FRok = 0;

@@ -158,6 +158,10 @@ Currency TPitGL::KwotaPitO(int n) const {
   return KwotaFormyZestawu("PIT/O", "P", n);
 }
 
+bool TPitGL::JednoDziecko() const {
+  return JestPitO() && pom().PitO_PoleRowneJeden(FId, poz_PitO_Liczba_Dzieci(FRok));
+}
+
 std::pair<Currency, Currency> TPitGL::SumaCalDzieci(int maxNrZal) const {
   TOdczytZal& o = OdczytZal();
   auto it = o.sumyDzieci.find(maxNrZal);

@@ -384,10 +384,6 @@ void TCustPit37::WeryfikujDochody(int o) {
 void TCustPit37::WeryfikujDochodyPod() { WeryfikujDochody(0); }
 void TCustPit37::WeryfikujDochodyMal() { WeryfikujDochody(35); }
 
-bool TCustPit37::JednoDziecko() const {
-  return pom().PitO_PoleRowneJeden(GetId(), poz_PitO_Liczba_Dzieci(GetRokPodatkowy()));
-}
-
 bool TCustPit37::UlgaZaznaczonaPod() const { return RodzajUlgi[1] || RodzajUlgi[3] || RodzajUlgi[5] || RodzajUlgi[7]; }
 bool TCustPit37::UlgaZaznaczonaMal() const { return RodzajUlgi[2] || RodzajUlgi[4] || RodzajUlgi[6] || RodzajUlgi[8]; }
 bool TCustPit37::UlgaWypelnionaPod() const {
