@@ -62,13 +62,17 @@ Fixture& fixture() {
 // The whole build: load and verify the return, verify the three PIT/O and PIT/D, write every
 // part, and validate the document against the form's schema (read once, then kept).
 void BM_Deklaracja_Pit37_30(benchmark::State& state) {
-  fixture();
+  kalvar::db::Connection& con = fixture().baza.dm->Baza();
+  con.resetCounts();
   for (auto _ : state) {
     TTworzXmlFrm b;
     const TWynikXml w = b.TworzPit37_30(kZest);
     if (!w) state.SkipWithError(w.Komunikat.c_str());
     benchmark::DoNotOptimize(b.Doc.root().raw());
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["statements"] = static_cast<double>(con.counts().total()) / n;
+  state.counters["transactions"] = static_cast<double>(con.transactionCounts().started) / n;
 }
 BENCHMARK(BM_Deklaracja_Pit37_30)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,9 @@
 // its compute, and load + verify + declaration XML.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "BazaBench.h"
 #include "model/basic/uPit37_30.h"
@@ -63,25 +65,90 @@ void BM_Pit37_30_Oblicz(benchmark::State& state) {
 }
 BENCHMARK(BM_Pit37_30_Oblicz)->Unit(benchmark::kMicrosecond);
 
+// Statements and transactions per iteration on the benchmark's connection.
+void Liczniki(benchmark::State& state) {
+  const auto& con = fixture().dm->Baza();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["statements"] = static_cast<double>(con.counts().total()) / n;
+  state.counters["writes"] = static_cast<double>(con.counts().writes()) / n;
+  state.counters["transactions"] = static_cast<double>(con.transactionCounts().started) / n;
+}
+
 // A stored set with PIT/O and PIT/D: load (which ends with the compute).
 void BM_Pit37_30_Wczytaj(benchmark::State& state) {
-  fixture();
+  fixture().dm->Baza().resetCounts();
   for (auto _ : state) {
     TPit37_30 m;
     m.Wczytaj(kZest);
     benchmark::DoNotOptimize(m.GetKwota(145).raw());
   }
+  Liczniki(state);
 }
 BENCHMARK(BM_Pit37_30_Wczytaj)->Unit(benchmark::kMillisecond);
 
-// The compute of the loaded set, with the PIT/O child relief read from the database.
+// The rows that load reads, read plainly through the db layer in one read-only transaction:
+// what the load is measured against.
+void BM_Pit37_30_OdczytSurowy(benchmark::State& state) {
+  kalvar::db::Connection& con = fixture().dm->Baza();
+  const char* const zapytania[] = {
+      "SELECT * FROM ZESTAW WHERE ZEST_ID = ?",          "SELECT * FROM ZALACZ WHERE ZEST_ID = ?",
+      "SELECT * FROM KWOTY WHERE PIT_ID = ?",            "SELECT * FROM TEKSTY WHERE PIT_ID = ?",
+      "SELECT * FROM LOGICZNE WHERE PIT_ID = ?",         "SELECT * FROM PRZENIES WHERE ZEST_ID = ?",
+      "SELECT * FROM PITO_ODLICZ WHERE ZEST_ID = ?",     "SELECT * FROM KWOTY WHERE PIT_ID = 2001 AND ? > 0",
+  };
+  std::vector<std::unique_ptr<kalvar::db::Statement>> st;
+  for (const char* q : zapytania) st.push_back(std::make_unique<kalvar::db::Statement>(con, q));
+  for (auto _ : state) {
+    kalvar::db::Transaction tr(con);
+    tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
+    std::size_t n = 0;
+    for (auto& s : st) {
+      auto rs = s->setInt(0, kZest).open(tr);
+      while (rs.next()) n += rs.row().size();
+    }
+    tr.commit();
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_Pit37_30_OdczytSurowy)->Unit(benchmark::kMillisecond);
+
+// The compute of the loaded set (its PIT/O child relief included).
 void BM_Pit37_30_ObliczZPitO(benchmark::State& state) {
   fixture();
   TPit37_30 m;
   m.Wczytaj(kZest);
+  fixture().dm->Baza().resetCounts();
   ObliczWPetli(state, m, 145);
+  Liczniki(state);
 }
-BENCHMARK(BM_Pit37_30_ObliczZPitO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pit37_30_ObliczZPitO)->Unit(benchmark::kMicrosecond);
+
+// One typed box of the loaded set and the recompute it runs.
+void BM_Pit37_30_WpisanePole(benchmark::State& state) {
+  fixture();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  fixture().dm->Baza().resetCounts();
+  std::int64_t v = 0;
+  for (auto _ : state) {
+    m.SetKwota(42, Currency::fromRaw(10000 * (1000 + (++v % 2))));
+    benchmark::DoNotOptimize(m.GetKwota(145).raw());
+  }
+  Liczniki(state);
+}
+BENCHMARK(BM_Pit37_30_WpisanePole)->Unit(benchmark::kMicrosecond);
+
+// The save of the loaded set with nothing changed: what it reads and that it writes nothing.
+void BM_Pit37_30_ZapiszBezZmian(benchmark::State& state) {
+  fixture();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  m.Zapisz();  // what the compute derived is stored once
+  fixture().dm->Baza().resetCounts();
+  for (auto _ : state) m.Zapisz();
+  Liczniki(state);
+}
+BENCHMARK(BM_Pit37_30_ZapiszBezZmian)->Unit(benchmark::kMillisecond);
 
 // The road of a filing: load (with its compute), verify, and the return's part of the
 // declaration written out as text.

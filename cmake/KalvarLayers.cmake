@@ -2,8 +2,8 @@
 # unit needs no change here. A layer without sources yet becomes an interface library.
 # A layer's ui/ folder holds its windows: a library of its own ("filing/ui" -> kalvar_filing_ui)
 # that sits above the layers its windows need, kept out of the layer's own library.
-# A subfolder declared as a layer before its parent ("shell/widgets" -> kalvar_shell_widgets)
-# is likewise a library of its own, kept out of the parent's.
+# A subfolder declared as a layer before its parent ("a/b" -> kalvar_a_b) is likewise a library
+# of its own, kept out of the parent's.
 function(kalvar_layer name)
   string(REPLACE "/" "_" _lib ${name})
   set(_lib kalvar_${_lib})

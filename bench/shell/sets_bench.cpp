@@ -57,6 +57,26 @@ void BM_OpenZestawy(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenZestawy)->Unit(benchmark::kMillisecond);
 
+// The same rows read plainly through the db layer in one read-only transaction: what the list
+// is measured against.
+void BM_OpenZestawySurowo(benchmark::State& state) {
+    kalvar::db::Connection& con = baza().dm->Baza();
+    kalvar::db::Statement st(con,
+                             "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, "
+                             "WYSLANO, NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? "
+                             "ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, ZEST_ID");
+    for (auto _ : state) {
+        kalvar::db::Transaction tr(con);
+        tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
+        std::size_t n = 0;
+        auto rs = st.setInt(0, 2023).open(tr);
+        while (rs.next()) n += rs.row().size();
+        tr.commit();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_OpenZestawySurowo)->Unit(benchmark::kMillisecond);
+
 // What "Zeznania" does before the window shows: the year's sets into the grid and the first
 // set made current (its attachments, notes and the buttons).
 void BM_ListaOtwarta(benchmark::State& state) {

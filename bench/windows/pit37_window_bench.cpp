@@ -1,6 +1,6 @@
-// The PIT-37 window of 2023 over a filled joint return: one amount box typed and left, which the
-// window hands to the model (the whole form recomputed) and follows with the redisplay of every
-// amount box, repaint included.
+// The PIT-37 window of 2023 over a filled joint return: opened, and one amount box typed and
+// left, which the window hands to the model (the whole form recomputed) and follows with the
+// redisplay of every amount box, repaint included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/main/FPit37_30Frm.h"
 
 namespace {
@@ -53,6 +53,19 @@ void BM_AmountLeftInAFilledWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AmountLeftInAFilledWindow)->Unit(benchmark::kMillisecond);
+
+// Opening the window over the filled return: the pages built from the box table, the model read
+// and every box shown, up to the first paint.
+void BM_WindowOpened(benchmark::State& state) {
+    baza();
+    for (auto _ : state) {
+        TPit37_30Frm okno;
+        okno.Przygotuj(kZest);
+        okno.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowOpened)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

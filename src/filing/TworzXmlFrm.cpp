@@ -216,6 +216,8 @@ TWynikXml TTworzXmlFrm::Buduj(const TBudowa& b, int zestId) {
   TWynikXml wynik;
   try {
     wynik = [&]() -> TWynikXml {
+      // Every read of the build (the return, its attachments, their lists) in one transaction.
+      const kalvar::ReadScope odczyt(dm());
       const TTworzPitGL tworz = TworcaPitGL(b.Rodzaj, b.Wersja);
       if (!tworz)
         return Blad("Nie można utworzyć deklaracji formularza " + NazwaFormy(b.Rodzaj, std::to_string(b.Wersja)) +

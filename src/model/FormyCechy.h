@@ -22,6 +22,10 @@ inline constexpr TCechyFormy Cechy_Pit28S_25{.KodFormularza = "PIT-28S", .KodPod
 inline constexpr TCechyFormy Cechy_Pit28S_26{.KodFormularza = "PIT-28S", .KodPodatku = "PPE",
                                              .RodzajZobowiazania = "Z", .WariantFormularza = "26",
                                              .KodSystemowy = "PIT28S (26)"};
+inline constexpr TCechyFormy Cechy_Pit36_30{.KodFormularza = "PIT-36", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
+                                            .WariantFormularza = "30", .WersjaSchemy = "2-0E"};
+inline constexpr TCechyFormy Cechy_Pit36_31{.KodFormularza = "PIT-36", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
+                                            .WariantFormularza = "31", .WersjaSchemy = "1-1E"};
 inline constexpr TCechyFormy Cechy_Pit37_29{.KodFormularza = "PIT-37", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
                                             .WariantFormularza = "29"};
 inline constexpr TCechyFormy Cechy_Pit37_30{.KodFormularza = "PIT-37", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",

@@ -37,7 +37,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,7 +49,12 @@
 #include "core/checks/errModule.h"
 #include "model/SchemaReader.h"
 #include "platform/Date.h"
+#include "platform/db/Database.h"
 #include "platform/xml/XmlWriter.h"
+
+namespace kalvar {
+class ReadScope;
+}
 
 // Attribute record of one box.
 struct recKwotaInfo {
@@ -161,6 +168,8 @@ class TKwotyOdczytane {
   void Sprawdz(const TStanKwot& teraz, const std::string& symbol);
   // After the save's writes, the rows as they now stand.
   void Zapisane(TStanKwot stan) { FZapisane = std::move(stan); }
+  // The rows as last loaded or checked.
+  const TStanKwot& Stan() const { return FOdczytane; }
 
  private:
   bool FZalacznik;
@@ -303,7 +312,8 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
 
   // ---- recompute control ----------------------------------------------------------
   void BeginUpdate() { FUpdating = true; }
-  void EndUpdate() { FUpdating = false; }
+  // Lifts the suspension; the first time after a load, that load's reads are over too.
+  void EndUpdate();
   bool Updating() const { return FUpdating; }
   // Suspends recompute while it lives: a compute's box writes run inside one, and recompute
   // resumes at its end, also when a step raises.
@@ -678,6 +688,10 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   Currency PitDS_KosztyMal() const { return FPitDS_KosztyMal; }
 
   Currency KwotaPitO(int n) const;
+  // Whether the set's first PIT/O declares exactly one child (false without a PIT/O).
+  bool JednoDziecko() const;
+  // Totals of the child relief over the set's PIT/O up to number maxNrZal: taxpayer, spouse.
+  std::pair<Currency, Currency> SumaCalDzieci(int maxNrZal) const;
   Currency PitIP_PodatekPod() const;
   Currency PitIP_PodatekMal() const;
   Currency PitBR_KosztyPod() const;
@@ -882,6 +896,12 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   // The text of a number for the attachment counts: empty for 0.
   static std::string LiczbaTekst(int n) { return n == 0 ? std::string() : std::to_string(n); }
   static bool Poprawny(int n) { return n >= 1 && n <= MaxPoz; }
+  // Box n of the set's attachment number 1 of the symbol and person ("P", "M"), as a box of
+  // that form reads (0 when there is none); read once per load and kept while nothing is
+  // written on the connection.
+  Currency KwotaFormyZestawu(const char* symbol, const char* rodz, int n) const;
+  // The form's stored box rows as the load read them.
+  const TStanKwot& StanKwotWczytany() const { return FKwotyOdczytane.Stan(); }
 
   // Scratch finding of the checks: filled and handed to the error table.
   TBlad Blad;
@@ -910,6 +930,17 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
 
   const TCechyFormy* FCechy;
   bool FUpdating = true;
+  // The reads of the load in progress, in one transaction, until its compute lifts the
+  // suspension (or the model goes).
+  std::shared_ptr<kalvar::ReadScope> FOdczyt;
+  // The set's header row as the load read it, for the load's steps.
+  std::optional<kalvar::db::Row> FNaglowek;
+  const std::optional<kalvar::db::Row>& Naglowek();
+  // What the compute reads of the set's attachments: read once, kept while nothing is written
+  // on the connection, so that a recompute sends no statement.
+  struct TOdczytZal;
+  mutable std::shared_ptr<TOdczytZal> FOdczytZal;
+  TOdczytZal& OdczytZal() const;
 
   int FId = 0;
   int FRok = 0;

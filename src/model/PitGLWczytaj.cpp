@@ -84,12 +84,17 @@ std::string Tekst(int pitId, int n) {
 
 void TPitGL::Wczytaj(int id) {
   // A load fills the boxes with recompute suspended, a second load of the same model too; the
-  // version's compute at the end of its load lifts the suspension.
+  // version's compute at the end of its load lifts the suspension, and ends the load's one
+  // read transaction.
+  FOdczyt.reset();
+  FOdczyt = std::make_shared<kalvar::ReadScope>(dm());
   BeginUpdate();
   Resetuj();
   FId = id;
+  FOdczytZal.reset();
 
-  const std::optional<kalvar::db::Row> z = dm().Zestaw_Info(id);
+  FNaglowek = dm().Zestaw_Info(id);
+  const std::optional<kalvar::db::Row>& z = FNaglowek;
   FRodzajPIT = Rodzaj_PIT(Tekst(z, "GLOWNY"));
   FRok = Liczba(z, "ROK");
   FSposob = IntToSposob(Liczba(z, "SPOSOB"));
@@ -156,12 +161,23 @@ void TPitGL::Wczytaj(int id) {
   WypelnijListy();
 }
 
+void TPitGL::EndUpdate() {
+  FUpdating = false;
+  FOdczyt.reset();
+}
+
+const std::optional<kalvar::db::Row>& TPitGL::Naglowek() {
+  // Read by the load; a step run on a model not loaded reads it now.
+  if (!FNaglowek) FNaglowek = dm().Zestaw_Info(FId);
+  return FNaglowek;
+}
+
 void TPitGL::GetNrRefer(std::string& nr) const { nr = Przyciety(dm().Zestaw_Info(FId), "NR_REFER"); }
 
 // ---- load steps ----------------------------------------------------------------------
 
 void TPitGL::WczytajDaneMal() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   SetNipPesMal(Przyciety(z, "NIP_PES_MAL"));
   SetNazwisko(2, Przyciety(z, "NAZWISKO_MAL"));
   SetImie(2, Przyciety(z, "IMIE_MAL"));
@@ -169,7 +185,7 @@ void TPitGL::WczytajDaneMal() {
 }
 
 void TPitGL::WczytajAdresMal() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   SetKraj(2, Tekst(z, "KRAJ_MAL"));
   SetWojew(2, Tekst(z, "WOJEW_MAL"));
   SetPowiat(2, Tekst(z, "POWIAT_MAL"));
@@ -181,7 +197,7 @@ void TPitGL::WczytajAdresMal() {
   SetKodPoczt(2, Tekst(z, "KOD_POCZT_MAL"));
 }
 
-void TPitGL::WczytajUrzad() { SetUrzad(Tekst(dm().Zestaw_Info(FId), "URZAD")); }
+void TPitGL::WczytajUrzad() { SetUrzad(Tekst(Naglowek(), "URZAD")); }
 
 void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol) {
   if (teraz == FOdczytane || (FZapisane && teraz == *FZapisane)) {
@@ -233,7 +249,7 @@ void TPitGL::WczytajPola2() {
 }
 
 void TPitGL::WczytajZapl() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   FZaplSpolPod = KwotaRec(z, "ZAPL_SPOL_POD");
   FZaplZdrowPod = KwotaRec(z, "ZAPL_ZDROW_POD");
   FZaplSpolMal = GetWspolnie() ? KwotaRec(z, "ZAPL_SPOL_MAL") : recKwota{};
@@ -241,7 +257,7 @@ void TPitGL::WczytajZapl() {
 }
 
 void TPitGL::WczytajOPP() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   SetNrKRS(Przyciety(z, "OPP_KRS"));
   SetCelSzczeg(Przyciety(z, "OPP_CEL_SZCZEG"));
   OppZgoda = Tekst(z, "OPP_ZGODA") == "T";
@@ -249,7 +265,7 @@ void TPitGL::WczytajOPP() {
 }
 
 void TPitGL::WczytajPitD() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   const int kto = Liczba(z, "PITD_KTO");
   if (kto == 1 || kto == 2) SetPitD_Kto(kto, true);
   const int forma = Liczba(z, "PITD_FORM");
@@ -258,13 +274,13 @@ void TPitGL::WczytajPitD() {
 }
 
 void TPitGL::WczytajKDR() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   KdrPod = TNToBool(Tekst(z, "KDR_POD"));
   KdrMal = GetWspolnie() && TNToBool(Tekst(z, "KDR_MAL"));
 }
 
 void TPitGL::WczytajRachunek() {
-  const auto z = dm().Zestaw_Info(FId);
+  const auto& z = Naglowek();
   OsobaZglPod = TakNie(Tekst(z, "OSOBA_ZGL_POD"));
   OsobaZglMal = GetWspolnie() && TakNie(Tekst(z, "OSOBA_ZGL_MAL"));
   SetPosiad(Tekst(z, "POSIAD_RACH"));
@@ -274,8 +290,8 @@ void TPitGL::WczytajRachunek() {
   SetWaluta(Tekst(FId, kWaluta));
 }
 
-void TPitGL::WczytajPelnomocnik() { SetPelnomocnik(Tekst(dm().Zestaw_Info(FId), "PELNOMOCNIK")); }
-void TPitGL::WczytajZarzadca() { SetZarzadca(Tekst(dm().Zestaw_Info(FId), "ZARZADCA")); }
+void TPitGL::WczytajPelnomocnik() { SetPelnomocnik(Tekst(Naglowek(), "PELNOMOCNIK")); }
+void TPitGL::WczytajZarzadca() { SetZarzadca(Tekst(Naglowek(), "ZARZADCA")); }
 void TPitGL::WczytajTytulDolicz() { SetTytulDolicz(Tekst(FId, kTytulDolicz)); }
 void TPitGL::WczytajZrodloStratPod() { SetZrodloStrat(1, Tekst(FId, kStratyPod)); }
 void TPitGL::WczytajZrodloStratMal() { SetZrodloStrat(2, Tekst(FId, kStratyMal)); }

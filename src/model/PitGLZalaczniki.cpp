@@ -6,6 +6,10 @@
 #include "core/storage/pom.h"
 #include "core/storage/rw.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 const TListaId& TPitGL::GetListaIdZal(TxlZalacz rodzaj, const TListaId& domyslna) const {
   switch (rodzaj) {
     case xlPitB: return FListy[lBPod];
@@ -111,27 +115,70 @@ void TPitGL::WypelnijListy() {
 
 // ---- amounts read from the attachments -------------------------------------------
 
+struct TPitGL::TOdczytZal {
+  std::uint64_t serial = 0;
+  int zest = 0;
+  std::map<std::pair<std::string, std::string>, int> pitId;  // attachment number 1 by symbol, person
+  std::map<int, TStanKwot> kwoty;                              // every stored box of a form
+  std::map<int, std::pair<Currency, Currency>> sumyDzieci;     // by the highest PIT/O number
+};
+
+TPitGL::TOdczytZal& TPitGL::OdczytZal() const {
+  // Any write on the connection (a save of an attachment, of this set) may change what was
+  // read: it is then read again, once.
+  const std::uint64_t serial = dm().Baza().changeSerial();
+  if (!FOdczytZal || FOdczytZal->serial != serial || FOdczytZal->zest != FId) {
+    FOdczytZal = std::make_shared<TOdczytZal>();
+    FOdczytZal->serial = serial;
+    FOdczytZal->zest = FId;
+  }
+  return *FOdczytZal;
+}
+
+Currency TPitGL::KwotaFormyZestawu(const char* symbol, const char* rodz, int n) const {
+  TOdczytZal& o = OdczytZal();
+  auto id = o.pitId.find({symbol, rodz});
+  if (id == o.pitId.end()) id = o.pitId.emplace(std::pair{std::string(symbol), std::string(rodz)}, dm().GetPitId(FId, symbol, 1, rodz)).first;
+  const int pitId = id->second;
+  if (pitId == 0) return Currency();
+  auto k = o.kwoty.find(pitId);
+  if (k == o.kwoty.end()) {
+    rw().OpenKwoty(pitId);
+    TStanKwot stan = rw().StanKwot();
+    rw().CloseKwoty();
+    k = o.kwoty.emplace(pitId, std::move(stan)).first;
+  }
+  // As a box of the form reads: a stored empty value is 0, a box never stored too.
+  const auto v = k->second.find(n);
+  return v == k->second.end() ? Currency() : Currency::fromRaw(v->second.value_or(0));
+}
+
 Currency TPitGL::KwotaPitO(int n) const {
   if (!JestPitO()) return Currency();
-  const int pitId = dm().GetPitId(FId, "PIT/O", 1, "P");
-  if (pitId == 0) return Currency();
-  return WczytajKwote(pitId, n);
+  return KwotaFormyZestawu("PIT/O", "P", n);
 }
 
-namespace {
-Currency KwotaZalacznika(int zestId, const char* symbol, const char* rodz, int n) {
-  const int pitId = dm().GetPitId(zestId, symbol, 1, rodz);
-  return pitId == 0 ? Currency() : TPitGL::WczytajKwote(pitId, n);
+bool TPitGL::JednoDziecko() const {
+  return JestPitO() && pom().PitO_PoleRowneJeden(FId, poz_PitO_Liczba_Dzieci(FRok));
 }
-}  // namespace
 
-Currency TPitGL::PitIP_PodatekPod() const { return KwotaZalacznika(FId, "PIT/IP", "P", poz_PitIP_Podatek(FRok)); }
-Currency TPitGL::PitIP_PodatekMal() const { return KwotaZalacznika(FId, "PIT/IP", "M", poz_PitIP_Podatek(FRok)); }
+std::pair<Currency, Currency> TPitGL::SumaCalDzieci(int maxNrZal) const {
+  TOdczytZal& o = OdczytZal();
+  auto it = o.sumyDzieci.find(maxNrZal);
+  if (it == o.sumyDzieci.end()) {
+    const recSumaCalDzieci s = pom().Suma_Cal_Dzieci(FId, maxNrZal);
+    it = o.sumyDzieci.emplace(maxNrZal, std::pair{s.Pod_Dziec_Suma, s.Mal_Dziec_Suma}).first;
+  }
+  return it->second;
+}
+
+Currency TPitGL::PitIP_PodatekPod() const { return KwotaFormyZestawu("PIT/IP", "P", poz_PitIP_Podatek(FRok)); }
+Currency TPitGL::PitIP_PodatekMal() const { return KwotaFormyZestawu("PIT/IP", "M", poz_PitIP_Podatek(FRok)); }
 Currency TPitGL::PitBR_KosztyPod() const {
-  return KwotaZalacznika(FId, "PIT/BR", "P", poz_PitBR_Koszty_Kwalif(FRok));
+  return KwotaFormyZestawu("PIT/BR", "P", poz_PitBR_Koszty_Kwalif(FRok));
 }
 Currency TPitGL::PitBR_KosztyMal() const {
-  return KwotaZalacznika(FId, "PIT/BR", "M", poz_PitBR_Koszty_Kwalif(FRok));
+  return KwotaFormyZestawu("PIT/BR", "M", poz_PitBR_Koszty_Kwalif(FRok));
 }
 
 namespace {

@@ -273,6 +273,8 @@ std::string TZalacznik::GetKwotaDruk(int n) const {
 // ---- load and storage ----------------------------------------------------------------------
 
 void TZalacznik::Wczytaj(int id) {
+  // The form's row, the set's header (read once) and the list of its kind: one transaction.
+  const kalvar::ReadScope odczyt(dm());
   Resetuj();
   recZalacz zal;
   dm().GetZalacz(id, zal);
@@ -280,7 +282,8 @@ void TZalacznik::Wczytaj(int id) {
   Zest_Id = zal.Zest_Id;
   Nr_Zal = zal.Nr_Zal;
 
-  if (const auto z = dm().Zestaw_Info(Zest_Id)) {
+  const auto z = dm().Zestaw_Info(Zest_Id);
+  if (z) {
     Glowny = Rodzaj_PIT(z->getString("GLOWNY"));
     Sposob = IntToSposob(static_cast<int>(z->getInt64("SPOSOB")));
     Rok = static_cast<int>(z->getInt64("ROK"));
@@ -298,15 +301,22 @@ void TZalacznik::Wczytaj(int id) {
     XmlIndeks = elementMal ? r->ElementMal : r->ElementPod;
   }
 
-  recNID nid;
-  if (Malzonek)
-    dm().GetNIDMal(Zest_Id, nid);
-  else
-    dm().GetNIDPod(Zest_Id, nid);
-  NipPes = nid.NipPes;
-  Nazwisko = nid.Nazwisko;
-  Imie = nid.Imie;
-  DataUr = nid.DataUr;
+  // The person of the form from the same header row: the taxpayer's texts trimmed, the
+  // spouse's as stored; nothing without the set.
+  NipPes.clear();
+  Nazwisko.clear();
+  Imie.clear();
+  DataUr = kalvar::Date();
+  if (z) {
+    const char* const kolumny[2][4] = {{"NIP_PES_POD", "NAZWISKO_POD", "IMIE_POD", "DATAUR_POD"},
+                                       {"NIP_PES_MAL", "NAZWISKO_MAL", "IMIE_MAL", "DATAUR_MAL"}};
+    const auto& k = kolumny[Malzonek ? 1 : 0];
+    auto tekst = [&](const char* c) { return Malzonek ? z->getString(c) : kalvar::trim(z->getString(c)); };
+    NipPes = tekst(k[0]);
+    Nazwisko = tekst(k[1]);
+    Imie = tekst(k[2]);
+    DataUr = z->getDate(k[3]);
+  }
 
   if (r && r->ListaPod) {
     (Malzonek ? r->ListaMal : r->ListaPod)(ListaZal, Zest_Id);
@@ -457,6 +467,14 @@ kalvar::XmlElement TZalacznik::XmlZalacznikOsob(kalvar::XmlElement parent, const
   XmlNaglowek(z);
   XmlPodmiot1(z);
   if (MalzonekPodany()) XmlPodmiot2(z);
+  XmlPozycjeSzczegolowe(z);
+  return z;
+}
+
+kalvar::XmlElement TZalacznik::XmlZalacznikPit36(kalvar::XmlElement parent, const std::string& element) {
+  kalvar::XmlElement z = parent.addChild(element, Namespace);
+  XmlNaglowek(z);
+  if (Glowny == kalvar::form::PIT36) XmlPodmiot1(z);
   XmlPozycjeSzczegolowe(z);
   return z;
 }

@@ -248,6 +248,10 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   // Their element: `element` in the attachment's namespace with "Naglowek", "Podmiot1",
   // "Podmiot2" when a spouse is named, and "PozycjeSzczegolowe".
   kalvar::XmlElement XmlZalacznikOsob(kalvar::XmlElement parent, const char* element);
+  // The element of an attachment of the PIT-36 family: `element` in the attachment's namespace
+  // with "Naglowek", "Podmiot1" only when the main return is a PIT-36, and
+  // "PozycjeSzczegolowe".
+  kalvar::XmlElement XmlZalacznikPit36(kalvar::XmlElement parent, const std::string& element);
   // One repeated row of a part: "P_" + letter with the attribute typ="G" ...
   kalvar::XmlElement XmlWiersz(kalvar::XmlElement node, char litera) const;
   // ... holding its fields, named by ElementP_B ... ElementP_M (core/XmlText.h).

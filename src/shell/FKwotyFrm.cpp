@@ -22,7 +22,7 @@
 #include "platform/Text.h"
 #include "shell/PickerDialog.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 TKwotyFrm* KwotyFrm = nullptr;
 

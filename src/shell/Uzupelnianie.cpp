@@ -7,7 +7,7 @@
 #include "core/dictionaries/defListy.h"
 #include "core/dictionaries/dicModule.h"
 #include "shell/QtText.h"
-#include "shell/widgets/ComboEdit.h"
+#include "widgets/ComboEdit.h"
 
 namespace kalvar {
 

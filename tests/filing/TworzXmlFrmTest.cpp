@@ -243,6 +243,22 @@ TEST_P(TworzXml, ErrorsOfTheMainReturnStopTheBuildBeforeAnythingIsWritten) {
 
 // Three PIT/O: each is verified, and the first writes the one element. An error in any of them
 // stops the build with that attachment's report, before PIT/O is written.
+TEST_P(TworzXml, ADeclarationReadsInOneReadOnlyTransactionAndWritesNothing) {
+  Zestaw(2023, "PIT-37", ", PITO, PITD", ", 3, 'T'");
+  for (int nr = 1; nr <= 3; ++nr) Zal(200 + nr, "PIT/O", "P", nr, 110 + nr);
+  Zal(210, "PIT/D", "P", 1);
+  kalvar::db::Connection& baza = dm_->Baza();
+  baza.resetCounts();
+  const TWynikXml w = b_.TworzPit37_30(kZest);
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(Bledy());
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+  EXPECT_EQ(baza.transactionCounts().readOnly, 1);
+  EXPECT_EQ(baza.counts().writes(), 0);
+  // The header, the set's forms, the carried amounts, the child relief, each table of box
+  // values of the whole set, and the verification's look-ups.
+  EXPECT_LE(baza.counts().select, 10);
+}
+
 TEST_P(TworzXml, PitOOfASetAreAllVerifiedAndTheFirstWritesTheElement) {
   struct Przypadek {
     int blednyNr;  // 0: none

@@ -19,11 +19,14 @@
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitB.h"
+#include "model/attachments/custPitBR.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitIP.h"
 #include "model/attachments/custPitM.h"
 #include "model/attachments/custPitSE.h"
+#include "model/attachments/custPitMIT.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitZ.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -156,6 +159,13 @@ const std::vector<TForma>& Formy() {
       // written; the section sums are the boxes of their own.
       {"PIT/WZ (2)", "PIT-36", "30", 2022, "PIT/WZ", "2", ZapiszDlugi(), {}, 0, 0, KwotaDlugu},
       {"PIT/WZR (2)", "PIT-28", "25", 2022, "PIT/WZR", "2", ZapiszDlugi(), {}, 0, 0, KwotaDlugu},
+      // The incomes and losses of part B that the declaration wants even when the printout
+      // leaves them out, and the other way round (19 with an addition in 20).
+      {"PIT/Z (11)", "PIT-36", "31", 2023, "PIT/Z", "11", ZapiszZal<TCustPitZ>(),
+       {8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 38, 39}},
+      // The assets' numbers are fields of their rows.
+      {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszZal<TCustPitMIT>(), {10, 24, 26, 28, 30}},
+      {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszZal<TCustPitBR>()},
   };
   return formy;
 }

@@ -17,11 +17,17 @@
 #include "model/attachments/custPit2K.h"
 #include "model/attachments/DlugiZalacznika.h"
 #include "model/attachments/custPitB.h"
+#include "model/attachments/custPitBR.h"
 #include "model/attachments/custPitD.h"
 #include "model/attachments/custPitIP.h"
 #include "model/attachments/custPitM.h"
 #include "model/attachments/custPitSE.h"
+#include "model/attachments/custPitDS.h"
+#include "model/attachments/custPitMIT.h"
+#include "model/attachments/custPitNZI.h"
 #include "model/attachments/custPitO.h"
+#include "model/attachments/custPitPM.h"
+#include "model/attachments/custPitZ.h"
 #include "model/attachments/custPitZG.h"
 #include "model/basic/custDSF.h"
 #include "model/basic/custPit16A.h"
@@ -153,6 +159,73 @@ void ZapiszSpolki(TPitGL*, TZalacznik* z) {
     b.SetNipSpolki(2, "7010000008");
     b.ZawieszInfo = {"OD 1 MARCA", "DO 30 CZERWCA"};
     b.Zapisz();
+}
+
+// PIT/MIT: every asset named.
+void ZapiszMIT(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitMIT>(z);
+    for (int i = 1; i <= TCustPitMIT::LiczbaSrodkow; ++i) m.SetNazwa(i, "KOPARKA NR " + std::to_string(i));
+    m.Zapisz();
+}
+
+// PIT/PM: every row with its country, kind and three dates.
+void ZapiszPM(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitPM>(z);
+    for (int r = 1; r <= TCustPitPM::LiczbaSkladnikow; ++r) {
+        TSkladnik_MAJ& s = m.GetSkladnik(r);
+        s.SetKraj(r % 2 ? "NIEMCY" : "CZECHY");
+        s.SetRodzaj("MASZYNA " + std::to_string(r));
+        s.DataPrzeniesienia = *kalvar::Date::fromYmd(2023, r, 1);
+        s.DataPowrotu = *kalvar::Date::fromYmd(2023, r, 10);
+        s.DataPrzewidywana = *kalvar::Date::fromYmd(2024, r, 20);
+    }
+    m.Zapisz();
+}
+
+// PIT/NZI: the state and every row with its texts and one answer of each box.
+void ZapiszNZI(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitNZI>(z);
+    m.SetKraj("NIEMCY");
+    for (int r = 1; r <= TCustPitNZI::LiczbaSkladnikow; ++r) {
+        TSkladnik_NZI& s = m.GetSkladnik(r);
+        s.SetRodzaj("UDZIAŁY " + std::to_string(r));
+        s.SetMetoda("METODA " + std::to_string(r));
+        s.SetOkreslona(r % 2 ? 2 : 1, true);
+        s.SetPotwierdzona(r < 3 ? 1 : 2, true);
+    }
+    m.Zapisz();
+}
+
+// PIT/BR: the centre's period and ticks, the partnership and every research unit.
+void ZapiszBR(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitBR>(z);
+    m.SetZazn9(1, true);
+    m.SetData(10, *kalvar::Date::fromYmd(2023, 2, 1));
+    m.SetData(11, *kalvar::Date::fromYmd(2026, 1, 31));
+    m.SetZazn12(2, true);
+    m.NazwaSpolki = "SPÓŁKA BADAWCZA";
+    m.NipSpolki = "5261040828";
+    m.SetZazn74(1, true);
+    m.SetZazn79(1, true);
+    m.SetZazn80(2, true);
+    m.SetZazn81(1, true);
+    m.SetZazn81(2, true);
+    const char* pola[] = {"INSTYTUT", "POLSKA", "ŁÓDZKIE", "ŁÓDŹ", "ŁÓDŹ", "PIOTRKOWSKA", "1", "2", "ŁÓDŹ", "90-001"};
+    for (int k = 1; k <= TCustPitBR::LiczbaJedn; ++k)
+        for (int i = 0; i < TJednNauk::LiczbaPol; ++i) m.GetJednNauk(k).Set(i, pola[i] + std::string(i == 0 ? " " + std::to_string(k) : ""));
+    m.Zapisz();
+}
+
+// PIT/DS: every unit of both parts named.
+void ZapiszDS(TPitGL*, TZalacznik* z) {
+    auto& m = JakoZal<TCustPitDS>(z);
+    for (int k = 1; k <= TCustPitDS::LiczbaDzialow; ++k)
+        for (TDzial_Spec* d : {&m.GetDzialIndyw(k), &m.GetDzialWspol(k)}) {
+            d->SetMiejsce("WOLA " + std::to_string(k));
+            d->SetRodzaj("PIECZARKI");
+            d->SetNumer("0" + std::to_string(k));
+        }
+    m.Zapisz();
 }
 
 const std::vector<TForma>& Formy() {
@@ -308,6 +381,19 @@ const std::vector<TForma>& Formy() {
         {"PIT/B (21)", "PIT-36", "31", 2023, "PIT/B", "21", ZapiszSpolki<TCustPitB>, {}},
         {"PIT-28/B (19)", "PIT-28", "25", 2022, "PIT-28/B", "19", ZapiszSpolki<TCustPit28B>, {}},
         {"PIT-28/B (20)", "PIT-28", "26", 2023, "PIT-28/B", "20", ZapiszSpolki<TCustPit28B>, {}},
+        // Part B under a PIT-36, part C under a PIT-36L.
+        {"PIT/Z (11) PIT-36", "PIT-36", "31", 2023, "PIT/Z", "11",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitZ>(z).Zapisz(); }, {}},
+        {"PIT/Z (11) PIT-36L", "PIT-36L", "19", 2022, "PIT/Z", "11",
+         [](TPitGL*, TZalacznik* z) { JakoZal<TCustPitZ>(z).Zapisz(); }, {}},
+        {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszMIT, {}},
+        {"PIT/PM (1)", "PIT-36", "30", 2022, "PIT/PM", "1", ZapiszPM, {}},
+        {"PIT/NZI (1)", "PIT-36L", "20", 2023, "PIT/NZI", "1", ZapiszNZI,
+         {"bNieOrganOkresl1", "bTakOrganOkresl2", "bNieOrganOkresl3", "bTakOrganOkresl4", "bTakOrganPotw1",
+          "bTakOrganPotw2", "bNieOrganPotw3", "bNieOrganPotw4"}},
+        {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszBR,
+         {"b9_1", "b12_2", "b74_1", "b79_1", "b80_2", "b81_1", "b81_2"}},
+        {"PIT/DS (6)", "PIT-36L", "19", 2022, "PIT/DS", "6", ZapiszDS, {}},
     };
     return formy;
 }

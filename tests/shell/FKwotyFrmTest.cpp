@@ -15,7 +15,7 @@
 #include "core/dictionaries/Opisy.h"
 #include "shell/PickerDialog.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 
 namespace {

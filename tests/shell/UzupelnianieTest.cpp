@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "shell/widgets/ComboEdit.h"
+#include "widgets/ComboEdit.h"
 #include "support/window/WindowTest.h"
 
 namespace {

@@ -115,7 +115,7 @@ void TKopia_Zestawu::Kopiuj(int zestId) {
     Tdm& dm = *dm_;
     trTrans.Restart();
     try {
-        Transaction& tr = trTrans.tx();
+        Transaction& tr = trTrans.wtx();
         const auto naglowek = dm.Prepared("SELECT * FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId).first(tr);
         if (!naglowek) throw kalvar::db::Error("Nie ma zestawu o identyfikatorze " + std::to_string(zestId));
 

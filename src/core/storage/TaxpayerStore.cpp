@@ -115,7 +115,7 @@ int TaxpayerStore::Dodaj(const std::string& nazwisko, const std::string& imie) {
         .setInt(0, id)
         .setString(1, nazwisko)
         .setString(2, imie)
-        .execute(trPodat_.tx());
+        .execute(trPodat_.wtx());
     zapis.Commit();
     return id;
 }
@@ -146,15 +146,15 @@ void TaxpayerStore::Zapisz(const recPodatnik& p, const recPodatnik* wczytany) {
     st.setDate(i++, p.DataUr_Pod);
     st.setDate(i++, p.DataUr_Mal);
     st.setInt(i, p.Podat_Id);
-    if (st.execute(trPodat_.tx()) == 0)
+    if (st.execute(trPodat_.wtx()) == 0)
         throw std::runtime_error("Podatnika nie ma już w wykazie: mógł go usunąć inny użytkownik.");
     zapis.Commit();
 }
 
 void TaxpayerStore::Usun(int podatId) {
     SaveScope zapis(dm_);
-    dm_.Prepared("DELETE FROM DZIECKO WHERE PODAT_ID = ?").setInt(0, podatId).execute(trDzieci_.tx());
-    dm_.Prepared("DELETE FROM PODATNIK WHERE PODAT_ID = ?").setInt(0, podatId).execute(trPodat_.tx());
+    dm_.Prepared("DELETE FROM DZIECKO WHERE PODAT_ID = ?").setInt(0, podatId).execute(trDzieci_.wtx());
+    dm_.Prepared("DELETE FROM PODATNIK WHERE PODAT_ID = ?").setInt(0, podatId).execute(trPodat_.wtx());
     zapis.Commit();
 }
 
@@ -191,7 +191,7 @@ int TaxpayerStore::DodajDziecko(const recDzieckoWpis& d) {
         .setString(3, d.Imie)
         .setString(4, d.Nazwisko)
         .setDate(5, d.DataUr)
-        .execute(trDzieci_.tx());
+        .execute(trDzieci_.wtx());
     zapis.Commit();
     return id;
 }
@@ -204,13 +204,13 @@ void TaxpayerStore::ZmienDziecko(const recDzieckoWpis& d) {
                        .setString(2, d.Nazwisko)
                        .setDate(3, d.DataUr)
                        .setInt(4, d.Wpis_Id)
-                       .execute(trDzieci_.tx());
+                       .execute(trDzieci_.wtx());
     if (n == 0) throw std::runtime_error("Dziecka nie ma już w wykazie: mógł je usunąć inny użytkownik.");
     zapis.Commit();
 }
 
 void TaxpayerStore::UsunDziecko(int wpisId) {
     SaveScope zapis(dm_);
-    dm_.Prepared("DELETE FROM DZIECKO WHERE WPIS_ID = ?").setInt(0, wpisId).execute(trDzieci_.tx());
+    dm_.Prepared("DELETE FROM DZIECKO WHERE WPIS_ID = ?").setInt(0, wpisId).execute(trDzieci_.wtx());
     zapis.Commit();
 }

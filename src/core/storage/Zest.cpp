@@ -64,6 +64,22 @@ const TZest::Kolumna& TZest::Znajdz(const std::string& kolumna) const {
 }
 
 std::optional<Row> TZest::OpenKolumna(int zestId, const Kolumna& k) {
+    if (const std::uint64_t save = dm_->SaveToken()) {
+        // A save compares many columns of one set: the row comes once.
+        const std::uint64_t serial = dm_->Baza().changeSerial();
+        if (wiersz_.save != save || wiersz_.serial != serial || wiersz_.zestId != zestId) {
+            static const std::string sql = [] {
+                std::string q;
+                for (const Kolumna& c : kKolumny) q += std::string(q.empty() ? "SELECT " : ", ") + c.name;
+                return q + " FROM ZESTAW WHERE ZEST_ID = ?";
+            }();
+            wiersz_.row = dm_->Prepared(sql).setInt(0, zestId).first(*dm_->SaveTransaction());
+            wiersz_.save = save;
+            wiersz_.serial = serial;
+            wiersz_.zestId = zestId;
+        }
+        return wiersz_.row;
+    }
     trRead.Restart();
     auto row = dm_->Prepared(std::string("SELECT ") + k.name + " FROM ZESTAW WHERE ZEST_ID = ?").setInt(0, zestId).first(trRead.tx());
     trRead.Commit();  // CloseKolumna
@@ -76,7 +92,7 @@ Statement& TZest::Update(const Kolumna& k) {
 
 void TZest::ExecUpdate(Statement& st) {
     trUpdate.Restart();
-    st.execute(trUpdate.tx());
+    st.execute(trUpdate.wtx());
     trUpdate.Commit();
 }
 
@@ -86,7 +102,7 @@ void TZest::SetStr(int zestId, const std::string& kolumna, const std::string& v)
     const std::string nowy = kalvar::toWin1250Safe(k.width ? kalvar::leftChars(v, k.width) : v);
     auto row = OpenKolumna(zestId, k);
     if (!row) return;  // no such set: nothing to change
-    if (row->getString(0) == nowy) return;
+    if (row->getString(k.name) == nowy) return;
     ExecUpdate(Update(k).setString(0, nowy).setInt(1, zestId));
 }
 
@@ -94,7 +110,7 @@ void TZest::SetBool(int zestId, const std::string& kolumna, bool v) {
     const Kolumna& k = Znajdz(kolumna);
     const std::string nowy = v ? "T" : "N";
     auto row = OpenKolumna(zestId, k);
-    if (!row || row->getString(0) == nowy) return;
+    if (!row || row->getString(k.name) == nowy) return;
     ExecUpdate(Update(k).setString(0, nowy).setInt(1, zestId));
 }
 
@@ -102,14 +118,14 @@ void TZest::SetLiczba(int zestId, const std::string& kolumna, Currency v) {
     const Kolumna& k = Znajdz(kolumna);
     const Currency nowy = NaGrosze(v);
     auto row = OpenKolumna(zestId, k);
-    if (!row || row->getNumeric(0) == nowy.raw()) return;
+    if (!row || row->getNumeric(k.name) == nowy.raw()) return;
     ExecUpdate(Update(k).setNumeric(0, nowy.raw()).setInt(1, zestId));
 }
 
 void TZest::SetData(int zestId, const std::string& kolumna, Date v) {
     const Kolumna& k = Znajdz(kolumna);
     auto row = OpenKolumna(zestId, k);
-    if (!row || row->getDate(0) == v) return;
+    if (!row || row->getDate(k.name) == v) return;
     // The date 0 is written as the date itself (30 December 1899), never as null.
     ExecUpdate(Update(k).setDate(0, v).setInt(1, zestId));
 }
@@ -121,7 +137,7 @@ void TZest::SetKwotaRec(int zestId, const std::string& kolumna, const recKwota& 
     const Currency nowy = NaGrosze(v.Kwota);
     auto row = OpenKolumna(zestId, k);
     // Only the amount decides: an empty record over a stored 0 (or 0 over a null) writes nothing.
-    if (!row || row->getNumeric(0) == nowy.raw()) return;
+    if (!row || row->getNumeric(k.name) == nowy.raw()) return;
     Statement& st = Update(k);
     if (v.Pusta)
         st.setNull(0);

@@ -98,6 +98,13 @@ private:
     const Kolumna& Znajdz(const std::string& kolumna) const;
     // Reads the stored value (std::nullopt when the set has no row).
     std::optional<kalvar::db::Row> OpenKolumna(int zestId, const Kolumna& k);
+    // Inside a save: the set's row with every column above, read once and read again after any
+    // write on the connection.
+    struct Wiersz {
+        std::uint64_t save = 0, serial = 0;
+        int zestId = 0;
+        std::optional<kalvar::db::Row> row;
+    } wiersz_;
     void ExecUpdate(kalvar::db::Statement& st);
     kalvar::db::Statement& Update(const Kolumna& k);
 

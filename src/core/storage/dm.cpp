@@ -70,9 +70,12 @@ DatasetTransaction::~DatasetTransaction() {
 
 bool DatasetTransaction::InSave() const { return joinsSave_ && dm_->save_ != nullptr; }
 
+bool DatasetTransaction::InRead() const { return joinsSave_ && dm_->save_ == nullptr && dm_->readDepth_ > 0; }
+
 void DatasetTransaction::Restart() {
     if (InSave()) return;
     if (own_ && own_->active()) own_->commit();
+    if (InRead()) return;  // reads go to the scope's transaction; a write starts its own
     if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
     own_->start(isolation_);
 }
@@ -87,13 +90,64 @@ void DatasetTransaction::Rollback() {
     if (own_ && own_->active()) own_->rollback();
 }
 
-bool DatasetTransaction::Active() const { return InSave() || (own_ && own_->active()); }
+bool DatasetTransaction::Active() const { return InSave() || InRead() || (own_ && own_->active()); }
 
-db::Transaction& DatasetTransaction::tx() {
-    if (InSave()) return *dm_->save_;
+db::Transaction& DatasetTransaction::own() {
     if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
     if (!own_->active()) own_->start(isolation_);
     return *own_;
+}
+
+db::Transaction& DatasetTransaction::tx() {
+    if (InSave()) return *dm_->save_;
+    if (InRead()) return dm_->ReadTransaction();
+    return own();
+}
+
+db::Transaction& DatasetTransaction::wtx() {
+    if (InSave()) return *dm_->save_;
+    return own();
+}
+
+// ---------------------------------------------------------------------------------------------
+// ReadScope
+
+ReadScope::ReadScope() : ReadScope(::dm()) {}
+
+ReadScope::ReadScope(Tdm& dm) : dm_(&dm) {
+    ++dm_->readDepth_;
+    dm_->readScopes_.push_back(this);
+}
+
+ReadScope::~ReadScope() {
+    if (!dm_) return;
+    std::erase(dm_->readScopes_, this);
+    if (--dm_->readDepth_ > 0) return;
+    dm_->cache_ = {};
+    if (dm_->read_) {
+        try {
+            if (dm_->read_->active()) dm_->read_->commit();
+        } catch (...) {
+            try {
+                dm_->read_->rollback();
+            } catch (...) {
+            }
+        }
+        dm_->read_.reset();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// IdBlock
+
+IdBlock::IdBlock(Tdm& dm, int size) : dm_(&dm), size_(size < 1 ? 1 : size) {}
+
+int IdBlock::Next() {
+    if (next_ >= end_) {
+        next_ = dm_->ReserveIds(size_);
+        end_ = next_ + size_;
+    }
+    return next_++;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,6 +161,8 @@ SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
         for (DatasetTransaction* t : dm_->transactions_)
             if (t->joinsSave_ && t->own_ && t->own_->active()) t->own_->commit();
         dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza(), db::Isolation::ReadCommitted);
+        static std::uint64_t tokens = 0;
+        dm_->saveToken_ = ++tokens;
         dm_->saveFailed_ = false;
         outer_ = true;
     }
@@ -154,6 +210,9 @@ Tdm::Tdm()
 }
 
 Tdm::~Tdm() {
+    // A scope that outlives the data module (held by a model) has nothing left to end.
+    for (kalvar::ReadScope* r : readScopes_) r->dm_ = nullptr;
+    readDepth_ = 0;
     try {
         Rozlacz();
     } catch (...) {
@@ -170,6 +229,19 @@ std::string Tdm::PlikBazy() const {
 void Tdm::CloseTransactions() {
     save_.reset();
     saveDepth_ = 0;
+    // An open ReadScope goes on with a transaction of the new connection at its next read.
+    cache_ = {};
+    if (read_ && read_->active()) {
+        try {
+            read_->commit();
+        } catch (...) {
+            try {
+                read_->rollback();
+            } catch (...) {
+            }
+        }
+    }
+    read_.reset();
     for (kalvar::DatasetTransaction* t : transactions_) {
         if (t->own_ && t->own_->active()) {
             try {
@@ -215,7 +287,7 @@ template <class Write>
 void zapiszJeden(kalvar::DatasetTransaction& tr, Write&& write) {
     tr.Restart();
     try {
-        write(tr.tx());
+        write(tr.wtx());
         tr.Commit();
     } catch (...) {
         try {
@@ -231,6 +303,63 @@ Statement& Tdm::Prepared(const std::string& sql) {
     auto it = prepared_.find(sql);
     if (it == prepared_.end()) it = prepared_.emplace(sql, std::make_unique<Statement>(baza_, sql)).first;
     return *it->second;
+}
+
+Transaction& Tdm::ReadTransaction() {
+    if (!read_) read_ = std::make_unique<Transaction>(baza_);
+    if (!read_->active()) read_->start(Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
+    return *read_;
+}
+
+Tdm::ReadCache* Tdm::Cache() {
+    if (readDepth_ == 0 || save_) return nullptr;
+    if (cache_.token == 0 || cache_.serial != baza_.changeSerial()) {
+        static std::uint64_t tokens = 0;
+        cache_ = {};
+        cache_.serial = baza_.changeSerial();
+        cache_.token = ++tokens;
+    }
+    return &cache_;
+}
+
+std::uint64_t Tdm::ReadCacheToken() {
+    ReadCache* c = Cache();
+    return c ? c->token : 0;
+}
+
+const std::vector<recZalaczRow>& Tdm::ZalaczeZestawu(ReadCache& cache, int id, int& zestId) {
+    auto known = cache.zestawFormy.find(id);
+    if (known != cache.zestawFormy.end()) {
+        zestId = known->second;
+        return cache.zalacze[zestId];
+    }
+    // The form's set when it is an attachment, else the id itself (a main return's form id
+    // is its set's id); every attachment of that set with it.
+    trZalacz.Restart();
+    std::vector<recZalaczRow> rows;
+    for (const Row& r : Prepared("SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ FROM ZALACZ "
+                                 "WHERE ZEST_ID = COALESCE((SELECT ZEST_ID FROM ZALACZ WHERE PIT_ID = ?), ?) "
+                                 "ORDER BY NR_ZAL, PIT_ID")
+                            .setInt(0, id)
+                            .setInt(1, id)
+                            .open(trZalacz.tx()))
+        rows.push_back({r.getInt(0), r.getInt(1), r.getInt(2), r.getString(3), r.getString(4), r.getString(5)});
+    trZalacz.Commit();
+    zestId = id;
+    for (const recZalaczRow& z : rows)
+        if (z.Pit_Id == id) zestId = z.Zest_Id;
+    cache.zestawFormy[id] = zestId;
+    cache.zestawFormy[zestId] = zestId;
+    for (const recZalaczRow& z : rows) cache.zestawFormy[z.Pit_Id] = zestId;
+    return cache.zalacze[zestId] = std::move(rows);
+}
+
+std::optional<Tdm::FormyZestawu> Tdm::FormyZestawuFormy(int pitId) {
+    ReadCache* cache = Cache();
+    if (!cache) return std::nullopt;
+    FormyZestawu f;
+    for (const recZalaczRow& z : ZalaczeZestawu(*cache, pitId, f.Zest_Id)) f.Zalaczniki.push_back(z.Pit_Id);
+    return f;
 }
 
 std::optional<Row> Tdm::Lookup(Statement& st) {
@@ -318,23 +447,26 @@ void Tdm::AktualizujLeki() {
 // ---------------------------------------------------------------------------------------------
 // Ids
 
-int Tdm::NextId() {
+int Tdm::NextId() { return ReserveIds(1); }
+
+int Tdm::ReserveIds(int count) {
     // Several users of one server may ask at once: a lock conflict is tried again in a new
     // transaction, for as long as the connection's lock timeout (each wait is bounded by it
     // too); any other failure rolls back and is raised, never handing out a doubtful id.
+    if (count < 1) count = 1;
     constexpr int kAttempts = 20;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(baza_.lockTimeout());
     for (int attempt = 1;; ++attempt) {
         trGener.Restart();
         try {
-            Transaction& tr = trGener.tx();
+            Transaction& tr = trGener.wtx();
             auto row = Prepared("SELECT NEXT_ID FROM GENER").first(tr);
             int v = row ? row->getInt("NEXT_ID") : 0;
             if (v <= 0) v = 1;
             if (row)
-                Prepared("UPDATE GENER SET NEXT_ID = ?").setInt(0, v + 1).execute(tr);
+                Prepared("UPDATE GENER SET NEXT_ID = ?").setInt(0, v + count).execute(tr);
             else
-                Prepared("INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, v + 1).execute(tr);
+                Prepared("INSERT INTO GENER (NEXT_ID) VALUES (?)").setInt(0, v + count).execute(tr);
             trGener.Commit();
             return v;
         } catch (const kalvar::db::Error& e) {
@@ -375,6 +507,7 @@ void Tdm::qZestawyCalcFields(recZestawy& r) {
 }
 
 std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
+    const kalvar::ReadScope odczyt(*this);  // read-only, whoever asks
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
@@ -386,22 +519,23 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
         "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
     std::vector<recZestawy> out;
-    for (const Row& r : st.setInt(0, rok).open(trZestawy.tx()).all()) {
+    // Columns by their place in the SELECT above; rows visited without copies.
+    for (const Row& r : st.setInt(0, rok).open(trZestawy.tx())) {
         recZestawy z;
-        z.Zest_Id = r.getInt("ZEST_ID");
-        z.Rok = r.getInt("ROK");
-        z.Glowny = r.getString("GLOWNY");
-        z.Wersja = r.getString("WERSJA");
-        z.Cel_Zloz = r.getInt("CEL_ZLOZ");
-        z.Nip_Pes_Pod = r.getString("NIP_PES_POD");
-        z.Nazwisko_Pod = r.getString("NAZWISKO_POD");
-        z.Imie_Pod = r.getString("IMIE_POD");
-        z.Do_Zaplaty = amountOf(r, "DO_ZAPLATY");
-        z.Wyslano = r.getString("WYSLANO");
-        z.Nr_Refer = r.getString("NR_REFER");
-        z.Odb_Data = r.getDate("ODB_DATA");
-        z.Ost_Status = r.isNull("OST_STATUS") ? 0 : r.getInt("OST_STATUS");
-        z.Ost_Opis = r.getString("OST_OPIS");
+        z.Zest_Id = r.getInt(0);
+        z.Rok = r.getInt(1);
+        z.Glowny = r.getString(2);
+        z.Wersja = r.getString(3);
+        z.Cel_Zloz = r.getInt(4);
+        z.Nip_Pes_Pod = r.getString(5);
+        z.Nazwisko_Pod = r.getString(6);
+        z.Imie_Pod = r.getString(7);
+        z.Do_Zaplaty = Currency::fromRaw(r.getNumeric(8));
+        z.Wyslano = r.getString(9);
+        z.Nr_Refer = r.getString(10);
+        z.Odb_Data = r.getDate(11);
+        z.Ost_Status = r.isNull(12) ? 0 : r.getInt(12);
+        z.Ost_Opis = r.getString(13);
         qZestawyCalcFields(z);
         out.push_back(std::move(z));
     }
@@ -542,8 +676,14 @@ std::optional<Row> Tdm::Zestaw_Info(int zestId) {
         "PITMIT_POD, PITMIT_MAL, PITNZI_POD, PITNZI_MAL, PITPM_POD, PITPM_MAL, PITSE_POD, PITSE_MAL, PITWZ_POD, "
         "PITWZ_MAL, PITD, PIT2K, PITIP_POD, PITIP_MAL, PITM_POD, PITM_MAL, PITZ_POD, PITZ_MAL, "
         "PITSSER_POD, PITSSER_MAL, CERT_REZYD FROM ZESTAW WHERE ZEST_ID = ?");
+    ReadCache* cache = Cache();
+    if (cache) {
+        auto it = cache->zestawy.find(zestId);
+        if (it != cache->zestawy.end()) return it->second;
+    }
     auto row = st.setInt(0, zestId).first(trZestaw_Info.tx());
     trZestaw_Info.Commit();
+    if (cache) cache->zestawy.emplace(zestId, row);
     return row;
 }
 
@@ -726,7 +866,7 @@ std::optional<recPodUpdate> Tdm::ReadPod_Update(const std::string& nipPes) {
 
 void Tdm::WritePod_Update(const recPodUpdate& p) {
     trPod_Update.Restart();
-    Transaction& tr = trPod_Update.tx();
+    Transaction& tr = trPod_Update.wtx();
     const bool exists = Prepared("SELECT 1 FROM PODATNIK WHERE PODAT_ID = ?").setInt(0, p.Podat_Id).first(tr).has_value();
     Statement& st = exists
                         ? Prepared("UPDATE PODATNIK SET NIP_PES_POD = ?, NAZWISKO_POD = ?, IMIE_POD = ?, DATAUR_POD = ?, URZAD = ?, "
@@ -899,7 +1039,7 @@ void Tdm::WriteWydanie(int zestId, const recWydanie& v) {
         st.setNull(3);
     else
         st.setDate(3, v.Odb_Data);
-    st.setInt(4, zestId).execute(trWydanie.tx());
+    st.setInt(4, zestId).execute(trWydanie.wtx());
     trWydanie.Commit();
 }
 
@@ -953,7 +1093,7 @@ bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const 
     unsigned n = 0;
     for (const auto& v : values) bindColumn(st, n++, v);
     for (const auto& k : key) bindColumn(st, n++, k);
-    st.execute(tr.tx());
+    st.execute(tr.wtx());
     return true;
 }
 
@@ -965,8 +1105,38 @@ Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) {
     return row ? amountOf(*row, "KWOTA") : Currency();
 }
 
+namespace {
+// Text compared as the engine compares it: trailing blanks do not count.
+std::string_view bezSpacji(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
 Currency Tdm::GetKwotaPrzenies(int zestId, const std::string& symbol, int nrZal, const std::string& rodz, int nrPola) {
     // With rows of several forms under one key the first in form-id order counts.
+    if (ReadCache* cache = Cache()) {
+        // Inside an action every carried amount of the set comes with one query.
+        auto it = cache->przenies.find(zestId);
+        if (it == cache->przenies.end()) {
+            trPrzenies.Restart();
+            std::vector<recPrzenies> rows;
+            for (const Row& r : Prepared("SELECT PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA FROM PRZENIES WHERE ZEST_ID = ? "
+                                         "ORDER BY PIT_ID")
+                                    .setInt(0, zestId)
+                                    .open(trPrzenies.tx()))
+                rows.push_back({zestId, r.getInt(0), r.getString(1), r.getInt(2), r.getString(3), r.getInt(4),
+                                Currency::fromRaw(r.getNumeric(5))});
+            trPrzenies.Commit();
+            it = cache->przenies.emplace(zestId, std::move(rows)).first;
+        }
+        const std::string symbolW = kalvar::toWin1250Safe(symbol), rodzW = kalvar::toWin1250Safe(rodz);
+        const std::string_view s = bezSpacji(symbolW), r = bezSpacji(rodzW);
+        for (const recPrzenies& p : it->second)
+            if (p.Nr_Zal == nrZal && p.Nr_Pola == nrPola && bezSpacji(p.Symbol) == s && bezSpacji(p.Rodz) == r)
+                return p.Kwota;
+        return Currency();
+    }
     auto row = Lookup(Prepared("SELECT KWOTA FROM PRZENIES WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191)) "
                                "AND NR_POLA = ? ORDER BY PIT_ID")
                           .setInt(0, zestId)
@@ -998,6 +1168,13 @@ void Tdm::GetNIDMal(int zestId, recNID& nid) {
 }
 
 void Tdm::GetZalacz(int pitId, recZalacz& zal) {
+    if (ReadCache* cache = Cache()) {
+        int zest = 0;
+        zal = {};
+        for (const recZalaczRow& z : ZalaczeZestawu(*cache, pitId, zest))
+            if (z.Pit_Id == pitId) zal = recZalacz{z.Zest_Id, z.Symbol, z.Wersja, z.Rodz, z.Nr_Zal};
+        return;
+    }
     auto row = Lookup(Prepared("SELECT ZEST_ID, SYMBOL, RODZ, WERSJA, NR_ZAL FROM ZALACZ WHERE PIT_ID = ?").setInt(0, pitId));
     zal = {};
     if (!row) return;
@@ -1008,7 +1185,21 @@ void Tdm::GetZalacz(int pitId, recZalacz& zal) {
     zal.Nr_Zal = row->getInt("NR_ZAL");
 }
 
+namespace {
+// Whether a stored text equals a given one as the engine compares them (trailing blanks aside).
+bool rowne(const std::string& zapisany, const std::string& dany) {
+    const std::string d = kalvar::toWin1250Safe(dany);
+    return bezSpacji(zapisany) == bezSpacji(d);
+}
+}  // namespace
+
 int Tdm::GetPitId(int zestId, const std::string& symbol, int nrZal, const std::string& rodz) {
+    if (ReadCache* cache = Cache()) {
+        int zest = 0;
+        for (const recZalaczRow& z : ZalaczeZestawu(*cache, zestId, zest))
+            if (z.Zest_Id == zestId && z.Nr_Zal == nrZal && rowne(z.Symbol, symbol) && rowne(z.Rodz, rodz)) return z.Pit_Id;
+        return 0;
+    }
     auto row = Lookup(Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND NR_ZAL = ? AND RODZ = CAST(? AS VARCHAR(8191))")
                           .setInt(0, zestId)
                           .setString(1, symbol)
@@ -1054,6 +1245,29 @@ bool Tdm::JestZestaw(const std::string& glowny, const std::string& nazwisko, con
     return row && row->getInt("ZEST_ID") > 0;
 }
 
+std::string Tdm::KluczZestawu(const std::string& glowny, const std::string& nazwisko, const std::string& imie,
+                              const std::string& nipPes) {
+    // The parts as JestZestaw compares them: as stored, trailing blanks aside.
+    std::string k;
+    for (const std::string* c : {&glowny, &nipPes, &nazwisko, &imie}) {
+        k += bezSpacji(kalvar::toWin1250Safe(*c));
+        k += '\x1f';
+    }
+    return k;
+}
+
+std::unordered_set<std::string> Tdm::KluczeZestawow(int rok) {
+    trZestawy.Restart();
+    std::unordered_set<std::string> out;
+    for (const Row& r : Prepared("SELECT GLOWNY, COALESCE(NIP_PES_POD, ''), COALESCE(NAZWISKO_POD, ''), COALESCE(IMIE_POD, '') "
+                                 "FROM ZESTAW WHERE ROK = ? AND ZEST_ID > 0")
+                            .setInt(0, rok)
+                            .open(trZestawy.tx()))
+        out.insert(KluczZestawu(r.getString(0), r.getString(2), r.getString(3), r.getString(1)));
+    trZestawy.Commit();
+    return out;
+}
+
 bool Tdm::JestPodpis(const std::string& nipPes, int rok) {
     auto row = Lookup(Prepared("SELECT COUNT(*) AS LICZNIK FROM PODPIS WHERE ROK = ? AND NIP_PES = CAST(? AS VARCHAR(8191))").setInt(0, rok).setString(1, nipPes));
     return row && row->getInt("LICZNIK") > 0;
@@ -1064,6 +1278,12 @@ bool Tdm::JestPodpis(const std::string& nipPes, int rok) {
 
 void Tdm::GetListaZal(std::vector<std::string>& lista, int zestId, const std::string& symb, const std::string& rodz) {
     lista.clear();
+    if (ReadCache* cache = Cache()) {
+        int zest = 0;
+        for (const recZalaczRow& z : ZalaczeZestawu(*cache, zestId, zest))
+            if (z.Zest_Id == zestId && rowne(z.Symbol, symb) && rowne(z.Rodz, rodz)) lista.push_back(std::to_string(z.Pit_Id));
+        return;
+    }
     trLista_Zal.Restart();
     Statement& st = Prepared("SELECT PIT_ID, NR_ZAL FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = CAST(? AS VARCHAR(8191)) AND RODZ = CAST(? AS VARCHAR(8191)) ORDER BY NR_ZAL");
     for (const Row& r : st.setInt(0, zestId).setString(1, symb).setString(2, rodz).open(trLista_Zal.tx()).all())
@@ -1094,7 +1314,7 @@ void Tdm::SetIloscPitB(int zestId, const std::string& rodz, int ilosc) {
 
 void Tdm::ZapiszPrzenies(const recPrzenies& p) {
     trPrzenies.Restart();
-    Transaction& tr = trPrzenies.tx();
+    Transaction& tr = trPrzenies.wtx();
     auto key = [&](Statement& st, unsigned first) -> Statement& {
         return st.setInt(first, p.Zest_Id)
             .setInt(first + 1, p.Pit_Id)

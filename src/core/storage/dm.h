@@ -4,11 +4,14 @@
 //
 // Every statement takes bound parameters. Each dataset has a transaction of its own (opening
 // commits what was still running on it); while a SaveScope is open, every data module runs in
-// the save's one transaction instead, so that the save of a form commits once or not at all.
+// the save's one transaction instead, so that the save of a form commits once or not at all;
+// while a ReadScope is open (one user action that reads: open a set, build a declaration, list
+// a year), every read runs in the action's one read-only transaction.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Kwota.h"
@@ -144,6 +147,7 @@ struct recOdlRehab {
 namespace kalvar {
 
 class SaveScope;
+class ReadScope;
 
 // One column value of a row written by key (see Tdm::ZapiszWiersz).
 struct DbColumn {
@@ -164,7 +168,8 @@ struct DbColumn {
 
 // The transaction of one dataset. Restart commits what is still running and starts anew;
 // Commit commits when running. Inside an open SaveScope both leave the save's transaction
-// alone and every statement runs in it.
+// alone and every statement runs in it. Inside an open ReadScope (and no save) the reads run in
+// the scope's read-only transaction and a write in the dataset's own one, committed by Commit.
 class DatasetTransaction {
 public:
     // `joinsSave` false: always a transaction of its own (the id counter).
@@ -177,13 +182,17 @@ public:
     void Commit();
     void Rollback();
     bool Active() const;
-    // The transaction to run statements in (started when needed).
+    // The transaction to read in (started when needed).
     db::Transaction& tx();
+    // The transaction to write in (started when needed): the save's, or the dataset's own.
+    db::Transaction& wtx();
 
 private:
     friend class ::Tdm;
     friend class SaveScope;
     bool InSave() const;
+    bool InRead() const;
+    db::Transaction& own();
     Tdm* dm_;
     db::Isolation isolation_;
     bool joinsSave_;
@@ -207,6 +216,39 @@ private:
     Tdm* dm_;
     bool outer_ = false;
     bool done_ = false;
+};
+
+// The reads of one user action: while the outermost scope is open, every read of the data
+// modules (outside a save) runs in one read-only, read-committed transaction, started at the
+// first read and committed when the scope closes. Rows the action asks for again (a set's
+// header, its carried amounts) are read once and kept while nothing is written on the
+// connection. Scopes nest; a SaveScope inside one writes in its own transaction as ever.
+class ReadScope {
+public:
+    explicit ReadScope(Tdm& dm);
+    ReadScope();  // on the program's Tdm
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    friend class ::Tdm;
+    Tdm* dm_;  // null once the data module is gone
+};
+
+// Record ids taken from the counter a block at a time: one committed transaction gives `size`
+// ids, handed out one by one, instead of one transaction per id. Ids left over when the block
+// goes are never handed out (the counter has moved past them); several workstations each take
+// blocks of their own, so no id is given twice.
+class IdBlock {
+public:
+    explicit IdBlock(Tdm& dm, int size = 64);
+    int Next();
+
+private:
+    Tdm* dm_;
+    int size_;
+    int next_ = 0, end_ = 0;
 };
 
 }  // namespace kalvar
@@ -246,6 +288,8 @@ public:
     // The next record id, committed before it is returned. On failure the counter's
     // transaction is rolled back and the error raised: no doubtful id is ever handed out.
     int NextId();
+    // Reserves `count` consecutive ids the same way, in one transaction; the first of them.
+    int ReserveIds(int count);
 
     // ---- datasets
     std::vector<recZestawy> OpenZestawy(int rok);
@@ -271,7 +315,13 @@ public:
     void DodajZalacz(const recZalaczRow& zal);
     std::vector<recZalaczRow> OpenZalacz(int zestId);
     // The header columns of one set, by column name (std::nullopt when there is no such set).
+    // Inside a ReadScope the row is read once per action.
     std::optional<kalvar::db::Row> Zestaw_Info(int zestId);
+    // The keys (JestZestaw's: form, identifier, surname, first name) of every set of a year,
+    // each as one text, in one query.
+    std::unordered_set<std::string> KluczeZestawow(int rok);
+    static std::string KluczZestawu(const std::string& glowny, const std::string& nazwisko, const std::string& imie,
+                                    const std::string& nipPes);
     std::optional<recKwotyMies> ReadKwoty_Mies(int pitId, int nrPola);
     void WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v);
     std::optional<recKwotaZG> ReadKwota_ZG(int pitId, int nrPola);
@@ -342,6 +392,21 @@ public:
 
     // The save transaction while a SaveScope is open, else nullptr.
     kalvar::db::Transaction* SaveTransaction() { return save_.get(); }
+    // A number of its own for each outermost SaveScope while it is open, else 0: what a save
+    // has read is kept under it, never into the next save.
+    std::uint64_t SaveToken() const { return save_ ? saveToken_ : 0; }
+    // Whether a ReadScope is open.
+    bool InReadScope() const { return readDepth_ > 0; }
+    // Inside a ReadScope (and no save): a token that stays the same while what the scope keeps
+    // stays valid, else 0. Other modules key what they keep for the action on it.
+    std::uint64_t ReadCacheToken();
+    // Inside a ReadScope: the set the form belongs to (the form of a main return is its set),
+    // with every form id of the set's attachments, from one query; std::nullopt outside.
+    struct FormyZestawu {
+        int Zest_Id = 0;
+        std::vector<int> Zalaczniki;
+    };
+    std::optional<FormyZestawu> FormyZestawuFormy(int pitId);
 
     // Writes the value columns of the row of `table` found by the key columns: updates the row,
     // or inserts it when there is none; sends nothing when the stored values are the same
@@ -355,7 +420,23 @@ public:
 
 private:
     friend class kalvar::SaveScope;
+    friend class kalvar::ReadScope;
     friend class kalvar::DatasetTransaction;
+    // The open ReadScope's transaction, started at its first use.
+    kalvar::db::Transaction& ReadTransaction();
+    // What an open ReadScope keeps, emptied when the connection has written since.
+    struct ReadCache {
+        std::uint64_t serial = 0;
+        std::map<int, std::optional<kalvar::db::Row>> zestawy;
+        std::map<int, std::vector<recPrzenies>> przenies;
+        std::uint64_t token = 0;
+        std::map<int, std::vector<recZalaczRow>> zalacze;  // by set, in NR_ZAL order
+        std::map<int, int> zestawFormy;                    // form id -> set id
+    };
+    // The ZALACZ rows of the set of a form (or of a set by its id), read once per action.
+    const std::vector<recZalaczRow>& ZalaczeZestawu(ReadCache& cache, int id, int& zestId);
+    // The ReadScope's cache, or nullptr when none may be used (no scope, or a save open).
+    ReadCache* Cache();
     // Runs one SELECT in the shared read-committed look-up transaction and returns its first row.
     std::optional<kalvar::db::Row> Lookup(kalvar::db::Statement& st);
     // Runs one statement in the shared write transaction, committed at once (or by the save).
@@ -368,6 +449,11 @@ private:
     std::string bladPolaczenia_;
     std::unique_ptr<kalvar::db::Transaction> save_;
     int saveDepth_ = 0;
+    std::uint64_t saveToken_ = 0;
+    std::unique_ptr<kalvar::db::Transaction> read_;
+    int readDepth_ = 0;
+    std::vector<kalvar::ReadScope*> readScopes_;
+    ReadCache cache_;
     bool saveFailed_ = false;
     std::vector<kalvar::DatasetTransaction*> transactions_;
     std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;

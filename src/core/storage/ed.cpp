@@ -92,7 +92,7 @@ std::vector<std::string> Ted::OdpowiedziStatus200(const std::string& nrRefer) {
 
 void Ted::ZapiszEPity(const recEPity& r) {
     tr_ePity.Restart();
-    auto& tr = tr_ePity.tx();
+    auto& tr = tr_ePity.wtx();
     const bool exists = dm_->Prepared("SELECT 1 FROM EPITY WHERE NR_WPIS = ?").setInt(0, r.Nr_Wpis).first(tr).has_value();
     Statement& st = exists ? dm_->Prepared("UPDATE EPITY SET ZEST_ID = ?, NR_REFER = ?, RODZ = ?, STATUS = ?, OPIS_STAT = ?, XML_SEND = ?, "
                                            "XML_ANSW = ?, XML_SEND_PL = ?, XML_ANSW_PL = ?, DATA_WYSL = ? WHERE NR_WPIS = ?")
@@ -112,6 +112,6 @@ void Ted::ZapiszEPity(const recEPity& r) {
 
 void Ted::UsunEPity(int nrWpis) {
     tr_ePity.Restart();
-    dm_->Prepared("DELETE FROM EPITY WHERE NR_WPIS = ?").setInt(0, nrWpis).execute(tr_ePity.tx());
+    dm_->Prepared("DELETE FROM EPITY WHERE NR_WPIS = ?").setInt(0, nrWpis).execute(tr_ePity.wtx());
     tr_ePity.Commit();
 }

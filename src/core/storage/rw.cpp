@@ -37,27 +37,80 @@ Trw::~Trw() {
     if (g_rw == this) g_rw = nullptr;
 }
 
+Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
+    const std::size_t v = t.withNumber ? 3 : 2;
+    s.null = r.isNull(v);
+    if (&t == &kwoty_)
+        s.num = r.getNumeric(v);
+    else if (&t == &daty_)
+        s.date = r.getDate(v);
+    else
+        s.text = r.getString(v);
+    return Key{r.getInt(0), r.getInt(1), t.withNumber ? r.getInt(2) : 0};
+}
+
 void Trw::Open(Table& t, int pitId) {
     t.tr.Restart();
     t.open = false;
     t.rows.clear();
     const std::string cols = t.withNumber ? "PIT_ID, NR_POLA, NUMER, " : "PIT_ID, NR_POLA, ";
+    if (const std::uint64_t token = dm_->ReadCacheToken()) {
+        // One action reads the forms of a set together: the rows of all of them come with one
+        // query the first time one is opened, and each later open is served from them.
+        if (t.token != token) {
+            t.forms.clear();
+            t.token = token;
+        }
+        if (!t.forms.contains(pitId)) {
+            const auto formy = dm_->FormyZestawuFormy(pitId);
+            if (formy) {
+                std::string q = "SELECT " + cols + t.valueColumn + " FROM " + t.name +
+                                " WHERE PIT_ID = ? UNION ALL SELECT " + (t.withNumber ? "T.PIT_ID, T.NR_POLA, T.NUMER, T." : "T.PIT_ID, T.NR_POLA, T.") +
+                                t.valueColumn + " FROM ZALACZ Z JOIN " + t.name + " T ON T.PIT_ID = Z.PIT_ID WHERE Z.ZEST_ID = ?";
+                Statement& st = dm_->Prepared(q);
+                t.forms[pitId];
+                t.forms[formy->Zest_Id];
+                for (int id : formy->Zalaczniki) t.forms[id];
+                for (const Row& r : st.setInt(0, formy->Zest_Id).setInt(1, formy->Zest_Id).open(t.tr.tx())) {
+                    Stored s;
+                    const Key key = Read(t, r, s);
+                    t.forms[std::get<0>(key)].emplace(key, std::move(s));
+                }
+            }
+        }
+        if (auto it = t.forms.find(pitId); it != t.forms.end()) {
+            t.rows = it->second;
+            t.pitId = pitId;
+            t.open = true;
+            return;
+        }
+    }
+    // A save that opens a table of one form again (a text box at a time) reads it once while
+    // it writes nothing.
+    const std::uint64_t save = dm_->SaveToken();
+    if (save) {
+        const std::uint64_t serial = dm_->Baza().changeSerial();
+        if (t.save != save || t.serial != serial) {
+            t.saved.clear();
+            t.save = save;
+            t.serial = serial;
+        }
+        if (auto it = t.saved.find(pitId); it != t.saved.end()) {
+            t.rows = it->second;
+            t.pitId = pitId;
+            t.open = true;
+            return;
+        }
+    }
     std::string q = "SELECT " + cols + t.valueColumn + " FROM " + t.name + " WHERE PIT_ID = ?";
     if (t.ordered) q += t.withNumber ? " ORDER BY NR_POLA, NUMER" : " ORDER BY NR_POLA";
     Statement& st = dm_->Prepared(q);
-    for (const Row& r : st.setInt(0, pitId).open(t.tr.tx()).all()) {
+    for (const Row& r : st.setInt(0, pitId).open(t.tr.tx())) {
         Stored s;
-        const std::size_t v = t.withNumber ? 3 : 2;
-        s.null = r.isNull(v);
-        if (&t == &kwoty_)
-            s.num = r.getNumeric(v);
-        else if (&t == &daty_)
-            s.date = r.getDate(v);
-        else
-            s.text = r.getString(v);
-        const Key key{r.getInt(0), r.getInt(1), t.withNumber ? r.getInt(2) : 0};
+        const Key key = Read(t, r, s);
         t.rows.emplace(key, std::move(s));
     }
+    if (save) t.saved[pitId] = t.rows;
     t.pitId = pitId;
     t.open = true;
 }
@@ -72,6 +125,14 @@ Trw::Stored* Trw::Locate(Table& t, const Key& key) {
     auto it = t.rows.find(key);
     if (it != t.rows.end()) return &it->second;
     if (std::get<0>(key) == t.pitId) return nullptr;
+    // A form of a set this action has read: its rows are all here.
+    if (t.token != 0 && t.token == dm_->ReadCacheToken()) {
+        if (auto f = t.forms.find(std::get<0>(key)); f != t.forms.end()) {
+            auto r = f->second.find(key);
+            if (r == f->second.end()) return nullptr;
+            return &t.rows.emplace(key, r->second).first->second;
+        }
+    }
     // A box of another form than the one opened: look its row up instead of guessing.
     std::string q = std::string("SELECT ") + t.valueColumn + " FROM " + t.name + " WHERE PIT_ID = ? AND NR_POLA = ?";
     if (t.withNumber) q += " AND NUMER = ?";
@@ -107,7 +168,7 @@ void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
         st.setString(0, v.text);
     st.setInt(1, std::get<0>(key)).setInt(2, std::get<1>(key));
     if (t.withNumber) st.setInt(3, std::get<2>(key));
-    st.execute(t.tr.tx());
+    st.execute(t.tr.wtx());
     t.rows[key] = v;
 }
 

@@ -86,10 +86,19 @@ public:
         bool open = false;
         int pitId = 0;
         std::map<Key, Stored> rows;
+        // Inside one action (a ReadScope): the rows of every form of the sets read so far,
+        // fetched a set at a time, and the forms they cover; kept under the scope's token.
+        std::uint64_t token = 0;
+        std::map<int, std::map<Key, Stored>> forms;
+        // Inside a save: the rows of each form as fetched in it, while nothing was written.
+        std::uint64_t save = 0, serial = 0;
+        std::map<int, std::map<Key, Stored>> saved;
     };
 
 private:
     void Open(Table& t, int pitId);
+    // Reads one fetched row into its key and value.
+    Key Read(const Table& t, const kalvar::db::Row& r, Stored& s) const;
     void Close(Table& t);
     // The stored row of a key: among the fetched rows, or (another form) looked up by its key.
     Stored* Locate(Table& t, const Key& key);

@@ -25,7 +25,7 @@
 #include "filing/ui/PolaczenieFrm.h"
 #include "filing/ui/WynikXml.h"
 #include "platform/Text.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace {
 

@@ -230,8 +230,8 @@ Currency TCustPit37::LimitPitD_Kwota1() const {
   return Currency::fromRaw(Nieujemna(GetKwota(85).raw() + GetKwota(120).raw() - SumaListy({122, 123, 124, 125}).raw()));
 }
 
-Currency TCustPit37::UlgaNaDzieciSumaPod() const { return pom().Suma_Cal_Dzieci(GetId(), LiczbaPitO()).Pod_Dziec_Suma; }
-Currency TCustPit37::UlgaNaDzieciSumaMal() const { return pom().Suma_Cal_Dzieci(GetId(), LiczbaPitO()).Mal_Dziec_Suma; }
+Currency TCustPit37::UlgaNaDzieciSumaPod() const { return SumaCalDzieci(LiczbaPitO()).first; }
+Currency TCustPit37::UlgaNaDzieciSumaMal() const { return SumaCalDzieci(LiczbaPitO()).second; }
 Currency TCustPit37::UlgaNaDzieciPod() const { return KwotaPitO(FWersja.PitO_UlgaPod); }
 Currency TCustPit37::UlgaNaDzieciMal() const { return KwotaPitO(FWersja.PitO_UlgaMal); }
 
@@ -383,10 +383,6 @@ void TCustPit37::WeryfikujDochody(int o) {
 
 void TCustPit37::WeryfikujDochodyPod() { WeryfikujDochody(0); }
 void TCustPit37::WeryfikujDochodyMal() { WeryfikujDochody(35); }
-
-bool TCustPit37::JednoDziecko() const {
-  return pom().PitO_PoleRowneJeden(GetId(), poz_PitO_Liczba_Dzieci(GetRokPodatkowy()));
-}
 
 bool TCustPit37::UlgaZaznaczonaPod() const { return RodzajUlgi[1] || RodzajUlgi[3] || RodzajUlgi[5] || RodzajUlgi[7]; }
 bool TCustPit37::UlgaZaznaczonaMal() const { return RodzajUlgi[2] || RodzajUlgi[4] || RodzajUlgi[6] || RodzajUlgi[8]; }

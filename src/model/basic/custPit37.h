@@ -164,8 +164,6 @@ class TCustPit37 : public TPitGL {
   void WeryfikujNaglowek();
   void WeryfikujDochodyPod();
   void WeryfikujDochodyMal();
-  // Whether the set's first PIT/O declares exactly one child.
-  bool JednoDziecko() const;
   bool UlgaZaznaczonaPod() const;
   bool UlgaZaznaczonaMal() const;
   bool UlgaWypelnionaPod() const;

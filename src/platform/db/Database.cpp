@@ -220,6 +220,7 @@ void Connection::dropDatabase() {
 }
 
 void Connection::count(StatementKind kind) {
+    if (kind != StatementKind::Select) ++changeSerial_;
     switch (kind) {
         case StatementKind::Select: ++counts_.select; break;
         case StatementKind::Insert: ++counts_.insert; break;
@@ -295,13 +296,13 @@ Transaction::~Transaction() {
     }
 }
 
-void Transaction::start(Isolation isolation) {
+void Transaction::start(Isolation isolation, Access access) {
     if (tr_) throw Error("Transakcja jest już rozpoczęta");
     if (!con_->att_) throw Error("Brak połączenia z bazą danych");
     Status st;
     IXpbBuilder* tpb = master()->getUtilInterface()->getXpbBuilder(st(), IXpbBuilder::TPB, nullptr, 0);
     st.check();
-    tpb->insertTag(st(), isc_tpb_write);
+    tpb->insertTag(st(), access == Access::ReadOnly ? isc_tpb_read : isc_tpb_write);
     tpb->insertTag(st(), isc_tpb_wait);
     // Never wait without limit for another workstation's uncommitted change.
     if (con_->lockTimeout_ > 0) tpb->insertInt(st(), isc_tpb_lock_timeout, con_->lockTimeout_);
@@ -318,6 +319,9 @@ void Transaction::start(Isolation isolation) {
     st.check();
     tr_ = tr;
     isolation_ = isolation;
+    access_ = access;
+    ++con_->transactionCounts_.started;
+    if (access == Access::ReadOnly) ++con_->transactionCounts_.readOnly;
 }
 
 void Transaction::commit() {
@@ -349,12 +353,41 @@ ITransaction* Transaction::handle() const {
 // ---------------------------------------------------------------------------------------------
 // Row
 
+namespace {
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+std::size_t Columns::Hash::operator()(std::string_view s) const {
+    std::size_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
+    return h;
+}
+
+bool Columns::Equal::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
+}
+
+Columns::Columns(std::vector<std::string> upperNames) : names_(std::move(upperNames)) {
+    // A name given twice (a join) finds its first column, as a scan from the left would.
+    for (std::size_t i = 0; i < names_.size(); ++i) index_.try_emplace(names_[i], i);
+}
+
+std::optional<std::size_t> Columns::find(std::string_view name) const {
+    auto it = index_.find(name);
+    if (it != index_.end()) return it->second;
+    // Names of other than ASCII letters compare as the engine gave them, upper-cased.
+    const std::string u = upper(name);
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == u) return i;
+    return std::nullopt;
+}
+
 std::optional<std::size_t> Row::find(std::string_view name) const {
     if (!names_) return std::nullopt;
-    const std::string u = upper(name);
-    for (std::size_t i = 0; i < names_->size(); ++i)
-        if ((*names_)[i] == u) return i;
-    return std::nullopt;
+    return names_->find(name);
 }
 
 std::size_t Row::index(std::string_view name) const {
@@ -470,18 +503,39 @@ Bytes Row::getBytes(std::size_t i) const {
 // ---------------------------------------------------------------------------------------------
 // ResultSet
 
+struct ResultSet::Column {
+    unsigned nullOffset = 0, offset = 0, length = 0, charset = 0;
+    unsigned type = 0;
+    int scale = 0, subType = 0;
+};
+
 ResultSet::ResultSet(Connection& con, Transaction& tr, IResultSet* rs, IMessageMetadata* meta,
-                     std::shared_ptr<const std::vector<std::string>> names)
+                     std::shared_ptr<const Columns> names)
     : con_(&con), tr_(&tr), rs_(rs), meta_(meta) {
     Status st;
     buffer_.resize(meta_->getMessageLength(st()));
     st.check();
+    // Where each column lies, asked of the engine once for the whole cursor.
+    const unsigned n = meta_->getCount(st());
+    layout_.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        Column& c = layout_[i];
+        c.nullOffset = meta_->getNullOffset(st(), i);
+        c.offset = meta_->getOffset(st(), i);
+        c.type = meta_->getType(st(), i) & ~1u;
+        c.scale = meta_->getScale(st(), i);
+        c.length = meta_->getLength(st(), i);
+        c.charset = meta_->getCharSet(st(), i);
+        if (c.type == SQL_BLOB) c.subType = meta_->getSubType(st(), i);
+    }
+    st.check();
     row_.names_ = std::move(names);
+    row_.values_.resize(n);
 }
 
 ResultSet::ResultSet(ResultSet&& o) noexcept
     : con_(o.con_), tr_(o.tr_), rs_(std::exchange(o.rs_, nullptr)), meta_(std::exchange(o.meta_, nullptr)),
-      buffer_(std::move(o.buffer_)), row_(std::move(o.row_)) {}
+      buffer_(std::move(o.buffer_)), layout_(std::move(o.layout_)), row_(std::move(o.row_)) {}
 
 ResultSet& ResultSet::operator=(ResultSet&& o) noexcept {
     if (this != &o) {
@@ -491,6 +545,7 @@ ResultSet& ResultSet::operator=(ResultSet&& o) noexcept {
         rs_ = std::exchange(o.rs_, nullptr);
         meta_ = std::exchange(o.meta_, nullptr);
         buffer_ = std::move(o.buffer_);
+        layout_ = std::move(o.layout_);
         row_ = std::move(o.row_);
     }
     return *this;
@@ -525,17 +580,23 @@ bool ResultSet::next() {
         close();
         return false;
     }
-    const unsigned n = meta_->getCount(st());
-    row_.values_.assign(n, {});
+    const unsigned n = static_cast<unsigned>(layout_.size());
+    const unsigned char* base = buffer_.data();
     for (unsigned i = 0; i < n; ++i) {
+        const Column& c = layout_[i];
         Row::Value& v = row_.values_[i];
-        const unsigned char* base = buffer_.data();
-        v.null = *reinterpret_cast<const short*>(base + meta_->getNullOffset(st(), i)) != 0;
-        v.type = meta_->getType(st(), i) & ~1u;
-        v.scale = meta_->getScale(st(), i);
-        if (v.type == SQL_BLOB) v.subType = meta_->getSubType(st(), i);
+        // The value is filled anew; its text keeps its storage for the next row.
+        v.s.clear();
+        v.i = 0;
+        v.d = 0;
+        v.ts = {};
+        v.boolean = false;
+        v.null = *reinterpret_cast<const short*>(base + c.nullOffset) != 0;
+        v.type = c.type;
+        v.scale = c.scale;
+        v.subType = c.subType;
         if (v.null) continue;
-        const unsigned char* p = base + meta_->getOffset(st(), i);
+        const unsigned char* p = base + c.offset;
         switch (v.type) {
             case SQL_SHORT: v.i = *reinterpret_cast<const std::int16_t*>(p); break;
             case SQL_LONG: v.i = *reinterpret_cast<const std::int32_t*>(p); break;
@@ -544,10 +605,10 @@ bool ResultSet::next() {
             case SQL_DOUBLE: v.d = *reinterpret_cast<const double*>(p); break;
             case SQL_BOOLEAN: v.boolean = *p != 0; break;
             case SQL_TEXT: {
-                const unsigned len = meta_->getLength(st(), i);
+                const unsigned len = c.length;
                 v.s.assign(reinterpret_cast<const char*>(p), len);
                 // In UTF-8 a CHAR(n) arrives padded to 4n bytes; keep its n characters.
-                if (meta_->getCharSet(st(), i) == kCharsetUtf8) {
+                if (c.charset == kCharsetUtf8) {
                     std::size_t chars = len / 4, pos = 0;
                     while (pos < v.s.size() && chars > 0) {
                         ++pos;
@@ -659,11 +720,11 @@ void Statement::prepare(Transaction& tr) {
     in->release();
     IMessageMetadata* out = st_->getOutputMetadata(st());
     st.check();
-    auto names = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string> names;
     const unsigned n = out->getCount(st());
-    for (unsigned i = 0; i < n; ++i) names->push_back(upper(out->getAlias(st(), i)));
+    for (unsigned i = 0; i < n; ++i) names.push_back(upper(out->getAlias(st(), i)));
     out->release();
-    outNames_ = std::move(names);
+    outNames_ = std::make_shared<const Columns>(std::move(names));
     if (params_.size() < inputCount_) params_.resize(inputCount_);
 }
 

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Date.h"
@@ -53,6 +54,10 @@ enum class Isolation {
     ReadCommitted,  // every statement sees what is committed when it runs
 };
 
+// What a transaction may do: a read-only one (for the reads of a user action) costs the engine
+// no write of its own, even with forced writes.
+enum class Access { ReadWrite, ReadOnly };
+
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Other };
 
 // Statements executed on one connection, by kind. Tests use it to prove what a save sent.
@@ -65,6 +70,13 @@ struct StatementCounts {
     long other = 0;
     long total() const { return select + insert + update + del + ddl + other; }
     long writes() const { return insert + update + del; }
+};
+
+// Transactions started on one connection: every one, and the read-only ones among them.
+struct TransactionCounts {
+    long started = 0;
+    long readOnly = 0;
+    long readWrite() const { return started - readOnly; }
 };
 
 // Firebird TIMESTAMP: a day number (day 0 = 30 December 1899) and the time of day in units
@@ -120,7 +132,15 @@ public:
     void executeScript(const std::string& script);
 
     const StatementCounts& counts() const { return counts_; }
-    void resetCounts() { counts_ = {}; }
+    const TransactionCounts& transactionCounts() const { return transactionCounts_; }
+    // Resets the statement and the transaction counts.
+    void resetCounts() {
+        counts_ = {};
+        transactionCounts_ = {};
+    }
+    // Grows with every statement run that may change data (never reset): what was read before
+    // is still what is stored when it has not moved.
+    std::uint64_t changeSerial() const { return changeSerial_; }
 
     Firebird::IAttachment* handle() const { return att_; }
 
@@ -134,6 +154,8 @@ private:
     Firebird::IAttachment* att_ = nullptr;
     std::string database_;
     StatementCounts counts_;
+    TransactionCounts transactionCounts_;
+    std::uint64_t changeSerial_ = 0;
     int lockTimeout_ = kDefaultLockTimeout;
 };
 
@@ -148,13 +170,14 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // Starts the transaction (read-write, waiting on locks at most the connection's lock
-    // timeout). Raises when already active.
-    void start(Isolation isolation = Isolation::Snapshot);
+    // Starts the transaction (read-write unless told otherwise, waiting on locks at most the
+    // connection's lock timeout). Raises when already active.
+    void start(Isolation isolation = Isolation::Snapshot, Access access = Access::ReadWrite);
     bool active() const { return tr_ != nullptr; }
     void commit();
     void rollback();
     Isolation isolation() const { return isolation_; }
+    Access access() const { return access_; }
 
     Connection& connection() const { return *con_; }
     Firebird::ITransaction* handle() const;
@@ -163,16 +186,38 @@ private:
     Connection* con_;
     Firebird::ITransaction* tr_ = nullptr;
     Isolation isolation_ = Isolation::Snapshot;
+    Access access_ = Access::ReadWrite;
 };
 
 // Raw bytes of a binary blob.
 using Bytes = std::vector<std::uint8_t>;
 
+// The column names of a statement's result, with their positions found once per statement.
+class Columns {
+public:
+    explicit Columns(std::vector<std::string> upperNames);
+    const std::vector<std::string>& names() const { return names_; }
+    // Position of a column by name (case-insensitive), or std::nullopt.
+    std::optional<std::size_t> find(std::string_view name) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::vector<std::string> names_;
+    std::unordered_map<std::string, std::size_t, Hash, Equal> index_;
+};
+
 // One row of a result: values by column index (0-based) or by column name (case-insensitive).
 class Row {
 public:
     std::size_t size() const { return values_.size(); }
-    const std::string& name(std::size_t i) const { return names_->at(i); }
+    const std::string& name(std::size_t i) const { return names_->names().at(i); }
     // Index of a column by name, or std::nullopt.
     std::optional<std::size_t> find(std::string_view name) const;
     std::size_t index(std::string_view name) const;  // raises when there is no such column
@@ -215,14 +260,37 @@ private:
         Timestamp ts;
         bool boolean = false;
     };
-    std::shared_ptr<const std::vector<std::string>> names_;
+    std::shared_ptr<const Columns> names_;
     std::vector<Value> values_;
     const Value& at(std::size_t i) const;
 };
 
-// An open cursor. Fetches row by row; closing happens on destruction or at the end.
+// An open cursor. Fetches row by row; closing happens on destruction or at the end. A range-for
+// over it visits the rows without copying them: `for (const Row& r : st.open(tr))`, where the
+// statement `st` outlives the loop (not a temporary Statement: its cursor would go with it).
 class ResultSet {
 public:
+    struct Column;  // where a column lies in the fetch buffer (internal)
+    class iterator {
+    public:
+        using value_type = Row;
+        using difference_type = std::ptrdiff_t;
+        const Row& operator*() const { return rs_->row(); }
+        const Row* operator->() const { return &rs_->row(); }
+        iterator& operator++() {
+            if (!rs_->next()) rs_ = nullptr;
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return rs_ == o.rs_; }
+
+    private:
+        friend class ResultSet;
+        explicit iterator(ResultSet* rs) : rs_(rs) {}
+        ResultSet* rs_;
+    };
+    iterator begin() { return iterator(next() ? this : nullptr); }
+    iterator end() { return iterator(nullptr); }
+
     ResultSet(ResultSet&&) noexcept;
     ResultSet& operator=(ResultSet&&) noexcept;
     ~ResultSet();
@@ -237,13 +305,13 @@ public:
 private:
     friend class Statement;
     ResultSet(Connection& con, Transaction& tr, Firebird::IResultSet* rs,
-              Firebird::IMessageMetadata* meta,
-              std::shared_ptr<const std::vector<std::string>> names);
+              Firebird::IMessageMetadata* meta, std::shared_ptr<const Columns> names);
     Connection* con_;
     Transaction* tr_;
     Firebird::IResultSet* rs_ = nullptr;
     Firebird::IMessageMetadata* meta_ = nullptr;
     std::vector<unsigned char> buffer_;
+    std::vector<Column> layout_;
     Row row_;
 };
 
@@ -308,7 +376,7 @@ private:
     StatementKind kind_ = StatementKind::Other;
     unsigned inputCount_ = 0;
     std::vector<Param> params_;
-    std::shared_ptr<const std::vector<std::string>> outNames_;
+    std::shared_ptr<const Columns> outNames_;
 };
 
 // Convenience: prepare, bind nothing, run and collect every row.

@@ -21,8 +21,8 @@
 #include "core/storage/dm.h"
 #include "platform/Text.h"
 #include "printing/przelew/UstawWydruk.h"
-#include "shell/widgets/TypedText.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/TypedText.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/komun.h"
 #include "core/storage/dm.h"
 #include "shell/PickerDialog.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/DateEdit.h"
+#include "widgets/zz_EditCalc.h"
 
 TOdbiorFrm* OdbiorFrm = nullptr;
 

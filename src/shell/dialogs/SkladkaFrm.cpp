@@ -7,8 +7,8 @@
 #include "shell/FKwotyFrm.h"
 #include "shell/PickerDialog.h"
 #include "shell/dialogs/RamkaKwoty.h"
-#include "shell/widgets/Krata.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/Krata.h"
+#include "widgets/zz_EditCalc.h"
 
 TSkladkaFrm* SkladkaFrm = nullptr;
 

@@ -10,8 +10,8 @@
 #include "model/PitGL.h"
 #include "model/Zalacznik.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/Krata.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/Krata.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace {
 

@@ -150,6 +150,60 @@ BoxDef renumberBox(BoxTable& t, BoxDef d, int nr) {
     return d;
 }
 
+int BoxNumberMap::operator()(int n) const {
+    for (const BoxShift& s : shifts_)
+        if (n >= s.range.from && n <= s.range.to) return s.dropped ? 0 : n + s.offset;
+    return n;
+}
+
+std::vector<BoxRange> BoxNumberMap::operator()(const std::vector<BoxRange>& ranges) const {
+    std::vector<int> numbers;
+    for (const BoxRange& r : ranges)
+        for (int n = r.from; n <= r.to; ++n)
+            if (const int m = (*this)(n); m > 0) numbers.push_back(m);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<BoxRange> out;
+    for (int n : numbers) {
+        if (!out.empty() && out.back().to + 1 == n)
+            out.back().to = n;
+        else
+            out.push_back({n, n});
+    }
+    return out;
+}
+
+void addCountRows(BoxTable& t, int page, int row, int col, int span, const std::vector<CountRow>& rows) {
+    for (const CountRow& c : rows) {
+        t.boxes.push_back(Etykieta(c.label, page, row, col, c.text).Span(span));
+        t.boxes.push_back(Etykieta(c.count, page, row++, col + span, ""));
+    }
+}
+
+int TableRows::operator()(int page, int n) {
+    int& r = rows_.at(static_cast<std::size_t>(page));
+    const int free = r;
+    r += n;
+    return free;
+}
+
+BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
+                        const BoxNumberMap& numery,
+                        const std::function<std::optional<BoxDef>(BoxTable& nowa, BoxDef)>& zmien,
+                        std::vector<BoxDef> dodaj) {
+    return deriveBoxTable(
+        base, kind, version, std::move(pages),
+        [&numery, &zmien](BoxTable& nowa, BoxDef d) -> std::optional<BoxDef> {
+            if (d.nr > 0) {
+                const int n = numery(d.nr);
+                if (n == 0) return std::nullopt;
+                if (n != d.nr) d = renumberBox(nowa, d, n);
+            }
+            return zmien(nowa, d);
+        },
+        std::move(dodaj));
+}
+
 BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
                         const std::function<std::optional<BoxDef>(BoxTable& nowa, BoxDef)>& zmien,
                         std::vector<BoxDef> dodaj) {

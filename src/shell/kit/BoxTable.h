@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,7 @@ struct BoxDef {
     bool spouse = false;      // the spouse's column
     int maxLength = 0;        // 0: the kind's own (2 for months, 4 for years), else no limit;
                               // for squares: how many stand in one row (0: all)
+    bool frameClick = false;  // a click on the box's frame acts as its "..." does
 
     constexpr BoxDef Span(int n) const { BoxDef d = *this; d.span = n; return d; }
     constexpr BoxDef Nazwa(std::string_view n) const { BoxDef d = *this; d.name = n; return d; }
@@ -69,6 +71,7 @@ struct BoxDef {
     constexpr BoxDef Kropki() const { BoxDef d = *this; d.dots = true; return d; }
     constexpr BoxDef Malzonek() const { BoxDef d = *this; d.spouse = true; return d; }
     constexpr BoxDef Dlugosc(int n) const { BoxDef d = *this; d.maxLength = n; return d; }
+    constexpr BoxDef KlikRamki() const { BoxDef d = *this; d.frameClick = true; return d; }
 };
 
 constexpr BoxDef Pole(BoxKind kind, int nr, int page, int row, int col, std::string_view label) {
@@ -107,6 +110,14 @@ constexpr BoxDef Etykieta(std::string_view nazwa, int page, int row, int col, st
 constexpr BoxDef Przycisk(int nr, int page, int row, int col, std::string_view nazwa, std::string_view text) {
     return Pole(BoxKind::Button, nr, page, row, col, text).Nazwa(nazwa);
 }
+
+// One row of a table of attachment counts: its text in the label `label`, the count in the label
+// `count` after it.
+struct CountRow {
+    std::string_view label;
+    std::string_view count;
+    std::string_view text;
+};
 
 // Box numbers from..to (inclusive).
 struct BoxRange {
@@ -163,15 +174,60 @@ std::string_view displayFormat(const BoxDef& d);
 // input mask.
 std::string qtInputMask(std::string_view mask);
 
+// How the box numbers of one version become another's: ranges of boxes moved by an offset or
+// dropped (the other version has no such box). A number outside every range stays as it is.
+struct BoxShift {
+    BoxRange range;
+    int offset = 0;
+    bool dropped = false;
+};
+constexpr BoxShift Przesun(int from, int to, int offset) { return {{from, to}, offset, false}; }
+constexpr BoxShift Usun(int from, int to) { return {{from, to}, 0, true}; }
+
+class BoxNumberMap {
+public:
+    BoxNumberMap(std::initializer_list<BoxShift> shifts) : shifts_(shifts) {}
+    // The other version's number of box n; 0 when the box is dropped. The first range that
+    // holds n decides.
+    int operator()(int n) const;
+    // Ranges of box numbers (a list, the boxes a page's jump leads to) in the other version's
+    // numbers, the dropped ones left out.
+    std::vector<BoxRange> operator()(const std::vector<BoxRange>& ranges) const;
+
+private:
+    std::vector<BoxShift> shifts_;
+};
+
 // A table made from another: every box of the base passes through `zmien` with the new table
 // (nothing drops the box; the copy may be changed: renumberBox gives it a new number), then the
 // boxes of `dodaj` are added, and the pages are replaced.
 BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
                         const std::function<std::optional<BoxDef>(BoxTable& nowa, BoxDef)>& zmien,
                         std::vector<BoxDef> dodaj = {});
+// The same with the base's box numbers first mapped to the new version's: a box the map drops
+// is left out, the others carry their new numbers (and labels) into `zmien`.
+BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
+                        const BoxNumberMap& numery,
+                        const std::function<std::optional<BoxDef>(BoxTable& nowa, BoxDef)>& zmien,
+                        std::vector<BoxDef> dodaj = {});
 // The box under a new number, in the table `t` that will hold it: a label that begins with the
 // old number ("52. Przychód") begins with the new one.
 BoxDef renumberBox(BoxTable& t, BoxDef d, int nr);
+
+// The attachment counts, a row each from `row` on: the text spanning `span` columns from `col`,
+// the count after it.
+void addCountRows(BoxTable& t, int page, int row, int col, int span, const std::vector<CountRow>& rows);
+
+// The rows of a table laid out part by part: the next free row of each page.
+class TableRows {
+public:
+    explicit TableRows(std::size_t pages) : rows_(pages + 1, 0) {}
+    // The next free row of the page; the page's rows then go on `n` rows further.
+    int operator()(int page, int n = 1);
+
+private:
+    std::vector<int> rows_;
+};
 
 // What is wrong with a table, one text per fault: names used twice (without regard to case),
 // an edited box on a page other than the one its number's range leads to, or on a page with

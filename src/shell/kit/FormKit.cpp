@@ -8,23 +8,25 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "core/StrFun.h"
 #include "core/komun.h"
 #include "platform/Text.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/FocusLeave.h"
-#include "shell/widgets/Krata.h"
-#include "shell/widgets/MaskedEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/FocusLeave.h"
+#include "widgets/Krata.h"
+#include "widgets/MaskedEdit.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 
@@ -155,6 +157,14 @@ void FormKit::build() {
             boxGrid->addLayout(row, 1, 0);
             grid->addWidget(box, d.row, d.col, 1, span);
             cell = cells.emplace(d.nr, row).first;
+            // A click on the frame or the printed label reaches the cell: the controls in it
+            // take their own clicks.
+            const int n = d.nr;
+            if (std::any_of(table_->boxes.begin(), table_->boxes.end(),
+                            [n](const BoxDef& b) { return b.nr == n && b.frameClick; })) {
+                frames_.insert(box, n);
+                box->installEventFilter(this);
+            }
         }
         QHBoxLayout* row = cell->second;
         QWidget* w = buildControl(d, row->parentWidget(), made);
@@ -382,6 +392,11 @@ bool FormKit::leave(QWidget* w) {
 }
 
 bool FormKit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && frames_.contains(watched)) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && commitFocused() && onDots)
+            onDots(frames_.value(watched));
+        return true;
+    }
     // Only a control that was entered is left: a control that the focus passed on its way back
     // to a refusing one never took it.
     if (event->type() == QEvent::FocusIn) {

@@ -13,7 +13,8 @@
 //    edit, a date edit or a memo and a user's click on a check box call one handler each (a
 //    text that the database's code page cannot hold is refused first, like a date that is no
 //    date: the message, the focus back, no handler); the
-//    "..." of a box and the button of a combo edit call theirs. A leave is the focus moving to
+//    "..." of a box and the button of a combo edit call theirs; a click on the frame of a box
+//    the table marks (frameClick) calls the handler of its "...". A leave is the focus moving to
 //    another control of the window; focus that goes to a popup or a message box is no leave.
 //  * every action of the window runs through commitFocused() first (the kit's own "..."
 //    buttons and the buttons bound with bindAction do): the focused control's leave handler
@@ -80,7 +81,7 @@ public:
     std::function<void(QWidget* control)> onDateLeft;
     std::function<void(QWidget* control)> onMemoLeft;
     std::function<void(QCheckBox* box)> onTickClicked;  // see PodlaczCheckBoxy
-    std::function<void(int n)> onDots;                  // "..." of box n
+    std::function<void(int n)> onDots;                  // "..." of box n, a click on its frame
     std::function<void(QWidget* control)> onPicker;     // "..." of a combo edit
 
     // Runs the leave of box n's amount edit as if the user left it (after the window put a
@@ -119,6 +120,7 @@ private:
     std::vector<int> spouse_;
     QHash<QString, QWidget*> names_;
     QHash<QObject*, Route> routes_;
+    QHash<QObject*, int> frames_;  // the cells whose frame a click acts on, and their boxes
     QSet<QObject*> entered_;
 };
 

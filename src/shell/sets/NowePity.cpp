@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QElapsedTimer>
+
 #include <array>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/Deklar.h"
 #include "core/Kwota.h"
@@ -108,6 +112,10 @@ TfrmNowePity::TfrmNowePity(QWidget* parent) : QDialog(parent) {
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+TfrmNowePity::~TfrmNowePity() = default;
+
+int TfrmNowePity::NoweId() { return Idy_ ? Idy_->Next() : dm().NextId(); }
+
 void TfrmNowePity::Pokaz(int rokZrodlowy) {
     RokZrodlowy = rokZrodlowy;
     RokDocelowy = rokZrodlowy + 1;
@@ -124,17 +132,21 @@ void TfrmNowePity::WczytajListe() {
     Klucze_.clear();
     Zestawy_.clear();
     Tdm& d = dm();
+    // One read transaction; the target year's sets come as a set of keys in one query, so that
+    // each of last year's sets is checked without going back to the database.
+    const kalvar::ReadScope odczyt(d);
+    const std::unordered_set<std::string> docelowe = d.KluczeZestawow(RokDocelowy);
+    std::unordered_map<std::string, std::size_t> pozycje;
     for (const recZestawy& z : d.OpenZestawy(RokZrodlowy)) {
-        if (d.JestZestaw(z.Glowny, z.Nazwisko_Pod, z.Imie_Pod, z.Nip_Pes_Pod, RokDocelowy)) continue;
+        if (docelowe.contains(Tdm::KluczZestawu(z.Glowny, z.Nazwisko_Pod, z.Imie_Pod, z.Nip_Pes_Pod))) continue;
         const std::string klucz = kalvar::upperPl(z.Nip_Pes_Pod + z.Nazwisko_Pod + z.Imie_Pod + z.Glowny);
         const std::string linia = z.Nazwisko_Pod + " " + z.Imie_Pod + " " + z.Nip_Pes_Pod + " " + z.Glowny;
         // Of several sets of one taxpayer and form (a return and its corrections) the last one
         // is offered: the list comes in set-id order.
-        std::size_t i = 0;
-        while (i < Klucze_.size() && Klucze_[i] != klucz) ++i;
-        if (i < Klucze_.size()) {
-            Linie_[i] = linia;
-            Zestawy_[i] = z.Zest_Id;
+        const auto [it, nowy] = pozycje.try_emplace(klucz, Klucze_.size());
+        if (!nowy) {
+            Linie_[it->second] = linia;
+            Zestawy_[it->second] = z.Zest_Id;
         } else {
             Linie_.push_back(linia);
             Klucze_.push_back(klucz);
@@ -166,9 +178,16 @@ void TfrmNowePity::StartBtnClick() {
     ProgressBar->setRange(1, n);
     int ile = 0;
     bool blad = false;
+    // Ids a block at a time for the whole run; the window repaints at most every 50 ms.
+    Idy_ = std::make_unique<kalvar::IdBlock>(dm(), 64);
+    QElapsedTimer odswiezenie;
+    odswiezenie.start();
     for (int i = 0; i < n && !blad; ++i) {
-        ProgressBar->setValue(i + 1);
-        QApplication::processEvents();
+        if (i == 0 || i + 1 == n || odswiezenie.elapsed() >= 50) {
+            ProgressBar->setValue(i + 1);
+            QApplication::processEvents();
+            odswiezenie.restart();
+        }
         if (EdLista->item(i)->checkState() != Qt::Checked) continue;
         try {
             UtworzZestaw(Zestawy_[static_cast<std::size_t>(i)]);
@@ -178,6 +197,7 @@ void TfrmNowePity::StartBtnClick() {
             blad = true;
         }
     }
+    Idy_.reset();
     ProgressBar->reset();
     for (QWidget* w : std::initializer_list<QWidget*>{StartBtn, ZaznaczBtn, CloseBtn, EdLista}) w->setEnabled(true);
     if (!blad) MsgUwaga("Liczba wczytanych zestawów: " + std::to_string(ile) + " ");
@@ -199,7 +219,7 @@ int TfrmNowePity::UtworzZestaw(int staryZestId) {
     if (wersja.empty())
         throw std::runtime_error("Formularz " + symbol + " nie ma wersji na rok " + std::to_string(RokDocelowy));
 
-    const int nowy = d.NextId();
+    const int nowy = NoweId();
     std::string kolumny = "ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ", znaki = "?, ?, ?, ?, ?";
     for (const char* k : kKopiowane) {
         kolumny += std::string(", ") + k;
@@ -221,7 +241,7 @@ int TfrmNowePity::UtworzZestaw(int staryZestId) {
 int TfrmNowePity::NowyZalacznik(int nowyZestId, const std::string& symbol, int nrZal, std::uint8_t rodzaj,
                                 const std::string& rodz) {
     Tdm& d = dm();
-    const int id = d.NextId();
+    const int id = NoweId();
     d.Prepared("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (?, ?, ?, ?, ?, ?)")
         .setInt(0, nowyZestId)
         .setInt(1, id)

@@ -10,11 +10,16 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/Date.h"
+
+namespace kalvar {
+class IdBlock;
+}
 
 class QListWidget;
 class QProgressBar;
@@ -38,6 +43,7 @@ public:
     };
 
     explicit TfrmNowePity(QWidget* parent = nullptr);
+    ~TfrmNowePity() override;
 
     // Lists the sets of `rokZrodlowy` that the next year lacks and shows the window modally;
     // with nothing to offer, the warning "Brak pozycji do wczytania." instead.
@@ -68,11 +74,14 @@ private:
     void KopiujSpolki(int staryZestId, int nowyZestId, const std::string& symbol, std::uint8_t rodzaj,
                       std::span<const PoleSpolki> pola);
     int NowyZalacznik(int nowyZestId, const std::string& symbol, int nrZal, std::uint8_t rodzaj, const std::string& rodz);
+    // A new record id: from the run's block while "Start" runs, else one of its own.
+    int NoweId();
 
     // The offered lines (surname, first name, identifier, form) and, at the same positions,
     // the source set ids and the keys that tell the taxpayers' forms apart.
     std::vector<std::string> Linie_, Klucze_;
     std::vector<int> Zestawy_;
+    std::unique_ptr<kalvar::IdBlock> Idy_;
 };
 
 // The window created at start; null until then.

@@ -15,7 +15,7 @@
 #include "core/storage/dm.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
-#include "shell/widgets/Krata.h"
+#include "widgets/Krata.h"
 
 TZestaw2022Frm* Zestaw2022Frm = nullptr;
 TZestaw2023Frm* Zestaw2023Frm = nullptr;

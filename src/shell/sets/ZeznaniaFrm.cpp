@@ -406,6 +406,8 @@ void TZeznaniaFrm::Pokaz() {
 }
 
 void TZeznaniaFrm::OpenZestawy() {
+    // The year's sets and what the window shows of the first one: one read transaction.
+    const kalvar::ReadScope odczyt(dm());
     zestawy_.setRows(dm().OpenZestawy(RokPodatkowy));
     biezacy_ = -2;  // nothing shown yet: the first row shown is a change
     IdzDoZestawu(zestawy_.rows().empty() ? -1 : 0);
@@ -470,6 +472,8 @@ void TZeznaniaFrm::UstawBiezacy(int row) {
 }
 
 void TZeznaniaFrm::MainSourceDataChange() {
+    // What the window shows of the set made current: one read transaction.
+    const kalvar::ReadScope odczyt(dm());
     PokazNotatkiPodatnika();
     const recZestawy* z = BiezacyZestaw();
     zalacz_.setRows(z ? dm().OpenZalacz(z->Zest_Id) : std::vector<recZalaczRow>{});

@@ -16,7 +16,7 @@
 #include "shell/QtText.h"
 #include "shell/Uzupelnianie.h"
 #include "shell/taxpayers/Pola.h"
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 
 TDzieckoFrm* DzieckoFrm = nullptr;
 

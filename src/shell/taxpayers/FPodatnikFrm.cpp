@@ -34,11 +34,11 @@
 #include "shell/Wybory.h"
 #include "shell/taxpayers/FDzieckoFrm.h"
 #include "shell/taxpayers/Pola.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/FocusLeave.h"
-#include "shell/widgets/MaskedEdit.h"
-#include "shell/widgets/TypedText.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/FocusLeave.h"
+#include "widgets/MaskedEdit.h"
+#include "widgets/TypedText.h"
 
 TPodatnikFrm* PodatnikFrm = nullptr;
 

@@ -13,7 +13,7 @@
 #include "core/komun.h"
 #include "platform/Text.h"
 #include "shell/QtText.h"
-#include "shell/widgets/TypedText.h"
+#include "widgets/TypedText.h"
 
 namespace kalvar {
 

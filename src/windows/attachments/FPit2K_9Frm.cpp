@@ -2,7 +2,7 @@
 
 #include "core/Deklar.h"
 #include "model/attachments/uPit2K_9.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 
 namespace kalvar {
 
@@ -49,13 +49,9 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT2K, 9, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit2K_9Frm>(form::PIT2K, "9");
+const bool zarejestrowane = RejestrujWersje<TPit2K_9Frm>(form::PIT2K, 9, tabela);
 
 }  // namespace
 
@@ -64,17 +60,13 @@ const BoxTable& TabelaPit2K_9() { return tabela(); }
 }  // namespace kalvar
 
 TPit2K_9Frm::TPit2K_9Frm(QWidget* parent)
-    : TOknoZalacznika({.tabela = &kalvar::TabelaPit2K_9(),
-                       .klasa = "TPit2K_9Frm",
-                       .ostatniePole = 18,
-                       .szerokosc = 900,
-                       .wysokosc = 640,
-                       .wprowadzane = {{2, 2}, {6, 8}, {10, 15}, {18, 18}},
-                       .stale = {{18, "FPelnomocnik"}},
-                       .kwoty = {{10, 15}},
-                       .kropki = {},
-                       .pokazywane = {{10, 15}},
-                       .stronyKolka = {}},
+    : TOknoZalacznika(kalvar::ListyZTabeli({.tabela = &kalvar::TabelaPit2K_9(),
+                                            .klasa = "TPit2K_9Frm",
+                                            .ostatniePole = 18,
+                                            .szerokosc = 900,
+                                            .wysokosc = 640,
+                                            // The kind of investment has no entry.
+                                            .wyjatki = {.bezWpisu = {{9, 9}}}}),
                       std::make_unique<kalvar::ModelFormy<TPit2K_9>>(),
                       [this] {
                           kalvar::DaneZalacznika d;

@@ -9,17 +9,7 @@
 namespace kalvar {
 
 OpisOkna OpisOknaPitD(const BoxTable& tabela, std::string_view klasa) {
-    return {.tabela = &tabela,
-            .klasa = klasa,
-            .ostatniePole = 35,
-            .szerokosc = 900,
-            .wysokosc = 760,
-            .wprowadzane = {{2, 2}, {7, 11}, {13, 19}, {21, 21}, {23, 28}, {30, 30}, {32, 35}},
-            .stale = {{17, "Rodz_Wydat"}},
-            .kwoty = {{10, 11}, {13, 16}, {18, 19}, {21, 21}, {23, 28}, {30, 30}, {32, 35}},
-            .kropki = {{10, 10}, {18, 19}, {27, 28}},
-            .pokazywane = {{10, 16}, {18, 35}},
-            .stronyKolka = {}};
+    return ListyZTabeli({.tabela = &tabela, .klasa = klasa, .ostatniePole = 35, .szerokosc = 900, .wysokosc = 760});
 }
 
 TPitDFrm::TPitDFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent)

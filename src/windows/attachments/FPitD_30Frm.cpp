@@ -1,8 +1,6 @@
 #include "windows/attachments/FPitD_30Frm.h"
 
 #include "core/Deklar.h"
-#include "model/attachments/uPitD_30.h"
-#include "shell/sets/FormWindows.h"
 
 namespace kalvar {
 
@@ -88,20 +86,12 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
-
-const bool tabelaZarejestrowana = registerBoxTable(form::PITD, 30, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPitD_30Frm>(form::PITD, "30");
-
 }  // namespace
 
-const BoxTable& TabelaPitD_30() { return tabela(); }
+const BoxTable& TabelaPitD_30() { return TabelaWersji<zbudujTabele>(); }
+
+OpisOkna OpisPitD_30() { return OpisOknaPitD(TabelaPitD_30(), "TPitD_30Frm"); }
+
+const bool zarejestrowane = RejestrujWersje<TPitD_30Frm>(form::PITD, 30, TabelaPitD_30);
 
 }  // namespace kalvar
-
-TPitD_30Frm::TPitD_30Frm(QWidget* parent)
-    : TPitDFrm(kalvar::OpisOknaPitD(kalvar::TabelaPitD_30(), "TPitD_30Frm"),
-               std::make_unique<kalvar::ModelFormy<TPitD_30>>(), parent) {}

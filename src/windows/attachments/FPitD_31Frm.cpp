@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "core/Deklar.h"
-#include "model/attachments/uPitD_31.h"
-#include "shell/sets/FormWindows.h"
 #include "windows/attachments/FPitD_30Frm.h"
 
 namespace kalvar {
@@ -36,7 +34,9 @@ const std::map<std::string_view, std::string_view>& naglowki() {
     return m;
 }
 
-const BoxTable& tabela() {
+}  // namespace
+
+const BoxTable& TabelaPitD_31() {
     static const BoxTable t = deriveBoxTable(TabelaPitD_30(), form::PITD, 31,
                                              {{"Strona &1", {{1, 22}}}, {"Strona &2", {{23, 35}}}},
                                              [](BoxTable&, BoxDef d) -> std::optional<BoxDef> {
@@ -48,15 +48,8 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PITD, 31, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPitD_31Frm>(form::PITD, "31");
+OpisOkna OpisPitD_31() { return OpisOknaPitD(TabelaPitD_31(), "TPitD_31Frm"); }
 
-}  // namespace
-
-const BoxTable& TabelaPitD_31() { return tabela(); }
+const bool zarejestrowane = RejestrujWersje<TPitD_31Frm>(form::PITD, 31, TabelaPitD_31);
 
 }  // namespace kalvar
-
-TPitD_31Frm::TPitD_31Frm(QWidget* parent)
-    : TPitDFrm(kalvar::OpisOknaPitD(kalvar::TabelaPitD_31(), "TPitD_31Frm"),
-               std::make_unique<kalvar::ModelFormy<TPitD_31>>(), parent) {}

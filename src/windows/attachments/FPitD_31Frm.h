@@ -1,16 +1,16 @@
 #pragma once
-// The window of PIT/D version 31 (tax year 2023) and its box table: version 30's boxes under the
-// headings of the 2023 form.
+// The window of PIT/D version 31 (tax year 2023) and its box table.
+#include "model/attachments/uPitD_31.h"
 #include "windows/attachments/FPitDFrm.h"
+#include "windows/frame/WersjaOkna.h"
 
 namespace kalvar {
 
 const BoxTable& TabelaPitD_31();
+OpisOkna OpisPitD_31();
 
 }  // namespace kalvar
 
-class TPitD_31Frm : public kalvar::TPitDFrm {
-    Q_OBJECT
-public:
-    explicit TPitD_31Frm(QWidget* parent = nullptr);
+class TPitD_31Frm final : public kalvar::OknoWersji<kalvar::TPitDFrm, TPitD_31, kalvar::OpisPitD_31> {
+    using OknoWersji::OknoWersji;
 };

@@ -47,96 +47,102 @@ std::string nazwa(const char* przedrostek, int nr, const char* reszta) {
     return przedrostek + std::to_string(nr) + reszta;
 }
 
-// Builds the pages row by row: every part's rows go on below the last.
+// Builds the pages part by part: every part's rows go on below the last of its page.
 class Budowa {
 public:
     explicit Budowa(BoxTable& t) : t_(t) {}
 
     BoxTable& t_;
     int strona = 1;
-    int wiersz = 0;
+    TableRows wiersze{t_.pages.size()};
+    // The next row of the current page.
+    int wiersz(int ile = 1) { return wiersze(strona, ile); }
 
     std::string_view tekst(std::string s) { return kalvar::tekst(t_, std::move(s)); }
     std::string_view etykieta(int n, const char* opis) { return tekst(std::to_string(n) + ". " + opis); }
     void dodaj(BoxDef d) { t_.boxes.push_back(d); }
-    void nowaStrona() {
-        ++strona;
-        wiersz = 0;
-    }
-    void naglowek(std::string_view tekst) { dodaj(Naglowek(strona, wiersz++, tekst)); }
+    void nowaStrona() { ++strona; }
+    void naglowek(std::string_view tekst) { dodaj(Naglowek(strona, wiersz(), tekst)); }
     void kolumny() {
-        dodaj(Pole(BoxKind::Heading, 0, strona, wiersz, 6, "Podatnik").Span(3));
-        dodaj(Pole(BoxKind::Heading, 0, strona, wiersz++, 9, "Małżonek").Span(3));
+        const int r = wiersz();
+        dodaj(Pole(BoxKind::Heading, 0, strona, r, 6, "Podatnik").Span(3));
+        dodaj(Pole(BoxKind::Heading, 0, strona, r, 9, "Małżonek").Span(3));
     }
     // A row of a part: its description and the taxpayer's and the spouse's amounts with "...".
     void wiersz2(int pod, std::string_view opis, bool kropki = true) {
-        dodaj(Etykieta(tekst("lblWiersz" + std::to_string(pod)), strona, wiersz, 0, opis).Span(6));
+        const int r = wiersz();
+        dodaj(Etykieta(tekst("lblWiersz" + std::to_string(pod)), strona, r, 0, opis).Span(6));
         for (int i = 0; i < 2; ++i) {
-            BoxDef d = Kwota(pod + i, strona, wiersz, 6 + 3 * i, tekst(std::to_string(pod + i) + ".")).Span(3);
+            BoxDef d = Kwota(pod + i, strona, r, 6 + 3 * i, tekst(std::to_string(pod + i) + ".")).Span(3);
             dodaj(kropki ? d.Kropki() : d);
         }
-        ++wiersz;
     }
     // The other reliefs of a part: the kind (a memo) and the two amounts.
     void inne(int rodzaj, const char* memo, const char* opis) {
-        dodaj(Pole(BoxKind::Memo, rodzaj, strona, wiersz, 0, etykieta(rodzaj, opis)).Nazwa(memo).Span(6));
+        const int r = wiersz();
+        dodaj(Pole(BoxKind::Memo, rodzaj, strona, r, 0, etykieta(rodzaj, opis)).Nazwa(memo).Span(6));
         for (int i = 1; i <= 2; ++i)
-            dodaj(Kwota(rodzaj + i, strona, wiersz, 3 + 3 * i, tekst(std::to_string(rodzaj + i) + ".")).Kropki().Span(3));
-        ++wiersz;
+            dodaj(Kwota(rodzaj + i, strona, r, 3 + 3 * i, tekst(std::to_string(rodzaj + i) + ".")).Kropki().Span(3));
     }
     // A part's total and, beneath it, the labels of its limit.
     void razem(int suma, std::string_view opis, std::string_view lblPod, std::string_view lblMal) {
-        dodaj(Etykieta(tekst("lblRazem" + std::to_string(suma)), strona, wiersz, 0, opis).Span(6));
-        dodaj(Wyliczone(suma, strona, wiersz, 6, tekst(std::to_string(suma) + ".")).Span(3));
-        dodaj(Wyliczone(suma + 1, strona, wiersz++, 9, tekst(std::to_string(suma + 1) + ".")).Span(3));
+        int r = wiersz();
+        dodaj(Etykieta(tekst("lblRazem" + std::to_string(suma)), strona, r, 0, opis).Span(6));
+        dodaj(Wyliczone(suma, strona, r, 6, tekst(std::to_string(suma) + ".")).Span(3));
+        dodaj(Wyliczone(suma + 1, strona, r, 9, tekst(std::to_string(suma + 1) + ".")).Span(3));
+        r = wiersz();
         if (lblMal.empty()) {
-            dodaj(Etykieta(lblPod, strona, wiersz++, 6, "").Span(6));
+            dodaj(Etykieta(lblPod, strona, r, 6, "").Span(6));
         } else {
-            dodaj(Etykieta(lblPod, strona, wiersz, 6, "").Span(3));
-            dodaj(Etykieta(lblMal, strona, wiersz++, 9, "").Span(3));
+            dodaj(Etykieta(lblPod, strona, r, 6, "").Span(3));
+            dodaj(Etykieta(lblMal, strona, r, 9, "").Span(3));
         }
     }
     void obdarowany(int j, int wersja) {
         const auto p = pozObdarowanego(j, wersja);
-        dodaj(Etykieta(tekst(nazwa("lblObd", j, "")), strona, wiersz, 0, tekst("D." + std::to_string(j) + ".")));
-        dodaj(Tekst(p[0], strona, wiersz++, 1, etykieta(p[0], "Nazwa pełna obdarowanego"))
+        int r = wiersz();
+        dodaj(Etykieta(tekst(nazwa("lblObd", j, "")), strona, r, 0, tekst("D." + std::to_string(j) + ".")));
+        dodaj(Tekst(p[0], strona, r, 1, etykieta(p[0], "Nazwa pełna obdarowanego"))
                   .Nazwa(tekst(nazwa("o", j, "Nazwa")))
                   .Dlugosc(80)
                   .Span(11));
         // As many characters as the model keeps: every name of the ministry's country list fits.
-        dodaj(Tekst(p[1], strona, wiersz, 1, etykieta(p[1], "Kraj"))
+        r = wiersz();
+        dodaj(Tekst(p[1], strona, r, 1, etykieta(p[1], "Kraj"))
                   .Nazwa(tekst(nazwa("o", j, "Kraj")))
                   .Dlugosc(60)
                   .Span(5));
-        dodaj(Przycisk(p[1], strona, wiersz, 1, tekst(nazwa("plBtn", j, "")), "PL"));
-        dodaj(Kwota(p[2], strona, wiersz, 6, etykieta(p[2], "Kwota darowizny – podatnik")).Kropki().Span(3));
-        dodaj(Kwota(p[3], strona, wiersz++, 9, etykieta(p[3], "Kwota darowizny – małżonek")).Kropki().Span(3));
+        dodaj(Przycisk(p[1], strona, r, 1, tekst(nazwa("plBtn", j, "")), "PL"));
+        dodaj(Kwota(p[2], strona, r, 6, etykieta(p[2], "Kwota darowizny – podatnik")).Kropki().Span(3));
+        dodaj(Kwota(p[3], strona, r, 9, etykieta(p[3], "Kwota darowizny – małżonek")).Kropki().Span(3));
     }
     void dziecko(int k, int wersja) {
         const auto p = pozDziecka(k, wersja);
-        dodaj(Etykieta(tekst(nazwa("lblDz", k, "")), strona, wiersz, 0, tekst("E." + std::to_string(k) + ".")));
-        dodaj(Pole(BoxKind::Masked, p[0], strona, wiersz, 1, etykieta(p[0], "Numer PESEL"))
+        int r = wiersz();
+        dodaj(Etykieta(tekst(nazwa("lblDz", k, "")), strona, r, 0, tekst("E." + std::to_string(k) + ".")));
+        dodaj(Pole(BoxKind::Masked, p[0], strona, r, 1, etykieta(p[0], "Numer PESEL"))
                   .Nazwa(tekst(nazwa("d", k, "Pesel")))
                   .Format(kMaskaNip)
                   .Dlugosc(11)
                   .Span(3));
-        dodaj(Tekst(p[1], strona, wiersz, 4, etykieta(p[1], "Imię")).Nazwa(tekst(nazwa("d", k, "Imie"))).Dlugosc(30).Span(3));
-        dodaj(Tekst(p[2], strona, wiersz, 7, etykieta(p[2], "Nazwisko"))
+        dodaj(Tekst(p[1], strona, r, 4, etykieta(p[1], "Imię")).Nazwa(tekst(nazwa("d", k, "Imie"))).Dlugosc(30).Span(3));
+        dodaj(Tekst(p[2], strona, r, 7, etykieta(p[2], "Nazwisko"))
                   .Nazwa(tekst(nazwa("d", k, "Nazwisko")))
                   .Dlugosc(81)
                   .Span(3));
-        dodaj(Pole(BoxKind::Date, p[3], strona, wiersz++, 10, etykieta(p[3], "Data urodzenia"))
+        dodaj(Pole(BoxKind::Date, p[3], strona, r, 10, etykieta(p[3], "Data urodzenia"))
                   .Nazwa(tekst(nazwa("d", k, "DataUr")))
                   .Span(2));
-        dodaj(Pole(BoxKind::Months, p[4], strona, wiersz, 0, etykieta(p[4], "Liczba miesięcy – podatnik")).Span(2));
-        dodaj(Pole(BoxKind::Months, p[5], strona, wiersz, 2, etykieta(p[5], "Liczba miesięcy – małżonek")).Span(2));
-        dodaj(Kwota(p[6], strona, wiersz, 4, etykieta(p[6], "Kwota odliczenia – podatnik")).Span(3));
-        dodaj(Przycisk(p[6], strona, wiersz, 4, tekst(nazwa("d", k, "WstawPod")), "»"));
-        dodaj(Kwota(p[7], strona, wiersz, 7, etykieta(p[7], "Kwota odliczenia – małżonek")).Span(3));
-        dodaj(Przycisk(p[7], strona, wiersz, 7, tekst(nazwa("d", k, "WstawMal")), "»"));
-        dodaj(Kratki(p[8], strona, wiersz, 10, etykieta(p[8], "Ulga 4+ podatnik"), "1. tak")
+        r = wiersz();
+        dodaj(Pole(BoxKind::Months, p[4], strona, r, 0, etykieta(p[4], "Liczba miesięcy – podatnik")).Span(2));
+        dodaj(Pole(BoxKind::Months, p[5], strona, r, 2, etykieta(p[5], "Liczba miesięcy – małżonek")).Span(2));
+        dodaj(Kwota(p[6], strona, r, 4, etykieta(p[6], "Kwota odliczenia – podatnik")).Span(3));
+        dodaj(Przycisk(p[6], strona, r, 4, tekst(nazwa("d", k, "WstawPod")), "»"));
+        dodaj(Kwota(p[7], strona, r, 7, etykieta(p[7], "Kwota odliczenia – małżonek")).Span(3));
+        dodaj(Przycisk(p[7], strona, r, 7, tekst(nazwa("d", k, "WstawMal")), "»"));
+        dodaj(Kratki(p[8], strona, r, 10, etykieta(p[8], "Ulga 4+ podatnik"), "1. tak")
                   .Nazwa(tekst(nazwa("d", k, "Pod_Ulga4"))));
-        dodaj(Kratki(p[9], strona, wiersz++, 11, etykieta(p[9], "Ulga 4+ małżonek"), "1. tak")
+        dodaj(Kratki(p[9], strona, r, 11, etykieta(p[9], "Ulga 4+ małżonek"), "1. tak")
                   .Nazwa(tekst(nazwa("d", k, "Mal_Ulga4"))));
     }
 };
@@ -149,20 +155,23 @@ BoxTable TabelaPitO(const UkladPitO& u) {
     Budowa b(t);
 
     b.naglowek("A. Dane identyfikacyjne");
-    b.dodaj(Wyliczone(1, 1, b.wiersz, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika").Nazwa("lblNip").Span(6));
-    b.dodaj(Wyliczone(3, 1, b.wiersz, 6, "3. Rok").Nazwa("FRok").Span(3));
-    b.dodaj(Wyliczone(4, 1, b.wiersz++, 9, "4. Nr załącznika").Nazwa("FNrZal").Span(3));
-    b.dodaj(Wyliczone(5, 1, b.wiersz, 0, "5. Nazwisko").Nazwa("lblNazwisko").Span(5));
-    b.dodaj(Wyliczone(6, 1, b.wiersz, 5, "6. Pierwsze imię").Nazwa("lblImie").Span(4));
-    b.dodaj(Wyliczone(7, 1, b.wiersz++, 9, "7. Data urodzenia").Nazwa("lblDataUr").Span(3));
-    b.dodaj(Pole(BoxKind::Masked, 2, 1, b.wiersz++, 0, "2. Identyfikator podatkowy NIP / numer PESEL małżonka")
+    int r = b.wiersz();
+    b.dodaj(Wyliczone(1, 1, r, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika").Nazwa("lblNip").Span(6));
+    b.dodaj(Wyliczone(3, 1, r, 6, "3. Rok").Nazwa("FRok").Span(3));
+    b.dodaj(Wyliczone(4, 1, r, 9, "4. Nr załącznika").Nazwa("FNrZal").Span(3));
+    r = b.wiersz();
+    b.dodaj(Wyliczone(5, 1, r, 0, "5. Nazwisko").Nazwa("lblNazwisko").Span(5));
+    b.dodaj(Wyliczone(6, 1, r, 5, "6. Pierwsze imię").Nazwa("lblImie").Span(4));
+    b.dodaj(Wyliczone(7, 1, r, 9, "7. Data urodzenia").Nazwa("lblDataUr").Span(3));
+    b.dodaj(Pole(BoxKind::Masked, 2, 1, b.wiersz(), 0, "2. Identyfikator podatkowy NIP / numer PESEL małżonka")
                 .Nazwa("Mal_Nip")
                 .Format(kMaskaNip)
                 .Dlugosc(11)
                 .Span(6));
-    b.dodaj(Tekst(8, 1, b.wiersz, 0, "8. Nazwisko małżonka").Nazwa("Mal_Nazwisko").Dlugosc(81).Span(5));
-    b.dodaj(Tekst(9, 1, b.wiersz, 5, "9. Pierwsze imię małżonka").Nazwa("Mal_Imie").Dlugosc(30).Span(4));
-    b.dodaj(Pole(BoxKind::Date, 10, 1, b.wiersz++, 9, "10. Data urodzenia małżonka").Nazwa("Mal_DataUr").Span(3));
+    r = b.wiersz();
+    b.dodaj(Tekst(8, 1, r, 0, "8. Nazwisko małżonka").Nazwa("Mal_Nazwisko").Dlugosc(81).Span(5));
+    b.dodaj(Tekst(9, 1, r, 5, "9. Pierwsze imię małżonka").Nazwa("Mal_Imie").Dlugosc(30).Span(4));
+    b.dodaj(Pole(BoxKind::Date, 10, 1, r, 9, "10. Data urodzenia małżonka").Nazwa("Mal_DataUr").Span(3));
 
     b.naglowek("B. Odliczenia od dochodu (przychodu)");
     b.kolumny();
@@ -182,12 +191,13 @@ BoxTable TabelaPitO(const UkladPitO& u) {
     b.kolumny();
     b.wiersz2(c.UlgaSzkoleniowa, "Ulga z tytułu szkolenia uczniów przyznana decyzją");
     b.wiersz2(c.Aktywizacja, "Składki na ubezpieczenia społeczne z umowy aktywizacyjnej z bezrobotnym");
-    b.dodaj(Etykieta("lblUlgaNaDzieci", b.strona, b.wiersz, 0, "Ulga na dzieci (art. 27f ustawy)").Span(3));
-    b.dodaj(Zlote(c.LiczbaDzieci, b.strona, b.wiersz, 3, b.etykieta(c.LiczbaDzieci, "Liczba dzieci")).Span(3));
-    b.dodaj(Kwota(c.UlgaNaDzieci, b.strona, b.wiersz, 6, b.tekst(std::to_string(c.UlgaNaDzieci) + ".")).Span(3));
-    b.dodaj(Przycisk(c.UlgaNaDzieci, b.strona, b.wiersz, 6, "Pod_DzieciBtn", "»"));
-    b.dodaj(Kwota(c.UlgaNaDzieci + 1, b.strona, b.wiersz, 9, b.tekst(std::to_string(c.UlgaNaDzieci + 1) + ".")).Span(3));
-    b.dodaj(Przycisk(c.UlgaNaDzieci + 1, b.strona, b.wiersz++, 9, "Mal_DzieciBtn", "»"));
+    r = b.wiersz();
+    b.dodaj(Etykieta("lblUlgaNaDzieci", b.strona, r, 0, "Ulga na dzieci (art. 27f ustawy)").Span(3));
+    b.dodaj(Zlote(c.LiczbaDzieci, b.strona, r, 3, b.etykieta(c.LiczbaDzieci, "Liczba dzieci")).Span(3));
+    b.dodaj(Kwota(c.UlgaNaDzieci, b.strona, r, 6, b.tekst(std::to_string(c.UlgaNaDzieci) + ".")).Span(3));
+    b.dodaj(Przycisk(c.UlgaNaDzieci, b.strona, r, 6, "Pod_DzieciBtn", "»"));
+    b.dodaj(Kwota(c.UlgaNaDzieci + 1, b.strona, r, 9, b.tekst(std::to_string(c.UlgaNaDzieci + 1) + ".")).Span(3));
+    b.dodaj(Przycisk(c.UlgaNaDzieci + 1, b.strona, r, 9, "Mal_DzieciBtn", "»"));
     b.wiersz2(c.Abolicja, "Ulga abolicyjna (art. 27g ustawy)");
     b.inne(c.InneOdPodat, "Rodz_Ulgi_OdPodat", "Inne odliczenia od podatku – rodzaj ulgi");
     b.razem(c.SumaC, "Razem odliczenia od podatku", "PrzekroczPodLbl", {});
@@ -201,8 +211,9 @@ BoxTable TabelaPitO(const UkladPitO& u) {
         }
         b.obdarowany(j, u.wersja);
     }
-    b.dodaj(Pole(BoxKind::Heading, 0, b.strona, b.wiersz, 0, "E. Informacja o dzieciach").Span(10));
-    b.dodaj(Przycisk(0, b.strona, b.wiersz++, 10, "WstawDzieciBtn", "Wstaw").Span(2));
+    r = b.wiersz();
+    b.dodaj(Pole(BoxKind::Heading, 0, b.strona, r, 0, "E. Informacja o dzieciach").Span(10));
+    b.dodaj(Przycisk(0, b.strona, r, 10, "WstawDzieciBtn", "Wstaw").Span(2));
     for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
         if (k == 2 || k == 2 + u.dzieciNaStronie4) {
             b.nowaStrona();
@@ -215,45 +226,38 @@ BoxTable TabelaPitO(const UkladPitO& u) {
 
 namespace {
 
-// What the window's lists take from its table: the controls of texts and dates by position, the
-// amount edits, the "..." and what every redisplay shows.
+// The window's lists from its table. The frames the user types in at creation are the spouse's
+// data and the donees' names, countries and the taxpayer's amounts; the parts shown by the main
+// return and the attachment's number colour the others.
 OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa) {
-    OpisOkna o;
-    o.tabela = &t;
-    o.klasa = klasa;
-    o.ostatniePole = 169;
-    o.szerokosc = 1000;
-    o.wysokosc = 760;
-    std::vector<int> wprowadzane{2, 8, 9, 10}, kwoty, kropki, pokazywane;
-    for (const BoxDef& d : t.boxes) {
-        if (d.nr < 1) continue;
-        if (d.kind == BoxKind::Text || d.kind == BoxKind::Masked || d.kind == BoxKind::Date || d.kind == BoxKind::Memo)
-            o.stale.push_back({d.nr, d.name});
-        if (isAmount(d.kind)) {
-            kwoty.push_back(d.nr);
-            pokazywane.push_back(d.nr);
-        }
-        if (d.kind == BoxKind::Computed && d.nr > 10) pokazywane.push_back(d.nr);
-        if (d.dots) kropki.push_back(d.nr);
+    std::vector<int> biale{2, 8, 9, 10}, szare, bezWpisu;
+    // The children's family 4+ marks have no entry.
+    for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
+        const auto p = pozDziecka(k, u.wersja);
+        bezWpisu.insert(bezWpisu.end(), {p[8], p[9]});
     }
     for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
         const auto p = pozObdarowanego(j, u.wersja);
-        wprowadzane.insert(wprowadzane.end(), {p[0], p[1], p[2]});
+        biale.insert(biale.end(), {p[0], p[1], p[2]});
     }
-    o.wprowadzane = Zwin(wprowadzane);
-    o.kwoty = Zwin(kwoty);
-    o.kropki = Zwin(kropki);
-    o.pokazywane = Zwin(pokazywane);
-    o.stronyKolka = u.stronyKolka;
-    return o;
+    for (const BoxDef& d : t.boxes)
+        if (d.nr > 0 && isEditable(d.kind) && d.kind != BoxKind::Tick &&
+            std::find(biale.begin(), biale.end(), d.nr) == biale.end())
+            szare.push_back(d.nr);
+    return ListyZTabeli({.tabela = &t,
+                         .klasa = klasa,
+                         .ostatniePole = 169,
+                         .szerokosc = 1000,
+                         .wysokosc = 760,
+                         .stronyKolka = u.stronyKolka,
+                         .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)}});
 }
 
 }  // namespace
 
-TPitOFrm::TPitOFrm(const UkladPitO& u, const BoxTable& tabela, std::string_view klasa, std::unique_ptr<ModelOkna> model,
-                   QWidget* parent)
+TPitOFrm::TPitOFrm(const UkladPitO& u, std::unique_ptr<ModelOkna> model, QWidget* parent)
     : TOknoZalacznika(
-          opisOkna(u, tabela, klasa), std::move(model),
+          opisOkna(u, *findBoxTable(form::PITO, u.wersja), u.klasa), std::move(model),
           [this, &u] {
               DaneZalacznika d;
               d.malNip = "Mal_Nip";

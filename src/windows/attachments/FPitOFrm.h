@@ -34,6 +34,7 @@ namespace kalvar {
 // The layout of one PIT/O version's printed form.
 struct UkladPitO {
     int wersja = 0;  // 27, 28
+    std::string_view klasa;  // the window's class name
     const TCechyPitO* cechy = nullptr;
     // Rows of part B up to the shares row: the taxpayer's box (the spouse's follows) and the
     // row's description.
@@ -64,8 +65,8 @@ public:
     void PokazKwoty() override;
 
 protected:
-    TPitOFrm(const UkladPitO& uklad, const BoxTable& tabela, std::string_view klasa, std::unique_ptr<ModelOkna> model,
-             QWidget* parent);
+    // The window of the version, over its registered box table.
+    TPitOFrm(const UkladPitO& uklad, std::unique_ptr<ModelOkna> model, QWidget* parent);
     void PoWczytaniu() override { PokazSekcje(); }
     void PokazListe(int n) override;
     void PoTekscie(QWidget* kontrolka) override;

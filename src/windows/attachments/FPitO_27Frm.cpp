@@ -1,8 +1,6 @@
 #include "windows/attachments/FPitO_27Frm.h"
 
 #include "core/Deklar.h"
-#include "model/attachments/uPitO_27.h"
-#include "shell/sets/FormWindows.h"
 
 namespace kalvar {
 
@@ -11,6 +9,7 @@ namespace kalvar {
 const UkladPitO& UkladPitO_27() {
     static const UkladPitO u{
         .wersja = 27,
+        .klasa = "TPitO_27Frm",
         .cechy = &StalePitO_27::Wersja,
         .wierszeB = {{11, "Darowizny na cele pożytku publicznego (art. 26 ust. 1 pkt 9 lit. a ustawy)"},
                      {13, "Darowizny na cele kultu religijnego (art. 26 ust. 1 pkt 9 lit. b ustawy)"},
@@ -49,15 +48,10 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PITO, 27, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPitO_27Frm>(form::PITO, "27");
+const bool zarejestrowane = RejestrujWersje<TPitO_27Frm>(form::PITO, 27, tabela);
 
 }  // namespace
 
 const BoxTable& TabelaPitO_27() { return tabela(); }
 
 }  // namespace kalvar
-
-TPitO_27Frm::TPitO_27Frm(QWidget* parent)
-    : TPitOFrm(kalvar::UkladPitO_27(), kalvar::TabelaPitO_27(), "TPitO_27Frm",
-               std::make_unique<kalvar::ModelFormy<TPitO_27>>(), parent) {}

@@ -1,6 +1,8 @@
 #pragma once
 // The window of PIT/O version 27 (tax year 2022): the layout of its form.
+#include "model/attachments/uPitO_27.h"
 #include "windows/attachments/FPitOFrm.h"
+#include "windows/frame/WersjaOkna.h"
 
 namespace kalvar {
 
@@ -9,8 +11,6 @@ const BoxTable& TabelaPitO_27();
 
 }  // namespace kalvar
 
-class TPitO_27Frm : public kalvar::TPitOFrm {
-    Q_OBJECT
-public:
-    explicit TPitO_27Frm(QWidget* parent = nullptr);
+class TPitO_27Frm final : public kalvar::OknoWersji<kalvar::TPitOFrm, TPitO_27, kalvar::UkladPitO_27> {
+    using OknoWersji::OknoWersji;
 };

@@ -1,14 +1,13 @@
 #include "windows/attachments/FPitO_28Frm.h"
 
 #include "core/Deklar.h"
-#include "model/attachments/uPitO_28.h"
-#include "shell/sets/FormWindows.h"
 
 namespace kalvar {
 
 const UkladPitO& UkladPitO_28() {
     static const UkladPitO u{
         .wersja = 28,
+        .klasa = "TPitO_28Frm",
         .cechy = &StalePitO_28::Wersja,
         .wierszeB = {{11, "Darowizny na cele pożytku publicznego (art. 26 ust. 1 pkt 9 lit. a ustawy)"},
                      {13, "Darowizny na cele kultu religijnego (art. 26 ust. 1 pkt 9 lit. b ustawy)"},
@@ -45,15 +44,10 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PITO, 28, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPitO_28Frm>(form::PITO, "28");
+const bool zarejestrowane = RejestrujWersje<TPitO_28Frm>(form::PITO, 28, tabela);
 
 }  // namespace
 
 const BoxTable& TabelaPitO_28() { return tabela(); }
 
 }  // namespace kalvar
-
-TPitO_28Frm::TPitO_28Frm(QWidget* parent)
-    : TPitOFrm(kalvar::UkladPitO_28(), kalvar::TabelaPitO_28(), "TPitO_28Frm",
-               std::make_unique<kalvar::ModelFormy<TPitO_28>>(), parent) {}

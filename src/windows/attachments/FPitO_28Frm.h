@@ -1,6 +1,8 @@
 #pragma once
 // The window of PIT/O version 28 (tax year 2023): the layout of its form.
+#include "model/attachments/uPitO_28.h"
 #include "windows/attachments/FPitOFrm.h"
+#include "windows/frame/WersjaOkna.h"
 
 namespace kalvar {
 
@@ -9,8 +11,6 @@ const BoxTable& TabelaPitO_28();
 
 }  // namespace kalvar
 
-class TPitO_28Frm : public kalvar::TPitOFrm {
-    Q_OBJECT
-public:
-    explicit TPitO_28Frm(QWidget* parent = nullptr);
+class TPitO_28Frm final : public kalvar::OknoWersji<kalvar::TPitOFrm, TPitO_28, kalvar::UkladPitO_28> {
+    using OknoWersji::OknoWersji;
 };

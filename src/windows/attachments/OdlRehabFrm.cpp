@@ -20,7 +20,7 @@
 #include "platform/Text.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/attachments/LekiFrm.h"
 
 TOdlRehabFrm* OdlRehabFrm = nullptr;

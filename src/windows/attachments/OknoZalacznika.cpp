@@ -14,7 +14,7 @@
 #include "shell/QtText.h"
 #include "shell/Uzupelnianie.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 
 namespace kalvar {
 
@@ -27,13 +27,19 @@ bool ZlyIdentyfikator(const std::string& id) {
     return !id.empty();
 }
 
+// "&Zapisz" is the default button of every attachment's window.
+OpcjeOkna zZapisemDomyslnym(OpcjeOkna o) {
+    o.zapiszDomyslny = true;
+    return o;
+}
+
 }  // namespace
 
 std::string LinieMemo(const std::vector<std::string>& linie) { return replaceAll(TekstLinii(linie), "\r\n", "\n"); }
 
 TOknoZalacznika::TOknoZalacznika(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZalacznika dane,
                                  OpcjeOkna opcje, QWidget* parent)
-    : TOknoFormularza(std::move(opis), std::move(model), std::move(opcje), parent),
+    : TOknoFormularza(std::move(opis), std::move(model), zZapisemDomyslnym(std::move(opcje)), parent),
       zal_(*modelOkna().Zalacznik()),
       dane_(std::move(dane)) {
     // The spouse's texts and date go to the model's spouse setters, before the family's own.

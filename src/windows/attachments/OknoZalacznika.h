@@ -48,7 +48,8 @@ struct PoleDaty {
 // A list of lines as a memo shows them (joined by line feeds).
 std::string LinieMemo(const std::vector<std::string>& linie);
 
-// What an attachment's window gives its frame besides OpisOkna.
+// What an attachment's window gives its frame besides OpisOkna. "&Zapisz" is the default button
+// of every attachment's window: Enter in a box saves, the box's value handed on first.
 struct DaneZalacznika {
     // The spouse's identifier edit ("Mal_NipPes", or "Mal_Nip" in PIT/O); the others are
     // "Mal_Nazwisko", "Mal_Imie" and "Mal_DataUr".

@@ -40,6 +40,15 @@ public:
     virtual std::string GetKwotaEkran(int n) const = 0;
     // The kind of the breakdown list of box n.
     virtual std::uint8_t RodzajListy(int n) const = 0;
+    // Box n is in use now (a spouse's box only while the spouse files with the taxpayer), is the
+    // spouse's, is saved and loaded.
+    virtual bool PoleAktywne(int n) const = 0;
+    virtual bool PoleMalzonka(int n) const = 0;
+    virtual bool PoleZapisywane(int n) const = 0;
+    // The set has a PIT/ZG, a PIT/DS, a PIT/D, whose amounts the model carries into boxes.
+    virtual bool JestPitZG() const = 0;
+    virtual bool JestPitDS() const = 0;
+    virtual bool JestPitD() const = 0;
     // Box n of the model in its control ("F" + n) of the window's kit.
     virtual void PokazWartosc(const FormKit& kit, int n) const = 0;
 
@@ -100,6 +109,44 @@ public:
             return model.GetRodzajListy(n);
         else
             return 0;
+    }
+    bool PoleAktywne(int n) const override {
+        if constexpr (zeznanie)
+            return model.PoleAktywne(n);
+        else
+            return true;
+    }
+    bool PoleMalzonka(int n) const override {
+        if constexpr (zeznanie)
+            return model.PoleMalzonka(n);
+        else
+            return false;
+    }
+    bool PoleZapisywane(int n) const override {
+        if constexpr (zeznanie) {
+            const recKwotaInfo& i = model.KwotaInfo(n);
+            return i.Zapis && i.Odczyt;
+        } else {
+            return true;
+        }
+    }
+    bool JestPitZG() const override {
+        if constexpr (zeznanie)
+            return model.JestPitZG();
+        else
+            return false;
+    }
+    bool JestPitDS() const override {
+        if constexpr (zeznanie)
+            return model.JestPitDS();
+        else
+            return false;
+    }
+    bool JestPitD() const override {
+        if constexpr (zeznanie)
+            return model.JestPitD();
+        else
+            return false;
     }
     void PokazWartosc(const FormKit& kit, int n) const override {
         if constexpr (zeznanie)

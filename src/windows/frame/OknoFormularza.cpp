@@ -34,12 +34,13 @@
 #include "shell/NotesText.h"
 #include "shell/QtText.h"
 #include "shell/TWindow.h"
+#include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/MaskedEdit.h"
-#include "shell/widgets/TypedText.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/MaskedEdit.h"
+#include "widgets/TypedText.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 
@@ -68,6 +69,43 @@ Numery Zwin(std::vector<int> numery) {
             out.push_back({x, x});
     }
     return out;
+}
+
+OpisOkna ListyZTabeli(OpisOkna o) {
+    const WyjatkiList& w = o.wyjatki;
+    std::vector<int> wprowadzane, kwoty, kropki, ramki, pokazywane;
+    o.stale.clear();
+    std::vector<int> zWpisem;
+    for (const BoxDef& d : o.tabela->boxes) {
+        if (d.nr < 1) continue;
+        const bool wlasnaNazwa = controlName(d) == "F" + std::to_string(d.nr);
+        if (isAmount(d.kind) && wlasnaNazwa) kwoty.push_back(d.nr);
+        if (d.dots) kropki.push_back(d.nr);
+        if (d.frameClick) ramki.push_back(d.nr);
+        if ((isAmount(d.kind) || d.kind == BoxKind::Computed) && wlasnaNazwa && !d.spouse) pokazywane.push_back(d.nr);
+        if (!isEditable(d.kind)) continue;
+        const bool regula = std::any_of(o.reguly.begin(), o.reguly.end(),
+                                        [&d](const RegulaPol& r) { return Zawiera(r.pola, d.nr); });
+        if (d.kind != BoxKind::Tick && !d.spouse && !regula) wprowadzane.push_back(d.nr);
+        if (isAmount(d.kind) || Zawiera(w.bezWpisu, d.nr)) continue;
+        if (std::find(zWpisem.begin(), zWpisem.end(), d.nr) != zWpisem.end()) continue;
+        zWpisem.push_back(d.nr);
+        o.stale.push_back({d.nr, d.kind == BoxKind::Tick ? tickNames(d).front() : controlName(d)});
+    }
+    const auto bez = [](std::vector<int> v, const Numery& bez) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&bez](int n) { return Zawiera(bez, n); }), v.end());
+        return v;
+    };
+    const auto z = [](std::vector<int> v, const Numery& dodane) {
+        for (int n : Rozwin(dodane)) v.push_back(n);
+        return v;
+    };
+    o.wprowadzane = Zwin(z(bez(wprowadzane, w.szare), w.biale));
+    o.kwoty = Zwin(kwoty);
+    o.kropki = Zwin(kropki);
+    o.ramki = Zwin(ramki);
+    o.pokazywane = Zwin(z(bez(pokazywane, w.bezPokazu), w.pokaz));
+    return o;
 }
 
 void PokazUwage(QWidget* kontrolka, int kod, const std::string& tekst, bool flaga) {
@@ -233,8 +271,9 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     kit_->onPicker = [this](QWidget* w) {
         if (auto* c = qobject_cast<TComboEdit*>(w)) WyborZListy(c);
     };
+    // The "..." of a box, or a click on a frame the table routes like it.
     kit_->onDots = [this](int n) {
-        if (Zawiera(opis_.kropki, n)) PokazListe(n);
+        if (Zawiera(opis_.kropki, n) || Zawiera(opis_.ramki, n)) PokazListe(n);
     };
     for (int n : Rozwin(opis_.kropki))
         if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
@@ -294,7 +333,14 @@ void TOknoFormularza::WypelnijTabelePol() {
         if (n >= 1 && n < static_cast<int>(pola.size())) pola[static_cast<std::size_t>(n)] = w;
     };
     WpisyNaglowka(pola);
-    for (const StalePole& s : opis_.stale) wpisz(s.nr, Kontrolka(s.nazwa));
+    // The header's entries stand at the model's numbers of its boxes, which may differ from the
+    // printed ones: a header control keeps its entry, and an entry of the header stays.
+    const std::vector<QWidget*> naglowek(pola.begin(), pola.end());
+    for (const StalePole& s : opis_.stale) {
+        QWidget* w = Kontrolka(s.nazwa);
+        const bool zajete = s.nr >= 1 && s.nr < static_cast<int>(naglowek.size()) && naglowek[static_cast<std::size_t>(s.nr)];
+        if (w && !zajete && std::find(naglowek.begin(), naglowek.end(), w) == naglowek.end()) wpisz(s.nr, w);
+    }
     for (int n : Rozwin(opis_.kwoty))
         if (QWidget* w = Kontrolka(NazwaF(n))) wpisz(n, w);
     kit_->UstawPola(std::move(pola));
@@ -342,7 +388,8 @@ void TOknoFormularza::PokazDane() {
 }
 
 void TOknoFormularza::PokazKwoty() {
-    for (int n : Rozwin(opis_.pokazywane)) model_->PokazWartosc(*kit_, n);
+    for (int n : Rozwin(opis_.pokazywane))
+        if (!Zawiera(opcje_.pola2, n)) model_->PokazWartosc(*kit_, n);
     // An own part in the edit, the box's whole value in the label beneath it.
     for (int n : Rozwin(opcje_.pola2)) {
         if (auto* e = kit_->control<TGSkEditCalc>(NazwaF(n))) {
@@ -356,6 +403,19 @@ void TOknoFormularza::PokazKwoty() {
         else
             MsgBrakKomponentu(lbl);
     }
+    PokazReguly();
+}
+
+void TOknoFormularza::PokazReguly() {
+    for (const RegulaPol& r : opis_.reguly)
+        for (int n : Rozwin(r.pola)) switch (r.regula) {
+                case RegulaPola::Aktywne: PokazPoleBox(*kit_, n, model_->PoleAktywne(n)); break;
+                case RegulaPola::AktywneZKropkami: PokazPoleBoxBtn(*kit_, n, model_->PoleAktywne(n)); break;
+                case RegulaPola::TylkoPole: PokazPole(*kit_, n, model_->PoleAktywne(n)); break;
+                case RegulaPola::ZPitZG: UstawPoleAktywne(*kit_, n, !model_->JestPitZG()); break;
+                case RegulaPola::ZPitDS: UstawPoleAktywne(*kit_, n, !model_->JestPitDS()); break;
+                case RegulaPola::ZPitD: UstawPoleAktywne(*kit_, n, !model_->JestPitD()); break;
+            }
 }
 
 void TOknoFormularza::PokazNotatki() { showNotes(*Editor, dm().ReadNotatki(model_->ZestId())); }

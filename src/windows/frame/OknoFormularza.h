@@ -57,7 +57,7 @@ Numery Zwin(std::vector<int> numery);
 // A fixed entry of the table of box controls: the control named `nazwa` at box `nr`.
 struct StalePole {
     int nr;
-    std::string_view nazwa;
+    std::string nazwa;
 };
 
 // A tick of the window: its check box, what it shows of the model and what a click sets (none:
@@ -66,6 +66,34 @@ struct Znacznik {
     std::string nazwa;
     std::function<bool()> czytaj;
     std::function<void(bool)> ustaw;
+};
+
+// Where a window's lists depart from what its box table gives (ListyZTabeli): box numbers each.
+struct WyjatkiList {
+    // Typed-in boxes whose frame a rule of the window colours (grey at creation).
+    Numery szare = {};
+    // Further white frames: boxes the table shows but the user types in (a header's own rule).
+    Numery biale = {};
+    // Boxes whose redisplay a rule of the window does (the others of the table are redisplayed
+    // by every PokazKwoty), and further boxes every redisplay shows.
+    Numery bezPokazu = {};
+    Numery pokaz = {};
+    // Edited boxes that the table of box controls does not hold at their number.
+    Numery bezWpisu = {};
+};
+
+// What the model decides of a box, applied by the window after every recompute.
+enum class RegulaPola : std::uint8_t {
+    Aktywne,           // the edit and its frame shown while the model keeps the box in use
+    AktywneZKropkami,  // the same, its "..." with them
+    TylkoPole,         // the edit alone shown while the box is in use
+    ZPitZG,            // shown, not typed in, while the set has a PIT/ZG the model takes it from
+    ZPitDS,            // the same with a PIT/DS
+    ZPitD,             // the same with a PIT/D
+};
+struct RegulaPol {
+    RegulaPola regula;
+    Numery pola;
 };
 
 // What a form version gives its window besides the box table.
@@ -79,18 +107,34 @@ struct OpisOkna {
     int szerokosc = 808;
     int wysokosc = 734;
     // Frames the user types in (white at creation; the others stay grey).
-    Numery wprowadzane;
+    Numery wprowadzane = {};
     // The fixed entries of the table of box controls, in order (a later one replaces).
-    std::vector<StalePole> stale;
+    std::vector<StalePole> stale = {};
     // The entered amounts: "F" + n in the table of box controls.
-    Numery kwoty;
-    // Boxes whose "..." opens the breakdown list.
-    Numery kropki;
+    Numery kwoty = {};
+    // Boxes whose "..." opens the breakdown list (or the window's own dialog of the box), and
+    // boxes a click on whose frame does the same.
+    Numery kropki = {};
+    Numery ramki = {};
     // Boxes every redisplay shows.
-    Numery pokazywane;
+    Numery pokazywane = {};
     // Pages (from 1) the mouse wheel scrolls; empty: every form page.
-    std::vector<int> stronyKolka;
+    std::vector<int> stronyKolka = {};
+    // Where the lists depart from the table (ListyZTabeli).
+    WyjatkiList wyjatki = {};
+    // The boxes the model shows, hides or makes read-only: their frames are no list's.
+    std::vector<RegulaPol> reguly = {};
 };
+
+// The lists of the window from its table (opis.tabela):
+//  * kwoty: every amount edit "F" + n;
+//  * kropki: every box with its "..."; ramki: every box whose frame a click acts on;
+//  * pokazywane: every amount edit and computed label "F" + n outside the spouse's column;
+//  * wprowadzane: every box the user edits, except squares, the spouse's column and the boxes
+//    of a rule (reguly);
+//  * stale: every other edited box at its number: its control (a box of squares: the first).
+// The departures (opis.wyjatki) are applied last. Lists the description held are replaced.
+OpisOkna ListyZTabeli(OpisOkna opis);
 
 // Where a window departs from the common behaviour.
 struct OpcjeOkna {
@@ -98,7 +142,7 @@ struct OpcjeOkna {
     bool tylkoZmienione = true;
     // Boxes holding the part the user types while the model adds the rest (SetPole2): the edit
     // shows that part, the label "lbl" + n beneath it the whole; the redisplay always follows.
-    Numery pola2;
+    Numery pola2 = {};
     // The warning grid lists the warning table (otherwise it stays empty).
     bool ostrzezenia = false;
     // "&Zapisz" is the default button: Enter in a box saves, with the box's value handed on
@@ -143,6 +187,8 @@ public:
     virtual void PokazDane();
     virtual void PokazKwoty();
     void PokazNotatki();
+    // The rules of the boxes (OpisOkna::reguly), as the model stands now.
+    void PokazReguly();
 
     QWidget* Panel2;
     QPushButton* PostBtn;

@@ -27,9 +27,9 @@
 #include "shell/dialogs/PrzyczynaFrm.h"
 #include "shell/dialogs/SkladkaFrm.h"
 #include "shell/dialogs/WyborPodat.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 
@@ -68,6 +68,19 @@ const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby() {
         {"FEmail", P::Email},
     };
     return n;
+}
+
+void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela) {
+    std::vector<int> pola, etykiety;
+    for (const BoxDef& d : tabela.boxes) {
+        if (!d.spouse || d.nr < 1 || controlName(d) != "F" + std::to_string(d.nr)) continue;
+        if (isAmount(d.kind)) pola.push_back(d.nr);
+        if (d.kind == BoxKind::Computed) etykiety.push_back(d.nr);
+    }
+    dane.polaMalzonka = Zwin(pola);
+    dane.etykietyMalzonka = Zwin(etykiety);
+    pola.insert(pola.end(), etykiety.begin(), etykiety.end());
+    dane.pokazywaneMalzonka = Zwin(pola);
 }
 
 namespace {
@@ -329,8 +342,14 @@ void TOknoZeznania::PokazDane() {
     PokazKwoty();
     PokazNaglowek();
     PokazCheckBoxy();
+    PokazLiczniki();
     PokazWlasne();
     PokazNotatki();
+}
+
+void TOknoZeznania::PokazLiczniki() {
+    for (const auto& [nazwa, liczba] : dane_.liczniki)
+        if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(liczba()));
 }
 
 void TOknoZeznania::PokazKwoty() {

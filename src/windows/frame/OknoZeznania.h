@@ -78,7 +78,15 @@ struct DaneZeznania {
     bool adresZWyboru = true;
     // The "..." of the taxpayer's paid contributions.
     std::string_view skladkiPod = "sklSpolPod";
+    // The attachment counts the window shows: the name of the count's label and the count as the
+    // model gives it.
+    std::vector<std::pair<std::string_view, std::function<std::string()>>> liczniki;
 };
+
+// The spouse's part of the window from the spouse's column of its table: the amount edits
+// (with frames and "...") and the computed labels hidden, and redisplayed only, while the
+// spouse does not file with the taxpayer.
+void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela);
 
 class TOknoZeznania : public TOknoFormularza {
     Q_OBJECT
@@ -94,6 +102,7 @@ public:
     void PokazNaglowek();
     void PokazDaty();
     void PokazCheckBoxy();
+    void PokazLiczniki();
     // The spouse's part by the filing method; once, after loading.
     void PokazMalzonka();
 

@@ -6,7 +6,7 @@
 #include "core/Deklar.h"
 #include "model/basic/uDSF1_2.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -57,33 +57,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::DSF1, 2, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TDSF1_2Frm>(form::DSF1, "2");
+const bool zarejestrowane = RejestrujWersje<TDSF1_2Frm>(form::DSF1, 2, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TDSF1_2Frm";
-    o.ostatniePole = 29;
-    o.wprowadzane = {{20, 22}, {26, 26}, {29, 29}};
-    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {29, "FPelnomocnik"}};
-    o.kwoty = {{20, 22}, {26, 26}};
-    o.pokazywane = {{20, 27}};
-    o.stronyKolka = {1};
-    return o;
-}
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.tylkoZmienione = false;
-    o.ostrzezenia = true;
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TDSF1_2Frm", .ostatniePole = 29, .stronyKolka = {1}}); }
 
 }  // namespace
 
@@ -93,7 +71,7 @@ const BoxTable& TabelaDSF1_2() { return tabela(); }
 
 TDSF1_2Frm::TDSF1_2Frm(QWidget* parent)
     : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TDSF1_2>>(),
-                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true), kalvar::opcje(),
+                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true), kalvar::OpcjeOkna{.tylkoZmienione = false, .ostrzezenia = true},
                     parent),
       FPit(static_cast<TCustDSF&>(pit())) {}
 

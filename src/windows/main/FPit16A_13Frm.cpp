@@ -4,7 +4,7 @@
 
 #include "core/Deklar.h"
 #include "model/basic/uPit16A_13.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -46,33 +46,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT16A, 13, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit16A_13Frm>(form::PIT16A, "13");
+const bool zarejestrowane = RejestrujWersje<TPit16A_13Frm>(form::PIT16A, 13, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TPit16A_13Frm";
-    o.ostatniePole = 35;
-    o.wprowadzane = {{kPierwsze, kOstatnie}, {35, 35}};
-    o.stale = {{6, "F6_1"}, {35, "FPelnomocnik"}};
-    o.kwoty = {{kPierwsze, kOstatnie}};
-    o.pokazywane = {{kPierwsze, kOstatnie}};
-    return o;
-}
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.tylkoZmienione = false;
-    o.ostrzezenia = true;
-    o.zapiszDomyslny = true;
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit16A_13Frm", .ostatniePole = 35}); }
 
 }  // namespace
 
@@ -82,5 +60,5 @@ const BoxTable& TabelaPit16A_13() { return tabela(); }
 
 TPit16A_13Frm::TPit16A_13Frm(QWidget* parent)
     : TOknoZeznania(kalvar::opis(), std::make_unique<kalvar::ModelFormy<TPit16A_13>>(),
-                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::Zlozenie, false), kalvar::opcje(),
+                    kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::Zlozenie, false), kalvar::OpcjeOkna{.tylkoZmienione = false, .ostrzezenia = true, .zapiszDomyslny = true},
                     parent) {}

@@ -11,7 +11,7 @@
 #include "shell/QtText.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 
@@ -27,11 +27,9 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
           [this, &w] {
               DaneZeznania d;
               d.widoczneMalzonka = {"Mal_DataZPeselBtn", "WyborMalBtn", "WstawDaneBtn", "KosztyMalBtn", "sklSpolMal"};
-              d.polaMalzonka = w.polaMalzonka;
-              d.etykietyMalzonka = w.etykietyMalzonka;
+              MalzonekZTabeli(d, *w.opis.tabela);
               d.wlaczoneMalzonka = w.wlaczoneMalzonka;
               d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
-              d.pokazywaneMalzonka = w.pokazywaneMalzonka;
               d.cel1 = kratka(w.cel, 1);
               d.cel2 = kratka(w.cel, 2);
               d.korekta1 = "FKorekta_1";
@@ -51,6 +49,9 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
               z.push_back({"FOsobaZgl_2", [this] { return FPit.OsobaZglMal; }, [this](bool c) { FPit.OsobaZglMal = c; }});
               z.push_back({"FKDR_1", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
               z.push_back({"FKDR_2", [this] { return FPit.KdrMal; }, [this](bool c) { FPit.KdrMal = c; }});
+              d.liczniki = {{"LiczPitOLbl", [this] { return FPit.GetLiczbaPitO(); }},
+                            {"LiczPitDLbl", [this] { return FPit.GetLiczbaPitD(); }},
+                            {"LiczPitKLbl", [this] { return FPit.GetLiczbaPit2K(); }}};
               return d;
           }(),
           [] {
@@ -94,18 +95,6 @@ QMenu* TPit37Frm::MenuKosztow(const char* przycisk, const char* nazwaMenu, const
         MsgBrakKomponentu(przycisk);
     }
     return menu;
-}
-
-void TPit37Frm::PokazWlasne() {
-    const std::pair<const char*, std::string> liczby[] = {
-        {"LiczPitOLbl", FPit.GetLiczbaPitO()},
-        {"LiczPitDLbl", FPit.GetLiczbaPitD()},
-        {"LiczPitKLbl", FPit.GetLiczbaPit2K()},
-    };
-    for (const auto& [etykieta, liczba] : liczby)
-        if (auto* l = kit().control<QLabel>(etykieta)) l->setText(qs(liczba));
-    // With a PIT/D in the set the model takes these amounts from it: they are shown, not typed.
-    for (int n : {126, 128, 136}) UstawPoleAktywne(kit(), n, !FPit.JestPitD());
 }
 
 }  // namespace kalvar

@@ -18,10 +18,7 @@ namespace kalvar {
 // What one PIT-37 version gives its window.
 struct WersjaOknaPit37 {
     OpisOkna opis;
-    // The spouse's part (see DaneZeznania).
-    Numery pokazywaneMalzonka;
-    Numery polaMalzonka;
-    Numery etykietyMalzonka;
+    // Controls of the spouse's part enabled while the spouse files with the taxpayer.
     std::vector<std::string_view> wlaczoneMalzonka;
     // Names of the ticks: the filing method's squares ("F6" -> F6_1 to F6_4), the art. 29
     // ust. 4 ticks of the taxpayer and the spouse, the purpose ("F10" -> F10_1, F10_2), and
@@ -51,7 +48,6 @@ public:
 
 protected:
     TPit37Frm(const WersjaOknaPit37& wersja, std::unique_ptr<ModelOkna> model, QWidget* parent);
-    void PokazWlasne() override;
 
 private:
     QMenu* MenuKosztow(const char* przycisk, const char* nazwa, const char* przedrostek, int pole);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/Deklar.h"
-#include "model/basic/uPit37_29.h"
-#include "shell/sets/FormWindows.h"
 #include "windows/main/TabelaPit37.h"
 
 namespace kalvar {
@@ -34,7 +32,7 @@ BoxTable zbudujTabele() {
     b.push_back(Pole(BoxKind::Masked, 1, 1, 0, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika")
                     .Nazwa("Pod_Nip").Format(kMaskaNip).Dlugosc(11).Span(2));
     b.push_back(Pole(BoxKind::Masked, 2, 1, 1, 0, "2. Identyfikator podatkowy NIP / numer PESEL małżonka")
-                    .Nazwa("Mal_Nip").Format(kMaskaNip).Dlugosc(11).Span(2));
+                    .Nazwa("Mal_Nip").Format(kMaskaNip).Dlugosc(11).Span(2).Malzonek());
     b.push_back(Etykieta("NiePotrzLbl", 1, 1, 0, "(niepotrzebne skreślić)", 2));
     b.push_back(Wyliczone(5, 1, 0, 2, "5. Rok").Nazwa("FRok"));
     b.push_back(Kratki(6, 1, 2, 0, "6. Sposób rozliczenia",
@@ -62,7 +60,7 @@ BoxTable zbudujTabele() {
     const auto wiersz = [&t](int row, const char* nazwa, std::string_view opis, BoxKind kind, int pod) {
         t.boxes.push_back(Etykieta(tekst(t, nazwa + std::to_string(row)), 2, row, 0, opis).Span(4));
         t.boxes.push_back(Pole(kind, pod, 2, row, 4, tekst(t, std::to_string(pod) + ". Podatnik")));
-        t.boxes.push_back(Pole(kind, pod + 1, 2, row, 5, tekst(t, std::to_string(pod + 1) + ". Małżonek")));
+        t.boxes.push_back(Pole(kind, pod + 1, 2, row, 5, tekst(t, std::to_string(pod + 1) + ". Małżonek")).Malzonek());
     };
     wiersz(1, "lblUlga", "Ulga dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy", BoxKind::Tick, 36);
     wiersz(2, "lblUlga", "Ulga na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy", BoxKind::Tick, 38);
@@ -86,7 +84,7 @@ BoxTable zbudujTabele() {
     b.push_back(Wyliczone(123, 3, 14, 3, "123. Składki na ubezpieczenia społeczne – małżonek").Span(3));
     b.push_back(Przycisk(123, 3, 14, 3, "sklSpolMal", "..."));
     b.push_back(Wyliczone(124, 3, 15, 0, "124. Odliczenia od dochodu wykazane w PIT/O – podatnik").Span(3));
-    b.push_back(Wyliczone(125, 3, 15, 3, "125. Odliczenia od dochodu wykazane w PIT/O – małżonek").Span(3));
+    b.push_back(Wyliczone(125, 3, 15, 3, "125. Odliczenia od dochodu wykazane w PIT/O – małżonek").Span(3).Malzonek());
     b.push_back(Kwota(126, 3, 16, 0, "126. Ulga odsetkowa z PIT/D").Span(2));
     b.push_back(Wyliczone(127, 3, 16, 2, "127. Dochód po odliczeniach").Span(2));
     b.push_back(Kwota(128, 3, 16, 4, "128. Odliczenia mieszkaniowe od dochodu z PIT/D").Span(2));
@@ -97,7 +95,7 @@ BoxTable zbudujTabele() {
     b.push_back(Kwota(132, 3, 19, 4, "132. Kwota doliczenia").Span(2));
     b.push_back(Naglowek(3, 20, "G. ODLICZENIA OD PODATKU"));
     b.push_back(Wyliczone(133, 3, 21, 0, "133. Odliczenia od podatku wykazane w PIT/O – podatnik").Span(3));
-    b.push_back(Wyliczone(134, 3, 21, 3, "134. Odliczenia od podatku wykazane w PIT/O – małżonek").Span(3));
+    b.push_back(Wyliczone(134, 3, 21, 3, "134. Odliczenia od podatku wykazane w PIT/O – małżonek").Span(3).Malzonek());
     b.push_back(Wyliczone(135, 3, 22, 0, "135. Podatek po odliczeniach").Span(3));
     b.push_back(Kwota(136, 3, 22, 3, "136. Odliczenia mieszkaniowe od podatku z PIT/D").Span(3));
 
@@ -108,9 +106,9 @@ BoxTable zbudujTabele() {
     b.push_back(Wyliczone(139, 4, 1, 2, "139. Nadpłata"));
     b.push_back(Naglowek(4, 2, "I. DODATKOWY ZWROT Z TYTUŁU ULGI NA DZIECI"));
     b.push_back(Kwota(140, 4, 3, 0, "140. Składki społeczne i zdrowotne – podatnik").Span(2));
-    b.push_back(Kwota(141, 4, 3, 2, "141. Składki społeczne i zdrowotne – małżonek").Span(2));
+    b.push_back(Kwota(141, 4, 3, 2, "141. Składki społeczne i zdrowotne – małżonek").Span(2).Malzonek());
     b.push_back(Wyliczone(142, 4, 4, 0, "142. Różnica ulgi na dzieci – podatnik"));
-    b.push_back(Wyliczone(143, 4, 4, 1, "143. Różnica ulgi na dzieci – małżonek"));
+    b.push_back(Wyliczone(143, 4, 4, 1, "143. Różnica ulgi na dzieci – małżonek").Malzonek());
     b.push_back(Wyliczone(144, 4, 4, 2, "144. Dodatkowy zwrot"));
     b.push_back(Wyliczone(145, 4, 4, 3, "145. Kwota zwrotu razem"));
     b.push_back(Naglowek(4, 5, "J. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY"));
@@ -152,13 +150,9 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT37, 29, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit37_29Frm>(form::PIT37, "29");
+const bool zarejestrowane = RejestrujWersje<TPit37_29Frm>(form::PIT37, 29, tabela);
 
 }  // namespace
 
@@ -166,31 +160,12 @@ const BoxTable& TabelaPit37_29() { return tabela(); }
 
 const WersjaOknaPit37& WersjaPit37_29() {
     static const WersjaOknaPit37 w{
-        .opis =
-            {
-                .tabela = &tabela(),
-                .klasa = "TPit37_29Frm",
-                .ostatniePole = 168,
-                .wprowadzane = {{1, 1}, {9, 9}, {12, 23}, {44, 44}, {46, 46}, {48, 48}, {50, 50}, {52, 53},
-                                {56, 59}, {61, 63}, {66, 70}, {73, 77}, {80, 82}, {131, 132}, {140, 140},
-                                {146, 149}, {151, 151}, {153, 153}, {158, 158}, {160, 163}, {167, 167}},
-                .stale = {{7, "F7"}, {8, "F8"}, {10, "F10_1"}, {11, "FKorekta_1"}, {36, "F36"}, {37, "F37"},
-                          {38, "F38"}, {39, "F39"}, {40, "F40"}, {41, "F41"}, {42, "F42"}, {43, "F43"},
-                          {150, "FZgodaOPP"}, {156, "FPitD_Kto_1"}, {158, "FPitD_Info"}, {159, "FOsobaZgl_1"},
-                          {164, "FKDR_1"}, {167, "FPelnomocnik"}},
-                .kwoty = {{44, 53}, {56, 59}, {61, 63}, {66, 70}, {73, 77}, {80, 82}, {87, 88}, {91, 94},
-                          {96, 98}, {101, 105}, {108, 112}, {115, 117}, {126, 126}, {128, 128}, {132, 132},
-                          {136, 136}, {140, 141}, {146, 146}, {148, 148}, {153, 153}},
-                .kropki = kropki(),
-                .pokazywane = {{44, 44}, {46, 46}, {48, 48}, {50, 50}, {52, 86}, {122, 130}, {132, 146},
-                               {148, 148}, {153, 153}},
-                .stronyKolka = {1, 2, 3, 4},
-            },
-        .pokazywaneMalzonka = {{45, 45}, {47, 47}, {49, 49}, {51, 51}, {87, 121}},
-        .polaMalzonka = {{45, 45}, {47, 47}, {49, 49}, {51, 51}, {87, 88}, {91, 94}, {96, 98}, {101, 105},
-                         {108, 112}, {115, 117}, {141, 141}},
-        .etykietyMalzonka = {{89, 90}, {95, 95}, {99, 100}, {106, 107}, {113, 114}, {118, 121}, {125, 125},
-                             {134, 134}, {143, 143}},
+        .opis = ListyZTabeli({.tabela = &tabela(),
+                              .klasa = "TPit37_29Frm",
+                              .ostatniePole = 168,
+                              .stronyKolka = {1, 2, 3, 4},
+                              .wyjatki = pit37::wyjatki(6),
+                              .reguly = pit37::reguly()}),
         .wlaczoneMalzonka = {"F8", "F37", "F39", "F41", "F43"},
         .sposob = "F6",
         .art29Pod = "F7",
@@ -202,6 +177,3 @@ const WersjaOknaPit37& WersjaPit37_29() {
 }
 
 }  // namespace kalvar
-
-TPit37_29Frm::TPit37_29Frm(QWidget* parent)
-    : TPit37Frm(kalvar::WersjaPit37_29(), std::make_unique<kalvar::ModelFormy<TPit37_29>>(), parent) {}

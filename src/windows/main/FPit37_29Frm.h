@@ -1,5 +1,7 @@
 #pragma once
 // The window of PIT-37 version 29 (tax year 2022): its box table and its lists.
+#include "model/basic/uPit37_29.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/FPit37Frm.h"
 
 namespace kalvar {
@@ -10,8 +12,6 @@ const WersjaOknaPit37& WersjaPit37_29();
 
 }  // namespace kalvar
 
-class TPit37_29Frm : public kalvar::TPit37Frm {
-    Q_OBJECT
-public:
-    explicit TPit37_29Frm(QWidget* parent = nullptr);
+class TPit37_29Frm final : public kalvar::OknoWersji<kalvar::TPit37Frm, TPit37_29, kalvar::WersjaPit37_29> {
+    using OknoWersji::OknoWersji;
 };

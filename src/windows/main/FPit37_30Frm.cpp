@@ -1,13 +1,10 @@
 #include "windows/main/FPit37_30Frm.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "core/Deklar.h"
-#include "model/basic/uPit37_30.h"
-#include "shell/sets/FormWindows.h"
 #include "windows/main/FPit37_29Frm.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -17,26 +14,13 @@ namespace {
 
 using namespace pit37;
 
-// Version 30's number of a box of version 29: the header moved up by two boxes and the filing
+// Version 30's numbers of version 29's boxes: the header moved up by two boxes and the filing
 // method became one box of squares (9); the additional OPP information (151) went; the
-// attachments, the account, the card and the signature moved by one or two. 0: no such box.
-int numer30(int n) {
-    if (n >= 6 && n <= 8) return 0;
-    if (n >= 9 && n <= 11) return n - 3;
-    if (n >= 12 && n <= 51) return n - 2;
-    if (n == 151) return 0;
-    if (n == 153) return 152;
-    if (n >= 156 && n <= 164) return n - 1;
-    if (n == 167) return 168;
-    return n;
-}
-
-// A list of version 29 in version 30's numbers, with boxes added and taken away.
-Numery wedlug29(const Numery& lista29, std::vector<int> dodane = {}, const std::vector<int>& usuniete = {}) {
-    for (int n : Rozwin(lista29))
-        if (const int m = numer30(n); std::find(usuniete.begin(), usuniete.end(), m) == usuniete.end())
-            dodane.push_back(m);
-    return Zwin(std::move(dodane));
+// attachments, the account, the card and the signature moved by one or two.
+const BoxNumberMap& numery30() {
+    static const BoxNumberMap m{Usun(6, 8),          Przesun(9, 11, -3),   Przesun(12, 51, -2), Usun(151, 151),
+                                Przesun(153, 153, -1), Przesun(156, 164, -1), Przesun(167, 167, 1)};
+    return m;
 }
 
 const std::map<std::string_view, std::string_view>& naglowki() {
@@ -76,8 +60,8 @@ const std::map<std::string_view, std::string_view>& etykiety() {
     return m;
 }
 
-// A box of version 29 as version 30 has it, or none.
-std::optional<BoxDef> zmien(BoxTable& t, BoxDef d) {
+// A box of version 29, under its number in version 30, as version 30 has it, or none.
+std::optional<BoxDef> zmien(BoxTable&, BoxDef d) {
     if (d.kind == BoxKind::Heading && d.nr == 0 && d.span == 0) {
         if (d.label == "L. INFORMACJE UZUPEŁNIAJĄCE") return std::nullopt;
         if (auto it = naglowki().find(d.label); it != naglowki().end()) d.label = it->second;
@@ -91,11 +75,6 @@ std::optional<BoxDef> zmien(BoxTable& t, BoxDef d) {
     if (d.page == 1 && d.row >= 4 && d.row <= 7) d.row -= 2;
     if (d.page == 2 && d.row >= 10) d.row += 1;
     if (d.page == 5 && d.row >= 2) d.row += 2;
-    if (d.nr == 0) return d;
-
-    const int n = numer30(d.nr);
-    if (n == 0) return std::nullopt;
-    d = renumberBox(t, d, n);
     if (d.name == "F7") d.format = "1. zeznanie|2. korektę zeznania";
     if (d.name == "FKorekta")
         d.format = "1.korekta zeznania|2. korekta zeznania składana w postępowaniu podatkowym dotyczącym unikania opodatkowania";
@@ -104,8 +83,6 @@ std::optional<BoxDef> zmien(BoxTable& t, BoxDef d) {
     return d;
 }
 
-Numery kropki() { return wedlug29(WersjaPit37_29().opis.kropki, {}, {50, 51}); }
-
 BoxTable zbudujTabele() {
     BoxTable t = deriveBoxTable(TabelaPit37_29(), form::PIT37, 30,
                                 {{"Strona &1", {{1, 33}}},
@@ -113,7 +90,7 @@ BoxTable zbudujTabele() {
                                  {"Strona &3", {{87, 136}}},
                                  {"Strona &4", {{140, 162}, {169, 169}}},
                                  {"Strona &5", {{163, 168}}}},
-                                zmien);
+                                numery30(), zmien);
     auto& b = t.boxes;
     b.push_back(Naglowek(1, 6, "B. Sposób rozliczenia podatku"));
     b.push_back(Kratki(9, 1, 7, 0, "9. Sposób rozliczenia",
@@ -125,58 +102,37 @@ BoxTable zbudujTabele() {
     b.push_back(Naglowek(2, 5, "D.2. Rodzaj przychodów"));
     b.push_back(Etykieta("lblRazemUlg", 2, 10, 0, "Razem").Span(4));
     b.push_back(Wyliczone(50, 2, 10, 4, "50. Podatnik"));
-    b.push_back(Wyliczone(51, 2, 10, 5, "51. Małżonek"));
+    b.push_back(Wyliczone(51, 2, 10, 5, "51. Małżonek").Malzonek());
     b.push_back(Naglowek(5, 2, "P. Dane kontaktowe"));
     b.push_back(Tekst(164, 5, 3, 0, "164. Telefon").Nazwa("FTelefon").Span(2));
     b.push_back(Tekst(165, 5, 3, 2, "165. E-mail").Nazwa("FEmail").Span(2));
-    oznaczKropki(t, kropki());
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT37, 30, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit37_30Frm>(form::PIT37, "30");
+const bool zarejestrowane = RejestrujWersje<TPit37_30Frm>(form::PIT37, 30, tabela);
 
 }  // namespace
 
 const BoxTable& TabelaPit37_30() { return tabela(); }
 
 const WersjaOknaPit37& WersjaPit37_30() {
-    static const WersjaOknaPit37 w = [] {
-        const WersjaOknaPit37& v29 = WersjaPit37_29();
-        WersjaOknaPit37 v;
-        v.opis.tabela = &tabela();
-        v.opis.klasa = "TPit37_30Frm";
-        v.opis.ostatniePole = 169;
-        v.opis.wprowadzane = wedlug29(v29.opis.wprowadzane, {164, 165});
-        v.opis.stale = {{7, "F7_1"},         {8, "FKorekta_1"},   {34, "F34"},          {35, "F35"},
-                        {36, "F36"},         {37, "F37"},         {38, "F38"},          {39, "F39"},
-                        {40, "F40"},         {41, "F41"},         {150, "FZgodaOPP"},   {155, "FPitD_Kto_1"},
-                        {156, "FPitD_Form_1"}, {157, "FPitD_Info"}, {158, "FOsobaZgl_1"}, {163, "FKDR_1"},
-                        {168, "FPelnomocnik"}};
-        v.opis.kwoty = wedlug29(v29.opis.kwoty, {}, {50, 51});
-        v.opis.kropki = kropki();
-        v.opis.pokazywane = wedlug29(v29.opis.pokazywane, {50});
-        v.opis.stronyKolka = v29.opis.stronyKolka;
-        v.pokazywaneMalzonka = wedlug29(v29.pokazywaneMalzonka, {51});
-        v.polaMalzonka = wedlug29(v29.polaMalzonka);
-        v.etykietyMalzonka = wedlug29(v29.etykietyMalzonka, {51});
-        v.wlaczoneMalzonka = {"F9_6", "F35", "F37", "F39", "F41"};
-        v.sposob = "F9";
-        v.art29Pod = "F9_5";
-        v.art29Mal = "F9_6";
-        v.cel = "F7";
-        v.pierwszyKwadrat = 34;
-        return v;
-    }();
+    static const WersjaOknaPit37 w{
+        .opis = ListyZTabeli({.tabela = &tabela(),
+                              .klasa = "TPit37_30Frm",
+                              .ostatniePole = 169,
+                              .stronyKolka = WersjaPit37_29().opis.stronyKolka,
+                              .wyjatki = pit37::wyjatki(9),
+                              .reguly = pit37::reguly()}),
+        .wlaczoneMalzonka = {"F9_6", "F35", "F37", "F39", "F41"},
+        .sposob = "F9",
+        .art29Pod = "F9_5",
+        .art29Mal = "F9_6",
+        .cel = "F7",
+        .pierwszyKwadrat = 34,
+    };
     return w;
 }
 
 }  // namespace kalvar
-
-TPit37_30Frm::TPit37_30Frm(QWidget* parent)
-    : TPit37Frm(kalvar::WersjaPit37_30(), std::make_unique<kalvar::ModelFormy<TPit37_30>>(), parent) {}

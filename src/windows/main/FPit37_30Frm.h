@@ -1,6 +1,8 @@
 #pragma once
 // The window of PIT-37 version 30 (tax year 2023): its box table, derived from version 29's
 // where the two forms agree, and its lists.
+#include "model/basic/uPit37_30.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/FPit37Frm.h"
 
 namespace kalvar {
@@ -10,8 +12,6 @@ const WersjaOknaPit37& WersjaPit37_30();
 
 }  // namespace kalvar
 
-class TPit37_30Frm : public kalvar::TPit37Frm {
-    Q_OBJECT
-public:
-    explicit TPit37_30Frm(QWidget* parent = nullptr);
+class TPit37_30Frm final : public kalvar::OknoWersji<kalvar::TPit37Frm, TPit37_30, kalvar::WersjaPit37_30> {
+    using OknoWersji::OknoWersji;
 };

@@ -9,8 +9,8 @@
 #include "model/basic/uPit38_16.h"
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/FormWindows.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "windows/frame/WersjaOkna.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -95,34 +95,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT38, 16, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit38_16Frm>(form::PIT38, "16");
+const bool zarejestrowane = RejestrujWersje<TPit38_16Frm>(form::PIT38, 16, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TPit38_16Frm";
-    o.ostatniePole = 77;
-    o.wprowadzane = {{20, 23}, {28, 28}, {30, 30}, {34, 36}, {40, 40}, {44, 46}, {48, 48}, {51, 66},
-                     {68, 68}, {70, 73}, {76, 76}};
-    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {67, "FZgodaOPP"}, {74, "FKDR"}, {76, "FPelnomocnik"}};
-    o.kwoty = {{20, 23}, {28, 28}, {30, 30}, {34, 36}, {40, 40}, {44, 46}, {48, 48}, {51, 63}, {65, 65}};
-    o.kropki = {{22, 23}, {34, 35}};
-    o.pokazywane = {{20, 21}, {24, 33}, {36, 63}, {65, 65}};
-    return o;
-}
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.pola2 = {{22, 23}, {34, 35}};
-    o.ostrzezenia = true;
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit38_16Frm", .ostatniePole = 77}); }
 
 }  // namespace
 
@@ -136,6 +113,7 @@ TPit38_16Frm::TPit38_16Frm(QWidget* parent)
                         kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true);
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FKDR", [this]() -> bool& { return FPit.KdrPod; }));
+                        d.liczniki = {{"LiczPitZG", [this] { return FPit.GetLiczbaPitZG(); }}};
                         d.kwotaZG = [this](int n) {
                             const TKwotyZG38& zg = FPit.KwotyZG();
                             switch (n) {
@@ -148,17 +126,13 @@ TPit38_16Frm::TPit38_16Frm(QWidget* parent)
                         };
                         return d;
                     }(),
-                    kalvar::opcje(), parent),
+                    kalvar::OpcjeOkna{.pola2 = {{22, 23}, {34, 35}}, .ostrzezenia = true}, parent),
       FPit(static_cast<TCustPit38&>(pit())) {
     if (QWidget* iban = Kontrolka("FIBAN"))
         iban->setToolTip(QStringLiteral("IBAN (International Bank Account Number) dla rachunków\n"
                                         "w polskich bankach jest to:\nPL + numer rachunku"));
     for (int n : {30, 40})
         if (QWidget* e = Kontrolka(NazwaF(n))) e->installEventFilter(this);
-}
-
-void TPit38_16Frm::PokazWlasne() {
-    if (auto* l = kit().control<QLabel>("LiczPitZG")) l->setText(kalvar::qs(FPit.GetLiczbaPitZG()));
 }
 
 // Enter in an empty rate box puts in the rate and hands it on as a leave would; a rate already

@@ -19,6 +19,5 @@ public:
     TCustPit38& FPit;
 
 protected:
-    void PokazWlasne() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -7,7 +7,7 @@
 #include "model/basic/uPit39_12.h"
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
-#include "shell/sets/FormWindows.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
 
@@ -57,33 +57,11 @@ BoxTable zbudujTabele() {
     return t;
 }
 
-const BoxTable& tabela() {
-    static const BoxTable t = zbudujTabele();
-    return t;
-}
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT39, 12, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit39_12Frm>(form::PIT39, "12");
+const bool zarejestrowane = RejestrujWersje<TPit39_12Frm>(form::PIT39, 12, tabela);
 
-OpisOkna opis() {
-    OpisOkna o;
-    o.tabela = &tabela();
-    o.klasa = "TPit39_12Frm";
-    o.ostatniePole = 55;
-    o.wprowadzane = {{20, 22}, {25, 25}, {30, 32}, {35, 50}, {52, 52}, {55, 55}};
-    o.stale = {{6, "F6_1"}, {7, "F7_1"}, {51, "FZgodaOPP"}, {55, "FPelnomocnik"}};
-    o.kwoty = {{20, 22}, {25, 25}, {30, 32}, {35, 47}, {49, 49}};
-    o.kropki = {{20, 22}};
-    o.pokazywane = {{23, 47}, {49, 49}};
-    return o;
-}
-
-OpcjeOkna opcje() {
-    OpcjeOkna o;
-    o.pola2 = {{20, 22}};
-    o.ostrzezenia = true;
-    return o;
-}
+OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit39_12Frm", .ostatniePole = 55}); }
 
 }  // namespace
 
@@ -96,6 +74,7 @@ TPit39_12Frm::TPit39_12Frm(QWidget* parent)
                     [this] {
                         kalvar::DaneZeznania d = kalvar::jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, kalvar::jednaOsoba::Cel::ZlozenieIKorekta, true);
                         d.znaczniki.push_back(kalvar::jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return FPit.OppZgoda; }));
+                        d.liczniki = {{"LiczPitZG", [this] { return FPit.GetLiczbaPitZG(); }}};
                         d.kwotaZG = [this](int n) {
                             const TKwotyZG39& zg = FPit.KwotyZG();
                             switch (n) {
@@ -107,9 +86,5 @@ TPit39_12Frm::TPit39_12Frm(QWidget* parent)
                         };
                         return d;
                     }(),
-                    kalvar::opcje(), parent),
+                    kalvar::OpcjeOkna{.pola2 = {{20, 22}}, .ostrzezenia = true}, parent),
       FPit(static_cast<TCustPit39&>(pit())) {}
-
-void TPit39_12Frm::PokazWlasne() {
-    if (auto* l = kit().control<QLabel>("LiczPitZG")) l->setText(kalvar::qs(FPit.GetLiczbaPitZG()));
-}

@@ -16,7 +16,4 @@ public:
     explicit TPit39_12Frm(QWidget* parent = nullptr);
 
     TCustPit39& FPit;
-
-protected:
-    void PokazWlasne() override;
 };

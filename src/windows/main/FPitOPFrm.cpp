@@ -41,20 +41,15 @@ BoxTable TabelaPitOP(const WersjaOknaPitOP& w) {
 }
 
 OpisOkna OpisPitOP(const WersjaOknaPitOP& w, const BoxTable& tabela) {
-    OpisOkna o;
-    o.tabela = &tabela;
-    o.klasa = w.klasa;
-    o.ostatniePole = w.podpis;
-    o.wprowadzane = {{9, 10}, {w.podpis, w.podpis}};
-    if (w.informacjeDodatkowe) o.wprowadzane.push_back({12, 12});
-    if (w.kontakt > 0) o.wprowadzane.push_back({w.kontakt, w.kontakt + 1});
     // The withdrawal's square has no entry: a finding on it leads nowhere.
-    o.stale = {{11, "FZgodaOPP"}, {w.podpis, "FPelnomocnik"}};
-    return o;
+    return ListyZTabeli({.tabela = &tabela,
+                         .klasa = w.klasa,
+                         .ostatniePole = w.podpis,
+                         .wyjatki = {.bezWpisu = {{w.wycofanie, w.wycofanie}}}});
 }
 
-TPitOPFrm::TPitOPFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent)
-    : TOknoZeznania(opis, std::move(model),
+TPitOPFrm::TPitOPFrm(const WersjaOknaPitOP& wersja, std::unique_ptr<ModelOkna> model, QWidget* parent)
+    : TOknoZeznania(OpisPitOP(wersja, *findBoxTable(form::PITOP, wersja.wersja)), std::move(model),
                     [this] {
                         DaneZeznania d = jednaOsoba::dane([this]() -> TPitGL& { return pit(); }, Cel::Brak, false);
                         d.uwagaKwotyOPP = false;

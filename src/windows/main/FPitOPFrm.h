@@ -40,7 +40,8 @@ public:
     TCustPitOP& FPit;
 
 protected:
-    TPitOPFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent);
+    // The window of the version, over its registered box table.
+    TPitOPFrm(const WersjaOknaPitOP& wersja, std::unique_ptr<ModelOkna> model, QWidget* parent);
 };
 
 }  // namespace kalvar

@@ -1,8 +1,6 @@
 #include "windows/main/FPitOP_2Frm.h"
 
 #include "core/Deklar.h"
-#include "model/basic/uPitOP_2.h"
-#include "shell/sets/FormWindows.h"
 
 namespace kalvar {
 
@@ -13,8 +11,7 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PITOP, 2, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPitOP_2Frm>(form::PITOP, "2");
+const bool zarejestrowane = RejestrujWersje<TPitOP_2Frm>(form::PITOP, 2, tabela);
 
 }  // namespace
 
@@ -36,7 +33,3 @@ const WersjaOknaPitOP& WersjaPitOP_2() {
 }
 
 }  // namespace kalvar
-
-TPitOP_2Frm::TPitOP_2Frm(QWidget* parent)
-    : TPitOPFrm(kalvar::OpisPitOP(kalvar::WersjaPitOP_2(), kalvar::TabelaPitOP_2()),
-                std::make_unique<kalvar::ModelFormy<TPitOP_2>>(), parent) {}

@@ -1,6 +1,8 @@
 #pragma once
 // The window of PIT-OP version 2 (tax year 2022): its record, from which its box table and lists
 // are made.
+#include "model/basic/uPitOP_2.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/FPitOPFrm.h"
 
 namespace kalvar {
@@ -8,8 +10,6 @@ const BoxTable& TabelaPitOP_2();
 const WersjaOknaPitOP& WersjaPitOP_2();
 }  // namespace kalvar
 
-class TPitOP_2Frm : public kalvar::TPitOPFrm {
-    Q_OBJECT
-public:
-    explicit TPitOP_2Frm(QWidget* parent = nullptr);
+class TPitOP_2Frm final : public kalvar::OknoWersji<kalvar::TPitOPFrm, TPitOP_2, kalvar::WersjaPitOP_2> {
+    using OknoWersji::OknoWersji;
 };

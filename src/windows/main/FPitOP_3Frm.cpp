@@ -1,8 +1,6 @@
 #include "windows/main/FPitOP_3Frm.h"
 
 #include "core/Deklar.h"
-#include "model/basic/uPitOP_3.h"
-#include "shell/sets/FormWindows.h"
 
 namespace kalvar {
 
@@ -13,8 +11,7 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PITOP, 3, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPitOP_3Frm>(form::PITOP, "3");
+const bool zarejestrowane = RejestrujWersje<TPitOP_3Frm>(form::PITOP, 3, tabela);
 
 }  // namespace
 
@@ -36,7 +33,3 @@ const WersjaOknaPitOP& WersjaPitOP_3() {
 }
 
 }  // namespace kalvar
-
-TPitOP_3Frm::TPitOP_3Frm(QWidget* parent)
-    : TPitOPFrm(kalvar::OpisPitOP(kalvar::WersjaPitOP_3(), kalvar::TabelaPitOP_3()),
-                std::make_unique<kalvar::ModelFormy<TPitOP_3>>(), parent) {}

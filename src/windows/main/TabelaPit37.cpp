@@ -5,6 +5,7 @@ namespace kalvar::pit37 {
 void osoba(BoxTable& t, int page, int row, int p, std::string_view prefiks, std::string_view wybor,
            std::string_view wstaw) {
     auto& b = t.boxes;
+    const std::size_t od = b.size();
     const auto etykieta = [&t](int n, const char* opis) { return tekst(t, std::to_string(n) + ". " + opis); };
     const auto nazwa = [&t, prefiks](const char* n) { return tekst(t, std::string(prefiks) + n); };
     b.push_back(Tekst(p, page, row, 0, etykieta(p, "Nazwisko")).Nazwa(nazwa("Nazwisko")).Span(2).Dlugosc(81));
@@ -22,6 +23,8 @@ void osoba(BoxTable& t, int page, int row, int p, std::string_view prefiks, std:
     b.push_back(Tekst(p + 9, page, row + 2, 3, etykieta(p + 9, "Nr lokalu")).Nazwa(nazwa("Lokal")).Dlugosc(10));
     b.push_back(Tekst(p + 10, page, row + 3, 0, etykieta(p + 10, "Miejscowość")).Nazwa(nazwa("Miasto")).Span(2).Dlugosc(56));
     b.push_back(Tekst(p + 11, page, row + 3, 2, etykieta(p + 11, "Kod pocztowy")).Nazwa(nazwa("KodPoczt")).Dlugosc(8));
+    if (prefiks == "Mal_")
+        for (std::size_t i = od; i < b.size(); ++i) b[i].spouse = true;
 }
 
 void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKosztow) {
@@ -36,7 +39,8 @@ void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKos
         b.push_back(Etykieta(tekst(t, "lblZrodlo" + std::to_string(page) + "_" + std::to_string(r)), page, r, 0, opis));
     };
     const auto pole = [&](BoxKind k, int n, int col, const char* opis) {
-        b.push_back(Pole(k, n + o, page, r, col, tekst(t, std::to_string(n + o) + ". " + opis)));
+        const BoxDef d = Pole(k, n + o, page, r, col, tekst(t, std::to_string(n + o) + ". " + opis));
+        b.push_back(o != 0 ? d.Malzonek() : d);
     };
     const auto przychod = [&](int n) { pole(BoxKind::Amount, n, 1, "Przychód"); };
     const auto koszty = [&](int n) { pole(BoxKind::Amount, n, 2, "Koszty"); };
@@ -71,21 +75,15 @@ void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKos
 }
 
 void liczbyZalacznikow(BoxTable& t, int page, int row, int col) {
-    const struct {
-        const char* etykieta;
-        const char* liczba;
-        const char* opis;
-    } liczby[] = {
-        {"lblLiczPitO", "LiczPitOLbl", "Liczba załączników PIT/O:"},
-        {"lblLiczPitD", "LiczPitDLbl", "Liczba załączników PIT/D:"},
-        {"lblLiczPitK", "LiczPitKLbl", "Liczba załączników PIT-2K:"},
-    };
-    for (const auto& l : liczby) {
-        t.boxes.push_back(Etykieta(l.etykieta, page, row, col, l.opis));
-        t.boxes.push_back(Etykieta(l.liczba, page, row, col + 1, ""));
-        ++row;
-    }
+    addCountRows(t, page, row, col, 1,
+                 {{"lblLiczPitO", "LiczPitOLbl", "Liczba załączników PIT/O:"},
+                  {"lblLiczPitD", "LiczPitDLbl", "Liczba załączników PIT/D:"},
+                  {"lblLiczPitK", "LiczPitKLbl", "Liczba załączników PIT-2K:"}});
 }
+
+WyjatkiList wyjatki(int sposob) { return {.bezWpisu = {{sposob, sposob}}}; }
+
+std::vector<RegulaPol> reguly() { return {{RegulaPola::ZPitD, {{126, 126}, {128, 128}, {136, 136}}}}; }
 
 void oznaczKropki(BoxTable& t, const Numery& kropki) {
     for (BoxDef& d : t.boxes)

@@ -20,19 +20,26 @@ using kalvar::Przycisk;
 using kalvar::tekst;
 
 // A person's twelve header boxes from `pierwsze` on (surname to postcode), four rows from
-// `row`, controls named with the prefix ("Pod_", "Mal_"), with the person's picker, the birth
-// date from the PESEL and, beside the country, the insert button given.
+// `row`, controls named with the prefix ("Pod_", "Mal_": the spouse's column), with the
+// person's picker, the birth date from the PESEL and, beside the country, the insert button
+// given.
 void osoba(BoxTable& t, int page, int row, int pierwsze, std::string_view prefiks, std::string_view wybor,
            std::string_view wstaw);
 
-// A person's income table (the taxpayer's boxes 52 to 86 plus `o`): column titles in `row`,
-// the five sources and their totals below; the drop-down button of the employment costs
+// A person's income table (the taxpayer's boxes 52 to 86 plus `o`; the spouse's column when
+// `o` is not 0): column titles in `row`, the five sources and their totals below; the drop-down button of the employment costs
 // beside box 53 + o.
 void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKosztow);
 
 // The counts of the attached PIT/O, PIT/D and PIT-2K, one a row from `row`, in columns col
 // and col + 1.
 void liczbyZalacznikow(BoxTable& t, int page, int row, int col);
+
+// Where both versions' lists depart from their tables: the filing method's squares (box
+// `sposob`), which only show the set's method, are no jump target.
+WyjatkiList wyjatki(int sposob);
+// With a PIT/D in the set the model takes boxes 126, 128 and 136 from it: shown, not typed.
+std::vector<RegulaPol> reguly();
 
 // The "..." of the breakdown list beside every amount edit whose box is listed.
 void oznaczKropki(BoxTable& t, const Numery& kropki);

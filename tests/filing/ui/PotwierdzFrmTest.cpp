@@ -28,7 +28,7 @@
 #include "filing/ui/SendDocFrm.h"
 #include "filing/ui/ShowXML.h"
 #include "printing/WydrukFrm.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/GatewayAnswers.h"
 #include "support/net/GatewayDouble.h"
 #include "support/qt/ProgramFolder.h"

@@ -21,7 +21,7 @@
 #include "filing/Koperty.h"
 #include "filing/TworzXmlFrm.h"
 #include "filing/ui/PolaczenieFrm.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/GatewayAnswers.h"
 #include "support/TestCertificates.h"
 #include "support/net/GatewayDouble.h"

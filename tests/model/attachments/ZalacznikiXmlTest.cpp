@@ -16,19 +16,25 @@
 #include "model/attachments/uPit28B_19.h"
 #include "model/attachments/uPit28B_20.h"
 #include "model/attachments/uPit2K_9.h"
+#include "model/attachments/uPitBR_7.h"
 #include "model/attachments/uPitB_20.h"
 #include "model/attachments/uPitD_30.h"
 #include "model/attachments/uPitD_31.h"
+#include "model/attachments/uPitDS_6.h"
 #include "model/attachments/uPitIP_4.h"
 #include "model/attachments/uPitIP_5.h"
+#include "model/attachments/uPitMIT_2.h"
 #include "model/attachments/uPitM_10.h"
 #include "model/attachments/uPitM_9.h"
+#include "model/attachments/uPitNZI_1.h"
 #include "model/attachments/uPitO_27.h"
 #include "model/attachments/uPitO_28.h"
+#include "model/attachments/uPitPM_1.h"
 #include "model/attachments/uPitSE_3.h"
 #include "model/attachments/uPitSE_4.h"
 #include "model/attachments/uPitWZR_2.h"
 #include "model/attachments/uPitWZ_2.h"
+#include "model/attachments/uPitZ_11.h"
 #include "model/attachments/uPitZG_7.h"
 #include "model/attachments/uPitZG_8.h"
 
@@ -367,6 +373,155 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
     return 231;
   }
 
+  // Part B under a PIT-36 of 2023 without a PIT/B: the incomes and losses written at 0; the
+  // person by NIP though a PESEL is stored.
+  int PitZ11B() {
+    Zestaw(11, 2023, "PIT-36", 0);
+    Zal(11, 111, "PIT/Z", "11");
+    TPitZ_11 m;
+    m.Wczytaj(111);
+    m.Zapisz();
+    return 111;
+  }
+
+  // Part C under a PIT-36L of 2022: the PIT/B totals and the year of the main return; no person.
+  int PitZ11C() {
+    Zestaw(12, 2022, "PIT-36L", 0);
+    Kwota(12, 21, "2021");
+    Zal(12, 122, "PIT/B", "20");
+    for (auto [n, v] : {std::pair{30, "8000"}, {31, "5000"}, {32, "3000"}, {33, "0"}}) Kwota(122, n, v);
+    Zal(12, 121, "PIT/Z", "11");
+    TPitZ_11 m;
+    m.Wczytaj(121);
+    m.SetKwota(32, 400);
+    m.Zapisz();
+    return 121;
+  }
+
+  // Two PIT/MIT of the taxpayer: number 1's element carries the assets of both, then its months.
+  int PitMIT2() {
+    Zestaw(13, 2023, "PIT-36", 0);
+    Zal(13, 131, "PIT/MIT", "2", 1);
+    Zal(13, 132, "PIT/MIT", "2", 2);
+    TPitMIT_2 dwa;
+    dwa.Wczytaj(132);
+    dwa.SetNazwa(1, "dźwig");
+    dwa.SetKwota(10, 1);
+    dwa.Zapisz();
+    TPitMIT_2 m;
+    m.Wczytaj(131);
+    m.SetNazwa(1, "koparka");
+    m.SetKwota(10, 2);
+    m.SetNazwa(2, "wiertarka");
+    m.SetKwota(24, 5);
+    m.SetKwota(11, 12000);
+    m.SetKwota(22, 3000);
+    m.Zapisz();
+    return 131;
+  }
+
+  // The spouse's PIT/PM of a joint PIT-36 of 2022: the spouse's element, two rows, the dates
+  // given and no others.
+  int PitPM1() {
+    Zestaw(14, 2022, "PIT-36", 1);
+    Zal(14, 141, "PIT/PM", "1", 1, "M");
+    TPitPM_1 m;
+    m.Wczytaj(141);
+    m.GetSkladnik(1).SetKraj("niemcy");
+    m.GetSkladnik(1).SetRodzaj("koparka");
+    m.GetSkladnik(1).DataPrzeniesienia = *Date::fromYmd(2022, 4, 1);
+    m.GetSkladnik(1).DataPowrotu = *Date::fromYmd(2022, 10, 31);
+    m.SetKwota(13, Zl(25000000));
+    m.GetSkladnik(2).SetKraj("czechy");
+    m.GetSkladnik(2).SetRodzaj("licencja");
+    m.GetSkladnik(2).DataPrzeniesienia = *Date::fromYmd(2022, 6, 15);
+    m.GetSkladnik(2).DataPrzewidywana = *Date::fromYmd(2024, 1, 31);
+    m.SetKwota(20, Zl(1234567));
+    m.Zapisz();
+    return 141;
+  }
+
+  // A PIT/NZI under a PIT-36L of 2023: no person; a row whose value the state's authority set and
+  // one valued by the taxpayer's method.
+  int PitNZI1() {
+    Zestaw(15, 2023, "PIT-36L", 0);
+    Zal(15, 151, "PIT/NZI", "1");
+    TPitNZI_1 m;
+    m.Wczytaj(151);
+    m.SetKraj("niemcy");
+    m.GetSkladnik(1).SetRodzaj("przedsiębiorstwo");
+    m.SetKwota(12, 500000);
+    m.GetSkladnik(1).SetOkreslona(1, true);
+    m.GetSkladnik(1).SetPotwierdzona(1, true);
+    m.GetSkladnik(2).SetRodzaj("udziały");
+    m.SetKwota(17, Zl(1050));
+    m.GetSkladnik(2).SetOkreslona(2, true);
+    m.GetSkladnik(2).SetMetoda("wycena porównawcza");
+    m.GetSkladnik(2).SetPotwierdzona(2, true);
+    m.Zapisz();
+    return 151;
+  }
+
+  // A research centre under a PIT-36L of 2023 (no person), its period, the kinds of research,
+  // a partnership and two research units.
+  int PitBR7() {
+    Zestaw(24, 2023, "PIT-36L", 0);
+    Zal(24, 241, "PIT/BR", "7");
+    TPitBR_7 m;
+    m.Wczytaj(241);
+    m.SetZazn9(1, true);
+    m.SetData(10, *Date::fromYmd(2023, 3, 1));
+    m.SetData(11, *Date::fromYmd(2025, 12, 31));
+    m.SetZazn12(1, true);
+    for (auto [n, zl] : {std::pair{14, 1000}, {16, 500}, {34, 300}, {41, 200}, {68, 100}}) m.SetKwota(n, zl);
+    m.SetKwota(40, 2021);
+    m.NazwaSpolki = "SPÓŁKA B+R";
+    m.NipSpolki = "5261040828";
+    m.SetZazn74(2, true);
+    m.SetZazn79(1, true);
+    m.SetZazn80(1, true);
+    m.SetZazn81(1, true);
+    m.GetJednNauk(1).SetNazwa("politechnika łódzka");
+    m.GetJednNauk(1).SetKraj("polska");
+    m.GetJednNauk(1).SetWojew("łódzkie");
+    m.GetJednNauk(1).SetUlica("żeromskiego");
+    m.GetJednNauk(1).SetPosesja("116");
+    m.GetJednNauk(1).SetMiasto("łódź");
+    m.GetJednNauk(1).SetKodPoczt("90-924");
+    m.GetJednNauk(3).SetNazwa("institut");
+    m.GetJednNauk(3).SetKraj("niemcy");
+    m.GetJednNauk(3).SetMiasto("berlin");
+    m.Zapisz();
+    return 241;
+  }
+
+  // Two PIT/DS of the taxpayer under a PIT-36 of 2023: the B units of both, then the C units.
+  int PitDS6() {
+    Zestaw(25, 2023, "PIT-36", 0);
+    Zal(25, 251, "PIT/DS", "6", 1);
+    Zal(25, 252, "PIT/DS", "6", 2);
+    TPitDS_6 dwa;
+    dwa.Wczytaj(252);
+    dwa.GetDzialIndyw(1).SetMiejsce("wola 2");
+    dwa.GetDzialIndyw(1).SetRodzaj("drób");
+    dwa.GetDzialIndyw(1).SetNumer("02");
+    for (auto [n, zl] : {std::pair{10, 100}, {11, 3000}, {12, 1000}}) dwa.SetKwota(n, zl);
+    dwa.Zapisz();
+    TPitDS_6 m;
+    m.Wczytaj(251);
+    m.GetDzialIndyw(1).SetMiejsce("wola 1");
+    m.GetDzialIndyw(1).SetRodzaj("pieczarki");
+    m.GetDzialIndyw(1).SetNumer("01");
+    for (auto [n, zl] : {std::pair{10, 500}, {11, 1000}, {12, 1500}}) m.SetKwota(n, zl);
+    m.GetDzialWspol(1).SetMiejsce("wola 3");
+    m.GetDzialWspol(1).SetRodzaj("ryby");
+    m.GetDzialWspol(1).SetNumer("03");
+    for (auto [n, zl] : {std::pair{17, 20}, {18, 50}, {19, 4000}, {20, 2000}, {21, 1000}, {22, 500}})
+      m.SetKwota(n, zl);
+    m.Zapisz();
+    return 251;
+  }
+
   std::vector<Wersja> Wersje() {
     return {
         {"PitO_28.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitO28(); }},
@@ -387,6 +542,13 @@ class ZalacznikiXml : public kalvar::test::ZestawZalacznikow {
         {"PitM_10.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitM10(); }},
         {"PitSE_3.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitSE3(); }},
         {"PitSE_4.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitSE4(); }},
+        {"PitZ_11.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZ11B(); }},
+        {"PitZ_11_C.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitZ11C(); }},
+        {"PitMIT_2.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitMIT2(); }},
+        {"PitPM_1.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitPM1(); }},
+        {"PitNZI_1.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitNZI1(); }},
+        {"PitBR_7.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitBR7(); }},
+        {"PitDS_6.xml", [](auto& t) { return static_cast<ZalacznikiXml&>(t).PitDS6(); }},
     };
   }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A return set on a temporary database for the attachment models' tests: the set header with
-// both persons, attachment rows, stored values, the year's country list and the namespaces a
+// both persons, attachment rows, stored values, the year's country lists and the namespaces a
 // main return's schema gives the attachments.
 #include <string>
 #include <vector>
@@ -24,12 +24,18 @@ class ZestawZalacznikow : public StorageTest {
     if (IsSkipped()) return;
     krajePrzed_ = ListaKrajow;
     krajeZagrPrzed_ = ListaKrajowZagr;
+    krajeUEPrzed_ = ListaKrajowUE;
     krajeZmienione_ = true;
     ListaKrajow = {{"PL", "POLSKA"}, {"DE", "NIEMCY"}, {"CZ", "CZECHY"}};
     ListaKrajowZagr = {{"DE", "NIEMCY"}, {"CZ", "CZECHY"}};
+    ListaKrajowUE = {{"DE", "NIEMCY"}, {"CZ", "CZECHY"}};
   }
   void TearDown() override {
-    if (krajeZmienione_) ListaKrajow = krajePrzed_, ListaKrajowZagr = krajeZagrPrzed_;
+    if (krajeZmienione_) {
+      ListaKrajow = krajePrzed_;
+      ListaKrajowZagr = krajeZagrPrzed_;
+      ListaKrajowUE = krajeUEPrzed_;
+    }
     StorageTest::TearDown();
   }
 
@@ -71,7 +77,7 @@ class ZestawZalacznikow : public StorageTest {
   static TPrefArray Prefiksy() {
     TPrefArray t{};
     t[1] = recPref{"xmlns:etd", kNsEtd};
-    for (int k : {4, 10, 11, 15, 17, 18, 19, 20, 21, 22, 23, 27, 33, 34, 35, 36, 37, 38, 46, 47})
+    for (int k : {4, 7, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 46, 47})
       t[static_cast<std::size_t>(k)] = recPref{"xmlns:z" + S(k), kNsZal};
     return t;
   }
@@ -86,10 +92,17 @@ class ZestawZalacznikow : public StorageTest {
     return canonicalXml(doc.toString());
   }
 
+  // How many times a line of the canonical tree holds the text.
+  static int Ile(const std::string& xml, const std::string& s) {
+    int n = 0;
+    for (std::size_t p = xml.find(s); p != std::string::npos; p = xml.find(s, p + 1)) ++n;
+    return n;
+  }
+
   RecordingMessages msg;
 
  private:
-  kalvar::CodeList krajePrzed_, krajeZagrPrzed_;
+  kalvar::CodeList krajePrzed_, krajeZagrPrzed_, krajeUEPrzed_;
   bool krajeZmienione_ = false;
 };
 

@@ -335,11 +335,13 @@ TEST_P(Pit37Wczytaj, AFailedReadInTheComputeLeavesRecomputeOn) {
   PitO(2, "100", "0");
   TPit37_30 m;
   m.Wczytaj(kZest);
-  // Two sums the engine cannot add: its sum of the set's child relief raises.
-  Exec("UPDATE PITO_ODLICZ SET DZIECKO_POD = 900000000000000");
+  // Two sums the engine cannot add: its sum of the set's child relief raises. The change is
+  // written on the program's own connection (as the PIT/O window saves), so the compute
+  // reads the attachments again.
+  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 900000000000000");
   EXPECT_ANY_THROW(m.SetKwota(52, Currency(1000)));
   EXPECT_FALSE(m.Updating());
-  Exec("UPDATE PITO_ODLICZ SET DZIECKO_POD = 100");
+  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 100");
   m.SetKwota(52, Currency(2000));
   EXPECT_EQ(R(m, 83), 2000 * kZl);
   EXPECT_EQ(R(m, 142), 200 * kZl);
@@ -375,6 +377,48 @@ TEST_P(Pit37Wczytaj, AStoredAmountBeyondTheEntryLimitLoadsAsAnEmptyBoxWithAMessa
   again.Wczytaj(kZest);
   EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages.texts());
   EXPECT_EQ(R(again, 52), 1000 * kZl);
+}
+
+TEST_P(Pit37Wczytaj, ALoadReadsInOneReadOnlyTransactionAndARecomputeSendsNothing) {
+  Zestaw(2023, 1, 1, "T");
+  Kwota(kZest, 52, "100001");
+  Zalacznik(kZest, 401, "PIT/D", "P", 1);
+  for (int n : {12, 22, 25, 26}) Przenies(n, "1000");
+  PitO(1, "100", "0");
+  Kwota(411, 42, "1000");
+  kalvar::db::Connection& baza = dm_->Baza();
+  baza.resetCounts();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+  EXPECT_EQ(baza.transactionCounts().readOnly, 1);
+  EXPECT_EQ(baza.counts().writes(), 0);
+  // The header, the set's forms, the carried amounts, the child relief, and each table of
+  // box values once for every form of the set.
+  EXPECT_LE(baza.counts().select, 8);
+  EXPECT_EQ(R(m, 142), 100 * kZl);
+
+  // Typed boxes: the recompute goes by what the load read.
+  baza.resetCounts();
+  m.SetKwota(52, Currency(2000));
+  m.SetKwota(87, Currency(3000));
+  EXPECT_EQ(baza.counts().total(), 0);
+  EXPECT_EQ(baza.transactionCounts().started, 0);
+  EXPECT_EQ(R(m, 83), 2000 * kZl);
+  EXPECT_EQ(R(m, 142), 100 * kZl);
+
+  // A change written on this connection (the PIT/O window's save) is read by the next recompute.
+  baza.executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 250");
+  m.SetKwota(52, Currency(2100));
+  EXPECT_EQ(R(m, 142), 250 * kZl);
+
+  // A save with nothing changed since the last one: one transaction, a few reads, no write.
+  m.Zapisz();
+  baza.resetCounts();
+  m.Zapisz();
+  EXPECT_EQ(baza.counts().writes(), 0);
+  EXPECT_LE(baza.counts().select, 8);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
 }
 
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);

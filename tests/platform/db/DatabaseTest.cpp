@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "support/TempDatabase.h"
@@ -258,6 +260,47 @@ TEST_F(DbLayer, RowsByNameAndIndex) {
     EXPECT_FALSE(row->find("ID"));
     EXPECT_THROW(row->getInt("ID"), Error);
     EXPECT_FALSE(Statement(con(), "SELECT * FROM T WHERE ID = 8").first(tr));
+}
+
+TEST_F(DbLayer, ARangeOverACursorVisitsEveryRowInOrderAndColumnsAreFoundInAnyCase) {
+    db_->exec("INSERT INTO T (ID, V, TB) VALUES (1, 'jeden', 'długi tekst')");
+    db_->exec("INSERT INTO T (ID, V) VALUES (2, NULL)");
+    db_->exec("INSERT INTO T (ID, V, TB) VALUES (3, 'trzy', 'x')");
+    Transaction tr(con(), Isolation::ReadCommitted);
+    Statement st(con(), "SELECT ID, V, TB, S AS ID FROM T ORDER BY 1");
+    std::vector<std::string> seen;
+    for (const Row& r : st.open(tr)) {
+        // A value of the row before never leaks into a null of the next one.
+        seen.push_back(std::to_string(r.getInt("id")) + ":" + (r.isNull("v") ? "null" : r.getString("V")) + ":" +
+                       r.getString("Tb"));
+        EXPECT_EQ(r.index("ID"), 0u);  // a name given twice finds its first column
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:jeden:długi tekst", "2:null:", "3:trzy:x"}));
+    int n = 0;
+    Statement none(con(), "SELECT ID FROM T WHERE ID > 5");
+    for (const Row& r : none.open(tr)) n += r.getInt(0);
+    EXPECT_EQ(n, 0);
+}
+
+TEST_F(DbLayer, ReadOnlyTransactionsAreCountedAndRefuseWrites) {
+    con().resetCounts();
+    const auto before = con().changeSerial();
+    Transaction ro(con());
+    ro.start(Isolation::ReadCommitted, Access::ReadOnly);
+    EXPECT_EQ(ro.access(), Access::ReadOnly);
+    Statement(con(), "SELECT * FROM T").open(ro).all();
+    EXPECT_EQ(con().changeSerial(), before);  // a read changes nothing
+    EXPECT_THROW(Statement(con(), "INSERT INTO T (ID) VALUES (1)").execute(ro), Error);
+    ro.commit();
+    Transaction rw(con(), Isolation::Snapshot);
+    Statement(con(), "INSERT INTO T (ID) VALUES (1)").execute(rw);
+    rw.commit();
+    EXPECT_GT(con().changeSerial(), before);
+    EXPECT_EQ(con().transactionCounts().started, 2);
+    EXPECT_EQ(con().transactionCounts().readOnly, 1);
+    EXPECT_EQ(con().transactionCounts().readWrite(), 1);
+    con().resetCounts();
+    EXPECT_EQ(con().transactionCounts().started, 0);
 }
 
 TEST_F(DbLayer, RowCopiedColumnByColumnKeepsEveryValueAndNull) {

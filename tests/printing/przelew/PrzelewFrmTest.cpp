@@ -21,7 +21,7 @@
 #include "core/Globals.h"
 #include "core/checks/NumeryPol.h"
 #include "printing/przelew/UstawWydruk.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/qt/ConfigFolder.h"
 #include "support/qt/ProgramFolder.h"
 #include "support/window/WindowTest.h"

@@ -18,8 +18,8 @@
 #include "shell/dialogs/SkladkaFrm.h"
 #include "shell/FKwotyFrm.h"
 #include "shell/dialogs/WyborPodat.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/DateEdit.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 
 namespace {

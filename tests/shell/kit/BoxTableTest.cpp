@@ -1,9 +1,11 @@
-// Box tables: names of the controls, the check of a table, derived tables, masks, registration.
+// Box tables: names of the controls, the check of a table, derived tables and version maps,
+// the rows of parts laid out page by page, masks, registration.
 #include "shell/kit/BoxTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -118,6 +120,56 @@ TEST(BoxTable, MasksOfTheLayoutsInQtNotation) {
     EXPECT_EQ(qtInputMask("00-000;1; "), "99-999; ");
     EXPECT_EQ(qtInputMask("LL\\0"), "AA\\0;_");  // an escaped literal stays literal
     EXPECT_EQ(qtInputMask("0 h"), "9 \\h;_");    // a literal that Qt would read as a mask letter
+}
+
+// A version's numbers from another's: ranges moved by an offset or dropped, the first range that
+// holds a number deciding; a list (or a page's jump ranges) follows its boxes.
+TEST(BoxTable, AVersionMapRenumbersBoxesAndLists) {
+    const BoxNumberMap m{Usun(6, 8), Przesun(9, 11, -3), Przesun(12, 51, -2), Przesun(50, 60, 5), Przesun(167, 167, 1)};
+    const struct {
+        int n, expected;
+    } cases[] = {{1, 1}, {6, 0}, {8, 0}, {9, 6}, {11, 8}, {12, 10}, {51, 49}, {52, 57}, {60, 65}, {61, 61}, {167, 168}};
+    for (const auto& c : cases) EXPECT_EQ(m(c.n), c.expected) << c.n;
+    // 9..11 go to 6..8 beside 5, 12 to 10 (no 9 among them); 50 and 51 are held by the range
+    // before the later one.
+    std::vector<std::pair<int, int>> mapped;
+    for (const BoxRange& r : m(std::vector<BoxRange>{{5, 12}, {50, 51}, {167, 167}})) mapped.emplace_back(r.from, r.to);
+    EXPECT_EQ(mapped, (std::vector<std::pair<int, int>>{{5, 8}, {10, 10}, {48, 49}, {168, 168}}));
+}
+
+TEST(BoxTable, ASiblingVersionDerivesItsTableThroughAVersionMap) {
+    BoxTable base = dwieStrony();
+    base.boxes = {Kwota(2, 1, 0, 0, "2. Przychód").Kropki(), Wyliczone(3, 1, 0, 1, "3. Dochód"),
+                  Tekst(4, 1, 1, 0, "4. Tytuł").Nazwa("FTytul"), Kwota(5, 1, 1, 1, "5. Ulga"),
+                  Naglowek(1, 2, "A. Część")};
+    int seen = 0;
+    const BoxTable t = deriveBoxTable(base, 255, 1, {{"Strona &1", {{1, 30}}}},
+                                      BoxNumberMap{Usun(5, 5), Przesun(2, 4, 10)},
+                                      [&seen](BoxTable&, BoxDef d) -> std::optional<BoxDef> {
+                                          ++seen;  // dropped boxes never come here, renumbered ones do
+                                          if (d.nr == 13) d.label = "13. Dochód roczny";
+                                          return d;
+                                      });
+    EXPECT_EQ(seen, 4);
+    ASSERT_EQ(t.boxes.size(), 4u);
+    EXPECT_EQ(t.boxes[0].nr, 12);
+    EXPECT_EQ(t.boxes[0].label, "12. Przychód");
+    EXPECT_TRUE(t.boxes[0].dots);
+    EXPECT_EQ(t.boxes[1].label, "13. Dochód roczny");
+    EXPECT_EQ(controlName(t.boxes[2]), "FTytul");
+    EXPECT_EQ(t.boxes[3].label, "A. Część");
+}
+
+// Parts laid out page by page: each page's rows go on from where its last part ended.
+TEST(BoxTable, TableRowsKeepEachPagesNextRow) {
+    TableRows w(2);
+    EXPECT_EQ(w(1), 0);
+    EXPECT_EQ(w(1, 2), 1);
+    EXPECT_EQ(w(2), 0);
+    EXPECT_EQ(w(1), 3);
+    EXPECT_EQ(w(2, 3), 1);
+    EXPECT_EQ(w(2), 4);
+    EXPECT_THROW(w(3), std::out_of_range);
 }
 
 const BoxTable& registered() {

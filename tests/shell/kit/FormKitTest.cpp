@@ -21,10 +21,10 @@
 #include "core/StrFun.h"
 #include "model/basic/uPit37_30.h"
 #include "shell/kit/BoxProcedures.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
-#include "shell/widgets/Krata.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/Krata.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 
 namespace {

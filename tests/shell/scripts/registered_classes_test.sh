@@ -9,7 +9,7 @@ program="$2"
 command -v nm > /dev/null || { echo "skipped: nm is not installed"; exit 77; }
 [ -x "$program" ] || { echo "skipped: the program is not built"; exit 77; }
 
-classes=$(grep -rhoE 'TworzModel<T[A-Za-z0-9_]+>|RejestrujOkno<T[A-Za-z0-9_]+>' "$src/src" \
+classes=$(grep -rhoE 'TworzModel<T[A-Za-z0-9_]+>|RejestrujOkno<T[A-Za-z0-9_]+>|RejestrujWersje<T[A-Za-z0-9_]+>' "$src/src" \
   | sed -E 's/.*<(T[A-Za-z0-9_]+)>/\1/' | sort -u)
 [ -n "$classes" ] || { echo "FAIL: no registered class found in the sources"; exit 1; }
 symbols=$(nm -C "$program")

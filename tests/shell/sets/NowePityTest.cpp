@@ -293,6 +293,23 @@ TEST_F(NewSets, ALumpSumPartnershipCarriesItsNipsNamesAndShares) {
     rw_->CloseTekstyKwoty();
 }
 
+TEST_F(NewSets, TheListReadsBothYearsInTwoStatementsWhateverTheNumberOfSets) {
+    for (int i = 0; i < 30; ++i) {
+        const std::string nazwisko = "KLIENT" + std::to_string(i), nip = std::to_string(7000 + i);
+        Zestaw(10 + i, 2022, "PIT-37", "29", nazwisko.c_str(), "JAN", nip.c_str());
+        if (i < 10) Zestaw(100 + i, 2023, "PIT-37", "30", nazwisko.c_str(), "JAN", nip.c_str());
+    }
+    dm_->Baza().resetCounts();
+    TfrmNowePity okno;
+    okno.RokZrodlowy = 2022;
+    okno.RokDocelowy = 2023;
+    okno.WczytajListe();
+    EXPECT_EQ(okno.EdLista->count(), 20);
+    EXPECT_EQ(dm_->Baza().counts().select, 2);
+    EXPECT_EQ(dm_->Baza().transactionCounts().started, 1);
+    EXPECT_EQ(dm_->Baza().transactionCounts().readOnly, 1);
+}
+
 TEST_F(NewSets, AFailureOnTheSecondSetKeepsTheFirstWholeAndNothingOfTheSecond) {
     db().exec("CREATE EXCEPTION E_TEST 'Zapis tekstu odrzucony'");
     db().exec("CREATE TRIGGER T_TEKSTY_TEST FOR TEKSTY BEFORE INSERT AS BEGIN "

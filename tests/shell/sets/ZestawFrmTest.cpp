@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/storage/dm.h"
+#include "core/storage/pom.h"
 #include "model/attachments/uPitB_21.h"
+#include "model/attachments/uPitDS_6.h"
 #include "shell/PickerDialog.h"
 #include "support/window/WindowTest.h"
 
@@ -203,6 +205,30 @@ TEST_F(SetEditor, ALoweredPitBCountLeavesTheTotalsOfNumberOneWithoutTheDeletedOn
     ASSERT_TRUE(Zapisz());
     EXPECT_EQ(database().scalar(przych30), 1500);
     EXPECT_EQ(database().count("SELECT * FROM PITB_PRZYCH WHERE NR_PITB = 2 AND ZEST_ID = " + std::to_string(id)), 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The returns add up the PIT/DS sums of the person's attachments up to the count: a deleted
+// one's sums go with it.
+TEST_F(SetEditor, ALoweredPitDSCountLeavesThePersonsSumsWithoutTheDeletedOnes) {
+    Nowy<TZestaw2023Frm>();
+    Formularz(PIT36);
+    Licz("LiczPitDSPod", 2);
+    ASSERT_TRUE(Zapisz());
+    const int id = okno->GetZestId();
+    for (auto [nr, zl] : {std::pair{2, 300}, {1, 200}}) {
+        TPitDS_6 m;
+        m.Wczytaj(PitId(id, "PIT/DS", nr));
+        m.SetKwota(11, zl);
+        m.Zapisz();
+    }
+    EXPECT_EQ(pom().Sumy_PitDS(id, 0, 2, "P").DI_Przych.raw(), Currency(500).raw());
+
+    Popraw<TZestaw2023Frm>(id);
+    Licz("LiczPitDSPod", 1);
+    ASSERT_TRUE(Zapisz());
+    EXPECT_EQ(pom().Sumy_PitDS(id, 0, 1, "P").DI_Przych.raw(), Currency(200).raw());
+    EXPECT_EQ(database().count("SELECT * FROM PITDS_PRZYCH WHERE NR_PITDS = 2 AND ZEST_ID = " + std::to_string(id)), 0);
     EXPECT_TRUE(messages.empty());
 }
 

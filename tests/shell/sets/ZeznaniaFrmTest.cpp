@@ -23,7 +23,7 @@
 #include "shell/Edytor.h"
 #include "shell/dialogs/OdbiorFrm.h"
 #include "shell/sets/ZestawFrm.h"
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 #include "shell/sets/FormWindows.h"
 #include "shell/sets/ListHooks.h"
 #include "support/window/WindowTest.h"

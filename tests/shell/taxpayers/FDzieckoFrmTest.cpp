@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "shell/PickerDialog.h"
-#include "shell/widgets/DateEdit.h"
+#include "widgets/DateEdit.h"
 #include "TaxpayerFixture.h"
 
 namespace {

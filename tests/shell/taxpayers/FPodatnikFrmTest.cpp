@@ -15,8 +15,8 @@
 #include "shell/Edytor.h"
 #include "shell/NotesText.h"
 #include "shell/PickerDialog.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/DateEdit.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/DateEdit.h"
 #include "TaxpayerFixture.h"
 
 namespace {

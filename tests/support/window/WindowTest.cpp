@@ -11,7 +11,7 @@
 #include "core/storage/ed.h"
 #include "core/storage/pom.h"
 #include "core/storage/rw.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/qt/Modal.h"
 
 namespace kalvar::test {

@@ -12,7 +12,7 @@
 
 #include "core/StrFun.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 #include "windows/attachments/OknoZalacznika.h"
 

@@ -18,7 +18,7 @@
 #include "core/StrFun.h"
 #include "shell/Edytor.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/model/TestZal.h"
 #include "support/window/WindowTest.h"
 

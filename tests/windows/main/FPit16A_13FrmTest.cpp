@@ -18,8 +18,8 @@
 #include "shell/dialogs/WyborPodat.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
-#include "shell/widgets/ComboEdit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/ComboEdit.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 
 namespace {

@@ -18,7 +18,7 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     BoxTable t{form::PIT28, c.wersja, c.strony, {}};
     auto& b = t.boxes;
     const int K = c.K;
-    Wiersze w(c.strony.size());
+    TableRows w(c.strony.size());
     const auto nr = [&t](int n, std::string_view opis) { return Opis(t, n, opis); };
     const auto stawkami = [&](int strona, int pierwszy, std::span<const std::string_view> stawki, BoxKind k) {
         PoStawkach(t, w, strona, pierwszy, stawki, k);
@@ -286,6 +286,12 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     return t;
 }
 
+WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c) {
+    return {.bezWpisu = {{264 + c.K, 265 + c.K}}};
+}
+
+std::vector<RegulaPol> RegulyPit28() { return {{RegulaPola::ZPitD, {{100, 100}, {102, 102}, {230, 230}}}}; }
+
 // ---- the window ---------------------------------------------------------------------------------
 
 TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent)
@@ -312,6 +318,11 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
               z.push_back({"FKDR", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
               z.push_back({"FDod_Info_1", [this] { return FPit.DodInfo1; }, [this](bool c) { FPit.DodInfo1 = c; }});
               z.push_back({"FDod_Info_2", [this] { return FPit.DodInfo2; }, [this](bool c) { FPit.DodInfo2 = c; }});
+              d.liczniki = {{"PitO", [this] { return FPit.GetLiczbaPitO(); }},
+                            {"PitD", [this] { return FPit.GetLiczbaPitD(); }},
+                            {"Pit2K", [this] { return FPit.GetLiczbaPit2K(); }},
+                            {"Pit28B", [this] { return FPit.GetLiczbaPit28B(); }},
+                            {"PitWZR", [this] { return FPit.GetLiczbaPitWZR(); }}};
               return d;
           }(),
           [] {
@@ -327,21 +338,10 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
                           {31, "14"},  {32, "15"},  {33, "17"},  {45, "8,5"}, {46, "12,5"}, {48, "2,0"}};
               r.styczen = 238;
               r.zaplacony = 235;
-              r.liczby = {{"PitO", [this] { return FPit.GetLiczbaPitO(); }},
-                          {"PitD", [this] { return FPit.GetLiczbaPitD(); }},
-                          {"Pit2K", [this] { return FPit.GetLiczbaPit2K(); }},
-                          {"Pit28B", [this] { return FPit.GetLiczbaPit28B(); }},
-                          {"PitWZR", [this] { return FPit.GetLiczbaPitWZR(); }}};
               return r;
           }(),
           parent),
       FPit(static_cast<TCustPit28&>(pit())) {}
-
-void TPit28Frm::PokazWlasne() {
-    TOknoRyczaltu::PokazWlasne();
-    // With a PIT/D in the set the model takes these amounts from it: they are shown, not typed.
-    for (int n : {100, 102, 230}) UstawPoleAktywne(kit(), n, !FPit.JestPitD());
-}
 
 Currency TPit28Frm::SumaRyczaltuMies() const { return FPit.SumaRyczaltuMies(); }
 

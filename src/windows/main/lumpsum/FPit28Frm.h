@@ -37,6 +37,11 @@ struct CechyTabeliPit28 {
 
 // The box table of a PIT-28 version.
 BoxTable TabelaPit28(const CechyTabeliPit28& c);
+// Where a version's lists depart from its table: the additional-information ticks are no jump
+// target; with a PIT/D in the set the model takes boxes 100, 102 and 230 from it: shown, not
+// typed.
+WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c);
+std::vector<RegulaPol> RegulyPit28();
 
 class TPit28Frm : public TOknoRyczaltu {
     Q_OBJECT
@@ -45,7 +50,6 @@ public:
 
 protected:
     TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWidget* parent);
-    void PokazWlasne() override;
     Currency SumaRyczaltuMies() const override;
 };
 

@@ -18,7 +18,7 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
     BoxTable t{form::PIT28S, c.wersja, c.strony, {}};
     auto& b = t.boxes;
     const int K = c.K;
-    Wiersze w(c.strony.size());
+    TableRows w(c.strony.size());
     const auto nr = [&t](int n, std::string_view opis) { return Opis(t, n, opis); };
     const auto stawkami = [&](int strona, int pierwszy) { PoStawkach(t, w, strona, pierwszy, kStawki9); };
     const BoxKind zmiana = c.zmianyWpisywane ? BoxKind::Amount : BoxKind::Computed;
@@ -193,6 +193,9 @@ TPit28SFrm::TPit28SFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, Q
               auto& z = d.znaczniki;
               z.push_back({"FDod_Info_1", [this] { return FPit.DodInfo1; }, [this](bool c) { FPit.DodInfo1 = c; }});
               z.push_back({"FDod_Info_2", [this] { return FPit.DodInfo2; }, [this](bool c) { FPit.DodInfo2 = c; }});
+              d.liczniki = {{"LiczPitO", [this] { return FPit.GetLiczbaPitO(); }},
+                            {"LiczPit28B", [this] { return FPit.GetLiczbaPit28B(); }},
+                            {"LiczPitWZR", [this] { return FPit.GetLiczbaPitWZR(); }}};
               return d;
           }(),
           [] {
@@ -206,9 +209,6 @@ TPit28SFrm::TPit28SFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, Q
                           {15, "12,5"}, {16, "14"}, {17, "15"},  {18, "17"}};
               r.styczen = 176;
               r.zaplacony = 173;
-              r.liczby = {{"LiczPitO", [this] { return FPit.GetLiczbaPitO(); }},
-                          {"LiczPit28B", [this] { return FPit.GetLiczbaPit28B(); }},
-                          {"LiczPitWZR", [this] { return FPit.GetLiczbaPitWZR(); }}};
               return r;
           }(),
           parent),

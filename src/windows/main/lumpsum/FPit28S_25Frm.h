@@ -1,5 +1,7 @@
 #pragma once
 // The window of PIT-28S version 25 (tax year 2022): its box table and its lists.
+#include "model/lumpsum/uPit28S_25.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/lumpsum/FPit28SFrm.h"
 
 namespace kalvar {
@@ -9,8 +11,6 @@ const OpisOkna& OpisPit28S_25();
 
 }  // namespace kalvar
 
-class TPit28S_25Frm : public kalvar::TPit28SFrm {
-    Q_OBJECT
-public:
-    explicit TPit28S_25Frm(QWidget* parent = nullptr);
+class TPit28S_25Frm final : public kalvar::OknoWersji<kalvar::TPit28SFrm, TPit28S_25, kalvar::OpisPit28S_25> {
+    using OknoWersji::OknoWersji;
 };

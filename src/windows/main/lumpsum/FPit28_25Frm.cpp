@@ -1,8 +1,6 @@
 #include "windows/main/lumpsum/FPit28_25Frm.h"
 
 #include "core/Deklar.h"
-#include "model/lumpsum/uPit28_25.h"
-#include "shell/sets/FormWindows.h"
 
 namespace kalvar {
 
@@ -38,37 +36,22 @@ const BoxTable& tabela() {
     return t;
 }
 
-const bool tabelaZarejestrowana = registerBoxTable(form::PIT28, 25, tabela);
-const bool oknoZarejestrowane = RejestrujOkno<TPit28_25Frm>(form::PIT28, "25");
+const bool zarejestrowane = RejestrujWersje<TPit28_25Frm>(form::PIT28, 25, tabela);
 
 }  // namespace
 
 const BoxTable& TabelaPit28_25() { return tabela(); }
 
 const OpisOkna& OpisPit28_25() {
-    static const OpisOkna o{
-        .tabela = &tabela(),
-        .klasa = "TPit28_25Frm",
-        .ostatniePole = 274,
-        .szerokosc = 1240,
-        .wysokosc = 740,
-        .wprowadzane = {{1, 1}, {5, 5}, {7, 18}, {20, 20}, {22, 22}, {24, 33}, {45, 46}, {48, 48}, {63, 72},
-                        {96, 96}, {104, 105}, {183, 183}, {208, 209}, {224, 226}, {232, 233}, {235, 235},
-                        {238, 253}, {255, 255}, {263, 263}, {267, 270}, {272, 272}},
-        .stale = {{6, "FCel_Zloz_1"}, {19, "F19"},         {21, "F21"},          {23, "F23"},
-                  {234, "FZwol_1"},   {254, "FZgodaOPP"},  {261, "FPitD_Kto_1"}, {262, "FPitD_Form_1"},
-                  {263, "FPitD_Info"}, {264, "FKDR"},      {272, "FPelnomocnik"}, {274, "FRodz_Kor_1"}},
-        .kwoty = {{20, 20}, {22, 22}, {24, 33}, {45, 46}, {48, 48}, {63, 72}, {96, 96}, {100, 100}, {102, 102},
-                  {104, 105}, {183, 183}, {208, 209}, {224, 226}, {230, 230}, {232, 233}, {235, 235},
-                  {238, 250}, {252, 252}},
-        .kropki = {{25, 33}, {45, 46}, {48, 48}, {104, 105}},
-        .pokazywane = {{20, 20}, {22, 22}, {24, 233}, {235, 250}, {252, 252}},
-        .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9},
-    };
+    static const OpisOkna o = ListyZTabeli({.tabela = &tabela(),
+                                            .klasa = "TPit28_25Frm",
+                                            .ostatniePole = 274,
+                                            .szerokosc = 1240,
+                                            .wysokosc = 740,
+                                            .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                            .wyjatki = WyjatkiPit28(kCechy),
+                                            .reguly = RegulyPit28()});
     return o;
 }
 
 }  // namespace kalvar
-
-TPit28_25Frm::TPit28_25Frm(QWidget* parent)
-    : TPit28Frm(kalvar::OpisPit28_25(), std::make_unique<kalvar::ModelFormy<TPit28_25>>(), parent) {}

@@ -1,5 +1,7 @@
 #pragma once
 // The window of PIT-28 version 25 (tax year 2022): its box table and its lists.
+#include "model/lumpsum/uPit28_25.h"
+#include "windows/frame/WersjaOkna.h"
 #include "windows/main/lumpsum/FPit28Frm.h"
 
 namespace kalvar {
@@ -9,8 +11,6 @@ const OpisOkna& OpisPit28_25();
 
 }  // namespace kalvar
 
-class TPit28_25Frm : public kalvar::TPit28Frm {
-    Q_OBJECT
-public:
-    explicit TPit28_25Frm(QWidget* parent = nullptr);
+class TPit28_25Frm final : public kalvar::OknoWersji<kalvar::TPit28Frm, TPit28_25, kalvar::OpisPit28_25> {
+    using OknoWersji::OknoWersji;
 };

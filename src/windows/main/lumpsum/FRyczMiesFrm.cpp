@@ -13,7 +13,7 @@
 #include "shell/LongLived.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/main/lumpsum/FWstawKwoteFrm.h"
 
 kalvar::TRyczMiesFrm* RyczMiesFrm = nullptr;

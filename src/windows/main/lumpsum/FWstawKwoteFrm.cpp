@@ -10,7 +10,7 @@
 #include "core/komun.h"
 #include "shell/LongLived.h"
 #include "shell/PickerDialog.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 
 kalvar::TWstawKwoteFrm* WstawKwoteFrm = nullptr;
 

@@ -35,11 +35,6 @@ void TOknoRyczaltu::PokazListe(int n) {
         TOknoZeznania::PokazListe(n);
 }
 
-void TOknoRyczaltu::PokazWlasne() {
-    for (const auto& [nazwa, liczba] : ryczalt_.liczby)
-        if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(liczba()));
-}
-
 void TOknoRyczaltu::WstawRyczMies(int n) {
     const auto stawka = ryczalt_.stawki.find(n);
     if (stawka == ryczalt_.stawki.end() || !RyczMiesFrm) return;

@@ -23,8 +23,6 @@ struct DaneRyczaltu {
     // The lump sum of January (December is 11 boxes on) and the lump sum paid.
     int styczen = 0;
     int zaplacony = 0;
-    // The labels of the attachment counts and the count each shows (empty for none).
-    std::vector<std::pair<std::string_view, std::function<std::string()>>> liczby;
 };
 
 // The header of the lump-sum forms: that of a form of one person, with the KRS number, the
@@ -48,7 +46,6 @@ protected:
                   DaneRyczaltu ryczalt, QWidget* parent);
 
     void PokazListe(int n) override;
-    void PokazWlasne() override;
     // The sum of the monthly lump sums, as the family's model gives it.
     virtual Currency SumaRyczaltuMies() const = 0;
 

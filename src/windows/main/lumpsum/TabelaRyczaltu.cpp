@@ -9,18 +9,11 @@ const std::string_view kStawki12[12] = {"2%",  "3%",  "5,5%", "8,5% (najem prywa
 const std::string_view kStawki10[10] = {"2%", "3%", "5,5%", "8,5%", "10%", "12%", "12,5%", "14%", "15%", "17%"};
 const std::string_view kStawki9[9] = {"3%", "5,5%", "8,5%", "10%", "12%", "12,5%", "14%", "15%", "17%"};
 
-int Wiersze::operator()(int strona, int ile) {
-    int& r = wiersze_.at(static_cast<std::size_t>(strona));
-    const int wolny = r;
-    r += ile;
-    return wolny;
-}
-
 std::string_view Opis(BoxTable& t, int n, std::string_view opis) {
     return tekst(t, std::to_string(n) + "." + (opis.empty() ? "" : " ") + std::string(opis));
 }
 
-void PoStawkach(BoxTable& t, Wiersze& w, int strona, int pierwszy, std::span<const std::string_view> stawki,
+void PoStawkach(BoxTable& t, TableRows& w, int strona, int pierwszy, std::span<const std::string_view> stawki,
                 BoxKind kind, int kolumn) {
     const int n = static_cast<int>(stawki.size());
     const int r = w(strona, (n + kolumn - 1) / kolumn);
@@ -29,7 +22,7 @@ void PoStawkach(BoxTable& t, Wiersze& w, int strona, int pierwszy, std::span<con
                                Opis(t, pierwszy + i, stawki[static_cast<std::size_t>(i)])));
 }
 
-void Zaplata(BoxTable& t, Wiersze& w, int strona, int n, std::string_view naglowek) {
+void Zaplata(BoxTable& t, TableRows& w, int strona, int n, std::string_view naglowek) {
     auto& b = t.boxes;
     b.push_back(Naglowek(strona, w(strona), naglowek));
     const int r = w(strona);
@@ -39,7 +32,7 @@ void Zaplata(BoxTable& t, Wiersze& w, int strona, int n, std::string_view naglow
     b.push_back(Wyliczone(n + 2, strona, r, 4, Opis(t, n + 2, "Nadpłata")).Span(2));
 }
 
-void Miesiace(BoxTable& t, Wiersze& w, int strona, int styczen, std::string_view naglowek) {
+void Miesiace(BoxTable& t, TableRows& w, int strona, int styczen, std::string_view naglowek) {
     static const char* const miesiace[12] = {
         "Styczeń", "Luty",     "Marzec (I kwartał)",     "Kwiecień",    "Maj",      "Czerwiec (II kwartał)",
         "Lipiec",  "Sierpień", "Wrzesień (III kwartał)", "Październik", "Listopad", "Grudzień (IV kwartał)"};
@@ -50,7 +43,7 @@ void Miesiace(BoxTable& t, Wiersze& w, int strona, int styczen, std::string_view
         t.boxes.push_back(Zlote(styczen + m, strona, r + m / 6, m % 6, Opis(t, styczen + m, miesiace[m])));
 }
 
-void Opp(BoxTable& t, Wiersze& w, int strona, int krs, std::string_view naglowek) {
+void Opp(BoxTable& t, TableRows& w, int strona, int krs, std::string_view naglowek) {
     auto& b = t.boxes;
     b.push_back(Naglowek(strona, w(strona), naglowek));
     int r = w(strona);
@@ -64,16 +57,14 @@ void Opp(BoxTable& t, Wiersze& w, int strona, int krs, std::string_view naglowek
     b.push_back(Kratki(krs + 3, strona, r, 4, Opis(t, krs + 3, "Zgoda"), "Wyrażam zgodę").Nazwa("FZgodaOPP").Span(2));
 }
 
-void LiczbyZalacznikow(BoxTable& t, Wiersze& w, int strona,
+void LiczbyZalacznikow(BoxTable& t, TableRows& w, int strona,
                        std::span<const std::pair<std::string_view, std::string_view>> liczby) {
-    for (const auto& [nazwa, opis] : liczby) {
-        const int r = w(strona);
-        t.boxes.push_back(Etykieta(tekst(t, "lbl" + std::string(nazwa)), strona, r, 0, opis).Span(2));
-        t.boxes.push_back(Etykieta(nazwa, strona, r, 2, ""));
-    }
+    std::vector<CountRow> wiersze;
+    for (const auto& [nazwa, opis] : liczby) wiersze.push_back({tekst(t, "lbl" + std::string(nazwa)), nazwa, opis});
+    addCountRows(t, strona, w(strona, static_cast<int>(wiersze.size())), 0, 2, wiersze);
 }
 
-void DodatkoweInformacje(BoxTable& t, Wiersze& w, int strona, int n, std::string_view pierwsza,
+void DodatkoweInformacje(BoxTable& t, TableRows& w, int strona, int n, std::string_view pierwsza,
                          std::string_view druga) {
     t.boxes.push_back(Kratki(n, strona, w(strona), 0, Opis(t, n), pierwsza).Nazwa("FDod_Info_1").Span(6));
     t.boxes.push_back(Kratki(n + 1, strona, w(strona), 0, Opis(t, n + 1), druga).Nazwa("FDod_Info_2").Span(6));

@@ -18,43 +18,32 @@ extern const std::string_view kStawki12[12];
 extern const std::string_view kStawki10[10];
 extern const std::string_view kStawki9[9];
 
-// The next free row of each page of a table being built, page by page.
-class Wiersze {
-public:
-    explicit Wiersze(std::size_t stron) : wiersze_(stron + 1, 0) {}
-    // The next free row of the page; the page's rows then go on `ile` rows further.
-    int operator()(int strona, int ile = 1);
-
-private:
-    std::vector<int> wiersze_;
-};
-
 // The label of box n, kept by the table: "n. opis", or "n." when there is no description.
 std::string_view Opis(BoxTable& t, int n, std::string_view opis = {});
 
 // Boxes `pierwszy`, `pierwszy` + 1, ... one per rate, labelled with the number and the rate,
 // `kolumn` to a row of the page.
-void PoStawkach(BoxTable& t, Wiersze& w, int strona, int pierwszy, std::span<const std::string_view> stawki,
+void PoStawkach(BoxTable& t, TableRows& w, int strona, int pierwszy, std::span<const std::string_view> stawki,
                 BoxKind kind = BoxKind::Computed, int kolumn = 6);
 
 // The lump sum paid (box n, with "»" that puts the sum of the months there), to pay (n + 1)
 // and overpaid (n + 2), under the section's heading.
-void Zaplata(BoxTable& t, Wiersze& w, int strona, int n, std::string_view naglowek);
+void Zaplata(BoxTable& t, TableRows& w, int strona, int n, std::string_view naglowek);
 
 // "Wstaw kwoty ->" and the twelve monthly lump sums from January's box on, under the heading.
-void Miesiace(BoxTable& t, Wiersze& w, int strona, int styczen, std::string_view naglowek);
+void Miesiace(BoxTable& t, TableRows& w, int strona, int styczen, std::string_view naglowek);
 
 // The OPP request: the KRS number (box krs, with the organisations' picker and the name found),
 // the amount (krs + 1, with "»" for the largest one), the specific purpose (krs + 2) and the
 // consent (krs + 3), under the heading.
-void Opp(BoxTable& t, Wiersze& w, int strona, int krs, std::string_view naglowek);
+void Opp(BoxTable& t, TableRows& w, int strona, int krs, std::string_view naglowek);
 
 // The attachment counts: per pair (label name, text) a row with the text and the label.
-void LiczbyZalacznikow(BoxTable& t, Wiersze& w, int strona,
+void LiczbyZalacznikow(BoxTable& t, TableRows& w, int strona,
                        std::span<const std::pair<std::string_view, std::string_view>> liczby);
 
 // The two additional-information ticks ("FDod_Info_1", "FDod_Info_2") of boxes n and n + 1.
-void DodatkoweInformacje(BoxTable& t, Wiersze& w, int strona, int n, std::string_view pierwsza,
+void DodatkoweInformacje(BoxTable& t, TableRows& w, int strona, int n, std::string_view pierwsza,
                          std::string_view druga);
 
 }  // namespace kalvar::ryczalt

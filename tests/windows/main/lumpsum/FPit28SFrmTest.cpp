@@ -24,7 +24,7 @@
 #include "shell/dialogs/WyborPodat.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "windows/main/lumpsum/FPit28S_25Frm.h"
 #include "windows/main/lumpsum/FPit28S_26Frm.h"
 #include "windows/main/lumpsum/OknoRyczaltuTest.h"

@@ -11,7 +11,7 @@
 #include "core/storage/dm.h"
 #include "shell/LongLived.h"
 #include "shell/PickerDialog.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 #include "windows/main/lumpsum/FWstawKwoteFrm.h"
 

@@ -16,7 +16,7 @@
 #include "core/StrFun.h"
 #include "shell/FKwotyFrm.h"
 #include "shell/kit/FormKit.h"
-#include "shell/widgets/zz_EditCalc.h"
+#include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
 #include "windows/main/lumpsum/FRyczMiesFrm.h"
 #include "windows/main/lumpsum/FWstawKwoteFrm.h"

@@ -1,0 +1,234 @@
+// The reads of one user action in one read-only transaction, rows asked for again read once,
+// writes inside such an action still committed; carried amounts and the keys of a year's sets
+// found as the engine finds them; ids taken by two workstations at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "support/StorageFixture.h"
+
+namespace {
+
+class ActionReads : public StorageTest {};
+
+TEST_P(ActionReads, AnActionsReadsRunInOneReadOnlyTransactionAndTheHeaderIsReadOnce) {
+    NowyZestaw(7);
+    Zalacznik(7, 70, "PIT/O", "P", 1);
+    db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (70, 5, 12.5)");
+    dm_->Baza().resetCounts();
+    {
+        kalvar::ReadScope odczyt(*dm_);
+        kalvar::ReadScope wewnatrz(*dm_);  // a nested scope changes nothing
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(dm_->Zestaw_Info(7)->getInt("ROK"), 2023);
+        EXPECT_EQ(dm_->GetPitId(7, "PIT/O", 1, "P"), 70);
+        rw_->OpenKwoty(70);
+        EXPECT_EQ(rw_->ReadKwota(70, 5).Kwota.raw(), 125000);
+        rw_->CloseKwoty();
+        EXPECT_EQ(dm_->OpenZalacz(7).size(), 1u);
+        EXPECT_FALSE(dm_->Zestaw_Info(8));
+        EXPECT_FALSE(dm_->Zestaw_Info(8));
+    }
+    EXPECT_EQ(dm_->Baza().transactionCounts().started, 1);
+    EXPECT_EQ(dm_->Baza().transactionCounts().readOnly, 1);
+    EXPECT_EQ(dm_->Baza().counts().select, 5);  // each header once, the missing one too
+    EXPECT_EQ(dm_->Baza().counts().writes(), 0);
+
+    // Outside an action every read is its own, and sees what was committed since.
+    db().exec("UPDATE ZESTAW SET ROK = 2022 WHERE ZEST_ID = 7");
+    dm_->Baza().resetCounts();
+    EXPECT_EQ(dm_->Zestaw_Info(7)->getInt("ROK"), 2022);
+    EXPECT_EQ(dm_->Zestaw_Info(7)->getInt("ROK"), 2022);
+    EXPECT_EQ(dm_->Baza().counts().select, 2);
+}
+
+TEST_P(ActionReads, WritesInsideAnActionAreCommittedAndWhatWasKeptIsReadAgain) {
+    NowyZestaw(7);
+    {
+        kalvar::ReadScope odczyt(*dm_);
+        EXPECT_EQ(dm_->Zestaw_Info(7)->getString("URZAD"), "");
+        zest_->SetUrzad(7, "URZĄD SKARBOWY");  // a write of its own, committed at once
+        EXPECT_EQ(dm_->Zestaw_Info(7)->getString("URZAD"), "URZĄD SKARBOWY");
+        dm_->WriteNotatki(7, "notatka");
+        EXPECT_EQ(dm_->ReadNotatki(7), "notatka");
+        {
+            kalvar::SaveScope zapis(*dm_);  // a save inside an action writes in its own transaction
+            rw_->OpenKwoty(7);
+            rw_->WriteKwota(7, 1, recKwota{Currency(3), false});
+            rw_->CloseKwoty();
+            zapis.Commit();
+        }
+        rw_->OpenKwoty(7);
+        EXPECT_EQ(rw_->ReadKwota(7, 1).Kwota.raw(), 30000);
+        rw_->CloseKwoty();
+    }
+    EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 7 AND NR_POLA = 1"), 3);
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE URZAD = 'URZĄD SKARBOWY' AND NOTATKI IS NOT NULL"), 1);
+}
+
+TEST_P(ActionReads, CarriedAmountsReadTogetherAnswerAsOneByOne) {
+    NowyZestaw(7);
+    NowyZestaw(8);
+    struct Wiersz {
+        int pit;
+        const char* symbol;
+        int nr;
+        const char* rodz;
+        int pole;
+        const char* kwota;
+    } const wiersze[] = {
+        {30, "PIT/D", 1, "P", 12, "5"},   {20, "PIT/D", 1, "P", 12, "7"},  // the lower form id counts
+        {10, "PIT/D ", 1, "P", 14, "3"},                                    // trailing blanks do not
+        {20, "PIT/D", 2, "P", 12, "9"},   {20, "PIT/D", 1, "M", 12, "11.5"}, {20, "PIT/O", 1, "P", 12, "13"},
+    };
+    for (const Wiersz& w : wiersze)
+        db().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (7, " +
+                  std::to_string(w.pit) + ", '" + w.symbol + "', " + std::to_string(w.nr) + ", '" + w.rodz + "', " +
+                  std::to_string(w.pole) + ", " + w.kwota + ")");
+    db().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (8, 1, 'PIT/D', 1, 'P', 13, 99)");
+    struct Pytanie {
+        const char* symbol;
+        int nr;
+        const char* rodz;
+        int pole;
+        std::int64_t grosze;
+    } const pytania[] = {
+        {"PIT/D", 1, "P", 12, 700}, {"PIT/D", 1, "P", 14, 300}, {"PIT/D ", 1, "P", 14, 300}, {"PIT/D", 2, "P", 12, 900},
+        {"PIT/D", 1, "M", 12, 1150}, {"PIT/O", 1, "P", 12, 1300}, {"pit/d", 1, "P", 12, 0}, {"PIT/D", 1, "P", 13, 0},
+        {"PIT/D", 3, "P", 12, 0},
+    };
+    for (const Pytanie& p : pytania) {
+        SCOPED_TRACE(std::string(p.symbol) + " " + std::to_string(p.nr) + p.rodz + " " + std::to_string(p.pole));
+        EXPECT_EQ(dm_->GetKwotaPrzenies(7, p.symbol, p.nr, p.rodz, p.pole).raw(), p.grosze * 100);
+    }
+    dm_->Baza().resetCounts();
+    {
+        kalvar::ReadScope odczyt(*dm_);
+        for (const Pytanie& p : pytania) {
+            SCOPED_TRACE(std::string("in one action: ") + p.symbol + " " + std::to_string(p.nr) + p.rodz + " " +
+                         std::to_string(p.pole));
+            EXPECT_EQ(dm_->GetKwotaPrzenies(7, p.symbol, p.nr, p.rodz, p.pole).raw(), p.grosze * 100);
+        }
+    }
+    EXPECT_EQ(dm_->Baza().counts().select, 1);
+}
+
+TEST_P(ActionReads, TheFormsOfASetAreReadTogetherAndAnswerAsEachAlone) {
+    NowyZestaw(7);
+    NowyZestaw(8);
+    Zalacznik(7, 70, "PIT/O", "P", 2);
+    Zalacznik(7, 71, "PIT/O", "P", 1);
+    Zalacznik(7, 72, "PIT/D", "M", 1);
+    Zalacznik(8, 80, "PIT/O", "P", 1);
+    for (const char* v : {"(7, 1, 1.5)", "(7, 2, NULL)", "(70, 1, 2)", "(71, 5, 3)", "(80, 1, 9)"})
+        db().exec(std::string("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES ") + v);
+    db().exec("INSERT INTO TEKSTY (PIT_ID, NR_POLA, TEKST) VALUES (70, 3, 'x')");
+    const int formy[] = {70, 7, 72, 71, 80, 99};
+    // What each form reads on its own, outside an action.
+    auto odczyt = [&] {
+        std::vector<std::string> w;
+        for (int f : formy) {
+            rw_->OpenTekstyKwoty(f);
+            std::string t = std::to_string(f) + ":";
+            for (const auto& [n, k] : rw_->StanKwot()) t += std::to_string(n) + "=" + (k ? std::to_string(*k) : "null") + ",";
+            t += rw_->ReadTekst(f, 3) + "|" + std::to_string(rw_->ReadKwota(80, 1).Kwota.raw());
+            rw_->CloseTekstyKwoty();
+            recZalacz z;
+            dm_->GetZalacz(f, z);
+            t += "|" + std::to_string(z.Zest_Id) + z.Symbol + z.Rodz + std::to_string(z.Nr_Zal);
+            w.push_back(t);
+        }
+        std::vector<std::string> lista;
+        dm_->GetListaZal(lista, 7, "PIT/O", "P");
+        w.push_back(::testing::PrintToString(lista));
+        w.push_back(std::to_string(dm_->GetPitId(7, "PIT/D", 1, "M")) + " " + std::to_string(dm_->GetPitId(7, "PIT/D", 1, "P")));
+        return w;
+    };
+    const std::vector<std::string> osobno = odczyt();
+    EXPECT_EQ(osobno[0], "70:1=20000,x|90000|7PIT/OP2");
+    EXPECT_EQ(osobno[1], "7:1=15000,2=null,|90000|00");
+    EXPECT_EQ(osobno[6], ::testing::PrintToString(std::vector<std::string>{"71", "70"}));
+    dm_->Baza().resetCounts();
+    {
+        kalvar::ReadScope akcja(*dm_);
+        EXPECT_EQ(odczyt(), osobno);
+    }
+    // Per set (7, 8 and the form 99 of no set): its forms, its amounts and its texts once each;
+    // box 80/1 is looked up on its own only while its set is not read yet (forms 70, 7, 72, 71).
+    EXPECT_EQ(dm_->Baza().counts().select, 3 * 3 + 4);
+}
+
+TEST_P(ActionReads, TheKeysOfAYearsSetsAgreeWithTheLookUpOfOneSet) {
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, IMIE_POD, NIP_PES_POD) VALUES "
+              "(1, 2023, 'PIT-37', '30', 'NOWAK', 'JAN', '123')");
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, IMIE_POD) VALUES (2, 2023, 'PIT-37', '30', 'EWA')");
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, IMIE_POD, NIP_PES_POD) VALUES "
+              "(3, 2023, 'PIT-36', '30', 'KOWAL ', 'ADAM', '9')");
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, IMIE_POD, NIP_PES_POD) VALUES "
+              "(4, 2022, 'PIT-37', '29', 'ŻAK', 'OLA', '5')");
+    struct Przypadek {
+        const char *glowny, *nazwisko, *imie, *nip;
+        bool jest;
+    } const przypadki[] = {
+        {"PIT-37", "NOWAK", "JAN", "123", true},  {"PIT-37", "NOWAK", "JAN", "124", false},
+        {"PIT-36", "NOWAK", "JAN", "123", false}, {"PIT-37", "nowak", "JAN", "123", false},
+        {"PIT-37", "", "EWA", "", true},          {"PIT-37", "", "EWA", "0", false},
+        {"PIT-36", "KOWAL", "ADAM", "9", true},   {"PIT-36", "KOWAL  ", "ADAM", "9", true},
+        {"PIT-37", "ŻAK", "OLA", "5", false},     {"PIT-37", "NOWAK\x1f", "JAN", "123", false},
+    };
+    const auto klucze = dm_->KluczeZestawow(2023);
+    EXPECT_EQ(klucze.size(), 3u);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.glowny) + "|" + p.nazwisko + "|" + p.imie + "|" + p.nip);
+        EXPECT_EQ(dm_->JestZestaw(p.glowny, p.nazwisko, p.imie, p.nip, 2023), p.jest);
+        EXPECT_EQ(klucze.contains(Tdm::KluczZestawu(p.glowny, p.nazwisko, p.imie, p.nip)), p.jest);
+    }
+}
+
+TEST_P(ActionReads, TwoWorkstationsTakingIdsAtOnceNeverShareOneAndLoseNone) {
+    // Two workstations on the one database make sets at once, with ids from blocks and one by
+    // one, each set saved in a transaction of its own.
+    constexpr int kZestawow = 60;
+    std::vector<std::unique_ptr<Tdm>> stanowiska;
+    for (int i = 0; i < 2; ++i) {
+        stanowiska.push_back(std::make_unique<Tdm>());
+        stanowiska.back()->Polacz(db().database());
+    }
+    std::vector<int> ids[2];
+    std::string bledy[2];
+    auto praca = [&](int k) {
+        Tdm& d = *stanowiska[static_cast<std::size_t>(k)];
+        try {
+            kalvar::IdBlock blok(d, 8);
+            for (int i = 0; i < kZestawow; ++i) {
+                const int id = i % 5 == 4 ? d.NextId() : blok.Next();
+                kalvar::SaveScope zapis(d);
+                d.Prepared("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA) VALUES (?, 2023, 'PIT-37', '30')")
+                    .setInt(0, id)
+                    .execute(*d.SaveTransaction());
+                zapis.Commit();
+                ids[k].push_back(id);
+            }
+        } catch (const std::exception& e) {
+            bledy[k] = e.what();
+        }
+    };
+    std::thread a(praca, 0), b(praca, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(bledy[0], "");
+    EXPECT_EQ(bledy[1], "");
+    std::set<int> wszystkie(ids[0].begin(), ids[0].end());
+    wszystkie.insert(ids[1].begin(), ids[1].end());
+    EXPECT_EQ(wszystkie.size(), 2u * kZestawow);
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW"), 2 * kZestawow);
+    ASSERT_FALSE(wszystkie.empty());
+    EXPECT_GT(db().scalar("SELECT NEXT_ID FROM GENER"), *wszystkie.rbegin());
+    stanowiska.clear();
+}
+
+KALVAR_DATABASE_BACKENDS(ActionReads);
+
+}  // namespace

@@ -1,0 +1,165 @@
+// What the frame does with boxes by data of the window's description, on a small window of its
+// own over the test main return: the model's rules of boxes (in use, carried from an attached
+// form) applied after every recompute, a click on a frame the table routes like "...", and the
+// table of attachment counts.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+
+#include "core/StrFun.h"
+#include "shell/kit/BoxProcedures.h"
+#include "shell/kit/FormKit.h"
+#include "widgets/Krata.h"
+#include "widgets/zz_EditCalc.h"
+#include "support/model/TestPit.h"
+#include "support/window/WindowTest.h"
+#include "windows/frame/OknoFormularza.h"
+#include "windows/frame/OknoZeznania.h"
+
+namespace {
+
+using namespace kalvar;
+
+constexpr std::int64_t kZl = 10000;
+
+// Boxes 11 and 12 are the test return's spouse boxes; 4 is acted on by a click on its frame.
+const BoxTable& tabela() {
+    static const BoxTable t{254,
+                            1,
+                            {{"Strona &1", {{1, 20}}}},
+                            {Kwota(1, 1, 0, 0, "1. Przychód"), Kwota(2, 1, 0, 1, "2. Z PIT/DS"),
+                             Kwota(3, 1, 1, 0, "3. Z PIT/ZG"), Kwota(4, 1, 1, 1, "4. Ulga").KlikRamki(),
+                             Kwota(5, 1, 2, 0, "5. Z PIT/D"), Kwota(11, 1, 3, 0, "11. Małżonek").Malzonek(),
+                             Kwota(12, 1, 3, 1, "12. Małżonek").Malzonek().Kropki()}};
+    return t;
+}
+
+// The frame with the step of "..." recorded instead of the breakdown list.
+class OknoTestowe : public TOknoFormularza {
+public:
+    using TOknoFormularza::TOknoFormularza;
+    std::vector<int> listy;
+
+protected:
+    void PokazListe(int n) override { listy.push_back(n); }
+};
+
+class Reguly : public test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dataModule();
+    }
+    // The set: filed jointly or not, with a PIT/D, a PIT/ZG and a PIT/DS of the taxpayer or none.
+    OknoTestowe& otworz(bool wspolnie, bool zalaczniki) {
+        const int zest = ++ostatni;
+        const std::string z = zalaczniki ? "'T', 1, 1" : "'N', 0, 0";
+        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, PITD, PITZG_POD, "
+                        "PITDS_POD) VALUES (" + std::to_string(zest) + ", 2023, 'PIT-36', '31', " +
+                        (wspolnie ? "1" : "0") + ", 'NOWAK', " + z + ")");
+        OpisOkna o = ListyZTabeli({.tabela = &tabela(),
+                                   .klasa = "TTestPitFrm",
+                                   .ostatniePole = 20,
+                                   .reguly = {{RegulaPola::Aktywne, {{11, 11}}},
+                                              {RegulaPola::AktywneZKropkami, {{12, 12}}},
+                                              {RegulaPola::ZPitDS, {{2, 2}}},
+                                              {RegulaPola::ZPitZG, {{3, 3}}},
+                                              {RegulaPola::ZPitD, {{5, 5}}}}});
+        okno = std::make_unique<OknoTestowe>(o, std::make_unique<ModelFormy<TTestPit>>());
+        okno->Przygotuj(zest);
+        activate(*okno);
+        return *okno;
+    }
+    TGSkEditCalc* F(int n) const { return okno->kit().control<TGSkEditCalc>(NazwaF(n)); }
+    bool widoczne(const std::string& nazwa) const { return okno->Kontrolka(nazwa)->isVisibleTo(okno.get()); }
+    QColor tlo(int n) const { return okno->kit().control<TKrata>(NazwaB(n))->Brush().color(); }
+
+    std::unique_ptr<OknoTestowe> okno;
+    static inline int ostatni = 9100;
+};
+
+// The spouse's boxes are shown (with their frame and "...") only while the spouse files with the
+// taxpayer; a box the model takes from an attached form is shown and not typed in while the set
+// has it. The rules hold again after every recompute, and their frames are coloured by them
+// alone.
+TEST_F(Reguly, TheModelShowsHidesAndLocksBoxesAfterEveryRecompute) {
+    const QColor biale = KolorPola(TKolorPola::Okno);
+    const QColor szare = KolorPola(TKolorPola::TloPrzycisku);
+    const struct {
+        bool wspolnie, zalaczniki;
+    } przypadki[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.wspolnie) + " " + std::to_string(p.zalaczniki));
+        OknoTestowe& w = otworz(p.wspolnie, p.zalaczniki);
+        EXPECT_EQ(Rozwin(w.opis().wprowadzane), (std::vector<int>{1, 4}));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(widoczne("F11"), p.wspolnie);
+            EXPECT_EQ(tlo(11), p.wspolnie ? biale : szare);
+            EXPECT_EQ(widoczne("F12"), p.wspolnie);
+            EXPECT_EQ(widoczne("btn12"), p.wspolnie);
+            for (int n : {2, 3, 5}) {
+                EXPECT_EQ(F(n)->isReadOnly(), p.zalaczniki) << n;
+                EXPECT_EQ(tlo(n), p.zalaczniki ? szare : biale) << n;
+            }
+            EXPECT_EQ(tlo(1), biale);
+            // A recompute puts back what was changed behind the model's back.
+            F(11)->setVisible(!p.wspolnie);
+            F(5)->setReadOnly(!p.zalaczniki);
+            type(F(1), QString::number(i + 1));
+            tab();
+            EXPECT_EQ(w.modelOkna().Zeznanie()->GetKwota(1).raw(), (i + 1) * kZl);
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// A click on the frame of a box the table marks acts as its "..." does, with the box being typed
+// in handed on first; a click on another frame does nothing.
+TEST_F(Reguly, AClickOnAMarkedFrameActsAsItsDots) {
+    OknoTestowe& w = otworz(true, false);
+    EXPECT_EQ(Rozwin(w.opis().ramki), std::vector<int>{4});
+    type(F(1), "7");
+    QTest::mouseClick(w.kit().control<TKrata>(NazwaB(4)), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(w.listy, std::vector<int>{4});
+    EXPECT_EQ(w.modelOkna().Zeznanie()->GetKwota(1).raw(), 7 * kZl);
+    EXPECT_EQ(QApplication::focusWidget(), F(1));
+    QTest::mouseClick(w.kit().control<TKrata>(NazwaB(1)), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(w.kit().control<TKrata>(NazwaB(4)), Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(w.listy, std::vector<int>{4});
+    QTest::mouseClick(w.kit().control<QToolButton>(NazwaBtn(12)), Qt::LeftButton);
+    EXPECT_EQ(w.listy, (std::vector<int>{4, 12}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The counts' rows come from one table helper; the window shows each count as the model gives
+// it, the labels the window lacks passed over.
+TEST_F(Reguly, TheAttachmentCountsAreATableOfLabelsTheModelFills) {
+    BoxTable t{254, 2, {{"Strona &1", {}}}, {}};
+    addCountRows(t, 1, 2, 1, 2,
+                 {{"lblPitB", "LiczPitB", "Liczba załączników PIT/B:"}, {"lblPitD", "LiczPitD", "Liczba załączników PIT/D:"}});
+    ASSERT_EQ(t.boxes.size(), 4u);
+    EXPECT_EQ(t.boxes[2].row, 3);
+    EXPECT_EQ(t.boxes[3].col, 3);
+    EXPECT_EQ(boxTableProblems(t), std::vector<std::string>{});
+
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITB_POD, PITB_MAL, PITD) VALUES "
+                    "(9300, 2023, 'PIT-36', '31', 1, 2, 1, 'T')");
+    TOknoZeznania* w = nullptr;
+    DaneZeznania d;
+    d.naglowek = NaglowekJednejOsoby();
+    d.liczniki = {{"LiczPitB", [&w] { return std::to_string(w->pit().LiczbaPitB()); }},
+                  {"LiczPitD", [&w] { return std::to_string(w->pit().LiczbyZal().PitD); }},
+                  {"LiczPitZG", [] { return std::string("9"); }}};
+    TOknoZeznania okno(ListyZTabeli({.tabela = &t, .klasa = "TTestPitFrm", .ostatniePole = 20}),
+                       std::make_unique<ModelFormy<TTestPit>>(), std::move(d));
+    w = &okno;
+    okno.Przygotuj(9300);
+    EXPECT_EQ(okno.kit().control<QLabel>("LiczPitB")->text(), QStringLiteral("3"));
+    EXPECT_EQ(okno.kit().control<QLabel>("LiczPitD")->text(), QStringLiteral("1"));
+    EXPECT_EQ(okno.kit().control<QLabel>("lblPitD")->text(), QStringLiteral("Liczba załączników PIT/D:"));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
