@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 #include "core/komun.h"
 #include "filing/ui/BladXMLFrm.h"
 #include "filing/ui/WeryfRaport.h"
+#include "printing/report/ReportPreview.h"
 
 bool PokazWynik(const TWynikXml& wynik, const TTworzXmlFrm& budowa, QWidget* parent) {
   using P = TWynikXml::TPowod;
@@ -50,7 +50,7 @@ bool ZapiszXml(const TTworzXmlFrm& budowa, int zestId, QWidget* parent) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("Pliki XML (*.xml)"));
   dialog.setDefaultSuffix(QStringLiteral("xml"));
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  dialog.setDirectory(QString::fromStdString(kalvar::report::folderZapisu()));
   dialog.selectFile(nazwa);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   return ZapiszXmlDo(budowa, dialog.selectedFiles().constFirst().toStdString());

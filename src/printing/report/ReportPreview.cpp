@@ -14,7 +14,7 @@
 
 namespace kalvar::report {
 
-std::string folderPdf() {
+std::string folderZapisu() {
     const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return (!dokumenty.isEmpty() && QDir(dokumenty).exists() ? dokumenty : QDir::homePath()).toStdString();
 }
@@ -36,13 +36,13 @@ void showPreview(const Report& report, const std::string& pdfName, int duplexOpt
         }
     });
 
-    // Saving as PDF, with the proposed name in the user's documents folder (see folderPdf).
+    // Saving as PDF, with the proposed name in the user's documents folder (see folderZapisu).
     if (QToolBar* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         QAction* save = bar->addAction(QStringLiteral("Zapisz PDF"));
         save->setToolTip(QStringLiteral("Zapisz wydruk jako plik PDF"));
         QObject::connect(save, &QAction::triggered, &dialog, [&report, &dialog, pdfName] {
-            const QString folder = QString::fromStdString(folderPdf());
+            const QString folder = QString::fromStdString(folderZapisu());
             const QString proposed = pdfName.empty() ? QString() : folder + "/" + QString::fromStdString(pdfName);
             const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Zapisz PDF"), proposed,
                                                               QStringLiteral("Pliki PDF (*.pdf)"));

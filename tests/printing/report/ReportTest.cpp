@@ -244,9 +244,9 @@ TEST(ReportPreview, PdfIsProposedInTheDocumentsFolderWhenThereElseAtHome) {
     const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", dom.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (dom.path() + "/.config").toUtf8());  // no folder list of the user's
-    EXPECT_EQ(kalvar::report::folderPdf(), dom.path().toStdString());
+    EXPECT_EQ(kalvar::report::folderZapisu(), dom.path().toStdString());
     ASSERT_TRUE(QDir(dom.path()).mkdir(QStringLiteral("Documents")));
-    EXPECT_EQ(kalvar::report::folderPdf(), (dom.path() + "/Documents").toStdString());
+    EXPECT_EQ(kalvar::report::folderZapisu(), (dom.path() + "/Documents").toStdString());
     qputenv("HOME", home);
     if (config.isNull())
         qunsetenv("XDG_CONFIG_HOME");
