@@ -75,7 +75,7 @@ std::optional<BoxDef> zmien(BoxTable&, BoxDef d) {
     if (d.page == 1 && d.row >= 4 && d.row <= 7) d.row -= 2;
     if (d.page == 2 && d.row >= 10) d.row += 1;
     if (d.page == 5 && d.row >= 2) d.row += 2;
-    if (d.name == "F7") d.format = "1. zeznanie|2. korektę zeznania";
+    if (d.kind == BoxKind::Tick && d.nr == 7) d.format = "1. zeznanie|2. korektę zeznania";
     if (d.name == "FKorekta")
         d.format = "1.korekta zeznania|2. korekta zeznania składana w postępowaniu podatkowym dotyczącym unikania opodatkowania";
     if (d.name == "FCelSzczeg") d.label = "149. Cel szczegółowy";

@@ -350,6 +350,9 @@ TEST_P(Pit37Okno, PurposeAndCorrectionKindExcludeEachOther) {
     QWidget* przyczyna = K("PrzyczynaBtn");
     EXPECT_TRUE(zeznanie->isChecked());
     EXPECT_TRUE(przyczyna->isHidden());
+    // Each year's form words the purpose its own way.
+    EXPECT_EQ(zeznanie->text().toStdString(), wersja() == 29 ? "1. złożenie zeznania" : "1. zeznanie");
+    EXPECT_EQ(korekta->text().toStdString(), wersja() == 29 ? "2. korekta zeznania" : "2. korektę zeznania");
 
     QTest::mouseClick(K("FKorekta_2"), Qt::LeftButton);
     EXPECT_TRUE(korekta->isChecked());
