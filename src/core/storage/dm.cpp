@@ -193,6 +193,33 @@ void SaveScope::Commit() {
     dm_->save_.reset();
 }
 
+// ---------------------------------------------------------------------------------------------
+// SaveStep
+
+SaveStep::SaveStep(Tdm& dm) : dm_(&dm), failedBefore_(dm.saveFailed_) {
+    if (!dm_->save_) throw std::logic_error("SaveStep runs only inside a SaveScope");
+    dm_->Prepared("SAVEPOINT KROK_ZAPISU").execute(*dm_->save_);
+}
+
+SaveStep::~SaveStep() {
+    if (done_ || !dm_->save_ || !dm_->save_->active()) return;
+    try {
+        dm_->Prepared("ROLLBACK TO SAVEPOINT KROK_ZAPISU").execute(*dm_->save_);
+        dm_->Prepared("RELEASE SAVEPOINT KROK_ZAPISU").execute(*dm_->save_);
+        // The step's inner scopes marked the save as failed; what it wrote is gone again.
+        dm_->saveFailed_ = failedBefore_;
+    } catch (...) {
+        // The step could not be undone: the save stays failed and its Commit raises.
+        dm_->saveFailed_ = true;
+    }
+}
+
+void SaveStep::Done() {
+    if (done_) return;
+    dm_->Prepared("RELEASE SAVEPOINT KROK_ZAPISU").execute(*dm_->save_);
+    done_ = true;
+}
+
 }  // namespace kalvar
 
 // ---------------------------------------------------------------------------------------------

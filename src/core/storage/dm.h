@@ -147,6 +147,7 @@ struct recOdlRehab {
 namespace kalvar {
 
 class SaveScope;
+class SaveStep;
 class ReadScope;
 
 // One column value of a row written by key (see Tdm::ZapiszWiersz).
@@ -215,6 +216,24 @@ public:
 private:
     Tdm* dm_;
     bool outer_ = false;
+    bool done_ = false;
+};
+
+// One step of a longer save that may fail alone (one new set of many written in one
+// transaction): a savepoint in the save's transaction. Done releases it; leaving the scope
+// without Done (an error on the way) rolls the save back to the savepoint, so that nothing of
+// the step stays and what the save wrote before it can still be committed.
+class SaveStep {
+public:
+    explicit SaveStep(Tdm& dm);  // inside an open SaveScope
+    ~SaveStep();
+    SaveStep(const SaveStep&) = delete;
+    SaveStep& operator=(const SaveStep&) = delete;
+    void Done();
+
+private:
+    Tdm* dm_;
+    bool failedBefore_;
     bool done_ = false;
 };
 
@@ -420,6 +439,7 @@ public:
 
 private:
     friend class kalvar::SaveScope;
+    friend class kalvar::SaveStep;
     friend class kalvar::ReadScope;
     friend class kalvar::DatasetTransaction;
     // The open ReadScope's transaction, started at its first use.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,6 +69,8 @@ constexpr TfrmNowePity::PoleSpolki kPolaPit28B[] = {
     {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nazwa_1},  {TfrmNowePity::PoleSpolki::Tekst, poz_Pit28B_Nazwa_2},
     {TfrmNowePity::PoleSpolki::Kwota, poz_Pit28B_Udzial_1}, {TfrmNowePity::PoleSpolki::Kwota, poz_Pit28B_Udzial_2},
 };
+
+constexpr int kSetyNaZapis = 100;
 
 recKwota kwota(int zl) {
     recKwota k;
@@ -178,8 +181,28 @@ void TfrmNowePity::StartBtnClick() {
     ProgressBar->setRange(1, n);
     int ile = 0;
     bool blad = false;
+    Tdm& d = dm();
     // Ids a block at a time for the whole run; the window repaints at most every 50 ms.
-    Idy_ = std::make_unique<kalvar::IdBlock>(dm(), 64);
+    Idy_ = std::make_unique<kalvar::IdBlock>(d, 64);
+    // The sets are written kSetyNaZapis to a transaction: a commit waits for the disk, one per
+    // set would cost more than the set itself. Each set has a savepoint of its own, so that one
+    // failing leaves nothing of itself and the sets before it are still committed.
+    std::optional<kalvar::SaveScope> zapis;
+    int wZapisie = 0;
+    std::string komunikat;
+    const auto zatwierdz = [&] {
+        if (!zapis) return;
+        try {
+            zapis->Commit();
+        } catch (const std::exception& e) {
+            // None of the sets of this transaction was kept.
+            ile -= wZapisie;
+            if (komunikat.empty()) komunikat = e.what();
+            blad = true;
+        }
+        zapis.reset();
+        wZapisie = 0;
+    };
     QElapsedTimer odswiezenie;
     odswiezenie.start();
     for (int i = 0; i < n && !blad; ++i) {
@@ -190,13 +213,20 @@ void TfrmNowePity::StartBtnClick() {
         }
         if (EdLista->item(i)->checkState() != Qt::Checked) continue;
         try {
+            if (!zapis) zapis.emplace(d);
+            kalvar::SaveStep krok(d);
             UtworzZestaw(Zestawy_[static_cast<std::size_t>(i)]);
+            krok.Done();
             ++ile;
+            ++wZapisie;
         } catch (const std::exception& e) {
-            MsgBlad(e.what());
+            komunikat = e.what();
             blad = true;
         }
+        if (blad || wZapisie >= kSetyNaZapis) zatwierdz();
     }
+    zatwierdz();
+    if (blad) MsgBlad(komunikat);
     Idy_.reset();
     ProgressBar->reset();
     for (QWidget* w : std::initializer_list<QWidget*>{StartBtn, ZaznaczBtn, CloseBtn, EdLista}) w->setEnabled(true);

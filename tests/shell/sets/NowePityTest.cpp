@@ -346,4 +346,52 @@ TEST_F(NewSets, AFailureOnTheSecondSetKeepsTheFirstWholeAndNothingOfTheSecond) {
     EXPECT_EQ(db().count("SELECT * FROM LOGICZNE WHERE PIT_ID >= 1000 AND PIT_ID <> " + std::to_string(pitO)), 0);
 }
 
+TEST_F(NewSets, AFailureInTheMiddleOfARunKeepsTheSetsBeforeItAndUndoesOnlyItsOwnRows) {
+    db().exec("CREATE EXCEPTION E_TEST 'Zapis tekstu odrzucony'");
+    db().exec("CREATE TRIGGER T_TEKSTY_TEST FOR TEKSTY BEFORE INSERT AS BEGIN "
+              "IF (NEW.PIT_ID >= 1000 AND NEW.TEKST = 'ZEPSUTY') THEN EXCEPTION E_TEST; END");
+    // Offered and written in this order within one run; the third one's child cannot be stored.
+    const struct {
+        const char* nazwisko;
+        const char* nip;
+        const char* dziecko;
+    } sety[] = {{"ALFA", "501", "ALFA"}, {"BETA", "502", "BETA"}, {"CEZAR", "503", "ZEPSUTY"}, {"DELTA", "504", "DELTA"}};
+    int id = 10;
+    for (const auto& s : sety) {
+        Zestaw(id, 2022, "PIT-37", "29", s.nazwisko, "A", s.nip, "PITO = 1");
+        Zal(id, id + 1, "PIT/O", "27", 1);
+        DzieckoPitO(id + 1, 1, {"", "KAROL", s.dziecko, *kalvar::Date::parseIso("2016-01-01"), 12, 0, false, false});
+        id += 10;
+    }
+
+    Pokaz([&](TfrmNowePity& w) {
+        Kliknij(w.ZaznaczBtn);
+        Kliknij(w.StartBtn);
+        // The run stopped at the failing set: it and the one after it are still offered.
+        EXPECT_EQ(Linie(), (QStringList{"CEZAR A 503 PIT-37", "DELTA A 504 PIT-37"}));
+        Kliknij(w.CloseBtn);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+    EXPECT_NE(messages.last().text.find("Zapis tekstu odrzucony"), std::string::npos);
+
+    std::string pitO;
+    for (const char* nazwisko : {"ALFA", "BETA"}) {
+        SCOPED_TRACE(nazwisko);
+        const int zest = NowyZestaw(nazwisko);
+        ASSERT_GT(zest, 0);
+        const int pit = PitId(zest, "PIT/O", 1);
+        EXPECT_EQ(NowyDziecko(pit, 1).nazwisko, nazwisko);
+        EXPECT_EQ(db().scalar("SELECT PITO FROM ZESTAW WHERE ZEST_ID = " + std::to_string(zest)), 1);
+        pitO += (pitO.empty() ? "" : ", ") + std::to_string(pit);
+    }
+    // Nothing of CEZAR's set (header, attachment, values) and nothing of DELTA's.
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE ROK = 2023"), 2);
+    EXPECT_EQ(db().count("SELECT * FROM ZALACZ WHERE PIT_ID >= 1000"), 2);
+    for (const char* tabela : {"TEKSTY", "DATY", "LOGICZNE", "KWOTY"}) {
+        SCOPED_TRACE(tabela);
+        EXPECT_EQ(db().count(std::string("SELECT * FROM ") + tabela + " WHERE PIT_ID >= 1000 AND PIT_ID NOT IN (" + pitO + ")"), 0);
+    }
+}
+
 }  // namespace
