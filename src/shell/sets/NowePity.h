@@ -5,8 +5,9 @@
 // the PIT/B, PIT-28/B and PIT/O attachments with what carries over (partnerships' names, NIPs
 // and shares; the children). Amounts of the old returns are not carried over.
 //
-// Each new set (header, attachments, values) is made in one transaction: an error stops the
-// run with its message, leaves nothing of that set and keeps the sets made before it.
+// The new sets are written up to a hundred to a transaction, each set (header, attachments,
+// values) behind a savepoint of its own: an error stops the run with its message, leaves
+// nothing of that set and keeps the sets made before it.
 
 #include <QDialog>
 #include <cstdint>
@@ -55,7 +56,8 @@ public:
     // "Zaznacz &wszystkich".
     void ZaznaczBtnClick();
 
-    // Makes the set of the target year from the source set, in one transaction; its id.
+    // Makes the set of the target year from the source set, in the running save's transaction
+    // (in one of its own when none runs); its id.
     int UtworzZestaw(int staryZestId);
 
     int RokZrodlowy = 2022;
