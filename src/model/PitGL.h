@@ -884,6 +884,9 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   void ZapiszDoZaplaty();
   void ZapiszDlaPitO();
   void ZapiszNaglowek();
+  // The header steps of a return of two persons: the header, art. 29, the taxpayer's address
+  // and, when filing jointly, the spouse's data and address.
+  void ZapiszNaglowekOsob();
   void DodajPodatnika();
   void ZapiszKwotePodpis();
   // Runs the save steps of one form in one transaction of the storage layer: all of them are

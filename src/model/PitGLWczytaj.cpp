@@ -351,6 +351,16 @@ void TPitGL::ZapiszAdresMal() {
   zest().SetKod_Poczt_MAL(FId, FMal.KodPoczt);
 }
 
+void TPitGL::ZapiszNaglowekOsob() {
+  ZapiszNaglowek();
+  ZapiszArt29();
+  ZapiszAdresPod();
+  if (GetWspolnie()) {
+    ZapiszDaneMal();
+    ZapiszAdresMal();
+  }
+}
+
 void TPitGL::ZapiszUrzad() { zest().SetUrzad(FId, FUrzad); }
 void TPitGL::ZapiszCelZloz() { zest().SetCel_Zloz(FId, GetCelZloz()); }
 void TPitGL::ZapiszRodzKorekty() { zest().SetRodz_Korekty(FId, GetRodzKorekty()); }

@@ -176,13 +176,7 @@ void TCustPit37::Wczytaj(int id) {
 
 void TCustPit37::Zapisz() {
   ZapiszWJednejTransakcji([this] {
-    ZapiszNaglowek();
-    ZapiszArt29();
-    ZapiszAdresPod();
-    if (GetWspolnie()) {
-      ZapiszDaneMal();
-      ZapiszAdresMal();
-    }
+    ZapiszNaglowekOsob();
     ZapiszKwoty();
     ZapiszZapl();
     ZapiszDlaPitO();

@@ -581,13 +581,7 @@ void TCustPit36::WczytajPitZG() {
 
 void TCustPit36::Zapisz() {
   ZapiszWJednejTransakcji([this] {
-    ZapiszNaglowek();
-    ZapiszArt29();
-    ZapiszAdresPod();
-    if (GetWspolnie()) {
-      ZapiszDaneMal();
-      ZapiszAdresMal();
-    }
+    ZapiszNaglowekOsob();
     ZapiszKwoty();
     // The income-source records: every code the version keeps, the spouse's too (empty ones as
     // null), through the same checked writer as the boxes.

@@ -60,13 +60,7 @@ void TTestPit::Wczytaj(int id) {
 
 void TTestPit::Zapisz() {
   ZapiszWJednejTransakcji([this] {
-    ZapiszNaglowek();
-    ZapiszArt29();
-    ZapiszAdresPod();
-    if (GetWspolnie()) {
-      ZapiszDaneMal();
-      ZapiszAdresMal();
-    }
+    ZapiszNaglowekOsob();
     ZapiszKwoty();
     ZapiszPola2();
     ZapiszZapl();
