@@ -1,6 +1,5 @@
 #include "windows/attachments/FPitOFrm.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,11 +225,21 @@ BoxTable TabelaPitO(const UkladPitO& u) {
 
 namespace {
 
+// Enter in a donee's country: an empty one gets Poland, stored as any country typed; the country
+// is handed on as a leave would, and Enter saves nothing there.
+bool WstawKraj(TOknoFormularza& okno, int n) {
+    auto* e = qobject_cast<QLineEdit*>(okno.Pole(n));
+    if (!e) return false;
+    if (trim(ss(e->text())).empty()) e->setText(QStringLiteral("Polska"));
+    okno.kit().commitFocused();
+    return true;
+}
+
 // The window's lists from its table. The frames the user types in at creation are the spouse's
 // data and the donees' names, countries and the taxpayer's amounts; the parts shown by the main
 // return and the attachment's number colour the others.
 OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa) {
-    std::vector<int> biale{2, 8, 9, 10}, szare, bezWpisu;
+    std::vector<int> biale{2, 8, 9, 10}, szare, bezWpisu, kraje;
     // The children's family 4+ marks have no entry.
     for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
         const auto p = pozDziecka(k, u.wersja);
@@ -239,6 +248,7 @@ OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa)
     for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
         const auto p = pozObdarowanego(j, u.wersja);
         biale.insert(biale.end(), {p[0], p[1], p[2]});
+        kraje.push_back(p[1]);
     }
     for (const BoxDef& d : t.boxes)
         if (d.nr > 0 && isEditable(d.kind) && d.kind != BoxKind::Tick &&
@@ -250,7 +260,8 @@ OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa)
                          .szerokosc = 1000,
                          .wysokosc = 760,
                          .stronyKolka = u.stronyKolka,
-                         .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)}});
+                         .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)},
+                         .klawisze = {{Klawisz::Enter, Zwin(kraje), WstawKraj}}});
 }
 
 }  // namespace
@@ -305,13 +316,7 @@ TPitOFrm::TPitOFrm(const UkladPitO& u, std::unique_ptr<ModelOkna> model, QWidget
           parent),
       FPit(static_cast<TCustPitO&>(zal())),
       uklad_(u) {
-    for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
-        PodlaczPrzycisk(nazwa("plBtn", j, ""), [this, j] { Polska(j); });
-        if (QWidget* e = Kontrolka(nazwa("o", j, "Kraj"))) {
-            e->installEventFilter(this);
-            kraje_.push_back(e);
-        }
-    }
+    for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) PodlaczPrzycisk(nazwa("plBtn", j, ""), [this, j] { Polska(j); });
     for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k)
         for (const bool mal : {false, true}) {
             const std::string n = nazwa("d", k, mal ? "WstawMal" : "WstawPod");
@@ -424,21 +429,6 @@ void TPitOFrm::PoTekscie(QWidget* kontrolka) {
     // A child's identification counts in the child rows' amounts and checks.
     const std::string n = ss(kontrolka->objectName());
     if (n.size() > 1 && n[0] == 'd' && std::isdigit(static_cast<unsigned char>(n[1]))) PokazKwoty();
-}
-
-bool TPitOFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* e = qobject_cast<QLineEdit*>(watched);
-        if (e && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            std::find(kraje_.begin(), kraje_.end(), e) != kraje_.end()) {
-            // Enter in an empty country: Poland, stored as any country typed.
-            if (trim(ss(e->text())).empty()) e->setText(QStringLiteral("Polska"));
-            kit().commitFocused();
-            return true;
-        }
-    }
-    return TOknoZalacznika::eventFilter(watched, event);
 }
 
 void TPitOFrm::Polska(int j) {

@@ -70,7 +70,6 @@ protected:
     void PoWczytaniu() override { PokazSekcje(); }
     void PokazListe(int n) override;
     void PoTekscie(QWidget* kontrolka) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void WstawOdlNaDziecko(int k, bool malzonek);
@@ -81,7 +80,6 @@ private:
     void Widoczna(std::string_view nazwa, bool widoczna);
 
     const UkladPitO& uklad_;
-    std::vector<QWidget*> kraje_;
 };
 
 }  // namespace kalvar

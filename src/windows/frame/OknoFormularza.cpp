@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -178,15 +179,6 @@ void wypelnij(QTableWidget& g, const MemTable<TBladWiersz>& tabela) {
     if (!wiersze.empty()) g.selectRow(0);
 }
 
-// The row of controls that holds w, found from the layout l down.
-QBoxLayout* rzadZ(QLayout* l, QWidget* w) {
-    if (!l) return nullptr;
-    if (auto* b = qobject_cast<QBoxLayout*>(l); b && b->indexOf(w) >= 0) return b;
-    for (int i = 0; i < l->count(); ++i)
-        if (QBoxLayout* b = rzadZ(l->itemAt(i)->layout(), w)) return b;
-    return nullptr;
-}
-
 int nrPolaWiersza(const QTableWidget& g) {
     const int r = g.currentRow();
     const QTableWidgetItem* i = r >= 0 ? g.item(r, 0) : nullptr;
@@ -272,8 +264,26 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
         if (auto* c = qobject_cast<TComboEdit*>(w)) WyborZListy(c);
     };
     // The "..." of a box, or a click on a frame the table routes like it.
-    kit_->onDots = [this](int n) {
-        if (Zawiera(opis_.kropki, n) || Zawiera(opis_.ramki, n)) PokazListe(n);
+    kit_->onDots = [this](int n) { Kropki(n); };
+    // The keys of boxes the description routes.
+    for (const KlawiszPola& k : opis_.klawisze)
+        for (int n : Rozwin(k.pola)) kit_->routeKeys(n);
+    kit_->onKey = [this](int n, const QKeyEvent& e) {
+        const bool alt = e.modifiers() & Qt::AltModifier;
+        Klawisz klawisz;
+        if (e.key() == Qt::Key_Up && alt)
+            klawisz = Klawisz::AltGora;
+        else if ((e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && !alt)
+            klawisz = Klawisz::Enter;
+        else
+            return false;
+        for (const KlawiszPola& k : opis_.klawisze) {
+            if (k.klawisz != klawisz || !Zawiera(k.pola, n)) continue;
+            if (k.akcja) return k.akcja(*this, n);
+            if (kit_->commitFocused()) Kropki(n);
+            return true;
+        }
+        return false;
     };
     for (int n : Rozwin(opis_.kropki))
         if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
@@ -296,28 +306,9 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
 
 TOknoFormularza::~TOknoFormularza() = default;
 
-// The label "lbl" + n takes the place of the edit "F" + n, beneath it: the edit, while shown,
-// covers the label; a hidden edit leaves the label in view.
-void TOknoFormularza::Podloz(int n) {
-    auto* edycja = kit_->control<TGSkEditCalc>(NazwaF(n));
-    auto* etykieta = kit_->control<QLabel>("lbl" + std::to_string(n));
-    if (!edycja || !etykieta) return;  // the redisplay reports a missing label
-    QBoxLayout* rzad = rzadZ(edycja->parentWidget()->layout(), edycja);
-    if (!rzad || rzad->indexOf(etykieta) < 0) return;
-    rzad->removeWidget(etykieta);
-    const int i = rzad->indexOf(edycja);
-    const int rozciagniecie = rzad->stretch(i);
-    rzad->removeWidget(edycja);
-    auto* miejsce = new QWidget(edycja->parentWidget());
-    auto* stos = new QStackedLayout(miejsce);
-    stos->setStackingMode(QStackedLayout::StackAll);
-    etykieta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etykieta->setContentsMargins(0, 0, 4, 0);
-    stos->addWidget(etykieta);
-    stos->addWidget(edycja);
-    stos->setCurrentWidget(edycja);
-    rzad->insertWidget(i, miejsce, rozciagniecie);
-}
+// The label "lbl" + n the table gives takes the place of the edit "F" + n, beneath it (the
+// redisplay reports a missing label).
+void TOknoFormularza::Podloz(int n) { kit_->stackLabel(n, false); }
 
 QWidget* TOknoFormularza::Pole(int n) const { return kit_->Pole(n); }
 
@@ -429,6 +420,15 @@ void TOknoFormularza::KwotaOpuszczona(int n, const recKwota& k) {
     const bool zmienione = !opcje_.tylkoZmienione || model_->PoleZmienione(n, k);
     model_->SetPole(n, k);
     if (zmienione) PokazKwoty();
+}
+
+void TOknoFormularza::Kropki(int n) {
+    for (const DialogPola& d : opis_.dialogi) {
+        if (!Zawiera(d.pola, n)) continue;
+        if (const std::optional<Currency> kwota = d.dialog(*this, n)) WstawKwote(n, *kwota, d.fokus);
+        return;
+    }
+    if (Zawiera(opis_.kropki, n) || Zawiera(opis_.ramki, n)) PokazListe(n);
 }
 
 void TOknoFormularza::PokazListe(int n) { WstawSumePozycji(*kit_, model_->Id(), n, model_->RodzajListy(n)); }

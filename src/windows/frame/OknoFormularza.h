@@ -26,6 +26,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,26 @@ struct RegulaPol {
     Numery pola;
 };
 
+class TOknoFormularza;
+
+// A key of the boxes, routed by the window's description instead of a filter of the window's own:
+// Alt+Up, or Enter (Return or the keypad's Enter, without Alt).
+enum class Klawisz : std::uint8_t { AltGora, Enter };
+// What the key does in box n: the action answers whether it took the key (a taken key goes no
+// further: no typing, no default button). Without an action the key acts as the box's "...".
+struct KlawiszPola {
+    Klawisz klawisz;
+    Numery pola;
+    std::function<bool(TOknoFormularza& okno, int n)> akcja = {};
+};
+// The dialog of a box: its "...", a click on its frame and Alt+Up open it instead of the
+// breakdown list; the amount it answers goes into the box as if typed (nothing: the box stays).
+struct DialogPola {
+    Numery pola;
+    std::function<std::optional<Currency>(TOknoFormularza& okno, int n)> dialog;
+    bool fokus = true;  // the box takes the focus once the amount is in
+};
+
 // What a form version gives its window besides the box table.
 struct OpisOkna {
     const BoxTable* tabela = nullptr;
@@ -124,6 +145,9 @@ struct OpisOkna {
     WyjatkiList wyjatki = {};
     // The boxes the model shows, hides or makes read-only: their frames are no list's.
     std::vector<RegulaPol> reguly = {};
+    // Keys of boxes, and boxes whose "..." opens a dialog of their own.
+    std::vector<KlawiszPola> klawisze = {};
+    std::vector<DialogPola> dialogi = {};
 };
 
 // The lists of the window from its table (opis.tabela):
@@ -189,6 +213,12 @@ public:
     void PokazNotatki();
     // The rules of the boxes (OpisOkna::reguly), as the model stands now.
     void PokazReguly();
+    // The "..." of box n as the user's click on it runs it: the box's dialog (OpisOkna::dialogi),
+    // else the breakdown list of a box with "..." or a routed frame; nothing for another box.
+    void Kropki(int n);
+    // The amount edit of box n gets the value (0 included: it is no longer empty) and its leave
+    // hands it on; it takes the focus unless told otherwise.
+    void WstawKwote(int n, Currency kwota, bool fokus = true);
 
     QWidget* Panel2;
     QPushButton* PostBtn;
@@ -225,9 +255,6 @@ protected:
     // The button (found by name; nothing when the window has none) runs the action after the
     // focused box is handed on.
     void PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja);
-    // The amount edit of box n gets the value (0 included: it is no longer empty) and its leave
-    // hands it on; it takes the focus unless told otherwise.
-    void WstawKwote(int n, Currency kwota, bool fokus = true);
     // The ticks set from the model with the click handler detached, so that setting them from
     // code runs no setter; then the handler (ZnacznikKlikniety) attached again.
     void UstawZnaczniki(const std::vector<Znacznik>& znaczniki);

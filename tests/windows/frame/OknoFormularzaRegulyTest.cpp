@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/StrFun.h"
@@ -53,7 +55,8 @@ protected:
         dataModule();
     }
     // The set: filed jointly or not, with a PIT/D, a PIT/ZG and a PIT/DS of the taxpayer or none.
-    OknoTestowe& otworz(bool wspolnie, bool zalaczniki) {
+    OknoTestowe& otworz(bool wspolnie, bool zalaczniki, const std::function<void(OpisOkna&)>& zmien = {},
+                        OpcjeOkna opcje = {}) {
         const int zest = ++ostatni;
         const std::string z = zalaczniki ? "'T', 1, 1" : "'N', 0, 0";
         database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, PITD, PITZG_POD, "
@@ -67,7 +70,8 @@ protected:
                                               {RegulaPola::ZPitDS, {{2, 2}}},
                                               {RegulaPola::ZPitZG, {{3, 3}}},
                                               {RegulaPola::ZPitD, {{5, 5}}}}});
-        okno = std::make_unique<OknoTestowe>(o, std::make_unique<ModelFormy<TTestPit>>());
+        if (zmien) zmien(o);
+        okno = std::make_unique<OknoTestowe>(o, std::make_unique<ModelFormy<TTestPit>>(), opcje);
         okno->Przygotuj(zest);
         activate(*okno);
         return *okno;
@@ -131,6 +135,61 @@ TEST_F(Reguly, AClickOnAMarkedFrameActsAsItsDots) {
     QTest::mouseClick(w.kit().control<QToolButton>(NazwaBtn(12)), Qt::LeftButton);
     EXPECT_EQ(w.listy, (std::vector<int>{4, 12}));
     EXPECT_TRUE(messages.empty());
+}
+
+// Keys and dialogs of boxes are the description's: Alt+Up acts as the box's "..." (the typed value
+// handed on first), Enter runs the box's own action, and a key the action takes goes no further
+// (Enter there does not save); the dialog of a box opens on its "...", its frame or its key instead
+// of the breakdown list, and the amount it answers goes into the box as if typed.
+TEST_F(Reguly, KeysAndDialogsOfBoxesAreRoutedByTheDescription) {
+    std::vector<int> dialogi;
+    std::optional<Currency> odpowiedz;
+    OknoTestowe& w = otworz(
+        true, false,
+        [&](OpisOkna& o) {
+            o.klawisze = {{Klawisz::AltGora, {{4, 4}, {12, 12}}},
+                          {Klawisz::Enter, {{1, 1}}, [](TOknoFormularza& okno, int n) {
+                               auto* e = okno.kit().control<TGSkEditCalc>(NazwaF(n));
+                               if (!e->IsEmpty()) return false;
+                               e->SetValue(Currency(9));
+                               e->SetIsEmpty(false);
+                               okno.kit().amountLeave(n);
+                               return true;
+                           }}};
+            o.dialogi = {{{{4, 4}}, [&](TOknoFormularza&, int n) {
+                              dialogi.push_back(n);
+                              return odpowiedz;
+                          }}};
+        },
+        OpcjeOkna{.zapiszDomyslny = true});
+    const auto kwota = [&w](int n) { return w.modelOkna().Zeznanie()->GetKwota(n).raw(); };
+
+    type(F(12), "3");
+    QTest::keyClick(F(12), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(w.listy, std::vector<int>{12});
+    EXPECT_EQ(kwota(12), 3 * kZl);
+    QTest::keyClick(F(12), Qt::Key_Up);  // no Alt: nothing
+    QTest::keyClick(F(2), Qt::Key_Up, Qt::AltModifier);  // a box without the key
+    EXPECT_EQ(w.listy, std::vector<int>{12});
+
+    type(F(1), "");
+    QTest::keyClick(F(1), Qt::Key_Return);
+    EXPECT_EQ(kwota(1), 9 * kZl);
+    EXPECT_TRUE(w.isVisible());  // taken: the default button did not act
+
+    QTest::mouseClick(w.kit().control<TKrata>(NazwaB(4)), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::keyClick(F(4), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(dialogi, (std::vector<int>{4, 4}));
+    EXPECT_TRUE(F(4)->IsEmpty());  // no answer: the box stays
+    odpowiedz = Currency(25);
+    QTest::keyClick(F(4), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(kwota(4), 25 * kZl);
+    EXPECT_EQ(QApplication::focusWidget(), F(4));
+    EXPECT_EQ(w.listy, std::vector<int>{12});
+    EXPECT_TRUE(messages.empty());
+
+    QTest::keyClick(F(1), Qt::Key_Return);  // not empty: the action leaves the key, which saves
+    EXPECT_FALSE(w.isVisible());
 }
 
 // The counts' rows come from one table helper; the window shows each count as the model gives
