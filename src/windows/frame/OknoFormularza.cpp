@@ -247,6 +247,10 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     uklad->addWidget(PageControl, 1);
     kit_->reindex();
     for (int n : Rozwin(opcje_.pola2)) Podloz(n);
+    // An income-source box's label stands in its edit's place, made where the table has none.
+    for (const RegulaPol& r : opis_.reguly)
+        if (r.regula == RegulaPola::ZrodloZG || r.regula == RegulaPola::ZrodloDS)
+            for (int n : Rozwin(r.pola)) kit_->stackLabel(n, true);
     // A NIP in a box for a NIP or a PESEL is shown under the mask of a NIP.
     for (QLineEdit* e : findChildren<QLineEdit*>()) identifierMask(*e);
 
@@ -380,7 +384,7 @@ void TOknoFormularza::PokazDane() {
 
 void TOknoFormularza::PokazKwoty() {
     for (int n : Rozwin(opis_.pokazywane))
-        if (!Zawiera(opcje_.pola2, n)) model_->PokazWartosc(*kit_, n);
+        if (!Zawiera(opcje_.pola2, n) && !RegulaZrodla(n)) model_->PokazWartosc(*kit_, n);
     // An own part in the edit, the box's whole value in the label beneath it.
     for (int n : Rozwin(opcje_.pola2)) {
         if (auto* e = kit_->control<TGSkEditCalc>(NazwaF(n))) {
@@ -397,6 +401,40 @@ void TOknoFormularza::PokazKwoty() {
     PokazReguly();
 }
 
+std::optional<RegulaPola> TOknoFormularza::RegulaZrodla(int n) const {
+    for (const RegulaPol& r : opis_.reguly)
+        if ((r.regula == RegulaPola::ZrodloZG || r.regula == RegulaPola::ZrodloDS) && Zawiera(r.pola, n)) return r.regula;
+    return std::nullopt;
+}
+
+void TOknoFormularza::PokazZrodlo(int n, RegulaPola regula) {
+    const bool aktywne = model_->PoleAktywne(n);
+    const bool zg = regula == RegulaPola::ZrodloZG;
+    const bool przeniesione = aktywne && (zg ? model_->OsobaMaPitZG(n) : model_->OsobaMaPitDS(n));
+    auto* e = kit_->control<TGSkEditCalc>(NazwaF(n));
+    auto* l = kit_->control<QLabel>("lbl" + std::to_string(n));
+    if (!e || !l) {
+        MsgBrakKomponentu(!e ? NazwaF(n) : "lbl" + std::to_string(n));
+        return;
+    }
+    // The values: the whole in the label while carried; otherwise the own part (PIT/ZG) or the
+    // box's value (PIT/DS) in the edit.
+    if (przeniesione) {
+        l->setText(qs(model_->GetKwotaEkran(n)));
+    } else if (aktywne && zg) {
+        const recKwota k = model_->GetPole2(n);
+        e->SetValue(k.Kwota);
+        e->SetIsEmpty(k.Pusta);
+    } else if (aktywne) {
+        model_->PokazWartosc(*kit_, n);
+    }
+    // The frame is white while the user may type here or open the box's dialog.
+    UstawKolorBox(*kit_, n, aktywne && (zg || !przeniesione));
+    e->setVisible(aktywne && !przeniesione);
+    l->setVisible(przeniesione);
+    if (Zawiera(opis_.kropki, n)) PokazBtn(*kit_, n, aktywne && (zg || !przeniesione));
+}
+
 void TOknoFormularza::PokazReguly() {
     for (const RegulaPol& r : opis_.reguly)
         for (int n : Rozwin(r.pola)) switch (r.regula) {
@@ -406,13 +444,15 @@ void TOknoFormularza::PokazReguly() {
                 case RegulaPola::ZPitZG: UstawPoleAktywne(*kit_, n, !model_->JestPitZG()); break;
                 case RegulaPola::ZPitDS: UstawPoleAktywne(*kit_, n, !model_->JestPitDS()); break;
                 case RegulaPola::ZPitD: UstawPoleAktywne(*kit_, n, !model_->JestPitD()); break;
+                case RegulaPola::ZrodloZG:
+                case RegulaPola::ZrodloDS: PokazZrodlo(n, r.regula); break;
             }
 }
 
 void TOknoFormularza::PokazNotatki() { showNotes(*Editor, dm().ReadNotatki(model_->ZestId())); }
 
 void TOknoFormularza::KwotaOpuszczona(int n, const recKwota& k) {
-    if (Zawiera(opcje_.pola2, n)) {
+    if (Zawiera(opcje_.pola2, n) || RegulaZrodla(n) == RegulaPola::ZrodloZG) {
         model_->SetPole2(n, k);
         PokazKwoty();
         return;

@@ -91,6 +91,14 @@ enum class RegulaPola : std::uint8_t {
     ZPitZG,            // shown, not typed in, while the set has a PIT/ZG the model takes it from
     ZPitDS,            // the same with a PIT/DS
     ZPitD,             // the same with a PIT/D
+    // An income-source box, partly typed and partly carried from the box's person's PIT/ZG: while
+    // the person has one, the label "lbl" + n in the edit's place shows the whole and the edit is
+    // hidden; otherwise the edit holds the person's own part (the model's second value, handed
+    // to it when left). Out of use: nothing of it shown, the frame grey.
+    ZrodloZG,
+    // A box carried from the box's person's PIT/DS: while the person has one, the label "lbl" + n
+    // shows it on a grey frame, the edit and its "..." hidden; otherwise the edit as any box.
+    ZrodloDS,
 };
 struct RegulaPol {
     RegulaPola regula;
@@ -213,6 +221,8 @@ public:
     void PokazNotatki();
     // The rules of the boxes (OpisOkna::reguly), as the model stands now.
     void PokazReguly();
+    // The rule of box n among the income-source rules (ZrodloZG, ZrodloDS), if it has one.
+    std::optional<RegulaPola> RegulaZrodla(int n) const;
     // The "..." of box n as the user's click on it runs it: the box's dialog (OpisOkna::dialogi),
     // else the breakdown list of a box with "..." or a routed frame; nothing for another box.
     void Kropki(int n);
@@ -273,6 +283,8 @@ private:
     void PageControlChange(int index);
     void PokazBledy();
     void Podloz(int n);
+    // Box n of an income-source rule shown and filled as the model stands now.
+    void PokazZrodlo(int n, RegulaPola regula);
     void Kolko(int krokow);
     void EdycjaNotatek();
     // What the form's controls show, the model's state as the user sees it.

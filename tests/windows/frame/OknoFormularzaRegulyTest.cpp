@@ -192,6 +192,83 @@ TEST_F(Reguly, KeysAndDialogsOfBoxesAreRoutedByTheDescription) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// Income-source boxes by their person: 13 the taxpayer's box partly typed (the model adds box 3),
+// 3 the taxpayer's and 11 the spouse's boxes carried from PIT/DS; no box has a label of its own.
+const BoxTable& tabelaZrodel() {
+    static const BoxTable t{254,
+                            3,
+                            {{"Strona &1", {{1, 20}}}},
+                            {Kwota(13, 1, 0, 0, "13. Przychód").Kropki(), Kwota(3, 1, 0, 1, "3. Z PIT/DS"),
+                             Kwota(11, 1, 1, 0, "11. Z PIT/DS małżonka").Malzonek().Kropki(), Kwota(1, 1, 1, 1, "1. Inne")}};
+    return t;
+}
+
+// The label in the edit's place shows the whole while the box's own person has the attachment;
+// the other person's attachment changes nothing there. The typed part of a partly carried box
+// goes to the model's second value; a spouse's box out of use shows nothing.
+TEST_F(Reguly, IncomeSourceBoxesFollowTheirOwnPersonsAttachments) {
+    const QColor biale = KolorPola(TKolorPola::Okno);
+    const QColor szare = KolorPola(TKolorPola::TloPrzycisku);
+    const struct {
+        bool wspolnie, zgPod, zgMal, dsPod, dsMal;
+    } przypadki[] = {{true, false, false, false, false},
+                     {true, false, true, false, true},
+                     {true, true, false, true, false},
+                     {false, false, false, false, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.wspolnie) + std::to_string(p.zgPod) + std::to_string(p.zgMal) +
+                     std::to_string(p.dsPod) + std::to_string(p.dsMal));
+        const int zest = ++ostatni;
+        const auto b = [](bool x) { return x ? std::string("1") : std::string("0"); };
+        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, PITZG_POD, PITZG_MAL, "
+                        "PITDS_POD, PITDS_MAL) VALUES (" + std::to_string(zest) + ", 2023, 'PIT-36', '31', " +
+                        b(p.wspolnie) + ", 'NOWAK', " + b(p.zgPod) + ", " + b(p.zgMal) + ", " + b(p.dsPod) + ", " +
+                        b(p.dsMal) + ")");
+        OpisOkna o = ListyZTabeli({.tabela = &tabelaZrodel(),
+                                   .klasa = "TTestPitFrm",
+                                   .ostatniePole = 20,
+                                   .reguly = {{RegulaPola::ZrodloZG, {{13, 13}}},
+                                              {RegulaPola::ZrodloDS, {{3, 3}, {11, 11}}}}});
+        okno = std::make_unique<OknoTestowe>(o, std::make_unique<ModelFormy<TTestPit>>());
+        okno->Przygotuj(zest);
+        activate(*okno);
+        EXPECT_EQ(Rozwin(okno->opis().wprowadzane), std::vector<int>{1});
+        auto* lbl13 = okno->kit().control<QLabel>("lbl13");
+        ASSERT_NE(lbl13, nullptr);
+        EXPECT_EQ(lbl13->parentWidget(), F(13)->parentWidget());  // in the edit's place
+
+        EXPECT_EQ(widoczne("F13"), !p.zgPod);
+        EXPECT_EQ(widoczne("lbl13"), p.zgPod);
+        EXPECT_TRUE(widoczne("btn13"));
+        EXPECT_EQ(tlo(13), biale);
+        EXPECT_EQ(widoczne("F3"), !p.dsPod);
+        EXPECT_EQ(widoczne("lbl3"), p.dsPod);
+        EXPECT_EQ(tlo(3), p.dsPod ? szare : biale);
+        const bool ds11 = p.wspolnie && p.dsMal;
+        EXPECT_EQ(widoczne("F11"), p.wspolnie && !p.dsMal);
+        EXPECT_EQ(widoczne("lbl11"), ds11);
+        EXPECT_EQ(widoczne("btn11"), p.wspolnie && !p.dsMal);
+        EXPECT_EQ(tlo(11), p.wspolnie && !p.dsMal ? biale : szare);
+
+        if (!p.dsPod) {
+            type(F(3), "4");
+            tab();
+        }
+        if (!p.zgPod) {
+            type(F(13), "10");
+            tab();
+            EXPECT_EQ(okno->modelOkna().GetPole2(13).Kwota.raw(), 10 * kZl);
+            EXPECT_EQ(okno->modelOkna().Zeznanie()->GetKwota(13).raw(), (p.dsPod ? 10 : 14) * kZl);
+            EXPECT_EQ(F(13)->ValueReal().raw(), 10 * kZl);  // the own part stays in the edit
+        } else {
+            okno->modelOkna().SetPole2(13, recKwota{Currency(10), false});
+            okno->PokazKwoty();
+            EXPECT_EQ(lbl13->text(), test::kwotaEkran("10,00"));
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 // The counts' rows come from one table helper; the window shows each count as the model gives
 // it, the labels the window lacks passed over.
 TEST_F(Reguly, TheAttachmentCountsAreATableOfLabelsTheModelFills) {
