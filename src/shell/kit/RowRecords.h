@@ -46,14 +46,7 @@ struct RowField {
 
     static RowField Of(BoxKind kind, std::string_view name, int first, int stride, std::string_view label = {},
                        std::string_view format = {}) {
-        RowField f;
-        f.kind = kind;
-        f.name = name;
-        f.first = first;
-        f.stride = stride;
-        f.label = label;
-        f.format = format;
-        return f;
+        return {.kind = kind, .name = name, .first = first, .stride = stride, .label = label, .format = format};
     }
     RowField At(int line_, int col_, int span_ = 1) const {
         RowField f = *this;

@@ -65,10 +65,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         pit = ++ostatni;
-        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD) VALUES (" +
-                        std::to_string(pit + 1000) + ", 2023, 'PIT-36', '31', 0, 'NOWAK')");
-        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
-                        std::to_string(pit + 1000) + ", " + std::to_string(pit) + ", 1, 'PIT/B', '21', 'P')");
+        storeTestAttachment(pit);
     }
 
     std::vector<WiazanieWiersza<TTestZal>> wiazania() {
