@@ -34,9 +34,12 @@ TDochodyZGFrm::TDochodyZGFrm(QWidget* parent) : QDialog(parent) {
     auto* krata = new TKrata(this);
     krata->SetRows(3);
     auto* g = new QGridLayout(krata);
-    g->setContentsMargins(8, 4, 8, 4);
-    g->setVerticalSpacing(8);
+    // Three rows of equal height, each between the grid's lines.
+    g->setContentsMargins(8, 0, 8, 0);
+    g->setVerticalSpacing(0);
     g->setHorizontalSpacing(10);
+    constexpr int kWiersz = 50;
+    for (int r = 0; r < 3; ++r) g->setRowMinimumHeight(r, kWiersz);
     g->addWidget(naglowek("Źródło przychodów", krata), 0, 0);
     g->addWidget(naglowek("Przychód", krata), 0, 1);
     g->addWidget(naglowek("Koszty uzyskania\nprzychodów", krata), 0, 2);
@@ -57,7 +60,8 @@ TDochodyZGFrm::TDochodyZGFrm(QWidget* parent) : QDialog(parent) {
     g->addWidget(EdKoszty50, 2, 2);
     g->setColumnMinimumWidth(1, 120);
     g->setColumnMinimumWidth(2, 120);
-    krata->setMinimumSize(560, 130);
+    krata->setMinimumWidth(560);
+    krata->setFixedHeight(3 * kWiersz);
 
     const kalvar::PrzyciskiKwoty przyciski = kalvar::RamkaKwoty(*this, krata);
     PostBtn = przyciski.zapisz;
