@@ -333,6 +333,15 @@ TEST_F(PitZGOkno, TheCountryIsCompletedPickedAndShownWithItsCode) {
         zapisz(d);
     });
     EXPECT_EQ(L(29), kwotaEkran("600,00"));
+    // The second income of C.3 lands in 31; the tax typed in 30 stays through the recompute.
+    type(F(30), "77");
+    dialog(31, [&](QWidget& d) {
+        type(zagranica.EdPrzychod, "50");
+        zapisz(d);
+    });
+    EXPECT_EQ(L(31), kwotaEkran("50,00"));
+    EXPECT_EQ(L(29), kwotaEkran("600,00"));
+    EXPECT_EQ(F(30)->text(), kwotaEkran("77,00"));
     QTest::mouseClick(w2.CancelBtn, Qt::LeftButton);
     const auto m = zapisany(8);
     EXPECT_EQ(m->GetKraj(), "NIEMCY");
