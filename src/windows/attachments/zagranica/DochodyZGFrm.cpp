@@ -105,8 +105,8 @@ int TDochodyZGFrm::Edit(int pitId, int n, int rodzaj) {
 void TDochodyZGFrm::PostBtnClick() {
     for (TGSkEditCalc* e : {EdPrzych00, EdKoszty00, EdPrzych50, EdKoszty50})
         if (!e->Commit()) return;
-    const Currency p00 = kalvar::KwotaZG(*EdPrzych00), k00 = kalvar::KwotaZG(*EdKoszty00);
-    const Currency p50 = kalvar::KwotaZG(*EdPrzych50), k50 = kalvar::KwotaZG(*EdKoszty50);
+    const Currency p00 = kalvar::KwotaPolaZG(*EdPrzych00), k00 = kalvar::KwotaPolaZG(*EdKoszty00);
+    const Currency p50 = kalvar::KwotaPolaZG(*EdPrzych50), k50 = kalvar::KwotaPolaZG(*EdKoszty50);
     using kalvar::KwotaWiersza;
     if (!kalvar::ZapiszWierszeZG(pitId_, {{nrPola_, {KwotaWiersza(p00), KwotaWiersza(k00), amort00_}},
                                           {nrPola_ + 100, {KwotaWiersza(p50), KwotaWiersza(k50), amort50_}}}))

@@ -26,7 +26,7 @@ void PokazKwoteZG(TGSkEditCalc& pole, const recKwota* kwota) {
     pole.SetIsEmpty(false);
 }
 
-Currency KwotaZG(TGSkEditCalc& pole) { return pole.IsEmpty() ? Currency() : pole.Value(); }
+Currency KwotaPolaZG(TGSkEditCalc& pole) { return pole.IsEmpty() ? Currency() : pole.Value(); }
 
 bool ZapiszWierszeZG(int pitId, std::initializer_list<std::pair<int, recKwotaZG>> wiersze) {
     try {

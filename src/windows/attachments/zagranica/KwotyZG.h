@@ -18,7 +18,7 @@ TGSkEditCalc* PoleKwotyZG(QWidget* parent, const char* nazwa);
 // The edit shows the stored amount (a stored negative as 0), or is emptied when there is none.
 void PokazKwoteZG(TGSkEditCalc& pole, const recKwota* kwota);
 // What the edit holds as the dialog stores it: an empty edit is 0, a negative one 0.
-Currency KwotaZG(TGSkEditCalc& pole);
+Currency KwotaPolaZG(TGSkEditCalc& pole);
 // The rows (position, amounts) written by key in one transaction: all of them or, when the
 // database refuses one, none (the message shown); false then.
 bool ZapiszWierszeZG(int pitId, std::initializer_list<std::pair<int, recKwotaZG>> wiersze);

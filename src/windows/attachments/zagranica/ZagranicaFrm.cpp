@@ -91,18 +91,18 @@ int TZagranicaFrm::Edit(int pitId, int n) {
 }
 
 void TZagranicaFrm::EdPrzychodExit() {
-    Currency dochod = kalvar::KwotaZG(*EdPrzychod);
-    dochod -= kalvar::KwotaZG(*EdKoszty);
-    if (EdAmort) dochod += kalvar::KwotaZG(*EdAmort);
+    Currency dochod = kalvar::KwotaPolaZG(*EdPrzychod);
+    dochod -= kalvar::KwotaPolaZG(*EdKoszty);
+    if (EdAmort) dochod += kalvar::KwotaPolaZG(*EdAmort);
     DochodLbl->setText(kalvar::qs(KwotaEkran(dochod)));
 }
 
 void TZagranicaFrm::PostBtnClick() {
     for (TGSkEditCalc* e : {EdPrzychod, EdKoszty, EdAmort})
         if (e && !e->Commit()) return;
-    const Currency przychod = kalvar::KwotaZG(*EdPrzychod);
-    const Currency koszty = kalvar::KwotaZG(*EdKoszty);
-    const Currency amortyzacja = EdAmort ? kalvar::KwotaZG(*EdAmort) : Currency();
+    const Currency przychod = kalvar::KwotaPolaZG(*EdPrzychod);
+    const Currency koszty = kalvar::KwotaPolaZG(*EdKoszty);
+    const Currency amortyzacja = EdAmort ? kalvar::KwotaPolaZG(*EdAmort) : Currency();
     const recKwota amort = EdAmort ? kalvar::KwotaWiersza(amortyzacja) : amortyzacja_;
     if (!kalvar::ZapiszWierszeZG(pitId_, {{nrPola_, {kalvar::KwotaWiersza(przychod), kalvar::KwotaWiersza(koszty), amort}}}))
         return;
