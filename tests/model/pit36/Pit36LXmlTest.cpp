@@ -38,6 +38,8 @@ class Pit36LXml : public Pit36LZestaw {
   static std::string Pozycje(const TCustPit36L& m) {
     kalvar::XmlDocument doc;
     m.XmlPozycjeSzczegolowe(doc.createRoot("Deklaracja", kNs));
+    if (const char* dir = std::getenv("KALVAR_PIT36L_GOLDEN"))
+      doc.save(std::string(dir) + "/PozycjeSzczegolowe_" + m.GetWariantFormularza() + ".xml", true);
     return kalvar::test::canonicalXml(doc.toString());
   }
   static std::vector<std::string> Elementy(const TCustPit36L& m) {
@@ -85,7 +87,6 @@ TEST_P(Pit36LXml, PozycjeSzczegoloweOfBothVersions) {
     m->SetTytulDolicz("ZWROT ULGI");
     m->SetDodatInfo("INFORMACJA");
     const std::string w = Pozycje(*m);
-    if (std::getenv("KALVAR_PIT36L_GOLDEN")) std::cout << w;
     EXPECT_EQ(w, kalvar::test::canonicalXml(Plik("PozycjeSzczegolowe_" + std::string(rok == 2022 ? "19" : "20") + ".xml")));
   }
 }
@@ -188,6 +189,7 @@ TEST_P(Pit36LXml, PrintRulesFontSizeAndBoxesWithoutARule) {
     Zestaw(rok, ", PITB_POD", ", 1");
     Zal(501, "PIT/B");
     Kwota(501, 30, "99999999.99");
+    messages_.clear();
     auto m = Model();
     EXPECT_EQ(m->GetFontSize(), 11);
     EXPECT_TRUE(m->GetDruk(28));
