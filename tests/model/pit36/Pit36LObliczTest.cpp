@@ -276,6 +276,28 @@ TEST_P(Pit36LOblicz, TicksAndEnteredBoxesRoundTrip) {
   }
 }
 
+// Everything a load reads, the attachments' amounts included, in one read-only transaction.
+TEST_P(Pit36LOblicz, TheWholeLoadReadsInOneReadOnlyTransaction) {
+  Zestaw(2022, ", PITB_POD, PITZ_POD, PITZG_POD, PITWZ_POD, PITIP_POD, PITDS_POD, PITO", ", 1, 'T', 1, 1, 'T', 1, 1");
+  Zal(501, "PIT/B");
+  Zal(601, "PIT/ZG");
+  WierszZG(601, 30, "1000", "0");
+  Zal(701, "PIT/WZ");
+  Zazn(701, 140);
+  Zal(801, "PIT/IP");
+  Zal(901, "PIT/Z");
+  Zal(902, "PIT/DS");
+  Zal(903, "PIT/O");
+  for (int n : {11, 22}) Zazn(kZest, n);
+  db().exec("INSERT INTO UTRATA_PRAWA (ZEST_ID, GOSP_POD) VALUES (400, 10)");
+  Sent();
+  auto m = Wczytaj();
+  EXPECT_EQ(dm_->Baza().transactionCounts().started, 1);
+  EXPECT_EQ(dm_->Baza().transactionCounts().readOnly, 1);
+  EXPECT_EQ(Sent().writes(), 0);
+  EXPECT_EQ(m->SumaPrzychodZG().raw(), 1000 * kZl);
+}
+
 KALVAR_DATABASE_BACKENDS(Pit36LOblicz);
 
 }  // namespace
