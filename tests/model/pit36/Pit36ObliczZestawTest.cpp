@@ -226,6 +226,44 @@ TEST_P(Pit36ObliczZestaw, LossOfRightsAgainstTheBusinessLoss) {
   }
 }
 
+// The business row: PIT/Z by the person's ticks when the person has it (PIT/B is then not used),
+// else PIT/B; the foreign business income adds to either. PIT/Z's income under the exemption
+// (box 92) stays out of the income total.
+TEST_P(Pit36ObliczZestaw, BusinessRowFromPitZOrPitB) {
+  struct Przypadek {
+    const char* opis;
+    bool pitZ, znacznik;
+    std::int64_t b87, b88, b89, b90, b92, b133;  // złoty
+  };
+  const Przypadek przypadki[] = {
+      {"PIT/Z part B ticked", true, true, 22 + 500, 23, 24 + 300, 26, 25, 24 + 300},
+      {"PIT/Z without its tick", true, false, 500, 0, 300, 0, 0, 300},
+      {"PIT/B", false, false, 30 + 500, 31, 32 + 300, 33, 0, 32 + 300},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zestaw(2023, 0, ", PITB_POD, PITZ_POD, PITZG_POD", std::string(", 1, ") + (p.pitZ ? "'T'" : "NULL") + ", 1",
+           {{501, "PIT/B", "P"}, {701, "PIT/Z", "P"}});
+    db().exec("DELETE FROM LOGICZNE");
+    for (int n : {22, 23, 24, 25, 26}) Kwota(701, n, std::to_string(n));
+    for (int n : {30, 31, 32, 33}) Kwota(501, n, std::to_string(n));
+    if (p.znacznik)
+      db().exec("INSERT INTO LOGICZNE (PIT_ID, NR_POLA, NUMER, ZAZN) VALUES (" + std::to_string(kZest) + ", 36, 0, 'T')");
+    Zagraniczny<TPit36_31> m;
+    m.Wczytaj(kZest);
+    TzPitZG zg;
+    zg.Gos_Przych = 500;
+    zg.Gos_Koszty = 200;
+    m.Zagr(0, zg, 0);
+    EXPECT_EQ(R(m, 87), p.b87 * kZl);
+    EXPECT_EQ(R(m, 88), (p.b88 + 200) * kZl);
+    EXPECT_EQ(R(m, 89), p.b89 * kZl);
+    EXPECT_EQ(R(m, 90), p.b90 * kZl);
+    EXPECT_EQ(R(m, 92), p.b92 * kZl);
+    EXPECT_EQ(R(m, 133), p.b133 * kZl);
+  }
+}
+
 // 2022: the PIT/WZ values correct the business loss while there is one, else the base.
 TEST_P(Pit36ObliczZestaw, TradeTransactionCorrectionsOf2022) {
   struct Przypadek {
