@@ -95,19 +95,15 @@ void TCustPit36::ObliczZrodla(int o) {
   // Business: PIT/Z when the person has it (by its ticks), else PIT/B; the foreign business
   // income adds to it, a foreign business loss does not.
   const Raw zgGos = Dochod(zg.Gos_Przych, zg.Gos_Koszty).raw();
-  if (o == 0 ? JestPitZPod() : JestPitZMal()) {
-    const std::array<Currency, 5>& z = FPitZ[o];
-    ustaw(99, z[0].raw() + zg.Gos_Przych.raw());
-    ustaw(100, z[1].raw() + zg.Gos_Koszty.raw());
-    ustaw(101, zgGos + z[2].raw());
-    ustaw(104, z[3].raw());
-    ustaw(102, z[4].raw());
-  } else {
-    ustaw(99, FPitB[o][0].raw() + zg.Gos_Przych.raw());
-    ustaw(100, FPitB[o][1].raw() + zg.Gos_Koszty.raw());
-    ustaw(101, zgGos + FPitB[o][2].raw());
-    ustaw(102, FPitB[o][3].raw());
-  }
+  const bool pitZ = o == 0 ? JestPitZPod() : JestPitZMal();
+  // revenue, costs, income, loss of the domestic part
+  const Raw gos[4] = {pitZ ? FPitZ[o][0].raw() : FPitB[o][0].raw(), pitZ ? FPitZ[o][1].raw() : FPitB[o][1].raw(),
+                      pitZ ? FPitZ[o][2].raw() : FPitB[o][2].raw(), pitZ ? FPitZ[o][4].raw() : FPitB[o][3].raw()};
+  ustaw(99, gos[0] + zg.Gos_Przych.raw());
+  ustaw(100, gos[1] + zg.Gos_Koszty.raw());
+  ustaw(101, zgGos + gos[2]);
+  if (pitZ) ustaw(104, FPitZ[o][3].raw());  // without PIT/Z the box keeps what it holds
+  ustaw(102, gos[3]);
   if (o == 0 ? JestPitDSPod() : JestPitDSMal()) {
     ustaw(105, (o == 0 ? PitDS_PrzychPod() : PitDS_PrzychMal()).raw());
     ustaw(106, (o == 0 ? PitDS_KosztyPod() : PitDS_KosztyMal()).raw());
