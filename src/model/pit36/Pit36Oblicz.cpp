@@ -20,6 +20,10 @@ using Raw = std::int64_t;
 
 Raw Nieujemny(Raw r) { return r < 0 ? 0 : r; }
 
+// Half an amount, kept to the ten-thousandth (a half of one ten-thousandth to the even one)
+// before any rounding of the form.
+Currency Polowa(Currency a) { return Currency(static_cast<long double>(a) / 2.0L); }
+
 // The PIT/O boxes of the child relief deducted for the taxpayer (the spouse's follows it).
 int PozPitO_Ulga(int rok) { return rok <= 2022 ? 53 : 49; }
 
@@ -302,7 +306,7 @@ void TCustPit36::ObliczPodatek() {
   Currency (*skala)(Currency) = FWersja.Rok <= 2022 ? PodatekSkala : PodatekSkala2023;
 
   const Currency podstawa = Currency::fromRaw(k(302));
-  SetKwota(Poz(305), polowa ? Zaokraglij(static_cast<long double>(podstawa) / 2.0L, 0) : Zaokraglij(podstawa, 0));
+  SetKwota(Poz(305), Zaokraglij(polowa ? Polowa(podstawa) : podstawa, 0));
   ustaw(303, FZGDochod[0].raw());
   ustaw(304, wspolnie ? FZGDochod[1].raw() : 0);
 
@@ -312,7 +316,7 @@ void TCustPit36::ObliczPodatek() {
   if (k(303) > 0 || k(304) > 0) {
     Currency B;
     if (polowa) {
-      const Currency h = Zaokraglij(static_cast<long double>(Currency::fromRaw(k(302) + k(303) + k(304))) / 2.0L, 2);
+      const Currency h = Zaokraglij(Polowa(Currency::fromRaw(k(302) + k(303) + k(304))), 2);
       B = Zaokraglij(h, 0);
     } else {
       B = Zaokraglij(Currency::fromRaw(k(302) + k(303)), 0);

@@ -264,6 +264,25 @@ TEST_P(Pit36ObliczZestaw, BusinessRowFromPitZOrPitB) {
   }
 }
 
+// Special agricultural production of a person with PIT/DS: the row's revenue and costs are the
+// PIT/DS totals (individual and in partnership), whatever was entered.
+TEST_P(Pit36ObliczZestaw, SpecialAgriculturalRowFromPitDS) {
+  Zestaw(2023, 1, ", PITDS_MAL", ", 1");
+  db().exec("DELETE FROM PITDS_PRZYCH");
+  db().exec("INSERT INTO PITDS_PRZYCH (ZEST_ID, NR_PITDS, RODZ, PRZYCH_INDYW, KOSZTY_INDYW, PRZYCH_SPOL, KOSZTY_SPOL) "
+            "VALUES (" + std::to_string(kZest) + ", 1, 'M', 1000, 4000, 500, 0)");
+  TPit36_31 m;
+  m.Wczytaj(kZest);
+  Ustaw(m, 151, 9000 * kZl);
+  Ustaw(m, 93, 2000 * kZl);  // the taxpayer without PIT/DS keeps what was entered
+  EXPECT_EQ(R(m, 151), 1500 * kZl);
+  EXPECT_EQ(R(m, 152), 4000 * kZl);
+  EXPECT_EQ(R(m, 153), 0);
+  EXPECT_EQ(R(m, 154), 2500 * kZl);
+  EXPECT_EQ(R(m, 93), 2000 * kZl);
+  EXPECT_EQ(R(m, 95), 2000 * kZl);
+}
+
 // 2022: the PIT/WZ values correct the business loss while there is one, else the base.
 TEST_P(Pit36ObliczZestaw, TradeTransactionCorrectionsOf2022) {
   struct Przypadek {
