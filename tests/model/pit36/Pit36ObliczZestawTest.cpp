@@ -183,6 +183,18 @@ TEST_P(Pit36ObliczZestaw, ChildReliefRefund) {
     EXPECT_EQ(R(m, 407), p.b407);
     EXPECT_EQ(R(m, 408), p.b408);
   }
+  // 2022: PIT/O keeps the deducted relief in box 53 and the deductions from tax in box 60.
+  Zestaw(2022, 0, ", PITO", ", 1", {{602, "PIT/O", "P"}});
+  UlgaNalezna("3000");
+  Kwota(602, 53, "1000");
+  Kwota(602, 60, "1000");
+  TPit36_30 m;
+  m.Wczytaj(kZest);
+  Ustaw(m, 308, 5000 * kZl);
+  Ustaw(m, 424, 2500 * kZl);
+  EXPECT_EQ(R(m, 312), 1000 * kZl);
+  EXPECT_EQ(R(m, 426), 2000 * kZl);
+  EXPECT_EQ(R(m, 428), 2000 * kZl);
 }
 
 TEST_P(Pit36ObliczZestaw, SettlementWithTheChildReliefRefund) {
