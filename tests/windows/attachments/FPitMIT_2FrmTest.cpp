@@ -69,21 +69,12 @@ TEST_F(PitMITOkno, FindingsNameThePrintedBoxAndLeadToTheItem) {
     type(K("s3_Nazwa"), "prasa");
     tab();
     w.PageControl->setCurrentWidget(w.TabWeryf);
-    struct Znalezisko {
-        const char* opis;
-        const char* pozycja;
-    };
-    const Znalezisko oczekiwane[] = {
-        {"Nazwa środka trwałego nie podana", "poz.9 część B.1"},
-        {"Liczba nie podana", "poz.10 część B.1"},
-        {"Liczba nie podana", "poz.10 część B.3"},
-        {"Podstawa opodatkowania nie podana", "11-22"},
-    };
-    ASSERT_EQ(w.BledyGrid->rowCount(), 4);
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(w.BledyGrid->item(r, 1)->text(), QString::fromUtf8(oczekiwane[r].opis)) << r;
-        EXPECT_EQ(w.BledyGrid->item(r, 0)->text(), QString::fromUtf8(oczekiwane[r].pozycja)) << r;
-    }
+    EXPECT_EQ(znaleziska(*w.BledyGrid), (Znaleziska{
+                                            {"poz.9 część B.1", "Nazwa środka trwałego nie podana"},
+                                            {"poz.10 część B.1", "Liczba nie podana"},
+                                            {"poz.10 część B.3", "Liczba nie podana"},
+                                            {"11-22", "Podstawa opodatkowania nie podana"},
+                                        }));
     EXPECT_EQ(w.BladPan->text(), QStringLiteral(" Liczba błędów: 4"));
     EXPECT_EQ(w.OstPan->text(), QStringLiteral(" Ostrzeżenia"));
     dwuklik(*w.BledyGrid, 2);

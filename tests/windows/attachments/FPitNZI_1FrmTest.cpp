@@ -106,21 +106,12 @@ TEST_F(PitNZIOkno, FindingsOfARowLeadToItsControls) {
     tab();
     EXPECT_EQ(K<QLineEdit>("sMetoda3")->text(), QStringLiteral("PORÓWNAWCZA"));
     w.PageControl->setCurrentWidget(w.TabWeryf);
-    struct Znalezisko {
-        const char* pozycja;
-        const char* opis;
-    };
-    const Znalezisko oczekiwane[] = {
-        {"Część C.3. poz.11", "Rodzaj składnika majątku nie podany"},
-        {"Część C.3. poz.12", "Kwota nie podana"},
-        {"Część C.3. poz.14", "Gdy zaznaczono poz. 13.1 nie należy podawać metody"},
-        {"Część C.3. poz.15", "Nie zaznaczono żadnego kwadratu"},
-    };
-    ASSERT_EQ(w.BledyGrid->rowCount(), 4);
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(w.BledyGrid->item(r, 0)->text(), QString::fromUtf8(oczekiwane[r].pozycja)) << r;
-        EXPECT_EQ(w.BledyGrid->item(r, 1)->text(), QString::fromUtf8(oczekiwane[r].opis)) << r;
-    }
+    EXPECT_EQ(znaleziska(*w.BledyGrid), (Znaleziska{
+                                            {"Część C.3. poz.11", "Rodzaj składnika majątku nie podany"},
+                                            {"Część C.3. poz.12", "Kwota nie podana"},
+                                            {"Część C.3. poz.14", "Gdy zaznaczono poz. 13.1 nie należy podawać metody"},
+                                            {"Część C.3. poz.15", "Nie zaznaczono żadnego kwadratu"},
+                                        }));
     dwuklik(*w.BledyGrid, 0);
     EXPECT_EQ(strona(), 1);
     EXPECT_EQ(QApplication::focusWidget(), K("sRodzaj3"));

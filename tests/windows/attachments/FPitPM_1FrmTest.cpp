@@ -131,26 +131,17 @@ TEST_F(PitPMOkno, FindingsOfTheRowsLeadToTheirControls) {
     type(K("sk2Data_Powrotu"), "15122022");
     tab();
     w.PageControl->setCurrentWidget(w.TabWeryf);
-    struct Znalezisko {
-        const char* pozycja;
-        const char* opis;
-    };
-    const Znalezisko oczekiwane[] = {
-        {"Część B.1. poz.9", "Nazwa kraju nie podana"},
-        {"Część B.1. poz.11", "Rodzaj składnika majątku nie podany"},
-        {"Część B.1. poz.12", "Data przeniesienia składnika majątku nie podana"},
-        {"Część B.1. poz.13", "Kwota nie podana"},
-        {"Część B.2. poz.9", "Nazwa kraju nie podana"},
-        {"Część B.2. poz.11", "Rodzaj składnika majątku nie podany"},
-        {"Część B.2. poz.12", "Data przeniesienia składnika majątku nie podana"},
-        {"Część B.2. poz.13", "Kwota nie podana"},
-        {"Część B.2. poz.14", "Data musi późniejsza niż 01-01-2023"},
-    };
-    ASSERT_EQ(w.BledyGrid->rowCount(), 9);
-    for (int r = 0; r < 9; ++r) {
-        EXPECT_EQ(w.BledyGrid->item(r, 0)->text(), QString::fromUtf8(oczekiwane[r].pozycja)) << r;
-        EXPECT_EQ(w.BledyGrid->item(r, 1)->text(), QString::fromUtf8(oczekiwane[r].opis)) << r;
-    }
+    EXPECT_EQ(znaleziska(*w.BledyGrid), (Znaleziska{
+                                            {"Część B.1. poz.9", "Nazwa kraju nie podana"},
+                                            {"Część B.1. poz.11", "Rodzaj składnika majątku nie podany"},
+                                            {"Część B.1. poz.12", "Data przeniesienia składnika majątku nie podana"},
+                                            {"Część B.1. poz.13", "Kwota nie podana"},
+                                            {"Część B.2. poz.9", "Nazwa kraju nie podana"},
+                                            {"Część B.2. poz.11", "Rodzaj składnika majątku nie podany"},
+                                            {"Część B.2. poz.12", "Data przeniesienia składnika majątku nie podana"},
+                                            {"Część B.2. poz.13", "Kwota nie podana"},
+                                            {"Część B.2. poz.14", "Data musi późniejsza niż 01-01-2023"},
+                                        }));
     dwuklik(*w.BledyGrid, 8);
     EXPECT_EQ(strona(), 1);
     EXPECT_EQ(QApplication::focusWidget(), K("sk2Data_Powrotu"));
