@@ -73,6 +73,7 @@ void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalaczni
     int r = wiersze(strona);
     b.push_back(Wyliczone(g.nrRoku, strona, r, 0, etykieta(g.nrRoku, "Rok")).Nazwa("FRok").Span(2));
     if (g.nrLiczby > 0) b.push_back(Wyliczone(g.nrLiczby, strona, r, 2, g.liczba).Nazwa(g.nazwaLiczby).Span(6));
+    if (!g.przyRoku.empty()) b.push_back(Etykieta("lblPrzyRoku", strona, r, 2, g.przyRoku).Span(4));
     b.push_back(Naglowek(strona, wiersze(strona), "A. DANE IDENTYFIKACYJNE PODATNIKA"));
     r = wiersze(strona);
     b.push_back(Wyliczone(1, strona, r, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika").Nazwa("lblNip").Span(6));

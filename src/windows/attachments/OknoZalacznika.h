@@ -75,6 +75,8 @@ struct GlowaZalacznika {
     std::string_view liczba = {};
     std::string_view nazwaLiczby = "FLiczZal";
     int nrNazwiska = 0;
+    // Words beside the year ("w roku podatkowym"), where the form has them.
+    std::string_view przyRoku = {};
 };
 // Its rows from the next free row of the page on.
 void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalacznika& g);
