@@ -75,9 +75,11 @@ Slownik SlownikPowiatow() { return slownik(dic().Powiaty, sam); }
 Slownik SlownikGmin() { return slownik(dic().Gminy, sam); }
 Slownik SlownikUlic() { return slownik(dic().Ulice, sam); }
 Slownik SlownikMiast() { return slownik(dic().Miasta, sam); }
-// The year's country lists themselves: their names are whole there (the dictionary table keeps only
-// their first characters, and a cut name is no country of the list).
-static Slownik slownikListy(const CodeList& lista) {
+namespace {
+
+// A code list itself: its names are whole there (the dictionary table keeps only their first
+// characters, and a cut name is no country of the list).
+Slownik slownikListy(const CodeList& lista) {
     return [&lista](const QString& poczatek) -> std::optional<QString> {
         for (const CodeEntry& e : lista) {
             const QString v = qs(e.Nazwa);
@@ -86,6 +88,9 @@ static Slownik slownikListy(const CodeList& lista) {
         return std::nullopt;
     };
 }
+
+}  // namespace
+
 Slownik SlownikKrajow() { return slownikListy(ListaKrajow); }
 Slownik SlownikKrajowZagr() { return slownikListy(ListaKrajowZagr); }
 

@@ -18,8 +18,8 @@ using Slownik = std::function<std::optional<QString>(const QString& poczatek)>;
 
 // The dictionaries of the process (Tdic): first names, voivodeships, the counties, communes,
 // streets and towns already used in the taxpayer register; and the countries of the year's
-// country list (ListaKrajow) with their whole names; the foreign ones (ListaKrajowZagr, Poland
-// left out).
+// country list (ListaKrajow) with their whole names; the same without Poland (ListaKrajowZagr)
+// where only a foreign country is an answer.
 Slownik SlownikImion();
 Slownik SlownikWojewodztw();
 Slownik SlownikPowiatow();
