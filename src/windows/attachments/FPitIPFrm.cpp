@@ -6,25 +6,15 @@ namespace kalvar {
 
 namespace {
 
-// A box of the form: typed in or computed, its label its number and words.
-BoxDef pole(BoxTable& t, BoxKind rodzaj, int n, int strona, int r, int kol, int szer, const char* opis) {
-    return Pole(rodzaj, n, strona, r, kol, tekst(t, std::to_string(n) + ". " + opis)).Span(szer);
-}
+constexpr BoxKind W = BoxKind::Computed;
+constexpr BoxKind K = BoxKind::Amount;
 
 BoxTable tabela(int wersja, const TCechyPitIP& v) {
     BoxTable t{form::PITIP, wersja, {{"Strona &1", {{1, 22}}}, {"Strona &2", {{23, 37}}}, {"Strona &3", {{38, 44}}}}, {}};
     TableRows w(t.pages.size());
     auto& b = t.boxes;
-    const auto kwota = [&](int n, int s, int r, int kol, int szer, const char* opis) {
-        b.push_back(pole(t, BoxKind::Amount, n, s, r, kol, szer, opis));
-    };
-    const auto wynik = [&](int n, int s, int r, int kol, int szer, const char* opis) {
-        b.push_back(pole(t, BoxKind::Computed, n, s, r, kol, szer, opis));
-    };
     // The debts' amounts: typed where the model does not take them from PIT/WZ.
-    const auto dlug = [&](int n, int s, int r, int kol, int szer, const char* opis) {
-        b.push_back(pole(t, v.DlugiZPitWZ ? BoxKind::Computed : BoxKind::Amount, n, s, r, kol, szer, opis));
-    };
+    const BoxKind D = v.DlugiZPitWZ ? W : K;
 
     DodajGlowe(t, w, 1,
                {.tytul = wersja == 4 ? "PIT/IP  INFORMACJA O WYSOKOŚCI DOCHODU (STRATY) Z KWALIFIKOWANYCH PRAW WŁASNOŚCI "
@@ -35,74 +25,71 @@ BoxTable tabela(int wersja, const TCechyPitIP& v) {
                 .nrNazwiska = 3,
                 .przyRoku = wersja == 4 ? "w roku podatkowym" : "za rok podatkowy"});
     b.push_back(Naglowek(1, w(1), "B.1. RODZAJ KWALIFIKOWANEGO PRAWA"));
-    const char* prawa[] = {"Patent",
-                           "Prawo ochronne na wzór użytkowy",
-                           "Prawo z rejestracji wzoru przemysłowego",
-                           "Prawo z rejestracji topografii układu scalonego",
-                           "Dodatkowe prawo ochronne dla patentu na produkt leczniczy lub środek ochrony roślin",
-                           "Prawo z rejestracji produktu leczniczego lub produktu leczniczego weterynaryjnego",
-                           "Wyłączne prawo do odmiany roślin",
-                           "Autorskie prawo do programu komputerowego",
-                           "Ekspektatywa uzyskania prawa"};
-    int r = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (i % 3 == 0) r = w(1);
-        b.push_back(pole(t, BoxKind::Zlote, 6 + i, 1, r, 4 * (i % 3), 4, prawa[i]));
-    }
+    constexpr BoxKind L = BoxKind::Zlote;  // a number of rights
+    DodajWiersz(t, 1, w(1), 4,
+                {{L, 6, "Patent"},
+                 {L, 7, "Prawo ochronne na wzór użytkowy"},
+                 {L, 8, "Prawo z rejestracji wzoru przemysłowego"}});
+    DodajWiersz(t, 1, w(1), 4,
+                {{L, 9, "Prawo z rejestracji topografii układu scalonego"},
+                 {L, 10, "Dodatkowe prawo ochronne dla patentu na produkt leczniczy lub środek ochrony roślin"},
+                 {L, 11, "Prawo z rejestracji produktu leczniczego lub produktu leczniczego weterynaryjnego"}});
+    DodajWiersz(t, 1, w(1), 4,
+                {{L, 12, "Wyłączne prawo do odmiany roślin"},
+                 {L, 13, "Autorskie prawo do programu komputerowego"},
+                 {L, 14, "Ekspektatywa uzyskania prawa"}});
     b.push_back(Kratki(15, 1, w(1), 0,
                        "15. Kwalifikowany dochód jest ustalany dla tego samego rodzaju produktów lub usług (grupy "
                        "produktów lub usług)",
                        "1. tak")
                     .Span(0));
     b.push_back(Naglowek(1, w(1), "C. DOCHÓD Z KWALIFIKOWANYCH PRAW"));
-    r = w(1);
-    kwota(16, 1, r, 0, 4, "Przychód z kwalifikowanych praw");
-    kwota(17, 1, r, 4, 4, "Koszty uzyskania przychodu");
-    kwota(18, 1, r, 8, 4, "Dochód z kwalifikowanych praw");
-    r = w(1);
-    kwota(19, 1, r, 0, 4, "Odliczenie kosztów prac badawczo-rozwojowych");
-    kwota(20, 1, r, 4, 4, "Kwalifikowany dochód");
-    kwota(21, 1, r, 8, 4, "Dochód z kwalifikowanych praw nieopodatkowany stawką 5%");
-    r = w(1);
-    kwota(22, 1, r, 0, 4, "Strata z kwalifikowanych praw");
+    DodajWiersz(t, 1, w(1), 4,
+                {{K, 16, "Przychód z kwalifikowanych praw"},
+                 {K, 17, "Koszty uzyskania przychodu"},
+                 {K, 18, "Dochód z kwalifikowanych praw"}});
+    DodajWiersz(t, 1, w(1), 4,
+                {{K, 19, "Odliczenie kosztów prac badawczo-rozwojowych"},
+                 {K, 20, "Kwalifikowany dochód"},
+                 {K, 21, "Dochód z kwalifikowanych praw nieopodatkowany stawką 5%"}});
+    DodajWiersz(t, 1, w(1), 4, {{K, 22, "Strata z kwalifikowanych praw"}});
 
     b.push_back(Naglowek(2, w(2), "D. DANE DOTYCZĄCE ZWOLNIENIA NA PODSTAWIE ART. 44 UST. 7A USTAWY"));
-    r = w(2);
-    kwota(23, 2, r, 0, 4, "Kwalifikowany dochód zwolniony");
-    kwota(24, 2, r, 4, 4, "Dochód nieopodatkowany stawką 5%, zwolniony");
-    b.push_back(pole(t, BoxKind::Year, 25, 2, r, 8, 4, "Rok"));
-    r = w(2);
-    kwota(26, 2, r, 0, 4, "20% kwalifikowanego dochodu z roku zwolnienia");
-    wynik(27, 2, r, 4, 4, "Strata po doliczeniu");
-    wynik(28, 2, r, 8, 4, "Dochód doliczany do kwalifikowanego dochodu");
+    DodajWiersz(t, 2, w(2), 4,
+                {{K, 23, "Kwalifikowany dochód zwolniony"},
+                 {K, 24, "Dochód nieopodatkowany stawką 5%, zwolniony"},
+                 {BoxKind::Year, 25, "Rok"}});
+    DodajWiersz(t, 2, w(2), 4,
+                {{K, 26, "20% kwalifikowanego dochodu z roku zwolnienia"},
+                 {W, 27, "Strata po doliczeniu"},
+                 {W, 28, "Dochód doliczany do kwalifikowanego dochodu"}});
     b.push_back(Naglowek(2, w(2), "E. PODSTAWA OBLICZENIA PODATKU PO UWZGLĘDNIENIU KWOT Z CZĘŚCI D"));
-    wynik(29, 2, w(2), 0, 4, "Podstawa opodatkowania (po zaokrągleniu)");
+    DodajWiersz(t, 2, w(2), 4, {{W, 29, "Podstawa opodatkowania (po zaokrągleniu)"}});
     b.push_back(Naglowek(2, w(2), "F.1. STRATA"));
-    r = w(2);
-    dlug(30, 2, r, 0, 4, "Zwiększenie straty z tytułu transakcji handlowych");
-    wynik(31, 2, r, 4, 4, "Strata po zwiększeniu");
-    dlug(32, 2, r, 8, 4, "Zmniejszenie straty z tytułu transakcji handlowych");
-    r = w(2);
-    wynik(33, 2, r, 0, 4, "Strata do odliczenia w latach następnych");
-    wynik(34, 2, r, 4, 4, "Kwota doliczana do podstawy opodatkowania");
+    DodajWiersz(t, 2, w(2), 4,
+                {{D, 30, "Zwiększenie straty z tytułu transakcji handlowych"},
+                 {W, 31, "Strata po zwiększeniu"},
+                 {D, 32, "Zmniejszenie straty z tytułu transakcji handlowych"}});
+    DodajWiersz(t, 2, w(2), 4,
+                {{W, 33, "Strata do odliczenia w latach następnych"}, {W, 34, "Kwota doliczana do podstawy opodatkowania"}});
     b.push_back(Naglowek(2, w(2), "F.2. PODSTAWA OPODATKOWANIA"));
-    wynik(35, 2, w(2), 0, 4, "Podstawa opodatkowania");
+    DodajWiersz(t, 2, w(2), 4, {{W, 35, "Podstawa opodatkowania"}});
     b.push_back(Naglowek(2, w(2), "F.3.1. ZWIĘKSZENIE PODSTAWY"));
-    dlug(36, 2, w(2), 0, 4, "Zwiększenie podstawy z tytułu transakcji handlowych");
+    DodajWiersz(t, 2, w(2), 4, {{D, 36, "Zwiększenie podstawy z tytułu transakcji handlowych"}});
     b.push_back(Naglowek(2, w(2), "F.3.2. ZMNIEJSZENIE PODSTAWY"));
-    dlug(37, 2, w(2), 0, 4, "Zmniejszenie podstawy z tytułu transakcji handlowych");
+    DodajWiersz(t, 2, w(2), 4, {{D, 37, "Zmniejszenie podstawy z tytułu transakcji handlowych"}});
 
     b.push_back(Naglowek(3, w(3), "F.3.3. PODSTAWA PO ZWIĘKSZENIACH I ZMNIEJSZENIACH"));
-    r = w(3);
-    wynik(38, 3, r, 0, 4, "Podstawa po zwiększeniach i zmniejszeniach");
-    kwota(39, 3, r, 4, 4, "Wierzytelności i zobowiązania nieodliczone w latach poprzednich");
-    wynik(40, 3, r, 8, 4, "Podstawa opodatkowania po odliczeniu (po zaokrągleniu)");
+    DodajWiersz(t, 3, w(3), 4,
+                {{W, 38, "Podstawa po zwiększeniach i zmniejszeniach"},
+                 {K, 39, "Wierzytelności i zobowiązania nieodliczone w latach poprzednich"},
+                 {W, 40, "Podstawa opodatkowania po odliczeniu (po zaokrągleniu)"}});
     b.push_back(Naglowek(3, w(3), "G. OBLICZENIE PODATKU"));
-    r = w(3);
-    wynik(41, 3, r, 0, 3, "Podatek 5%");
-    kwota(42, 3, r, 3, 3, "Kwoty zwiększające podatek");
-    kwota(43, 3, r, 6, 3, "Kwoty zmniejszające podatek");
-    wynik(44, 3, r, 9, 3, "Podatek należny");
+    DodajWiersz(t, 3, w(3), 3,
+                {{W, 41, "Podatek 5%"},
+                 {K, 42, "Kwoty zwiększające podatek"},
+                 {K, 43, "Kwoty zmniejszające podatek"},
+                 {W, 44, "Podatek należny"}});
     return t;
 }
 

@@ -9,15 +9,14 @@ namespace kalvar {
 
 namespace {
 
-// Four computed boxes in one row, from box n on.
-void czworka(BoxTable& t, int strona, int r, int n, const char* const (&opisy)[4]) {
-    for (int i = 0; i < 4; ++i) {
-        const std::string_view l = tekst(t, std::to_string(n + i) + ". " + opisy[i]);
-        t.boxes.push_back(Wyliczone(n + i, strona, r, 3 * i, l).Span(3));
-    }
-}
+constexpr BoxKind W = BoxKind::Computed;
+constexpr BoxKind K = BoxKind::Amount;
 
-constexpr const char* kPrzychodKoszty[4] = {"Przychód", "Koszty uzyskania przychodu", "Dochód", "Strata"};
+// Revenue, costs, income and loss from box n on, all computed.
+void czworka(BoxTable& t, int strona, int r, int n) {
+    DodajWiersz(t, strona, r, 3,
+                {{W, n, "Przychód"}, {W, n + 1, "Koszty uzyskania przychodu"}, {W, n + 2, "Dochód"}, {W, n + 3, "Strata"}});
+}
 
 BoxTable zbudujTabele() {
     BoxTable t{form::PITZ, 11, {{"Strona &1", {{1, 26}}}, {"Strona &2", {{27, 39}}}}, {}};
@@ -30,41 +29,38 @@ BoxTable zbudujTabele() {
                 .nrNazwiska = 3});
     b.push_back(Naglowek(1, w(1), "B. DANE DOTYCZĄCE DOCHODU (STRATY) Z DZIAŁALNOŚCI OBJĘTEJ ZWOLNIENIEM"));
     b.push_back(Naglowek(1, w(1), "B.1. DZIAŁALNOŚĆ GOSPODARCZA OGÓŁEM (Z ZAŁĄCZNIKA PIT/B)"));
-    czworka(t, 1, w(1), 6, kPrzychodKoszty);
+    czworka(t, 1, w(1), 6);
     b.push_back(Naglowek(1, w(1), "B.2. DZIAŁALNOŚĆ NIEOBJĘTA ZWOLNIENIEM"));
-    int r = w(1);
-    b.push_back(Kwota(10, 1, r, 0, "10. Przychód").Span(3));
-    b.push_back(Kwota(11, 1, r, 3, "11. Koszty uzyskania przychodu").Span(3));
-    b.push_back(Wyliczone(12, 1, r, 6, "12. Dochód").Span(3));
-    b.push_back(Wyliczone(13, 1, r, 9, "13. Strata").Span(3));
+    DodajWiersz(t, 1, w(1), 3,
+                {{K, 10, "Przychód"}, {K, 11, "Koszty uzyskania przychodu"}, {W, 12, "Dochód"}, {W, 13, "Strata"}});
     b.push_back(Naglowek(1, w(1), "B.3. DZIAŁALNOŚĆ OBJĘTA ZWOLNIENIEM"));
-    czworka(t, 1, w(1), 14, kPrzychodKoszty);
+    czworka(t, 1, w(1), 14);
     b.push_back(Naglowek(1, w(1), "B.4. DOCHÓD Z KWALIFIKOWANYCH PRAW WŁASNOŚCI INTELEKTUALNEJ"));
-    r = w(1);
-    b.push_back(Kwota(18, 1, r, 0, "18. Dochód opodatkowany stawką 5%").Span(3));
-    b.push_back(Wyliczone(19, 1, r, 3, "19. Strata po pomniejszeniu").Span(3));
-    b.push_back(Wyliczone(20, 1, r, 6, "20. Dochód podlegający doliczeniu").Span(3));
-    b.push_back(Wyliczone(21, 1, r, 9, "21. Dochód po doliczeniu").Span(3));
+    DodajWiersz(t, 1, w(1), 3,
+                {{K, 18, "Dochód opodatkowany stawką 5%"},
+                 {W, 19, "Strata po pomniejszeniu"},
+                 {W, 20, "Dochód podlegający doliczeniu"},
+                 {W, 21, "Dochód po doliczeniu"}});
     b.push_back(Naglowek(1, w(1), "B.5. DOCHÓD (STRATA) DO PRZENIESIENIA DO ZEZNANIA"));
-    r = w(1);
-    b.push_back(Wyliczone(22, 1, r, 0, "22. Przychód").Span(3));
-    b.push_back(Wyliczone(23, 1, r, 3, "23. Koszty uzyskania przychodu").Span(3));
-    b.push_back(Wyliczone(24, 1, r, 6, "24. Dochód").Span(2));
-    b.push_back(Wyliczone(25, 1, r, 8, "25. Dochód zwolniony").Span(2));
-    b.push_back(Wyliczone(26, 1, r, 10, "26. Strata").Span(2));
+    DodajWiersz(t, 1, w(1), 2,
+                {{W, 22, "Przychód", 3},
+                 {W, 23, "Koszty uzyskania przychodu", 3},
+                 {W, 24, "Dochód"},
+                 {W, 25, "Dochód zwolniony"},
+                 {W, 26, "Strata"}});
 
     b.push_back(Naglowek(2, w(2), "C. DANE DOTYCZĄCE DOLICZENIA NA PODSTAWIE ART. 44 UST. 7F I 7L USTAWY"));
     b.push_back(Naglowek(2, w(2), "C.1. DZIAŁALNOŚĆ GOSPODARCZA OGÓŁEM (Z ZAŁĄCZNIKA PIT/B)"));
-    czworka(t, 2, w(2), 27, kPrzychodKoszty);
+    czworka(t, 2, w(2), 27);
     b.push_back(Naglowek(2, w(2), "C.2. DOLICZENIE"));
-    r = w(2);
-    b.push_back(Wyliczone(31, 2, r, 0, "31. Rok zwolnienia").Span(2));
-    b.push_back(Kwota(32, 2, r, 2, "32. 20% dochodu z roku zwolnienia").Span(4));
-    b.push_back(Wyliczone(33, 2, r, 6, "33. Strata po doliczeniu").Span(2));
-    b.push_back(Wyliczone(34, 2, r, 8, "34. Dochód podlegający doliczeniu").Span(2));
-    b.push_back(Wyliczone(35, 2, r, 10, "35. Dochód po doliczeniu").Span(2));
+    DodajWiersz(t, 2, w(2), 2,
+                {{W, 31, "Rok zwolnienia"},
+                 {K, 32, "20% dochodu z roku zwolnienia", 4},
+                 {W, 33, "Strata po doliczeniu"},
+                 {W, 34, "Dochód podlegający doliczeniu"},
+                 {W, 35, "Dochód po doliczeniu"}});
     b.push_back(Naglowek(2, w(2), "C.3. DOCHÓD (STRATA) DO PRZENIESIENIA DO ZEZNANIA"));
-    czworka(t, 2, w(2), 36, kPrzychodKoszty);
+    czworka(t, 2, w(2), 36);
     return t;
 }
 

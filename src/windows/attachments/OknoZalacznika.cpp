@@ -98,6 +98,16 @@ void TOknoZalacznika::WpisyNaglowka(std::vector<QWidget*>& pola) const {
 
 void TOknoZalacznika::OtworzSlowniki() { dic().OpenImiona(); }
 
+void DodajWiersz(BoxTable& t, int strona, int r, int szer, std::initializer_list<PoleWiersza> pola) {
+    int kol = 0;
+    for (const PoleWiersza& p : pola) {
+        const int s = p.szer > 0 ? p.szer : szer;
+        const std::string_view l = tekst(t, std::to_string(p.nr) + ". " + std::string(p.opis));
+        t.boxes.push_back(Pole(p.rodzaj, p.nr, strona, r, kol, l).Span(s));
+        kol += s;
+    }
+}
+
 // ---- redisplays ------------------------------------------------------------------------------
 
 void TOknoZalacznika::PokazDane() {

@@ -19,6 +19,7 @@
 // Which controls a window has is data (DaneZalacznika); a control the window lacks is passed
 // over.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,17 @@ struct GlowaZalacznika {
 };
 // Its rows from the next free row of the page on.
 void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalacznika& g);
+
+// A box of a row of the form: its kind, number and words (its label: the number, ". " and the
+// words) and the columns it takes (0: the row's width of a box).
+struct PoleWiersza {
+    BoxKind rodzaj;
+    int nr;
+    std::string_view opis;
+    int szer = 0;
+};
+// The boxes side by side in row r of the page, from the first column on.
+void DodajWiersz(BoxTable& t, int strona, int r, int szer, std::initializer_list<PoleWiersza> pola);
 
 // What an attachment's window gives its frame besides OpisOkna. "&Zapisz" is the default button
 // of every attachment's window: Enter in a box saves, the box's value handed on first.
