@@ -261,7 +261,13 @@ OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa)
                          .wysokosc = 760,
                          .stronyKolka = u.stronyKolka,
                          .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)},
-                         .klawisze = {{Klawisz::Enter, Zwin(kraje), WstawKraj}}});
+                         .klawisze = {{Klawisz::Enter, Zwin(kraje), WstawKraj}},
+                         .dialogi = {{{{u.rehabilitacja, u.rehabilitacja + 1}}, [r = u.rehabilitacja](TOknoFormularza& o, int n) {
+                                          // The rehabilitation expenses of the person, their total into the row.
+                                          if (!OdlRehabFrm || OdlRehabFrm->Edit(o.modelOkna().ZestId(), n == r ? "P" : "M") != mrOk)
+                                              return std::optional<Currency>();
+                                          return std::optional<Currency>(OdlRehabFrm->Suma());
+                                      }}}});
 }
 
 }  // namespace
@@ -423,16 +429,6 @@ void TPitOFrm::PokazKwoty() {
 }
 
 // ---- what the user does ----------------------------------------------------------------------------
-
-void TPitOFrm::PokazListe(int n) {
-    const int r = uklad_.rehabilitacja;
-    if (n != r && n != r + 1) {
-        TOknoFormularza::PokazListe(n);
-        return;
-    }
-    if (!OdlRehabFrm || OdlRehabFrm->Edit(FPit.GetZestId(), n == r ? "P" : "M") != mrOk) return;
-    WstawKwote(n, OdlRehabFrm->Suma());
-}
 
 void TPitOFrm::PoTekscie(QWidget* kontrolka) {
     // A child's identification counts in the child rows' amounts and checks.

@@ -68,7 +68,6 @@ protected:
     // The window of the version, over its registered box table.
     TPitOFrm(const UkladPitO& uklad, std::unique_ptr<ModelOkna> model, QWidget* parent);
     void PoWczytaniu() override { PokazSekcje(); }
-    void PokazListe(int n) override;
     void PoTekscie(QWidget* kontrolka) override;
 
 private:
