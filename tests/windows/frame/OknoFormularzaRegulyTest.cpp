@@ -4,6 +4,7 @@
 // table of attachment counts.
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/StrFun.h"
+#include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
 #include "widgets/Krata.h"
@@ -266,6 +268,43 @@ TEST_F(Reguly, IncomeSourceBoxesFollowTheirOwnPersonsAttachments) {
             EXPECT_EQ(lbl13->text(), test::kwotaEkran("10,00"));
         }
     }
+    EXPECT_TRUE(messages.empty());
+}
+
+// In a main return's window the "..." of a partly carried box whose person has a PIT/ZG opens the
+// PIT/ZG dialog on that box's own part; what the dialog keeps is the own part, the label the whole.
+TEST_F(Reguly, ThePitZGDialogOpensOnTheOwnPartOfTheBoxOfItsPerson) {
+    KwotaZGFrm::TKwotaZG kwotaZG;
+    KwotaZGFrm::KwotaZG = &kwotaZG;
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, PITZG_POD) VALUES "
+                    "(9310, 2023, 'PIT-36', '31', 1, 'NOWAK', 1)");
+    DaneZeznania d;
+    d.naglowek = NaglowekJednejOsoby();
+    d.kwotaZG = [](int n) { return n == 13 ? Currency(1000) : Currency(); };
+    TOknoZeznania w(ListyZTabeli({.tabela = &tabelaZrodel(),
+                                  .klasa = "TTestPitFrm",
+                                  .ostatniePole = 20,
+                                  .reguly = {{RegulaPola::ZrodloZG, {{13, 13}}}}}),
+                    std::make_unique<ModelFormy<TTestPit>>(), std::move(d));
+    w.Przygotuj(9310);
+    activate(w);
+    w.modelOkna().SetPole2(13, recKwota{Currency(100), false});
+    w.PokazKwoty();
+    runModal(
+        [&] {
+            QTest::mouseClick(w.kit().control<QToolButton>("btn13"), Qt::LeftButton);
+            return 0;
+        },
+        [&](QWidget& dialog) {
+            ASSERT_EQ(&dialog, &kwotaZG);
+            EXPECT_EQ(kwotaZG.EdKwotaPL->ValueReal().raw(), 100 * kZl);
+            EXPECT_EQ(kwotaZG.PitZGLbl->text(), test::kwotaEkran("1 000,00"));
+            type(kwotaZG.EdKwotaPL, "250");
+            QTest::mouseClick(kwotaZG.PostBtn, Qt::LeftButton);
+        });
+    KwotaZGFrm::KwotaZG = nullptr;
+    EXPECT_EQ(w.modelOkna().GetPole2(13).Kwota.raw(), 250 * kZl);
+    EXPECT_EQ(w.kit().control<QLabel>("lbl13")->text(), test::kwotaEkran("250,00"));
     EXPECT_TRUE(messages.empty());
 }
 
