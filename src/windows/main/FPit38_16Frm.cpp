@@ -29,10 +29,7 @@ BoxTable zbudujTabele() {
     auto& b = t.boxes;
     TableRows w(t.pages.size());
 
-    identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
-    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
-                "1. złożenie zeznania|2. korekta zeznania", true);
-    osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
+    naglowekZeznania(t, w);
 
     b.push_back(Naglowek(1, w(1), "C. DOCHODY / STRATY Z KAPITAŁÓW PIENIĘŻNYCH (ART. 30B UST. 1 USTAWY)"));
     int r = w(1);
@@ -76,21 +73,14 @@ BoxTable zbudujTabele() {
     r = w(2);
     b.push_back(Wyliczone(42, 2, r, 0, "42. Podatek zapłacony za granicą"));
     b.push_back(Wyliczone(43, 2, r, 1, "43. Podatek należny"));
-    b.push_back(Naglowek(2, w(2), "G. PODATEK DO ZAPŁATY LUB NADPŁATA"));
-    r = w(2);
-    b.push_back(Kwota(44, 2, r, 0, "44. Zryczałtowane podatki niepobrane przez płatnika").Span(2));
-    b.push_back(Kwota(45, 2, r, 2, "45. Zryczałtowany podatek od przychodów uzyskanych za granicą").Span(2));
-    r = w(2);
-    b.push_back(Kwota(46, 2, r, 0, "46. Podatek zapłacony za granicą od tych przychodów").Span(2));
+    r = zryczaltowane(t, w, 2, "G. PODATEK DO ZAPŁATY LUB NADPŁATA", 44);
     b.push_back(Wyliczone(47, 2, r, 2, "47. Różnica").Span(2));
     r = w(2);
     b.push_back(Kwota(48, 2, r, 0, "48. Zaliczki przekazane płatnikowi").Span(2));
     b.push_back(Wyliczone(49, 2, r, 2, "49. Podatek do zapłaty"));
     b.push_back(Wyliczone(50, 2, r, 3, "50. Nadpłata"));
-    b.push_back(Naglowek(2, w(2), "H. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH"));
-    miesiace(t, w, 2, 51);
-    b.push_back(Naglowek(2, w(2), "I. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY"));
-    b.push_back(Kwota(63, 2, w(2), 0, "63. Kwota dochodów (przychodów)").Span(2));
+    miesiaceIDochody(t, w, 2, "H. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH", 51,
+                     "I. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY", 63);
     opp(t, w, 2, "J. PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 64, 65);
     informacjeOPP(t, w, 2, "K. INFORMACJE UZUPEŁNIAJĄCE", 66);
 

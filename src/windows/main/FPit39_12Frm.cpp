@@ -22,10 +22,7 @@ BoxTable zbudujTabele() {
     auto& b = t.boxes;
     TableRows w(t.pages.size());
 
-    identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
-    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
-                "1. złożenie zeznania|2. korekta zeznania", true);
-    osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
+    naglowekZeznania(t, w);
 
     b.push_back(Naglowek(1, w(1), "C. DOCHÓD / STRATA Z ODPŁATNEGO ZBYCIA NIERUCHOMOŚCI I PRAW"));
     int r = w(1);
@@ -44,18 +41,11 @@ BoxTable zbudujTabele() {
     b.push_back(Wyliczone(28, 1, r, 2, "28. Podatek zapłacony za granicą"));
     b.push_back(Wyliczone(29, 1, r, 3, "29. Podatek należny"));
 
-    b.push_back(Naglowek(2, w(2), "E. PODATEK DO ZAPŁATY"));
-    r = w(2);
-    b.push_back(Kwota(30, 2, r, 0, "30. Zryczałtowane podatki niepobrane przez płatnika").Span(2));
-    b.push_back(Kwota(31, 2, r, 2, "31. Zryczałtowany podatek od przychodów uzyskanych za granicą").Span(2));
-    r = w(2);
-    b.push_back(Kwota(32, 2, r, 0, "32. Podatek zapłacony za granicą od tych przychodów").Span(2));
+    r = zryczaltowane(t, w, 2, "E. PODATEK DO ZAPŁATY", 30);
     b.push_back(Wyliczone(33, 2, r, 2, "33. Różnica"));
     b.push_back(Wyliczone(34, 2, r, 3, "34. Podatek do zapłaty"));
-    b.push_back(Naglowek(2, w(2), "F. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH"));
-    miesiace(t, w, 2, 35);
-    b.push_back(Naglowek(2, w(2), "G. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY"));
-    b.push_back(Kwota(47, 2, w(2), 0, "47. Kwota dochodów (przychodów)").Span(2));
+    miesiaceIDochody(t, w, 2, "F. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH", 35,
+                     "G. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY", 47);
     opp(t, w, 2, "H. PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 48, 49);
     informacjeOPP(t, w, 2, "I. INFORMACJE UZUPEŁNIAJĄCE", 50);
     b.push_back(Naglowek(2, w(2), "J. INFORMACJA O ZAŁĄCZNIKACH"));

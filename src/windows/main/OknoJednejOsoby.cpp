@@ -55,6 +55,13 @@ void osoba(BoxTable& t, TableRows& w, std::string_view naglowek, int p, Osoba ja
             b.end());
 }
 
+void naglowekZeznania(BoxTable& t, TableRows& w) {
+    identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
+    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
+                "1. złożenie zeznania|2. korekta zeznania", true);
+    osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
+}
+
 void opp(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int krs, int kwota) {
     auto& b = t.boxes;
     b.push_back(Naglowek(page, w(page), naglowek));
@@ -84,6 +91,27 @@ void miesiace(BoxTable& t, TableRows& w, int page, int pierwsze) {
     const int row = w(page, 3);
     for (int m = 0; m < 12; ++m)
         t.boxes.push_back(Zlote(pierwsze + m, page, row + m / 4, m % 4, numerowany(t, pierwsze + m, nazwaMiesiaca(m + 1))));
+}
+
+int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(page, w(page), naglowek));
+    int r = w(page);
+    b.push_back(Kwota(n, page, r, 0, numerowany(t, n, "Zryczałtowane podatki niepobrane przez płatnika")).Span(2));
+    b.push_back(Kwota(n + 1, page, r, 2, numerowany(t, n + 1, "Zryczałtowany podatek od przychodów uzyskanych za granicą"))
+                    .Span(2));
+    r = w(page);
+    b.push_back(Kwota(n + 2, page, r, 0, numerowany(t, n + 2, "Podatek zapłacony za granicą od tych przychodów")).Span(2));
+    return r;
+}
+
+void miesiaceIDochody(BoxTable& t, TableRows& w, int page, std::string_view naglowekMiesiecy, int pierwsze,
+                      std::string_view naglowekDochodow, int dochody) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(page, w(page), naglowekMiesiecy));
+    miesiace(t, w, page, pierwsze);
+    b.push_back(Naglowek(page, w(page), naglowekDochodow));
+    b.push_back(Kwota(dochody, page, w(page), 0, numerowany(t, dochody, "Kwota dochodów (przychodów)")).Span(2));
 }
 
 void informacjeOPP(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int cel,

@@ -42,6 +42,11 @@ struct Osoba {
 };
 void osoba(BoxTable& t, TableRows& w, std::string_view naglowek, int p, Osoba jak);
 
+// Page 1's parts of a tax return of one person up to its income: the identifier (NIP or PESEL),
+// the tax office with the purpose and the correction kind, the taxpayer with the address from
+// box 8 on.
+void naglowekZeznania(BoxTable& t, TableRows& w);
+
 // The request for the public-benefit organisation on the page: the KRS number "FNumerOPP" with
 // "OppBtn" and the organisation's name "FNazwaOpp", and the amount "F" + kwota with
 // "WstawPozytekBtn" when the form has one (kwota above 0).
@@ -56,6 +61,16 @@ std::string_view nazwaMiesiaca(int m);
 
 // The flat-rate taxes of the twelve months, whole złoty, from box `pierwsze` on, four a row.
 void miesiace(BoxTable& t, TableRows& w, int page, int pierwsze);
+
+// Under the heading: the flat-rate taxes the payer did not collect (box n) and those on revenue
+// from abroad (n + 1), then the tax paid abroad on that revenue (n + 2); answers the row of
+// n + 2, which the form goes on with its difference (n + 3).
+int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n);
+
+// The monthly flat-rate taxes from box `pierwsze` on under their heading, then under the next
+// heading the income shown under art. 45 ust. 3c (box `dochody`).
+void miesiaceIDochody(BoxTable& t, TableRows& w, int page, std::string_view naglowekMiesiecy, int pierwsze,
+                      std::string_view naglowekDochodow, int dochody);
 
 // The additional information of the request under the heading (none when empty): the specific
 // purpose (box cel), the consent "FZgodaOPP" (cel + 1, with its caption) and, when asked, the
