@@ -206,7 +206,7 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
     case BoxKind::Year: {
         auto* e = new TGSkEditCalc(parent);
         e->setObjectName(name);
-        e->SetCheckOptions({});
+        e->SetCheckOptions(d.checkOnExit ? TGSkEditCheckOptions(coCheckOnExit) : TGSkEditCheckOptions{});
         e->SetDisplayFormat(qstr(displayFormat(d)));
         const int own = d.kind == BoxKind::Months ? 2 : d.kind == BoxKind::Year ? 4 : 0;
         if (d.maxLength > 0 || own > 0) e->setMaxLength(d.maxLength > 0 ? d.maxLength : own);
