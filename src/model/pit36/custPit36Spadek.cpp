@@ -3,6 +3,7 @@
 #include "model/pit36/custPit36Spadek.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,7 @@ void TCustPit36Spadek::UstawPolaSpadku() {
     }
   if (!FWersja.PitWZ)
     for (int n : kPolaWZ) reguly.push_back({.Od = Poz(n), .Flagi = fpZapisOdczyt});
-  // The advances table: entered months, computed totals, all in whole złoty.
-  for (int q = zNalZalicz; q <= zZaplZalicz; ++q)
-    for (int m = 1; m <= 13; ++m)
-      reguly.push_back({.Od = nr_Zaliczki(static_cast<TZaliczki>(q), m), .TypPola = tpZlote,
-                        .Flagi = static_cast<std::uint8_t>(m <= 12 ? fpZapisOdczyt : 0)});
+  RegulyZaliczek(reguly);
   UstawPola(reguly);
   // The title of the addition and the KRS number are texts held outside the box values.
   for (int n : {Poz(50), Poz(130)}) ClearKwotaInfo(n);
@@ -250,10 +247,7 @@ void TCustPit36Spadek::ObliczPola() {
   u(58, N(k(56) - k(57)));
   u(59, N(k(57) - k(56)));
   // The advances table, the payments, the settlement.
-  for (int q = zNalZalicz; q <= zZaplZalicz; ++q) {
-    const TZaliczki z = static_cast<TZaliczki>(q);
-    SetKwota(Zaliczki(z).Razem(), Suma(z));
-  }
+  ObliczSumyZaliczek();
   const std::int64_t nal30g = GetKwota(Zaliczki(zNalPodatek30g).Razem()).raw();
   if (!skala)
     u(112, GetKwota(Zaliczki(zZaplPodatek30g).Razem()).raw() + GetKwota(Zaliczki(zZaplZalicz).Razem()).raw());
@@ -305,9 +299,7 @@ void TCustPit36Spadek::Weryfikuj() {
 
 bool TCustPit36Spadek::GetDruk(int n) const {
   if (n >= nr_Pierwsza_Poz() && n <= nr_Ostatnia_Poz()) {
-    for (int q = zNalZalicz; q <= zZaplZalicz; ++q)
-      if (Zaliczki(static_cast<TZaliczki>(q)).Razem() == n) return Wypelnione(static_cast<TZaliczki>(q));
-    if (PoleTabeli(n)) return GetWypelniona(n);
+    if (const std::optional<bool> t = DrukTabeli(n)) return *t;
     // The title of the addition and the KRS number are texts the report prints itself.
     if (const int c = Kanon(n); c != 50 && c != 130) return FWersja.Skala ? DrukS(c, n) : DrukLS(c, n);
   }
