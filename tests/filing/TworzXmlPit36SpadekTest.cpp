@@ -42,8 +42,8 @@ class TworzXmlPit36Spadek : public kalvar::test::ZestawZalacznikow {
   void Zestaw(int zest, int rok, const char* glowny, const char* wersja, bool pitZG) {
     Exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
          "DATAUR_POD, URZAD, PITZG_POD) VALUES (" + S(zest) + ", " + S(rok) + ", '" + glowny + "', '" + wersja +
-         "', 0, '5260250995', 'NOWAK', 'ANNA', '1950-03-01', 'URZĄD SKARBOWY ŁÓDŹ-POLESIE', " + (pitZG ? "1" : "0") +
-         ")");
+         "', 0, '5260250995', 'NOWAK', 'ANNA', '1950-03-01', 'URZĄD SKARBOWY ŁÓDŹ-POLESIE', " +
+         (pitZG ? "1" : "0") + ")");
     // PIT-36S asks for the payments, entered even when nothing was paid.
     Kwota(zest, std::string(glowny) == "PIT-36S" ? (rok == 2022 ? 114 : 112) : 1, "0");
     if (!pitZG) return;

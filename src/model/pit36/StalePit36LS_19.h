@@ -8,7 +8,8 @@ namespace StalePit36LS_19 {
 inline constexpr TCechyFormy Cechy = ZPozycjami(Cechy_Pit36LS_19, 19, 130);
 inline constexpr const TKotwiceJednoosobowe& Kotwice = KotwiceJednoosobowe(kalvar::form::PIT36LS, 19);
 
-// The base before rounding has a box of its own (46); the art. 26i corrections come from PIT/WZ; of ticks 13 and 14 only the first is declared.
+// The base before rounding has a box of its own (46); the art. 26i corrections come from PIT/WZ; of ticks
+// 13 and 14 only the first is declared.
 inline constexpr TCechyPit36Spadek Wersja{
     .Rok = 2022,
     .Skala = false,

@@ -8,7 +8,8 @@ namespace StalePit36S_30 {
 inline constexpr TCechyFormy Cechy = ZPozycjami(Cechy_Pit36S_30, 21, 133);
 inline constexpr const TKotwiceJednoosobowe& Kotwice = KotwiceJednoosobowe(kalvar::form::PIT36S, 30);
 
-// Ticks 11-20 (every box two above version 31's); the art. 26i corrections come from PIT/WZ; of ticks 13 and 14 only the first is declared.
+// Ticks 11-20 (every box two above version 31's); the art. 26i corrections come from PIT/WZ; of ticks 13
+// and 14 only the first is declared.
 inline constexpr TCechyPit36Spadek Wersja{
     .Rok = 2022,
     .Skala = true,

@@ -35,7 +35,8 @@ TEST_P(Pit36SpadekWeryfikuj, EachRuleFindsItsFaultAtItsBox) {
          t.Pole(19, "2015");
          t.Pole(112, "0");
        },
-       {"11: Gdy wypełniana jest poz. 19 należy zaznaczyć kwadrat w poz. 11", "19: Dozwolony zakres lat: 2018 - 2022"}},
+       {"11: Gdy wypełniana jest poz. 19 należy zaznaczyć kwadrat w poz. 11",
+        "19: Dozwolony zakres lat: 2018 - 2022"}},
       {"PIT-36S 2022 has no rule of the year", true, 2022,
        [](auto& t) {
          t.Pole(19, "2015");
@@ -85,7 +86,8 @@ TEST_P(Pit36SpadekWeryfikuj, EachRuleFindsItsFaultAtItsBox) {
          t.Zazn(kZest, 13);
          t.Zazn(kZest, 14);
        },
-       {"19: Pozycja nie została wypełniona", "14: Pozycja 14 nie może być zaznaczona, gdy zaznaczono pozycję 13"}},
+       {"19: Pozycja nie została wypełniona",
+        "14: Pozycja 14 nie może być zaznaczona, gdy zaznaczono pozycję 13"}},
       {"PIT-36LS 2022, an addition without its title", false, 2022, [](auto& t) { t.Pole(51, "100"); },
        {"49: Tytuł doliczenia nie podany"}},
   };
