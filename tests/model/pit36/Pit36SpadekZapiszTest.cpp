@@ -68,6 +68,30 @@ TEST_P(Pit36SpadekZapisz, AReloadForgetsThePitZGOfAnEarlierLoad) {
   EXPECT_EQ(m->GetKwota(m->Poz(20)).raw(), 0);
 }
 
+// Everything a load reads, the attachments' amounts included, in one read-only transaction.
+TEST_P(Pit36SpadekZapisz, TheWholeLoadReadsInOneReadOnlyTransaction) {
+  for (bool skala : {true, false}) {
+    SCOPED_TRACE(skala);
+    Wyczysc();
+    Zestaw(skala, 2022, ", PITB_POD, PITZ_POD, PITZG_POD, PITWZ_POD, PITIP_POD, PITO", ", 1, 'T', 1, 1, 'T', 1");
+    Zal(501, "PIT/B");
+    Zal(601, "PIT/ZG");
+    WierszZG(601, skala ? 13 : 30, "1000", "0");
+    Zal(701, "PIT/WZ");
+    Zazn(701, 140);
+    Zal(801, "PIT/IP");
+    Zal(901, "PIT/Z");
+    Zal(903, "PIT/O");
+    Zazn(kZest, 11);
+    Sent();
+    auto m = Wczytaj();
+    EXPECT_EQ(dm_->Baza().transactionCounts().started, 1);
+    EXPECT_EQ(dm_->Baza().transactionCounts().readOnly, 1);
+    EXPECT_EQ(Sent().writes(), 0);
+    EXPECT_EQ(m->SumaZG_Przychod().raw(), Currency(1000).raw());
+  }
+}
+
 KALVAR_DATABASE_BACKENDS(Pit36SpadekZapisz);
 
 }  // namespace
