@@ -1,6 +1,5 @@
 #include "windows/main/FPit38_16Frm.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <string>
 
@@ -99,7 +98,23 @@ constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit38_16Frm>(form::PIT38, 16, tabela);
 
-OpisOkna opis() { return ListyZTabeli({.tabela = &tabela(), .klasa = "TPit38_16Frm", .ostatniePole = 77}); }
+// Enter in an empty rate box puts in the rate and hands it on as a leave would; a rate already
+// there (or typed) stays.
+bool WstawStawke(TOknoFormularza& okno, int n) {
+    auto* e = okno.kit().control<TGSkEditCalc>(NazwaF(n));
+    if (e && e->Value().raw() == 0) {
+        e->SetValue(Currency(kStawka));
+        okno.kit().amountLeave(n);
+    }
+    return false;
+}
+
+OpisOkna opis() {
+    return ListyZTabeli({.tabela = &tabela(),
+                         .klasa = "TPit38_16Frm",
+                         .ostatniePole = 77,
+                         .klawisze = {{Klawisz::Enter, {{30, 30}, {40, 40}}, WstawStawke}}});
+}
 
 }  // namespace
 
@@ -131,20 +146,4 @@ TPit38_16Frm::TPit38_16Frm(QWidget* parent)
     if (QWidget* iban = Kontrolka("FIBAN"))
         iban->setToolTip(QStringLiteral("IBAN (International Bank Account Number) dla rachunków\n"
                                         "w polskich bankach jest to:\nPL + numer rachunku"));
-    for (int n : {30, 40})
-        if (QWidget* e = Kontrolka(NazwaF(n))) e->installEventFilter(this);
-}
-
-// Enter in an empty rate box puts in the rate and hands it on as a leave would; a rate already
-// there (or typed) stays.
-bool TPit38_16Frm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int klawisz = static_cast<QKeyEvent*>(event)->key();
-        auto* e = qobject_cast<TGSkEditCalc*>(watched);
-        if (e && (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && e->Value().raw() == 0) {
-            e->SetValue(Currency(kalvar::kStawka));
-            kit().amountLeave(NrZNazwyF(e->objectName().toStdString()));
-        }
-    }
-    return TOknoZeznania::eventFilter(watched, event);
 }

@@ -1,6 +1,9 @@
 #include "windows/main/lumpsum/TabelaRyczaltu.h"
 
+#include <array>
 #include <string>
+
+#include "shell/kit/MonthlyTable.h"
 
 namespace kalvar::ryczalt {
 
@@ -33,15 +36,18 @@ void Zaplata(BoxTable& t, TableRows& w, int strona, int n, std::string_view nagl
 }
 
 void Miesiace(BoxTable& t, TableRows& w, int strona, int styczen, std::string_view naglowek) {
-    static const char* const miesiace[12] = {
+    // The quarterly payers pay in the last month of each quarter.
+    static const std::array<std::string_view, 12> miesiace = {
         "Styczeń", "Luty",     "Marzec (I kwartał)",     "Kwiecień",    "Maj",      "Czerwiec (II kwartał)",
         "Lipiec",  "Sierpień", "Wrzesień (III kwartał)", "Październik", "Listopad", "Grudzień (IV kwartał)"};
-    t.boxes.push_back(Naglowek(strona, w(strona), naglowek));
-    t.boxes.push_back(Przycisk(0, strona, w(strona), 0, "WstawKwotyBtn", "Wstaw kwoty ->"));
-    const int r = w(strona, 2);
-    for (int m = 0; m < 12; ++m)
-        t.boxes.push_back(Zlote(styczen + m, strona, r + m / 6, m % 6, Opis(t, styczen + m, miesiace[m])));
+    addMonthlyTable(t, w, strona,
+                    {.quantities = {{.column = KolumnaMiesiecy(styczen), .kind = BoxKind::Zlote, .total = false}},
+                     .months = &miesiace,
+                     .heading = naglowek,
+                     .buttons = {{"WstawKwotyBtn", "Wstaw kwoty ->"}}});
 }
+
+TKolumnaMiesieczna KolumnaMiesiecy(int styczen) { return {styczen, styczen + 6}; }
 
 void Opp(BoxTable& t, TableRows& w, int strona, int krs, std::string_view naglowek) {
     auto& b = t.boxes;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/TabelaMiesieczna.h"
 #include "shell/kit/BoxTable.h"
 
 namespace kalvar::ryczalt {
@@ -32,6 +33,8 @@ void Zaplata(BoxTable& t, TableRows& w, int strona, int n, std::string_view nagl
 
 // "Wstaw kwoty ->" and the twelve monthly lump sums from January's box on, under the heading.
 void Miesiace(BoxTable& t, TableRows& w, int strona, int styczen, std::string_view naglowek);
+// The column of the monthly lump sums from January's box on (no total).
+TKolumnaMiesieczna KolumnaMiesiecy(int styczen);
 
 // The OPP request: the KRS number (box krs, with the organisations' picker and the name found),
 // the amount (krs + 1, with "»" for the largest one), the specific purpose (krs + 2) and the
