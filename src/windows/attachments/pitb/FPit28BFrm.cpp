@@ -79,6 +79,7 @@ BoxTable zbuduj19() {
     addRows(t, w, 1, WierszCzesci(), 1, 1);
     b.push_back(Naglowek(1, w(1), "C.2. DANE SPÓŁKI I PRZYCHODY"));
     addRows(t, w, 1, WierszSpolki(), 2, 2);
+    b.push_back(Naglowek(2, w(2), "C.2. DANE SPÓŁKI I PRZYCHODY – ciąg dalszy"));
     addRows(t, w, 2, WierszCzesci(), 2, 2);
     PodpisyJakPierwszej(t, 7 + kOdstep, 47 + kOdstep, kOdstep);
 
