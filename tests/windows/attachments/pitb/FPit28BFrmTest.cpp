@@ -9,9 +9,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
-#include "core/checks/errModule.h"
-#include "widgets/Krata.h"
-#include "../OknoZalacznikaTest.h"
+#include "SpolkiOknaTest.h"
 
 namespace {
 
@@ -19,15 +17,12 @@ using namespace kalvar;
 using test::kwotaEkran;
 using test::kZl;
 
-class Pit28BOkno : public test::OknoZalacznikaTest {
+class Pit28BOkno : public test::SpolkiOknaTest {
 protected:
     // A PIT-28 set of the year with PIT-28/B number 1 (pit) and number 2 (pit + 1); each has
     // stored its own part-D sum of 3% at its last save.
     void dwa(int rok) {
-        zestaw("PIT-28", rok, 0);
-        const char* wersja = rok == 2022 ? "19" : "20";
-        zalacznik("PIT-28/B", wersja, 1, pit);
-        zalacznik("PIT-28/B", wersja, 2, pit + 1);
+        SpolkiOknaTest::dwa("PIT-28", rok, "PIT-28/B", rok == 2022 ? "19" : "20");
         for (const int id : {pit, pit + 1})
             database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + S(id) + ", 48, 100)");
     }
@@ -35,12 +30,6 @@ protected:
         if (rok == 2022) return otworz<TPit28B_19Frm>(pit + nr - 1);
         return otworz<TPit28B_20Frm>(pit + nr - 1);
     }
-    bool biala(int n) const { return K<TKrata>(NazwaB(n))->Brush().color() == KolorPola(GetKolorPola(true)); }
-    void wpisz(int n, const char* tekst) {
-        type(F(n), tekst);
-        tab();
-    }
-    QString E(int n) const { return F(n)->text(); }
     void przycisk(const char* nazwa) { QTest::mouseClick(K<QAbstractButton>(nazwa), Qt::LeftButton); }
 };
 

@@ -8,10 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/checks/errModule.h"
 #include "shell/sets/FormWindows.h"
-#include "widgets/Krata.h"
-#include "../OknoZalacznikaTest.h"
+#include "SpolkiOknaTest.h"
 
 namespace {
 
@@ -19,26 +17,15 @@ using namespace kalvar;
 using test::kwotaEkran;
 using test::kZl;
 
-class PitBOkno : public test::OknoZalacznikaTest {
+class PitBOkno : public test::SpolkiOknaTest {
 protected:
     // A PIT-36 set of the year with the taxpayer's PIT/B number 1 (pit) and number 2 (pit + 1).
-    void dwa(int rok) {
-        zestaw("PIT-36", rok, 0);
-        const char* wersja = rok == 2022 ? "20" : "21";
-        zalacznik("PIT/B", wersja, 1, pit);
-        zalacznik("PIT/B", wersja, 2, pit + 1);
-    }
+    void dwa(int rok) { SpolkiOknaTest::dwa("PIT-36", rok, "PIT/B", rok == 2022 ? "20" : "21"); }
     template <class Okno>
     Okno& otworzNr(int nr) {
         return otworz<Okno>(pit + nr - 1);
     }
     bool pokazane(int n) const { return !F(n)->isHidden(); }
-    bool biala(int n) const { return K<TKrata>(NazwaB(n))->Brush().color() == KolorPola(GetKolorPola(true)); }
-    void wpisz(int n, const char* tekst) {
-        type(F(n), tekst);
-        tab();
-    }
-    QString E(int n) const { return F(n)->text(); }
 };
 
 // Part B and parts E to G take input on number 1 only: on number 2 their edits and the memo are
