@@ -26,6 +26,12 @@ inline constexpr TCechyFormy Cechy_Pit36_30{.KodFormularza = "PIT-36", .KodPodat
                                             .WariantFormularza = "30", .WersjaSchemy = "2-0E"};
 inline constexpr TCechyFormy Cechy_Pit36_31{.KodFormularza = "PIT-36", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
                                             .WariantFormularza = "31", .WersjaSchemy = "1-1E"};
+inline constexpr TCechyFormy Cechy_Pit36L_19{.KodFormularza = "PIT-36L", .KodPodatku = "PPL", .RodzajZobowiazania = "Z",
+                                             .WariantFormularza = "19", .KodSystemowy = "PIT36L (19)",
+                                             .WersjaSchemy = "1-1E"};
+inline constexpr TCechyFormy Cechy_Pit36L_20{.KodFormularza = "PIT-36L", .KodPodatku = "PPL", .RodzajZobowiazania = "Z",
+                                             .WariantFormularza = "20", .KodSystemowy = "PIT36L (20)",
+                                             .WersjaSchemy = "1-1E"};
 inline constexpr TCechyFormy Cechy_Pit37_29{.KodFormularza = "PIT-37", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
                                             .WariantFormularza = "29"};
 inline constexpr TCechyFormy Cechy_Pit37_30{.KodFormularza = "PIT-37", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",

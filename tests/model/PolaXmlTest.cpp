@@ -37,6 +37,7 @@
 #include "model/lumpsum/custPit28.h"
 #include "model/lumpsum/custPit28S.h"
 #include "model/pit36/custPit36.h"
+#include "model/pit36/custPit36L.h"
 #include "platform/Text.h"
 #include "platform/xml/XmlWriter.h"
 #include "support/RecordingMessages.h"
@@ -133,6 +134,10 @@ const std::vector<TForma>& Formy() {
       {"PIT-28 (26)", "PIT-28", "26", 2023, nullptr, nullptr, ZapiszPit<TCustPit28>(), {19, 21, 23, 234}},
       {"PIT-28S (25)", "PIT-28S", "25", 2022, nullptr, nullptr, ZapiszPit<TCustPit28S>()},
       {"PIT-28S (26)", "PIT-28S", "26", 2023, nullptr, nullptr, ZapiszPit<TCustPit28S>()},
+      // The income of a row in use written even when zero; of the differences between the tax
+      // due and the advances only one is written.
+      {"PIT-36L (19)", "PIT-36L", "19", 2022, nullptr, nullptr, ZapiszPit<TCustPit36L>(), {30, 35, 83, 84}},
+      {"PIT-36L (20)", "PIT-36L", "20", 2023, nullptr, nullptr, ZapiszPit<TCustPit36L>(), {30, 35, 82, 83}},
       // The children's rows.
       {"PIT/O (27)", "PIT-37", "29", 2022, "PIT/O", "27", ZapiszZal<TCustPitO>(), {}, 64, 167},
       {"PIT/O (28)", "PIT-37", "30", 2023, "PIT/O", "28", ZapiszZal<TCustPitO>(), {}, 60, 167},

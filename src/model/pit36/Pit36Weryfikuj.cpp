@@ -77,12 +77,6 @@ bool TCustPit36::JestPrzychodZwolnionyMal() const {
   return false;
 }
 
-Currency TCustPit36::DochodDoUlgiNaDziecko() const {
-  std::int64_t d = GetKwota(Poz(149)).raw() - GetKwota(nr_Zapl_Spol_Pod()).raw();
-  if (GetWspolnie()) d += GetKwota(Poz(211)).raw() - GetKwota(nr_Zapl_Spol_Mal()).raw();
-  return Currency::fromRaw(Nieujemna(d));
-}
-
 void TCustPit36::Weryfikuj() {
   const bool v31 = FWersja.Rok >= 2023;
   const bool wspolnie = GetWspolnie();

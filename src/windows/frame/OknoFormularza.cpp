@@ -175,6 +175,9 @@ void wypelnij(QTableWidget& g, const MemTable<TBladWiersz>& tabela) {
         g.setItem(r, 0, nr);
         g.setItem(r, 1, new QTableWidgetItem(qs(b.OpisBL)));
     }
+    // A position named by its part ("Część B.2. poz.14") is read whole.
+    g.resizeColumnToContents(0);
+    g.setColumnWidth(0, std::max(90, g.columnWidth(0)));
     if (!wiersze.empty()) g.selectRow(0);
 }
 

@@ -142,6 +142,7 @@ TEST(Pit36Weryfikuj, ExemptionYearAndItsTick) {
       m = Model<TPit36_30>();
     const int kwadrat = p.v31 ? 38 : 40, pole = p.v31 ? 58 : 70;
     if (p.tick) m->SetKwadrat(kwadrat, true);
+    m->BeginUpdate();  // the year as typed, whatever a compute would make of the boxes
     if (p.rok) Ustaw(*m, pole, p.rok * kZl);
     V w = Przy(*m, kwadrat);
     for (const std::string& b : Przy(*m, pole)) w.push_back(b);

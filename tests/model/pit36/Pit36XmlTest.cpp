@@ -75,7 +75,8 @@ template <class T>
 std::unique_ptr<T> Wspolnie() {
   auto m = Model<T>(1);
   const bool v31 = m->Wersja().Rok == 2023;
-  m->SetKwadrat(v31 ? 38 : 40, true);
+  m->SetKwadrat(v31 ? 38 : 40, true);  // recomputes, and recompute runs from then on
+  m->BeginUpdate();                     // the boxes below as set, whatever the compute makes of them
   Ustaw(*m, 70, 2020);
   Ustaw(*m, 554, 2019);  // the spouse's year typed without the tick
   // The exchange-difference method chosen and given up.

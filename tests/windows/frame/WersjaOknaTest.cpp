@@ -119,10 +119,18 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
             }
             for (int n : Rozwin(o.wprowadzane)) EXPECT_NE(okno->kit().control<TKrata>(NazwaB(n)), nullptr) << n;
 
-            // A jump reaches every page that has boxes the user edits in its ranges.
+            // A jump reaches every page that has boxes the user edits in its ranges (a box whose
+            // control a rule of the window hides for the loaded form is none).
+            const auto naStronie = [&](const QWidget* c, int n) {
+                const QWidget* s = okno->kit().page(o.tabela->pageOf(n));
+                return s && c->isVisibleTo(s);
+            };
             std::set<int> strony;
-            for (const BoxDef& d : o.tabela->boxes)
-                if (isEditable(d.kind) && d.nr > 0) strony.insert(o.tabela->pageOf(d.nr));
+            for (const BoxDef& d : o.tabela->boxes) {
+                if (!isEditable(d.kind) || d.nr <= 0) continue;
+                if (const QWidget* c = okno->Pole(d.nr); c && !naStronie(c, d.nr)) continue;
+                strony.insert(o.tabela->pageOf(d.nr));
+            }
             strony.erase(0);
             for (int k : strony) EXPECT_TRUE(stronaOsiagalna(*okno, k)) << "page " << k;
 
@@ -136,13 +144,14 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
             int nr = 0;
             for (int n : Rozwin(o.kwoty)) {
                 auto* e = okno->kit().control<TGSkEditCalc>(NazwaF(n));
-                if (e->isVisibleTo(okno.get()) && e->isEnabled() && !e->isReadOnly() && e->maxLength() > 2) {
+                if (naStronie(e, n) && e->isEnabled() && !e->isReadOnly() && e->maxLength() > 2) {
                     pole = e;
                     nr = n;
                     break;
                 }
             }
             ASSERT_NE(pole, nullptr);
+            ASSERT_TRUE(okno->IdzDoPola(nr));  // its page in front
             type(pole, "12");
             QTest::keyClick(pole, Qt::Key_Return);
             EXPECT_EQ(okno->result(), QDialog::Accepted);
