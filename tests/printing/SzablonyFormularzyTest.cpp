@@ -38,6 +38,7 @@
 #include "model/lumpsum/custPit28S.h"
 #include "model/pit36/custPit36.h"
 #include "model/pit36/custPit36L.h"
+#include "model/pit36/custPit36Spadek.h"
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"
 #include "printing/PdfText.h"
@@ -313,6 +314,37 @@ const std::vector<TForma>& Formy() {
              p.Zapisz();
          },
          {"bCel_Zloz_2", "bRodz_Kor_2", "bZgodaOPP", "b15", "b20", "b26"}},
+        // A 2022 PIT-36S draws ticks 19 and 20 too.
+        {"PIT-36S (30)", "PIT-36S", "30", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {11, 20}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b11", "b20"}},
+        {"PIT-36S (31)", "PIT-36S", "31", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->SetCelZloz(2, true);
+             m->SetRodzKorekty(1, true);
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {13, 18}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_2", "bRodz_Kor_1", "bZgodaOPP", "b13", "b18"}},
+        {"PIT-36LS (19)", "PIT-36LS", "19", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {12, 17}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b12", "b17"}},
+        {"PIT-36LS (20)", "PIT-36LS", "20", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {11, 14}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b11", "b14"}},
         {"PIT/O (27)", "PIT-37", "29", 2022, "PIT/O", "27",
          [](TPitGL*, TZalacznik* z) {
              auto& o = JakoZal<TCustPitO>(z);

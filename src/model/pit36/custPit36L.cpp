@@ -68,11 +68,7 @@ void TCustPit36L::UstawPolaPit36L() {
     }
   if (!FWersja.PitWZ)
     for (int n : kPolaWZ) reguly.push_back({.Od = n, .Flagi = fpZapisOdczyt});
-  // The advances table: entered months, computed totals, all in whole złoty.
-  for (int q = zNalZalicz; q <= zZaplZalicz; ++q)
-    for (int m = 1; m <= 13; ++m)
-      reguly.push_back({.Od = nr_Zaliczki(static_cast<TZaliczki>(q), m), .TypPola = tpZlote,
-                        .Flagi = static_cast<std::uint8_t>(m <= 12 ? fpZapisOdczyt : 0)});
+  RegulyZaliczek(reguly);
   UstawPola(reguly);
   // The sources of the losses, the title of the additions and the KRS number are texts; the
   // ticks of part D are flags of the model.
@@ -313,10 +309,7 @@ void TCustPit36L::ObliczPola() {
   u(82, N(k(80) - k(81)));
   u(83, N(k(81) - k(80)));
   // 24-27. The advances table, the payments, the settlement.
-  for (int q = zNalZalicz; q <= zZaplZalicz; ++q) {
-    const TZaliczki z = static_cast<TZaliczki>(q);
-    SetKwota(Zaliczki(z).Razem(), Suma(z));
-  }
+  ObliczSumyZaliczek();
   const std::int64_t zapl30g = GetKwota(Zaliczki(zZaplPodatek30g).Razem()).raw();
   const std::int64_t zaplZalicz = GetKwota(Zaliczki(zZaplZalicz).Razem()).raw();
   const std::int64_t nal30g = GetKwota(Zaliczki(zNalPodatek30g).Razem()).raw();
@@ -388,9 +381,7 @@ int TCustPit36L::GetFontSize() const {
 
 bool TCustPit36L::GetDruk(int n) const {
   if (n >= nr_Pierwsza_Poz() && n <= nr_Ostatnia_Poz()) {
-    for (int q = zNalZalicz; q <= zZaplZalicz; ++q)
-      if (Zaliczki(static_cast<TZaliczki>(q)).Razem() == n) return Wypelnione(static_cast<TZaliczki>(q));
-    if (PoleTabeli(n)) return GetWypelniona(n);
+    if (const std::optional<bool> t = DrukTabeli(n)) return *t;
     if (FWersja.K > 0 && n == 72) return true;  // the base before rounding
     if (const std::optional<bool> d = DrukWgPoz20(n > 72 ? n - FWersja.K : n, n)) return *d;
   }

@@ -42,6 +42,27 @@ bool TCustPit36L_S_LS::SumaTabeli(int n) const {
   return false;
 }
 
+void TCustPit36L_S_LS::RegulyZaliczek(std::vector<TRegulaPol>& reguly) const {
+  for (int q = zNalZalicz; q <= zZaplZalicz; ++q)
+    for (int m = 1; m <= 13; ++m)
+      reguly.push_back({.Od = nr_Zaliczki(static_cast<TZaliczki>(q), m), .TypPola = tpZlote,
+                        .Flagi = static_cast<std::uint8_t>(m <= 12 ? fpZapisOdczyt : 0)});
+}
+
+void TCustPit36L_S_LS::ObliczSumyZaliczek() {
+  for (int q = zNalZalicz; q <= zZaplZalicz; ++q) {
+    const TZaliczki z = static_cast<TZaliczki>(q);
+    SetKwota(Zaliczki(z).Razem(), Suma(z));
+  }
+}
+
+std::optional<bool> TCustPit36L_S_LS::DrukTabeli(int n) const {
+  for (int q = zNalZalicz; q <= zZaplZalicz; ++q)
+    if (Zaliczki(static_cast<TZaliczki>(q)).Razem() == n) return Wypelnione(static_cast<TZaliczki>(q));
+  if (PoleTabeli(n)) return GetWypelniona(n);
+  return std::nullopt;
+}
+
 bool TCustPit36L_S_LS::CzyGos() const {
   return GetKwota(nr_Gos_Przych()).raw() > 0 || GetKwota(nr_Gos_Koszty()).raw() > 0 ||
          GetWypelniona(nr_Gos_Zalicz());

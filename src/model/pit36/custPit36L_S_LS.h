@@ -15,7 +15,9 @@
 // every box number of the business row and the table follows from them.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "core/Deklar.h"
 #include "model/PitGL.h"
@@ -77,6 +79,13 @@ class TCustPit36L_S_LS : public TPitGL {
   // Whether n is a month or total box of the table.
   bool PoleTabeli(int n) const;
   bool SumaTabeli(int n) const;
+  // The box rules of the table: entered months, computed totals, all in whole złoty.
+  void RegulyZaliczek(std::vector<TRegulaPol>& reguly) const;
+  // Every column's total set to the sum of its months.
+  void ObliczSumyZaliczek();
+  // The print rule of a box of the table (a month when filled, a total when any of its months
+  // is); none for any other box.
+  std::optional<bool> DrukTabeli(int n) const;
 
   // ---- row tests ---------------------------------------------------------------------
   // Revenue or costs above 0, or the advance filled.
