@@ -1127,9 +1127,12 @@ bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const 
 // ---------------------------------------------------------------------------------------------
 // Look-ups
 
-Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) {
+Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) { return ReadPodpis(nipPes, rok).value_or(Currency()); }
+
+std::optional<Currency> Tdm::ReadPodpis(const std::string& nipPes, int rok) {
     auto row = Lookup(Prepared("SELECT KWOTA FROM PODPIS WHERE NIP_PES = CAST(? AS VARCHAR(8191)) AND ROK = ?").setString(0, nipPes).setInt(1, rok));
-    return row ? amountOf(*row, "KWOTA") : Currency();
+    if (!row) return std::nullopt;
+    return amountOf(*row, "KWOTA");
 }
 
 namespace {

@@ -383,6 +383,9 @@ public:
 
     // ---- look-ups
     Currency GetKwotaPodpis(int rok, const std::string& nipPes);
+    // The stored amount of the person's year (a null amount reads as 0), nothing without a row:
+    // JestPodpis and GetKwotaPodpis in one read.
+    std::optional<Currency> ReadPodpis(const std::string& nipPes, int rok);
     Currency GetKwotaPrzenies(int zestId, const std::string& symbol, int nrZal, const std::string& rodz,
                               int nrPola);
     void GetNIDPod(int zestId, recNID& nid);

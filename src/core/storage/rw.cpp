@@ -95,6 +95,7 @@ void Trw::Open(Table& t, int pitId) {
             t.save = save;
             t.serial = serial;
         }
+        if (&t != &opisy_ && !t.saved.contains(pitId)) ReadFormInSave(pitId, save, serial);
         if (auto it = t.saved.find(pitId); it != t.saved.end()) {
             t.rows = it->second;
             t.pitId = pitId;
@@ -113,6 +114,42 @@ void Trw::Open(Table& t, int pitId) {
     if (save) t.saved[pitId] = t.rows;
     t.pitId = pitId;
     t.open = true;
+}
+
+void Trw::ReadFormInSave(int pitId, std::uint64_t save, std::uint64_t serial) {
+    // A save compares the boxes of a form table by table: the amounts, texts, dates and ticks
+    // of the form come with one query, each kept for its table while nothing is written. (The
+    // long texts are blobs and are read only when a save opens them.)
+    Table* const tables[] = {&kwoty_, &teksty_, &daty_, &logiczne_};
+    for (Table* t : tables) {
+        if (t->save != save || t->serial != serial) {
+            t->saved.clear();
+            t->save = save;
+            t->serial = serial;
+        }
+        t->saved[pitId].clear();
+    }
+    Statement& st = dm_->Prepared(
+        "SELECT 0 AS T, PIT_ID, NR_POLA, 0 AS NUMER, KWOTA AS N, NULL AS S, NULL AS D FROM KWOTY WHERE PIT_ID = ? "
+        "UNION ALL SELECT 1, PIT_ID, NR_POLA, 0, NULL, TEKST, NULL FROM TEKSTY WHERE PIT_ID = ? "
+        "UNION ALL SELECT 2, PIT_ID, NR_POLA, 0, NULL, NULL, DATA FROM DATY WHERE PIT_ID = ? "
+        "UNION ALL SELECT 3, PIT_ID, NR_POLA, NUMER, NULL, ZAZN, NULL FROM LOGICZNE WHERE PIT_ID = ?");
+    for (unsigned i = 0; i < 4; ++i) st.setInt(i, pitId);
+    for (const Row& r : st.open(*dm_->SaveTransaction())) {
+        const auto which = static_cast<std::size_t>(r.getInt(0));
+        if (which >= std::size(tables)) continue;
+        Table& t = *tables[which];
+        Stored s;
+        const std::size_t v = &t == &kwoty_ ? 4 : &t == &daty_ ? 6 : 5;
+        s.null = r.isNull(v);
+        if (&t == &kwoty_)
+            s.num = r.getNumeric(v);
+        else if (&t == &daty_)
+            s.date = r.getDate(v);
+        else
+            s.text = r.getString(v);
+        t.saved[pitId].emplace(Key{r.getInt(1), r.getInt(2), r.getInt(3)}, std::move(s));
+    }
 }
 
 void Trw::Close(Table& t) {

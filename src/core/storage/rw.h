@@ -97,6 +97,8 @@ public:
 
 private:
     void Open(Table& t, int pitId);
+    // Inside a save: the rows of every box table of one form but the long texts, in one query.
+    void ReadFormInSave(int pitId, std::uint64_t save, std::uint64_t serial);
     // Reads one fetched row into its key and value.
     Key Read(const Table& t, const kalvar::db::Row& r, Stored& s) const;
     void Close(Table& t);
