@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/IniFile.h"
 #include "core/StrFun.h"
@@ -74,23 +76,40 @@ bool DatasetTransaction::InRead() const { return joinsSave_ && dm_->save_ == nul
 
 void DatasetTransaction::Restart() {
     if (InSave()) return;
-    if (own_ && own_->active()) own_->commit();
-    if (InRead()) return;  // reads go to the scope's transaction; a write starts its own
-    if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
-    own_->start(isolation_);
+    // What ran is committed; the next read or write starts the transaction it needs.
+    End(true);
 }
 
 void DatasetTransaction::Commit() {
     if (InSave()) return;
-    if (own_ && own_->active()) own_->commit();
+    End(true);
 }
 
 void DatasetTransaction::Rollback() {
     if (InSave()) return;
-    if (own_ && own_->active()) own_->rollback();
+    End(false);
 }
 
-bool DatasetTransaction::Active() const { return InSave() || InRead() || (own_ && own_->active()); }
+void DatasetTransaction::End(bool commit) {
+    // Both are ended even when the first fails; the first failure is raised.
+    std::exception_ptr failed;
+    for (std::unique_ptr<db::Transaction>* t : {&own_, &read_}) {
+        if (!*t || !(*t)->active()) continue;
+        try {
+            if (commit)
+                (*t)->commit();
+            else
+                (*t)->rollback();
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    }
+    if (failed) std::rethrow_exception(failed);
+}
+
+bool DatasetTransaction::Active() const {
+    return InSave() || InRead() || (own_ && own_->active()) || (read_ && read_->active());
+}
 
 db::Transaction& DatasetTransaction::own() {
     if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
@@ -101,7 +120,12 @@ db::Transaction& DatasetTransaction::own() {
 db::Transaction& DatasetTransaction::tx() {
     if (InSave()) return *dm_->save_;
     if (InRead()) return dm_->ReadTransaction();
-    return own();
+    // After a write of this dataset its reads see what it wrote; other reads need no write
+    // transaction of their own: read-only, read-committed, like the reads of an action.
+    if (own_ && own_->active()) return *own_;
+    if (!read_) read_ = std::make_unique<db::Transaction>(dm_->Baza());
+    if (!read_->active()) read_->start(db::Isolation::ReadCommitted, db::Access::ReadOnly);
+    return *read_;
 }
 
 db::Transaction& DatasetTransaction::wtx() {
@@ -159,7 +183,7 @@ SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
     if (dm_->saveDepth_ == 0) {
         // What the datasets still have running is committed first, as each Open would do.
         for (DatasetTransaction* t : dm_->transactions_)
-            if (t->joinsSave_ && t->own_ && t->own_->active()) t->own_->commit();
+            if (t->joinsSave_) t->End(true);
         dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza(), db::Isolation::ReadCommitted);
         static std::uint64_t tokens = 0;
         dm_->saveToken_ = ++tokens;
@@ -270,17 +294,19 @@ void Tdm::CloseTransactions() {
     }
     read_.reset();
     for (kalvar::DatasetTransaction* t : transactions_) {
-        if (t->own_ && t->own_->active()) {
-            try {
-                t->own_->commit();
-            } catch (...) {
+        for (auto* tr : {&t->own_, &t->read_}) {
+            if (*tr && (*tr)->active()) {
                 try {
-                    t->own_->rollback();
+                    (*tr)->commit();
                 } catch (...) {
+                    try {
+                        (*tr)->rollback();
+                    } catch (...) {
+                    }
                 }
             }
+            tr->reset();
         }
-        t->own_.reset();
     }
     prepared_.clear();
 }
@@ -420,21 +446,21 @@ bool hasColumn(Tdm& d, Transaction& tr, const char* table, const char* column) {
 
 void Tdm::AktualizujDzieci() {
     trUpg.Restart();
-    bool has = hasColumn(*this, trUpg.tx(), "DZIECKO", "WPIS_ID");
+    bool has = hasColumn(*this, trUpg.wtx(), "DZIECKO", "WPIS_ID");
     if (!has) {
-        baza_.executeImmediate(trUpg.tx(), "ALTER TABLE DZIECKO ADD WPIS_ID INTEGER");
+        baza_.executeImmediate(trUpg.wtx(), "ALTER TABLE DZIECKO ADD WPIS_ID INTEGER");
         trUpg.Commit();
         trUpg.Restart();
-        baza_.executeImmediate(trUpg.tx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
+        baza_.executeImmediate(trUpg.wtx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
     }
     trUpg.Commit();
     // Every child row without an id gets one from GENER; all in one transaction.
     trUpg.Restart();
     try {
-        auto row = Prepared("SELECT COUNT(*) FROM DZIECKO WHERE WPIS_ID IS NULL OR WPIS_ID <= 0").first(trUpg.tx());
+        auto row = Prepared("SELECT COUNT(*) FROM DZIECKO WHERE WPIS_ID IS NULL OR WPIS_ID <= 0").first(trUpg.wtx());
         const long long n = row ? row->getInt64(0) : 0;
         Statement& upd = Prepared("UPDATE DZIECKO SET WPIS_ID = ? WHERE WPIS_ID IS NULL OR WPIS_ID <= 0 ROWS 1");
-        for (long long i = 0; i < n; ++i) upd.setInt(0, NextId()).execute(trUpg.tx());
+        for (long long i = 0; i < n; ++i) upd.setInt(0, NextId()).execute(trUpg.wtx());
         trUpg.Commit();
     } catch (...) {
         trUpg.Rollback();
@@ -444,8 +470,8 @@ void Tdm::AktualizujDzieci() {
 
 void Tdm::AktualizujEPity() {
     trUpg.Restart();
-    if (!hasColumn(*this, trUpg.tx(), "EPITY", "XML_SEND_PL")) {
-        baza_.executeImmediate(trUpg.tx(),
+    if (!hasColumn(*this, trUpg.wtx(), "EPITY", "XML_SEND_PL")) {
+        baza_.executeImmediate(trUpg.wtx(),
                                "ALTER TABLE EPITY ADD XML_SEND_PL BLOB SUB_TYPE TEXT, ADD XML_ANSW_PL BLOB SUB_TYPE TEXT");
     }
     trUpg.Commit();
@@ -454,16 +480,16 @@ void Tdm::AktualizujEPity() {
 void Tdm::AktualizujLeki() {
     trUpg.Restart();
     Statement& st = Prepared("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?");
-    if (!st.setString(0, "LEKI").first(trUpg.tx())) {
+    if (!st.setString(0, "LEKI").first(trUpg.wtx())) {
         // The table's person column takes its rule from domain TRODZ; a database from before
         // the domain gets it first.
         Statement& dom = Prepared("SELECT 1 FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = ?");
-        if (!dom.setString(0, "TRODZ").first(trUpg.tx())) {
-            baza_.executeImmediate(trUpg.tx(), "CREATE DOMAIN TRODZ AS VARCHAR(1) CHECK (VALUE IN ('P', 'M'))");
+        if (!dom.setString(0, "TRODZ").first(trUpg.wtx())) {
+            baza_.executeImmediate(trUpg.wtx(), "CREATE DOMAIN TRODZ AS VARCHAR(1) CHECK (VALUE IN ('P', 'M'))");
             trUpg.Commit();
             trUpg.Restart();
         }
-        baza_.executeImmediate(trUpg.tx(),
+        baza_.executeImmediate(trUpg.wtx(),
                                "CREATE TABLE LEKI (ZEST_ID INTEGER NOT NULL, RODZ TRODZ NOT NULL, NR_MIES SMALLINT NOT NULL, "
                                "WYRAZ VARCHAR(255), CONSTRAINT PK_LEKI PRIMARY KEY (ZEST_ID, RODZ, NR_MIES), "
                                "CONSTRAINT FK_LEKI FOREIGN KEY (ZEST_ID) REFERENCES ZESTAW (ZEST_ID) ON DELETE CASCADE)");

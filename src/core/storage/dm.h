@@ -171,6 +171,9 @@ struct DbColumn {
 // Commit commits when running. Inside an open SaveScope both leave the save's transaction
 // alone and every statement runs in it. Inside an open ReadScope (and no save) the reads run in
 // the scope's read-only transaction and a write in the dataset's own one, committed by Commit.
+// Outside both, a write runs in the dataset's own read-write transaction and so do the reads
+// after it; the reads before it run in a read-only, read-committed one, which costs the engine
+// no write of its own.
 class DatasetTransaction {
 public:
     // `joinsSave` false: always a transaction of its own (the id counter).
@@ -194,10 +197,13 @@ private:
     bool InSave() const;
     bool InRead() const;
     db::Transaction& own();
+    // Commits (or rolls back) both transactions when running.
+    void End(bool commit);
     Tdm* dm_;
     db::Isolation isolation_;
     bool joinsSave_;
-    std::unique_ptr<db::Transaction> own_;
+    std::unique_ptr<db::Transaction> own_;   // writes, and the reads after one
+    std::unique_ptr<db::Transaction> read_;  // reads outside an action before any write
 };
 
 // One save of one form: while it is open, every write of the data modules (box values, set

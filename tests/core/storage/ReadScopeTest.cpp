@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -185,6 +188,53 @@ TEST_P(ActionReads, TheKeysOfAYearsSetsAgreeWithTheLookUpOfOneSet) {
         EXPECT_EQ(dm_->JestZestaw(p.glowny, p.nazwisko, p.imie, p.nip, 2023), p.jest);
         EXPECT_EQ(klucze.contains(Tdm::KluczZestawu(p.glowny, p.nazwisko, p.imie, p.nip)), p.jest);
     }
+}
+
+TEST_P(ActionReads, ReadsOutsideAnActionTakeNoWriteTransactionWhileWritesStillDo) {
+    NowyZestaw(7);
+    Zalacznik(7, 70, "PIT/O", "P", 1);
+    db().exec("INSERT INTO PODPIS (NIP_PES, ROK, KWOTA) VALUES ('123', 2023, 12.5)");
+    kalvar::db::Connection& baza = dm_->Baza();
+    // Single look-ups of windows and checks, each outside any action.
+    const std::vector<std::pair<const char*, std::function<void()>>> odczyty{
+        {"header", [&] { EXPECT_EQ(dm_->Zestaw_Info(7)->getInt("ROK"), 2023); }},
+        {"notes", [&] { EXPECT_EQ(dm_->ReadNotatki(7), ""); }},
+        {"filed", [&] { EXPECT_FALSE(dm_->ZestawWyslany(7)); }},
+        {"signature amount", [&] { EXPECT_EQ(dm_->GetKwotaPodpis(2023, "123").raw(), 125000); }},
+        {"attachments", [&] { EXPECT_EQ(dm_->OpenZalacz(7).size(), 1u); }},
+        {"form id", [&] { EXPECT_EQ(dm_->GetPitId(7, "PIT/O", 1, "P"), 70); }},
+        {"box values",
+         [&] {
+             rw_->OpenKwoty(70);
+             EXPECT_TRUE(rw_->ReadKwota(70, 5).Pusta);
+             rw_->CloseKwoty();
+         }},
+        {"gateway rows", [&] { EXPECT_TRUE(ed_->OpenEPity(7).empty()); }},
+        {"PIT/O limits", [&] { EXPECT_FALSE(dm_->ReadDla_PitO(7)); }},
+        {"header column unchanged", [&] { zest_->SetUrzad(7, ""); }},
+    };
+    for (const auto& [co, odczyt] : odczyty) {
+        SCOPED_TRACE(co);
+        baza.resetCounts();
+        odczyt();
+        EXPECT_GE(baza.transactionCounts().started, 1);
+        EXPECT_EQ(baza.transactionCounts().readWrite(), 0);
+        EXPECT_EQ(baza.counts().writes(), 0);
+    }
+    // A write reads the stored row first and writes in a read-write transaction of its own.
+    const recDlaPitO limity{Currency(1), Currency(2), Currency(3)};
+    baza.resetCounts();
+    dm_->WriteDla_PitO(7, limity);
+    EXPECT_EQ(baza.transactionCounts().readWrite(), 1);
+    EXPECT_EQ(baza.counts().writes(), 1);
+    EXPECT_EQ(db().scalar("SELECT MAX_OD_PODAT FROM DLA_PITO WHERE ZEST_ID = 7"), 3);
+    baza.resetCounts();
+    dm_->WriteDla_PitO(7, limity);  // the same values: nothing to write
+    EXPECT_EQ(baza.transactionCounts().readWrite(), 0);
+    EXPECT_EQ(baza.counts().writes(), 0);
+    zest_->SetUrzad(7, "URZĄD");
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE URZAD = 'URZĄD'"), 1);
+    EXPECT_EQ(dm_->ReadDla_PitO(7)->Max_Od_Podat.raw(), Currency(3).raw());
 }
 
 TEST_P(ActionReads, TwoWorkstationsTakingIdsAtOnceNeverShareOneAndLoseNone) {
