@@ -564,17 +564,27 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
-        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.OPIS_STAT AS OST_OPIS "
+        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.NR_WPIS AS OST_WPIS "
         "FROM ZESTAW Z "
-        // The newest gateway row of each set, found by the index of its set.
-        "LEFT JOIN EPITY E ON E.NR_WPIS = (SELECT MAX(E2.NR_WPIS) FROM EPITY E2 WHERE E2.ZEST_ID = Z.ZEST_ID) "
+        // The newest gateway row of each set, found by the index of its set: a set never sent
+        // costs one look into that index. Only its narrow columns go through the sort; the
+        // description (a wide column) is read below for the few sets it is shown for.
+        "LEFT JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID "
+        "AND NOT EXISTS (SELECT 1 FROM EPITY E2 WHERE E2.ZEST_ID = E.ZEST_ID AND E2.NR_WPIS > E.NR_WPIS) "
         "WHERE Z.ROK = ? "
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
         "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
     std::vector<recZestawy> out;
-    // Columns by their place in the SELECT above; rows visited without copies.
+    // The list is read again after each change of a set: room for as many rows as last time
+    // spares moving every row while the vector grows.
+    std::size_t& rozmiar = rozmiarListy_[rok];
+    out.reserve(rozmiar);
+    // The rows whose newest gateway row refused the set, with that row's number.
+    std::vector<std::pair<std::size_t, int>> odrzucone;
+    // Columns by their place in the SELECT above; rows visited without copies and each list
+    // row filled where it stays.
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx())) {
-        recZestawy z;
+        recZestawy& z = out.emplace_back();
         z.Zest_Id = r.getInt(0);
         z.Rok = r.getInt(1);
         z.Glowny = r.getString(2);
@@ -588,11 +598,28 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         z.Nr_Refer = r.getString(10);
         z.Odb_Data = r.getDate(11);
         z.Ost_Status = r.isNull(12) ? 0 : r.getInt(12);
-        z.Ost_Opis = r.getString(13);
-        qZestawyCalcFields(z);
-        out.push_back(std::move(z));
+        if (Ted::Odrzucona(z.Ost_Status))
+            odrzucone.emplace_back(out.size() - 1, r.getInt(13));  // marked once its description is in
+        else
+            qZestawyCalcFields(z);
+    }
+    if (!odrzucone.empty()) {
+        // The descriptions of the refusals among the year's gateway rows, in one query.
+        std::unordered_map<int, std::string> opisy;
+        for (const Row& r : Prepared("SELECT E.NR_WPIS, E.OPIS_STAT FROM ZESTAW Z JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID "
+                                     "WHERE Z.ROK = ? AND E.STATUS BETWEEN ? AND ?")
+                                .setInt(0, rok)
+                                .setInt(1, Ted::kOdrzuconaOd)
+                                .setInt(2, Ted::kOdrzuconaDo)
+                                .open(trZestawy.tx()))
+            opisy.emplace(r.getInt(0), r.getString(1));
+        for (const auto& [i, wpis] : odrzucone) {
+            if (auto it = opisy.find(wpis); it != opisy.end()) out[i].Ost_Opis = it->second;
+            qZestawyCalcFields(out[i]);
+        }
     }
     trZestawy.Commit();
+    rozmiar = out.size();
     return out;
 }
 

@@ -62,7 +62,8 @@ struct recZestawy {
     std::string Wyslano;
     std::string Nr_Refer;
     kalvar::Date Odb_Data;
-    // The status and description of the set's newest EPITY row (0 and empty without one).
+    // The status of the set's newest EPITY row (0 without one) and, when that row refused the
+    // set, its description (the only case the list shows it; empty otherwise).
     int Ost_Status = 0;
     std::string Ost_Opis;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
@@ -486,6 +487,8 @@ private:
     bool saveFailed_ = false;
     std::vector<kalvar::DatasetTransaction*> transactions_;
     std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;
+    // The number of rows of the last list of each year (OpenZestawy).
+    std::map<int, std::size_t> rozmiarListy_;
 
 public:
     // Datasets' own transactions (named after them).

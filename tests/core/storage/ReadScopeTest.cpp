@@ -237,6 +237,58 @@ TEST_P(ActionReads, ReadsOutsideAnActionTakeNoWriteTransactionWhileWritesStillDo
     EXPECT_EQ(dm_->ReadDla_PitO(7)->Max_Od_Podat.raw(), Currency(3).raw());
 }
 
+TEST_P(ActionReads, TheListMarksEachSetByItsNewestGatewayRowAndReadsOnlyTheRefusalsDescriptions) {
+    const auto zestaw = [&](int id, const char* nazwisko, int rok = 2023) {
+        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO) VALUES (" +
+                  std::to_string(id) + ", " + std::to_string(rok) + ", 'PIT-37', '30', '" + nazwisko + "', 'N')");
+    };
+    const auto wpis = [&](int nr, int zest, int status, const char* opis) {
+        db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL) VALUES (" +
+                  std::to_string(nr) + ", " + std::to_string(zest) + ", 'R" + std::to_string(nr) + "', 'U', " +
+                  std::to_string(status) + ", '" + opis + "', '2024-04-10')");
+    };
+    zestaw(1, "ADAMSKI");  // never sent
+    zestaw(2, "BAK");      // refused after an accepted sending
+    zestaw(3, "CIS");      // refused once, then sent again and still in progress
+    zestaw(4, "DUDA");     // refused, its row written before the other sets' rows
+    zestaw(5, "ADAMSKI", 2022);
+    wpis(1, 4, 450, "Błąd struktury");
+    wpis(10, 2, 200, "Przyjęto");
+    wpis(11, 2, 401, "Błąd podpisu");
+    wpis(12, 3, 402, "Stary błąd");
+    wpis(13, 3, 302, "W toku");
+    wpis(14, 5, 401, "Inny rok");
+    struct Oczekiwany {
+        int zest, status;
+        const char *znak, *opis;
+    } const oczekiwane[] = {
+        {1, 0, "", ""},
+        {2, 401, "\u2717", "Deklaracja odrzucona przez bramkę (status 401): Błąd podpisu"},
+        {3, 302, "", ""},
+        {4, 450, "\u2717", "Deklaracja odrzucona przez bramkę (status 450): Błąd struktury"},
+    };
+    dm_->Baza().resetCounts();
+    const auto lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(dm_->Baza().counts().select, 2);  // the list, then the descriptions of its refusals
+    ASSERT_EQ(lista.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        SCOPED_TRACE(lista[i].Nazwisko_Pod);
+        EXPECT_EQ(lista[i].Zest_Id, oczekiwane[i].zest);
+        EXPECT_EQ(lista[i].Ost_Status, oczekiwane[i].status);
+        EXPECT_EQ(lista[i].eStatus, oczekiwane[i].znak);
+        EXPECT_EQ(lista[i].eStatusOpis, oczekiwane[i].opis);
+    }
+    // Without a refusal to show, the list is one statement.
+    db().exec("DELETE FROM EPITY WHERE STATUS BETWEEN 400 AND 499");
+    dm_->Baza().resetCounts();
+    const auto bez = dm_->OpenZestawy(2023);
+    EXPECT_EQ(dm_->Baza().counts().select, 1);
+    ASSERT_EQ(bez.size(), 4u);
+    EXPECT_EQ(bez[1].Ost_Status, 200);
+    EXPECT_EQ(bez[1].eStatusOpis, "");
+    EXPECT_EQ(bez[3].Ost_Status, 0);
+}
+
 TEST_P(ActionReads, TwoWorkstationsTakingIdsAtOnceNeverShareOneAndLoseNone) {
     // Two workstations on the one database make sets at once, with ids from blocks and one by
     // one, each set saved in a transaction of its own.
