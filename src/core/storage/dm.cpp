@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -566,26 +567,32 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
         "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.NR_WPIS AS OST_WPIS "
         "FROM ZESTAW Z "
-        // The newest gateway row of each set, found by the index of its set: a set never sent
-        // costs one look into that index. Only its narrow columns go through the sort; the
-        // description (a wide column) is read below for the few sets it is shown for.
+        // Every gateway row of each set, found by the index of its set, in the order they were
+        // written: the set's last one counts. Only their narrow columns go through the sort;
+        // the description (a wide column) is read below for the few rows the list shows it for.
         "LEFT JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID "
-        "AND NOT EXISTS (SELECT 1 FROM EPITY E2 WHERE E2.ZEST_ID = E.ZEST_ID AND E2.NR_WPIS > E.NR_WPIS) "
         "WHERE Z.ROK = ? "
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
-        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
+        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID, E.NR_WPIS");
     std::vector<recZestawy> out;
     // The list is read again after each change of a set: room for as many rows as last time
     // spares moving every row while the vector grows.
     std::size_t& rozmiar = rozmiarListy_[rok];
     out.reserve(rozmiar);
-    // The rows whose newest gateway row refused the set, with that row's number.
-    std::vector<std::pair<std::size_t, int>> odrzucone;
+    std::vector<int> wpisy;  // of each row, the number of its set's newest gateway row (0: none)
+    wpisy.reserve(rozmiar);
     // Columns by their place in the SELECT above; rows visited without copies and each list
     // row filled where it stays.
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx())) {
+        const int zestId = r.getInt(0);
+        if (!out.empty() && out.back().Zest_Id == zestId) {
+            // A later gateway row of the same set.
+            out.back().Ost_Status = r.getInt(12);
+            wpisy.back() = r.getInt(13);
+            continue;
+        }
         recZestawy& z = out.emplace_back();
-        z.Zest_Id = r.getInt(0);
+        z.Zest_Id = zestId;
         z.Rok = r.getInt(1);
         z.Glowny = r.getString(2);
         z.Wersja = r.getString(3);
@@ -597,27 +604,32 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         z.Wyslano = r.getString(9);
         z.Nr_Refer = r.getString(10);
         z.Odb_Data = r.getDate(11);
-        z.Ost_Status = r.isNull(12) ? 0 : r.getInt(12);
-        if (Ted::Odrzucona(z.Ost_Status))
-            odrzucone.emplace_back(out.size() - 1, r.getInt(13));  // marked once its description is in
-        else
-            qZestawyCalcFields(z);
+        z.Ost_Status = r.getInt(12);  // null (no gateway row) reads as 0
+        wpisy.push_back(r.getInt(13));
     }
-    if (!odrzucone.empty()) {
-        // The descriptions of the refusals among the year's gateway rows, in one query.
+    // The descriptions of the refusals the list shows, in one query over the range of their
+    // row numbers (the newest rows, so mostly a short range at the end).
+    int od = 0, do_ = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!Ted::Odrzucona(out[i].Ost_Status)) continue;
+        od = od == 0 ? wpisy[i] : std::min(od, wpisy[i]);
+        do_ = std::max(do_, wpisy[i]);
+    }
+    if (do_ > 0) {
         std::unordered_map<int, std::string> opisy;
-        for (const Row& r : Prepared("SELECT E.NR_WPIS, E.OPIS_STAT FROM ZESTAW Z JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID "
-                                     "WHERE Z.ROK = ? AND E.STATUS BETWEEN ? AND ?")
-                                .setInt(0, rok)
-                                .setInt(1, Ted::kOdrzuconaOd)
-                                .setInt(2, Ted::kOdrzuconaDo)
+        for (const Row& r : Prepared("SELECT NR_WPIS, OPIS_STAT FROM EPITY WHERE NR_WPIS BETWEEN ? AND ? "
+                                     "AND STATUS BETWEEN ? AND ?")
+                                .setInt(0, od)
+                                .setInt(1, do_)
+                                .setInt(2, Ted::kOdrzuconaOd)
+                                .setInt(3, Ted::kOdrzuconaDo)
                                 .open(trZestawy.tx()))
             opisy.emplace(r.getInt(0), r.getString(1));
-        for (const auto& [i, wpis] : odrzucone) {
-            if (auto it = opisy.find(wpis); it != opisy.end()) out[i].Ost_Opis = it->second;
-            qZestawyCalcFields(out[i]);
-        }
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (Ted::Odrzucona(out[i].Ost_Status))
+                if (auto it = opisy.find(wpisy[i]); it != opisy.end()) out[i].Ost_Opis = it->second;
     }
+    for (recZestawy& z : out) qZestawyCalcFields(z);
     trZestawy.Commit();
     rozmiar = out.size();
     return out;
