@@ -26,6 +26,23 @@ inline constexpr TCechyFormy Cechy_Pit36_30{.KodFormularza = "PIT-36", .KodPodat
                                             .WariantFormularza = "30", .WersjaSchemy = "2-0E"};
 inline constexpr TCechyFormy Cechy_Pit36_31{.KodFormularza = "PIT-36", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
                                             .WariantFormularza = "31", .WersjaSchemy = "1-1E"};
+inline constexpr TCechyFormy Cechy_Pit36L_19{.KodFormularza = "PIT-36L", .KodPodatku = "PPL", .RodzajZobowiazania = "Z",
+                                             .WariantFormularza = "19", .KodSystemowy = "PIT36L (19)",
+                                             .WersjaSchemy = "1-1E"};
+inline constexpr TCechyFormy Cechy_Pit36L_20{.KodFormularza = "PIT-36L", .KodPodatku = "PPL", .RodzajZobowiazania = "Z",
+                                             .WariantFormularza = "20", .KodSystemowy = "PIT36L (20)",
+                                             .WersjaSchemy = "1-1E"};
+inline constexpr TCechyFormy Cechy_Pit36S_30{.KodFormularza = "PIT-36S", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
+                                             .WariantFormularza = "30", .KodSystemowy = "PIT36S (30)"};
+inline constexpr TCechyFormy Cechy_Pit36S_31{.KodFormularza = "PIT-36S", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
+                                             .WariantFormularza = "31", .KodSystemowy = "PIT36S (31)"};
+// The system code of PIT-36LS is "PT36LS", not the form code without its hyphen.
+inline constexpr TCechyFormy Cechy_Pit36LS_19{.KodFormularza = "PIT-36LS", .KodPodatku = "PPL",
+                                              .RodzajZobowiazania = "Z", .WariantFormularza = "19",
+                                              .KodSystemowy = "PT36LS (19)"};
+inline constexpr TCechyFormy Cechy_Pit36LS_20{.KodFormularza = "PIT-36LS", .KodPodatku = "PPL",
+                                              .RodzajZobowiazania = "Z", .WariantFormularza = "20",
+                                              .KodSystemowy = "PT36LS (20)"};
 inline constexpr TCechyFormy Cechy_Pit37_29{.KodFormularza = "PIT-37", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",
                                             .WariantFormularza = "29"};
 inline constexpr TCechyFormy Cechy_Pit37_30{.KodFormularza = "PIT-37", .KodPodatku = "PIT", .RodzajZobowiazania = "Z",

@@ -120,6 +120,8 @@ Program::Program() {
     WyborKraj = wyborKraj_.get();
     wyborKrajZagr_ = std::make_unique<TWyborKrajZagr>();
     WyborKrajZagr = wyborKrajZagr_.get();
+    wyborKrajUE_ = std::make_unique<TWyborKrajUE>();
+    WyborKrajUE = wyborKrajUE_.get();
     wyborUrzad_ = std::make_unique<TWyborUrzad>();
     WyborUrzad = wyborUrzad_.get();
     opp_ = std::make_unique<TOppFrm>();
@@ -204,6 +206,8 @@ Program::~Program() {
     opp_.reset();
     WyborUrzad = nullptr;
     wyborUrzad_.reset();
+    WyborKrajUE = nullptr;
+    wyborKrajUE_.reset();
     WyborKrajZagr = nullptr;
     wyborKrajZagr_.reset();
     WyborKraj = nullptr;

@@ -75,17 +75,24 @@ Slownik SlownikPowiatow() { return slownik(dic().Powiaty, sam); }
 Slownik SlownikGmin() { return slownik(dic().Gminy, sam); }
 Slownik SlownikUlic() { return slownik(dic().Ulice, sam); }
 Slownik SlownikMiast() { return slownik(dic().Miasta, sam); }
-// The year's country list itself: its names are whole there (the dictionary table keeps only
-// their first characters, and a cut name is no country of the list).
-Slownik SlownikKrajow() {
-    return [](const QString& poczatek) -> std::optional<QString> {
-        for (const CodeEntry& e : ListaKrajow) {
+namespace {
+
+// A code list itself: its names are whole there (the dictionary table keeps only their first
+// characters, and a cut name is no country of the list).
+Slownik slownikListy(const CodeList& lista) {
+    return [&lista](const QString& poczatek) -> std::optional<QString> {
+        for (const CodeEntry& e : lista) {
             const QString v = qs(e.Nazwa);
             if (v.startsWith(poczatek, Qt::CaseInsensitive)) return v;
         }
         return std::nullopt;
     };
 }
+
+}  // namespace
+
+Slownik SlownikKrajow() { return slownikListy(ListaKrajow); }
+Slownik SlownikKrajowZagr() { return slownikListy(ListaKrajowZagr); }
 
 void Uzupelniaj(QLineEdit& edit, Slownik slownik) { new Uzupelniacz(edit, std::move(slownik)); }
 

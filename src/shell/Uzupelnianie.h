@@ -18,7 +18,8 @@ using Slownik = std::function<std::optional<QString>(const QString& poczatek)>;
 
 // The dictionaries of the process (Tdic): first names, voivodeships, the counties, communes,
 // streets and towns already used in the taxpayer register; and the countries of the year's
-// country list (ListaKrajow) with their whole names.
+// country list (ListaKrajow) with their whole names; the same without Poland (ListaKrajowZagr)
+// where only a foreign country is an answer.
 Slownik SlownikImion();
 Slownik SlownikWojewodztw();
 Slownik SlownikPowiatow();
@@ -26,6 +27,7 @@ Slownik SlownikGmin();
 Slownik SlownikUlic();
 Slownik SlownikMiast();
 Slownik SlownikKrajow();
+Slownik SlownikKrajowZagr();
 
 // The edit completes from the dictionary from now on (for as long as it lives).
 void Uzupelniaj(QLineEdit& edit, Slownik slownik);

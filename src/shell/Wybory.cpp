@@ -17,6 +17,7 @@ using kalvar::qs;
 TWyborUrzad* WyborUrzad = nullptr;
 TWyborKraj* WyborKraj = nullptr;
 TWyborKrajZagr* WyborKrajZagr = nullptr;
+TWyborKrajUE* WyborKrajUE = nullptr;
 TOppFrm* OppFrm = nullptr;
 TWyborWaluta* WyborWaluta = nullptr;
 
@@ -32,6 +33,13 @@ std::vector<PickerRow> cutRows(std::vector<PickerRow> rows, int kod, int nazwa, 
         r.miasto = kalvar::cut(r.miasto, miasto);
     }
     return rows;
+}
+
+// Esc is swallowed by the country lists that close only by "&Anuluj" or the close box.
+bool escPominiety(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) return false;
+    e->accept();
+    return true;
 }
 
 }  // namespace
@@ -125,11 +133,25 @@ int TWyborKrajZagr::bezDopasowania(bool filtrPozostawiony) const {
 }
 
 void TWyborKrajZagr::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();  // the list closes by "&Anuluj" or the close box only
-        return;
-    }
-    TWyborKraj::keyPressEvent(e);
+    if (!escPominiety(e)) TWyborKraj::keyPressEvent(e);
+}
+
+TWyborKrajUE::TWyborKrajUE(QWidget* parent)
+    : CodeListPicker(parent, QStringLiteral("WyborKrajUE"), QStringLiteral("Lista krajów UE"),
+                     QStringLiteral("Nazwa kraju"),
+                     QStringLiteral("Filtruj: Nazwa kraju zawiera tekst"), QStringLiteral("EdKraj"),
+                     2) {}
+
+const kalvar::CodeList& TWyborKrajUE::lista() const { return ListaKrajowUE; }
+
+int TWyborKrajUE::position(const QString& nazwa) const {
+    return kalvar::findRow(model(), PickerField::Nazwa, nazwa, true);
+}
+
+bool TWyborKrajUE::wyborAfterFilter() const { return model().visibleCount() > 0; }
+
+void TWyborKrajUE::keyPressEvent(QKeyEvent* e) {
+    if (!escPominiety(e)) CodeListPicker::keyPressEvent(e);
 }
 
 TWyborWaluta::TWyborWaluta(QWidget* parent)

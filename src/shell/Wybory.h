@@ -86,6 +86,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// "Lista krajów UE": the EU member states of the current tax year (ListaKrajowUE, in its order),
+// positioned on the state whose whole name equals the given one (any case); a name that finds
+// none leaves the list on its first row. "&Wybierz" and a double click pick only while the
+// filter leaves a row. Esc does not close it.
+class TWyborKrajUE : public kalvar::CodeListPicker {
+    Q_OBJECT
+public:
+    explicit TWyborKrajUE(QWidget* parent = nullptr);
+
+protected:
+    const kalvar::CodeList& lista() const override;
+    int position(const QString& nazwa) const override;
+    bool wyborAfterFilter() const override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 // "Lista walut": the currencies of the current tax year, positioned on the row whose code
 // equals the given one (any case), "PLN" when it is blank; "&Wybierz" is allowed while any
 // row is visible.
@@ -137,5 +153,6 @@ private:
 extern TWyborUrzad* WyborUrzad;
 extern TWyborKraj* WyborKraj;
 extern TWyborKrajZagr* WyborKrajZagr;
+extern TWyborKrajUE* WyborKrajUE;
 extern TOppFrm* OppFrm;
 extern TWyborWaluta* WyborWaluta;

@@ -36,6 +36,8 @@
 #include "model/basic/custPitOP.h"
 #include "model/lumpsum/custPit28.h"
 #include "model/lumpsum/custPit28S.h"
+#include "model/pit36/custPit36L.h"
+#include "model/pit36/custPit36Spadek.h"
 #include "platform/Text.h"
 #include "platform/xml/XmlWriter.h"
 #include "support/RecordingMessages.h"
@@ -132,6 +134,14 @@ const std::vector<TForma>& Formy() {
       {"PIT-28 (26)", "PIT-28", "26", 2023, nullptr, nullptr, ZapiszPit<TCustPit28>(), {19, 21, 23, 234}},
       {"PIT-28S (25)", "PIT-28S", "25", 2022, nullptr, nullptr, ZapiszPit<TCustPit28S>()},
       {"PIT-28S (26)", "PIT-28S", "26", 2023, nullptr, nullptr, ZapiszPit<TCustPit28S>()},
+      // The income of a row in use written even when zero; of the differences between the tax
+      // due and the advances only one is written.
+      {"PIT-36L (19)", "PIT-36L", "19", 2022, nullptr, nullptr, ZapiszPit<TCustPit36L>(), {30, 35, 83, 84}},
+      {"PIT-36L (20)", "PIT-36L", "20", 2023, nullptr, nullptr, ZapiszPit<TCustPit36L>(), {30, 35, 82, 83}},
+      {"PIT-36S (30)", "PIT-36S", "30", 2022, nullptr, nullptr, ZapiszPit<TCustPit36Spadek>(), {24, 60, 61}},
+      {"PIT-36S (31)", "PIT-36S", "31", 2023, nullptr, nullptr, ZapiszPit<TCustPit36Spadek>(), {22, 58, 59}},
+      {"PIT-36LS (19)", "PIT-36LS", "19", 2022, nullptr, nullptr, ZapiszPit<TCustPit36Spadek>(), {22, 57, 58}},
+      {"PIT-36LS (20)", "PIT-36LS", "20", 2023, nullptr, nullptr, ZapiszPit<TCustPit36Spadek>(), {22, 56, 57}},
       // The children's rows.
       {"PIT/O (27)", "PIT-37", "29", 2022, "PIT/O", "27", ZapiszZal<TCustPitO>(), {}, 64, 167},
       {"PIT/O (28)", "PIT-37", "30", 2023, "PIT/O", "28", ZapiszZal<TCustPitO>(), {}, 60, 167},

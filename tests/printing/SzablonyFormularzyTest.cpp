@@ -36,6 +36,8 @@
 #include "model/basic/custPitOP.h"
 #include "model/lumpsum/custPit28.h"
 #include "model/lumpsum/custPit28S.h"
+#include "model/pit36/custPit36L.h"
+#include "model/pit36/custPit36Spadek.h"
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"
 #include "printing/PdfText.h"
@@ -294,6 +296,54 @@ const std::vector<TForma>& Formy() {
              Jako<TCustPit28S>(m).Zapisz();
          },
          {"bCel_Zloz_2", "bRodz_Kor_1", "bZgodaOPP", "bDod_Info_1"}},
+        {"PIT-36L (19)", "PIT-36L", "19", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36L>(m);
+             for (int n : {11, 14, 22}) p.SetKwadrat(n, true);
+             p.KdrPod = true;
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b11", "b14", "b22", "bKDR"}},
+        {"PIT-36L (20)", "PIT-36L", "20", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->SetCelZloz(2, true);
+             m->SetRodzKorekty(2, true);
+             auto& p = Jako<TCustPit36L>(m);
+             for (int n : {15, 20, 26}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_2", "bRodz_Kor_2", "bZgodaOPP", "b15", "b20", "b26"}},
+        // A 2022 PIT-36S draws ticks 19 and 20 too.
+        {"PIT-36S (30)", "PIT-36S", "30", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {11, 20}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b11", "b20"}},
+        {"PIT-36S (31)", "PIT-36S", "31", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             m->SetCelZloz(2, true);
+             m->SetRodzKorekty(1, true);
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {13, 18}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_2", "bRodz_Kor_1", "bZgodaOPP", "b13", "b18"}},
+        {"PIT-36LS (19)", "PIT-36LS", "19", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {12, 17}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b12", "b17"}},
+        {"PIT-36LS (20)", "PIT-36LS", "20", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36Spadek>(m);
+             for (int n : {11, 14}) p.SetKwadrat(n, true);
+             p.Zapisz();
+         },
+         {"bCel_Zloz_1", "bZgodaOPP", "b11", "b14"}},
         {"PIT/O (27)", "PIT-37", "29", 2022, "PIT/O", "27",
          [](TPitGL*, TZalacznik* z) {
              auto& o = JakoZal<TCustPitO>(z);

@@ -201,6 +201,11 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         EXPECT_GT(OppFrm->model().allCount(), 0);
         WyborUrzad->Przygotuj(QString());
         EXPECT_EQ(WyborUrzad->model().allCount(), 379);
+        // The member states of the year for PIT/NZI.
+        ASSERT_NE(WyborKrajUE, nullptr);
+        WyborKrajUE->Przygotuj(QStringLiteral("niemcy"));
+        EXPECT_EQ(WyborKrajUE->model().allCount(), 27);
+        EXPECT_EQ(WyborKrajUE->currentRecord()->kod, QStringLiteral("DE"));
         EXPECT_EQ(db.count("select rdb$relation_name from rdb$relations "
                            "where rdb$relation_name = 'LEKI'"),
                   1);

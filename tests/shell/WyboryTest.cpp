@@ -346,6 +346,47 @@ TEST_F(CodeListPickers, ForeignCountryPickerStartRowAndEsc) {
     EXPECT_TRUE(d.WybranaNazwa.isEmpty());
 }
 
+// The member states of the year: opened on the state named (any case), on the first one when the
+// name finds none; a filter that leaves nothing disables "&Wybierz" and the double click; Esc
+// leaves the list open; the state picked gives its name and code.
+TEST_F(CodeListPickers, EuCountryPickerPositionsFiltersAndPicks) {
+    ListaKrajowUE = {{"AT", "AUSTRIA"}, {"CZ", "CZECHY"}, {"DE", "NIEMCY"}, {"PL", "POLSKA"}};
+    TWyborKrajUE d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Lista krajów UE"));
+    struct Case {
+        const char* given;
+        const char* current;
+    };
+    const Case cases[] = {{"niemcy", "NIEMCY"}, {"POLSKA", "POLSKA"}, {"", "AUSTRIA"}, {"norwegia", "AUSTRIA"},
+                          {"NIEM", "AUSTRIA"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        d.Przygotuj(QString::fromUtf8(c.given));
+        EXPECT_EQ(d.model().visibleCount(), 4);
+        ASSERT_NE(d.currentRecord(), nullptr);
+        EXPECT_EQ(d.currentRecord()->nazwa, QString::fromUtf8(c.current));
+    }
+
+    bool otwarte = false;
+    const int r = runModal([&] { return d.Wybierz(QStringLiteral("czechy")); },
+                           [&](QWidget* w) {
+                               d.filterEdit()->setText(QStringLiteral("francja"));
+                               EXPECT_EQ(d.model().visibleCount(), 0);
+                               EXPECT_FALSE(d.wyborButton()->isEnabled());
+                               doubleClick(d.grid()->viewport(), {5, 5});
+                               QTest::keyClick(w, Qt::Key_Escape);
+                               otwarte = w->isVisible();
+                               d.filterEdit()->setText(QStringLiteral("ch"));
+                               EXPECT_TRUE(d.wyborButton()->isEnabled());
+                               const QRect komorka = d.grid()->visualRect(d.grid()->model()->index(0, 0));
+                               doubleClick(d.grid()->viewport(), komorka.center());
+                           });
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(r, mrOk);
+    EXPECT_EQ(d.WybranaNazwa, QStringLiteral("CZECHY"));
+    EXPECT_EQ(d.WybranyKod, QStringLiteral("CZ"));
+}
+
 }  // namespace
 
 namespace {
@@ -355,6 +396,7 @@ namespace {
 TEST(Pickers, EveryColumnShowsItsWholeTitleAndNoneHidesBeyondTheGrid) {
     TOppFrm opp;
     TWyborKraj kraj;
+    TWyborKrajUE krajUE;
     TWyborUrzad urzad;
     TWyborWaluta waluta;
     TWybor_Podat podatnik;
@@ -363,7 +405,8 @@ TEST(Pickers, EveryColumnShowsItsWholeTitleAndNoneHidesBeyondTheGrid) {
         const char* nazwa;
         kalvar::PickerDialog* d;
     } pickers[] = {{"OPP", &opp},           {"kraj", &kraj},           {"urząd", &urzad},
-                   {"waluta", &waluta},     {"podatnik", &podatnik},   {"małżonek", &malzonek}};
+                   {"waluta", &waluta},     {"podatnik", &podatnik},   {"małżonek", &malzonek},
+                   {"kraj UE", &krajUE}};
     for (const auto& p : pickers) {
         SCOPED_TRACE(p.nazwa);
         p.d->show();

@@ -20,7 +20,8 @@ TEST(ProgramModels, EveryServedFormFindsItsModelInBothYears) {
         int odRoku = 2022;  // PIT/BR has a version for 2023 only
         int doRoku = 2023;  // PIT/WZ and PIT/WZR have none for 2023
     } formy[] = {
-        {form::PIT16A, true}, {form::PIT28, true},  {form::PIT28S, true}, {form::PIT37, true},
+        {form::PIT16A, true}, {form::PIT28, true},  {form::PIT28S, true}, {form::PIT36L, true}, {form::PIT37, true},
+        {form::PIT36S, true}, {form::PIT36LS, true},
         {form::PIT38, true},  {form::PIT39, true},  {form::PITOP, true},  {form::DSF1, true},
         {form::PITO, false},  {form::PITD, false},  {form::PIT2K, false}, {form::PITZG, false},
         {form::PITB, false},  {form::PIT28B, false}, {form::PITIP, false}, {form::PITM, false},

@@ -174,9 +174,15 @@ void poz_PitD_Kwoty(int Rok, std::span<int> Poz) {
     Wpisz(Poz, {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35});
 }
 
-int poz_PitZG_36S_Kwota_A(int Rok) { return (Rok == 2020 || Rok == 2021) ? 12 : 0; }
-int poz_PitZG_36S_PrzychKoszty(int Rok) { return (Rok == 2020 || Rok == 2021) ? 13 : 0; }
-int poz_PitZG_36S_Kwota_B(int Rok) { return (Rok == 2020 || Rok == 2021) ? 14 : 0; }
+// The business row of part C.1 of PIT/ZG, which PIT-36S reads: the income under art. 27 ust. 8
+// (12), the income under ust. 9 with its revenue and costs (13), the tax paid abroad (14); the
+// same boxes in every edition from 2020 to 2023.
+namespace {
+bool RokPitZG_36S(int Rok) { return Rok >= 2020 && Rok <= 2023; }
+}  // namespace
+int poz_PitZG_36S_Kwota_A(int Rok) { return RokPitZG_36S(Rok) ? 12 : 0; }
+int poz_PitZG_36S_PrzychKoszty(int Rok) { return RokPitZG_36S(Rok) ? 13 : 0; }
+int poz_PitZG_36S_Kwota_B(int Rok) { return RokPitZG_36S(Rok) ? 14 : 0; }
 int poz_Pit36_Rok_Zwol_Pod(int) { return 0; }
 int poz_Pit36_Rok_Zwol_Mal(int) { return 0; }
 int poz_Pit36S_Rok_Zwol(int Rok) { return Rok == 2022 ? 21 : 0; }

@@ -347,6 +347,7 @@ void TCustPit36::Wczytaj(int id) {
   // method has had its say on the spouse's ticks.
   WczytajKwadraty();
   WczytajKwotyPitO();
+  WczytajUlgiNaDzieci();
   WczytajPitIP();
   if (FWersja.PitWZ) WczytajPitWZ();
   WczytajPitZG();

@@ -330,7 +330,40 @@ class TCustPit36 : public TPitGL {
 
   const TCechyPit36& Wersja() const { return FWersja; }
 
+  // ---- compute ---------------------------------------------------------------------------
+  // Every derived box of both versions from the entered boxes and the amounts the load read;
+  // touches no storage.
+  void Oblicz() override;
+  // The caps of the PIT/O deductions: the person's income after losses and contributions, and
+  // the tax.
+  Currency MaxOdDochPod() const override;
+  Currency MaxOdDochMal() const override;
+  Currency MaxOdPodat() const override;
+  // The advances and the art. 30g tax of both persons and of the minor children: what the
+  // window offers for the advances paid.
+  Currency SumaZaliczek() const;
+  // The income compared with the child relief's income limit: part E less the contributions,
+  // of both persons when the spouse part is in use.
+  Currency DochodDoUlgiNaDziecko() const;
+  // The child relief deducted in the set's first PIT/O, and the relief due over all its PIT/O
+  // (read at load).
+  Currency UlgaNaDzieciPod() const { return FUlgaDzieci[0]; }
+  Currency UlgaNaDzieciMal() const { return FUlgaDzieci[1]; }
+  Currency SumaUlgNaDzieciPod() const { return FSumaUlgDzieci[0]; }
+  Currency SumaUlgNaDzieciMal() const { return FSumaUlgDzieci[1]; }
+
  protected:
+  // Part E of one person (osoba 0 taxpayer, 1 spouse); the spouse's table is emptied when the
+  // spouse part is not in use.
+  void ObliczZrodla(int osoba);
+  void ObliczZrodlaPod() { ObliczZrodla(0); }
+  void ObliczZrodlaMal() { ObliczZrodla(1); }
+  // The person's foreign amounts summed over the PIT/ZG attachments, as their reader fills them.
+  TzPitZG& ZGOsoby(int osoba) { return osoba == 0 ? FZGPod : FZGMal; }
+  Currency& ZG_Dochod(int osoba) { return FZGDochod[osoba == 0 ? 0 : 1]; }
+  Currency& ZG_Podatek(int osoba) { return FZGPodatek[osoba == 0 ? 0 : 1]; }
+  void WczytajUlgiNaDzieci();
+
   TCustPit36(const TCechyFormy& cechy, const TCechyPit36& wersja);
 
   // The box attributes both versions share, written in the numbering of version 30; a version
@@ -401,4 +434,9 @@ class TCustPit36 : public TPitGL {
   std::array<Currency, 12> FPitWZ[2];
   // Ticks by box number (36 .. 78).
   std::array<bool, 80> FKwadraty{};
+
+  // The compute's stretches after part E, in form order.
+  void ObliczPola();
+  void ObliczPodatek();
+  Currency FUlgaDzieci[2], FSumaUlgDzieci[2];
 };

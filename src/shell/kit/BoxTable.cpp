@@ -217,6 +217,50 @@ BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, st
     return t;
 }
 
+namespace {
+// The rewording of `text`, or nullptr when the map has none.
+const Rewording* reworded(const std::vector<Rewording>& r, std::string_view text) {
+    const auto it = std::find_if(r.begin(), r.end(), [text](const Rewording& w) { return w.from == text; });
+    return it == r.end() ? nullptr : &*it;
+}
+}  // namespace
+
+void applyVersionMap(BoxTable& t, const VersionMap& m) {
+    std::vector<BoxDef> boxes;
+    boxes.reserve(t.boxes.size());
+    for (BoxDef d : t.boxes) {
+        if (d.nr > 0) {
+            const int n = m.numbers(d.nr);
+            if (n == 0) continue;
+            if (n != d.nr) d = renumberBox(t, d, n);
+        }
+        if (const Rewording* w = d.kind == BoxKind::Heading                     ? reworded(m.headings, d.label)
+                                 : d.kind == BoxKind::Label ? reworded(m.labels, d.name)
+                                                            : nullptr) {
+            if (w->to.empty()) continue;
+            d.label = w->to;
+        }
+        boxes.push_back(d);
+    }
+    t.boxes = std::move(boxes);
+}
+
+BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
+                        const VersionMap& m) {
+    BoxTable t = deriveBoxTable(base, kind, version, std::move(pages),
+                                [](BoxTable&, BoxDef d) -> std::optional<BoxDef> { return d; });
+    applyVersionMap(t, m);
+    return t;
+}
+
+BoxTable versionTable(std::uint8_t kind, const VersionLayout& v) {
+    BoxTable t;
+    t.kind = kind;
+    t.version = v.version;
+    t.pages = v.pages;
+    return t;
+}
+
 std::vector<std::string> boxTableProblems(const BoxTable& t) {
     std::vector<std::string> out;
     const auto box = [](const BoxDef& d) {

@@ -64,6 +64,8 @@ struct BoxDef {
     int maxLength = 0;        // 0: the kind's own (2 for months, 4 for years), else no limit;
                               // for squares: how many stand in one row (0: all)
     bool frameClick = false;  // a click on the box's frame acts as its "..." does
+    bool checkOnExit = false; // an amount edit that refuses a text that is no number with a
+                              // message and keeps the focus (the others only beep)
 
     constexpr BoxDef Span(int n) const { BoxDef d = *this; d.span = n; return d; }
     constexpr BoxDef Nazwa(std::string_view n) const { BoxDef d = *this; d.name = n; return d; }
@@ -72,6 +74,7 @@ struct BoxDef {
     constexpr BoxDef Malzonek() const { BoxDef d = *this; d.spouse = true; return d; }
     constexpr BoxDef Dlugosc(int n) const { BoxDef d = *this; d.maxLength = n; return d; }
     constexpr BoxDef KlikRamki() const { BoxDef d = *this; d.frameClick = true; return d; }
+    constexpr BoxDef Sprawdzana() const { BoxDef d = *this; d.checkOnExit = true; return d; }
 };
 
 constexpr BoxDef Pole(BoxKind kind, int nr, int page, int row, int col, std::string_view label) {
@@ -186,6 +189,7 @@ constexpr BoxShift Usun(int from, int to) { return {{from, to}, 0, true}; }
 
 class BoxNumberMap {
 public:
+    BoxNumberMap() = default;
     BoxNumberMap(std::initializer_list<BoxShift> shifts) : shifts_(shifts) {}
     // The other version's number of box n; 0 when the box is dropped. The first range that
     // holds n decides.
@@ -213,6 +217,41 @@ BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, st
 // The box under a new number, in the table `t` that will hold it: a label that begins with the
 // old number ("52. Przychód") begins with the new one.
 BoxDef renumberBox(BoxTable& t, BoxDef d, int nr);
+
+// What a version words otherwise than its sibling: the heading with the text `from` (or the
+// named label `from`) reads `to`; an empty `to` leaves it out.
+struct Rewording {
+    std::string_view from;
+    std::string_view to;
+};
+
+// The one map from a version's table to its sibling's: box numbers (ranges moved by an offset or
+// dropped, labels renumbered with them) and the wording of headings and named labels. A table
+// laid out once for both versions, or derived from the other's, passes through it; the
+// window's lists pass through `numbers` alike.
+struct VersionMap {
+    BoxNumberMap numbers = {};
+    std::vector<Rewording> headings = {};
+    std::vector<Rewording> labels = {};
+};
+// The table in the other version's numbers and words: boxes the map drops are left out, the
+// others renumbered, headings and labels reworded or left out. The pages stay: each version
+// gives its own.
+void applyVersionMap(BoxTable& t, const VersionMap& m);
+// A table derived from another through the map, with the version's own pages.
+BoxTable deriveBoxTable(const BoxTable& base, std::uint8_t kind, int version, std::vector<PageDef> pages,
+                        const VersionMap& m);
+
+// What a version's table takes of its own where its form is laid out once for every version:
+// the version, its pages, and the map from the numbers and words the layout is written in.
+struct VersionLayout {
+    int version = 0;
+    std::vector<PageDef> pages = {};
+    VersionMap map = {};
+};
+// The empty table of the form kind in the version's layout; once laid out, it passes through
+// the version's map (applyVersionMap).
+BoxTable versionTable(std::uint8_t kind, const VersionLayout& v);
 
 // The attachment counts, a row each from `row` on: the text spanning `span` columns from `col`,
 // the count after it.

@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +71,15 @@ void keepPlaceWhenHidden(QWidget* w) {
     QSizePolicy p = w->sizePolicy();
     p.setRetainSizeWhenHidden(true);
     w->setSizePolicy(p);
+}
+
+// The row of controls that holds w, found from the layout l down.
+QBoxLayout* rowOf(QLayout* l, QWidget* w) {
+    if (!l) return nullptr;
+    if (auto* b = qobject_cast<QBoxLayout*>(l); b && b->indexOf(w) >= 0) return b;
+    for (int i = 0; i < l->count(); ++i)
+        if (QBoxLayout* b = rowOf(l->itemAt(i)->layout(), w)) return b;
+    return nullptr;
 }
 
 }  // namespace
@@ -195,7 +206,7 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
     case BoxKind::Year: {
         auto* e = new TGSkEditCalc(parent);
         e->setObjectName(name);
-        e->SetCheckOptions({});
+        e->SetCheckOptions(d.checkOnExit ? TGSkEditCheckOptions(coCheckOnExit) : TGSkEditCheckOptions{});
         e->SetDisplayFormat(qstr(displayFormat(d)));
         const int own = d.kind == BoxKind::Months ? 2 : d.kind == BoxKind::Year ? 4 : 0;
         if (d.maxLength > 0 || own > 0) e->setMaxLength(d.maxLength > 0 ? d.maxLength : own);
@@ -391,7 +402,56 @@ bool FormKit::leave(QWidget* w) {
     return true;
 }
 
+void FormKit::routeKeys(int n) {
+    for (const BoxDef& d : table_->boxes) {
+        if (d.nr != n || !isEditable(d.kind)) continue;
+        const std::vector<std::string> names = d.kind == BoxKind::Tick ? tickNames(d) : std::vector{controlName(d)};
+        for (const std::string& name : names) {
+            QWidget* w = control(name);
+            if (!w || keys_.contains(w)) continue;
+            keys_.insert(w, n);
+            w->installEventFilter(this);
+            connect(w, &QObject::destroyed, this, [this](QObject* o) { keys_.remove(o); });
+        }
+    }
+}
+
+QLabel* FormKit::stackLabel(int n, bool make) {
+    auto* edit = control<TGSkEditCalc>(NazwaF(n));
+    if (!edit) return nullptr;
+    const QString name = QStringLiteral("lbl%1").arg(n);
+    auto* label = control<QLabel>(name);
+    QBoxLayout* row = rowOf(edit->parentWidget()->layout(), edit);
+    if (!row) return label;
+    if (label && row->indexOf(label) < 0) return label;  // stacked already, or the box's own elsewhere
+    if (!label) {
+        if (!make) return nullptr;
+        label = new QLabel(edit->parentWidget());
+        label->setObjectName(name);
+        index(label);
+    } else {
+        row->removeWidget(label);
+    }
+    const int i = row->indexOf(edit);
+    const int stretch = row->stretch(i);
+    row->removeWidget(edit);
+    auto* place = new QWidget(edit->parentWidget());
+    auto* stack = new QStackedLayout(place);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(0, 0, 4, 0);
+    stack->addWidget(label);
+    stack->addWidget(edit);
+    stack->setCurrentWidget(edit);
+    row->insertWidget(i, place, stretch);
+    return label;
+}
+
 bool FormKit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && onKey) {
+        const auto it = keys_.constFind(watched);
+        if (it != keys_.constEnd() && onKey(it.value(), *static_cast<QKeyEvent*>(event))) return true;
+    }
     if (event->type() == QEvent::MouseButtonPress && frames_.contains(watched)) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && commitFocused() && onDots)
             onDots(frames_.value(watched));

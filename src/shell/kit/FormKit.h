@@ -16,6 +16,7 @@
 //    "..." of a box and the button of a combo edit call theirs; a click on the frame of a box
 //    the table marks (frameClick) calls the handler of its "...". A leave is the focus moving to
 //    another control of the window; focus that goes to a popup or a message box is no leave.
+//    The keys of the boxes the window names (routeKeys) call one handler with the box's number.
 //  * every action of the window runs through commitFocused() first (the kit's own "..."
 //    buttons and the buttons bound with bindAction do): the focused control's leave handler
 //    runs without the focus moving, so a value typed and not yet left is never lost when a
@@ -35,6 +36,8 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QKeyEvent;
+class QLabel;
 class QScrollArea;
 class QTabWidget;
 class QWidget;
@@ -83,6 +86,17 @@ public:
     std::function<void(QCheckBox* box)> onTickClicked;  // see PodlaczCheckBoxy
     std::function<void(int n)> onDots;                  // "..." of box n, a click on its frame
     std::function<void(QWidget* control)> onPicker;     // "..." of a combo edit
+    // A key pressed in the control of a box routed by routeKeys; true: the handler took the key,
+    // which then goes no further (no typing, no default button).
+    std::function<bool(int n, const QKeyEvent& key)> onKey;
+
+    // The keys pressed in box n's controls (its edit, whatever its kind) reach onKey.
+    void routeKeys(int n);
+    // The label "lbl" + n in the place of box n's amount edit, beneath it: the edit, while
+    // shown, covers the label, and a hidden edit leaves the label in view. The label the table
+    // gives is taken; without one it is made when `make` (right-aligned, as the box's value).
+    // nullptr when the box has no amount edit or no label can be had.
+    QLabel* stackLabel(int n, bool make);
 
     // Runs the leave of box n's amount edit as if the user left it (after the window put a
     // value into it, e.g. the sum of its breakdown).
@@ -121,6 +135,7 @@ private:
     QHash<QString, QWidget*> names_;
     QHash<QObject*, Route> routes_;
     QHash<QObject*, int> frames_;  // the cells whose frame a click acts on, and their boxes
+    QHash<QObject*, int> keys_;    // the controls whose keys are routed, and their boxes
     QSet<QObject*> entered_;
 };
 

@@ -1,8 +1,5 @@
 #include "windows/attachments/FPitD_31Frm.h"
 
-#include <map>
-#include <optional>
-
 #include "core/Deklar.h"
 #include "windows/attachments/FPitD_30Frm.h"
 
@@ -10,9 +7,9 @@ namespace kalvar {
 
 namespace {
 
-// The headings of the 2022 form as the 2023 form words them.
-const std::map<std::string_view, std::string_view>& naglowki() {
-    static const std::map<std::string_view, std::string_view> m{
+// The 2023 form numbers its boxes as the 2022 form does and words its headings anew.
+const VersionMap& mapa31() {
+    static const VersionMap m{.headings = {
         {"A. DANE IDENTYFIKACYJNE", "A. Dane identyfikacyjne"},
         {"A.1. DANE PODATNIKA", "A.1. Dane podatnika"},
         {"A.2. DANE MAŁŻONKA", "A.2. Dane małżonka"},
@@ -30,7 +27,7 @@ const std::map<std::string_view, std::string_view>& naglowki() {
         {"C.2. KWOTA PRZYPADAJĄCA DO ODLICZENIA OD PODATKU W ROKU PODATKOWYM",
          "C.2. Odliczenia od podatku w roku podatkowym"},
         {"C.2.1. WNIOSEK MAŁŻONKÓW", "C.2.1. Wniosek małżonków"},
-    };
+    }};
     return m;
 }
 
@@ -38,13 +35,7 @@ const std::map<std::string_view, std::string_view>& naglowki() {
 
 const BoxTable& TabelaPitD_31() {
     static const BoxTable t = deriveBoxTable(TabelaPitD_30(), form::PITD, 31,
-                                             {{"Strona &1", {{1, 22}}}, {"Strona &2", {{23, 35}}}},
-                                             [](BoxTable&, BoxDef d) -> std::optional<BoxDef> {
-                                                 if (d.kind == BoxKind::Heading)
-                                                     if (auto it = naglowki().find(d.label); it != naglowki().end())
-                                                         d.label = it->second;
-                                                 return d;
-                                             });
+                                             {{"Strona &1", {{1, 22}}}, {"Strona &2", {{23, 35}}}}, mapa31());
     return t;
 }
 

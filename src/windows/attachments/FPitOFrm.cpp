@@ -1,6 +1,5 @@
 #include "windows/attachments/FPitOFrm.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,7 +19,9 @@
 #include "shell/QtText.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
+#include "shell/kit/RowRecords.h"
 #include "windows/attachments/OdlRehabFrm.h"
+#include "windows/attachments/WierszeZalacznika.h"
 #include "windows/attachments/WyborDzieckaFrm.h"
 
 namespace kalvar {
@@ -45,6 +46,49 @@ std::array<int, 4> pozObdarowanego(int j, int wersja) {
 
 std::string nazwa(const char* przedrostek, int nr, const char* reszta) {
     return przedrostek + std::to_string(nr) + reszta;
+}
+
+// A field of a donee's or a child's row at the position the version gives the row's field i.
+RowField Pozycja(RowField f, int wersja, bool dziecko, int i) {
+    return f.Pozycja([wersja, dziecko, i](int r) {
+        return dziecko ? pozDziecka(r, wersja)[static_cast<std::size_t>(i)]
+                       : pozObdarowanego(r, wersja)[static_cast<std::size_t>(i)];
+    });
+}
+
+// A donee: the full name; the country (as many characters as the model keeps: every name of the
+// ministry's country list fits) with "PL", the taxpayer's and the spouse's donations.
+RowRecord WierszObdarowanego(int wersja) {
+    const auto p = [wersja](RowField f, int i) { return Pozycja(std::move(f), wersja, false, i); };
+    return {.fields = {p(RowField::Of(BoxKind::Text, "o{r}Nazwa", 0, 0, "Nazwa pełna obdarowanego").At(0, 1, 11).Dlugosc(80), 0),
+                       p(RowField::Of(BoxKind::Text, "o{r}Kraj", 0, 0, "Kraj").At(1, 1, 5).Dlugosc(60), 1),
+                       p(RowField::Of(BoxKind::Button, "plBtn{r}", 0, 0, "PL").At(1, 1), 1),
+                       p(RowField::Of(BoxKind::Amount, "", 0, 0, "Kwota darowizny – podatnik").At(1, 6, 3).Kropki(), 2),
+                       p(RowField::Of(BoxKind::Amount, "", 0, 0, "Kwota darowizny – małżonek").At(1, 9, 3).Kropki(), 3)},
+            .lines = 2,
+            .caption = "D.{r}.",
+            .captionName = "lblObd{r}"};
+}
+
+// A child: PESEL, names, birth date; the months, the relief amounts with "»" and the family 4+
+// marks of both persons.
+RowRecord WierszDziecka(int wersja) {
+    const auto p = [wersja](RowField f, int i) { return Pozycja(std::move(f), wersja, true, i); };
+    return {.fields = {p(RowField::Of(BoxKind::Masked, "d{r}Pesel", 0, 0, "Numer PESEL", kMaskaNip).At(0, 1, 3).Dlugosc(11), 0),
+                       p(RowField::Of(BoxKind::Text, "d{r}Imie", 0, 0, "Imię").At(0, 4, 3).Dlugosc(30), 1),
+                       p(RowField::Of(BoxKind::Text, "d{r}Nazwisko", 0, 0, "Nazwisko").At(0, 7, 3).Dlugosc(81), 2),
+                       p(RowField::Of(BoxKind::Date, "d{r}DataUr", 0, 0, "Data urodzenia").At(0, 10, 2), 3),
+                       p(RowField::Of(BoxKind::Months, "", 0, 0, "Liczba miesięcy – podatnik").At(1, 0, 2), 4),
+                       p(RowField::Of(BoxKind::Months, "", 0, 0, "Liczba miesięcy – małżonek").At(1, 2, 2), 5),
+                       p(RowField::Of(BoxKind::Amount, "", 0, 0, "Kwota odliczenia – podatnik").At(1, 4, 3), 6),
+                       p(RowField::Of(BoxKind::Button, "d{r}WstawPod", 0, 0, "»").At(1, 4), 6),
+                       p(RowField::Of(BoxKind::Amount, "", 0, 0, "Kwota odliczenia – małżonek").At(1, 7, 3), 7),
+                       p(RowField::Of(BoxKind::Button, "d{r}WstawMal", 0, 0, "»").At(1, 7), 7),
+                       p(RowField::Of(BoxKind::Tick, "d{r}Pod_Ulga4", 0, 0, "Ulga 4+ podatnik", "1. tak").At(1, 10), 8),
+                       p(RowField::Of(BoxKind::Tick, "d{r}Mal_Ulga4", 0, 0, "Ulga 4+ małżonek", "1. tak").At(1, 11), 9)},
+            .lines = 2,
+            .caption = "E.{r}.",
+            .captionName = "lblDz{r}"};
 }
 
 // Builds the pages part by part: every part's rows go on below the last of its page.
@@ -98,53 +142,8 @@ public:
             dodaj(Etykieta(lblMal, strona, r, 9, "").Span(3));
         }
     }
-    void obdarowany(int j, int wersja) {
-        const auto p = pozObdarowanego(j, wersja);
-        int r = wiersz();
-        dodaj(Etykieta(tekst(nazwa("lblObd", j, "")), strona, r, 0, tekst("D." + std::to_string(j) + ".")));
-        dodaj(Tekst(p[0], strona, r, 1, etykieta(p[0], "Nazwa pełna obdarowanego"))
-                  .Nazwa(tekst(nazwa("o", j, "Nazwa")))
-                  .Dlugosc(80)
-                  .Span(11));
-        // As many characters as the model keeps: every name of the ministry's country list fits.
-        r = wiersz();
-        dodaj(Tekst(p[1], strona, r, 1, etykieta(p[1], "Kraj"))
-                  .Nazwa(tekst(nazwa("o", j, "Kraj")))
-                  .Dlugosc(60)
-                  .Span(5));
-        dodaj(Przycisk(p[1], strona, r, 1, tekst(nazwa("plBtn", j, "")), "PL"));
-        dodaj(Kwota(p[2], strona, r, 6, etykieta(p[2], "Kwota darowizny – podatnik")).Kropki().Span(3));
-        dodaj(Kwota(p[3], strona, r, 9, etykieta(p[3], "Kwota darowizny – małżonek")).Kropki().Span(3));
-    }
-    void dziecko(int k, int wersja) {
-        const auto p = pozDziecka(k, wersja);
-        int r = wiersz();
-        dodaj(Etykieta(tekst(nazwa("lblDz", k, "")), strona, r, 0, tekst("E." + std::to_string(k) + ".")));
-        dodaj(Pole(BoxKind::Masked, p[0], strona, r, 1, etykieta(p[0], "Numer PESEL"))
-                  .Nazwa(tekst(nazwa("d", k, "Pesel")))
-                  .Format(kMaskaNip)
-                  .Dlugosc(11)
-                  .Span(3));
-        dodaj(Tekst(p[1], strona, r, 4, etykieta(p[1], "Imię")).Nazwa(tekst(nazwa("d", k, "Imie"))).Dlugosc(30).Span(3));
-        dodaj(Tekst(p[2], strona, r, 7, etykieta(p[2], "Nazwisko"))
-                  .Nazwa(tekst(nazwa("d", k, "Nazwisko")))
-                  .Dlugosc(81)
-                  .Span(3));
-        dodaj(Pole(BoxKind::Date, p[3], strona, r, 10, etykieta(p[3], "Data urodzenia"))
-                  .Nazwa(tekst(nazwa("d", k, "DataUr")))
-                  .Span(2));
-        r = wiersz();
-        dodaj(Pole(BoxKind::Months, p[4], strona, r, 0, etykieta(p[4], "Liczba miesięcy – podatnik")).Span(2));
-        dodaj(Pole(BoxKind::Months, p[5], strona, r, 2, etykieta(p[5], "Liczba miesięcy – małżonek")).Span(2));
-        dodaj(Kwota(p[6], strona, r, 4, etykieta(p[6], "Kwota odliczenia – podatnik")).Span(3));
-        dodaj(Przycisk(p[6], strona, r, 4, tekst(nazwa("d", k, "WstawPod")), "»"));
-        dodaj(Kwota(p[7], strona, r, 7, etykieta(p[7], "Kwota odliczenia – małżonek")).Span(3));
-        dodaj(Przycisk(p[7], strona, r, 7, tekst(nazwa("d", k, "WstawMal")), "»"));
-        dodaj(Kratki(p[8], strona, r, 10, etykieta(p[8], "Ulga 4+ podatnik"), "1. tak")
-                  .Nazwa(tekst(nazwa("d", k, "Pod_Ulga4"))));
-        dodaj(Kratki(p[9], strona, r, 11, etykieta(p[9], "Ulga 4+ małżonek"), "1. tak")
-                  .Nazwa(tekst(nazwa("d", k, "Mal_Ulga4"))));
-    }
+    void obdarowany(int j, int wersja) { addRows(t_, wiersze, strona, WierszObdarowanego(wersja), j, j); }
+    void dziecko(int k, int wersja) { addRows(t_, wiersze, strona, WierszDziecka(wersja), k, k); }
 };
 
 }  // namespace
@@ -226,11 +225,21 @@ BoxTable TabelaPitO(const UkladPitO& u) {
 
 namespace {
 
+// Enter in a donee's country: an empty one gets Poland, stored as any country typed; the country
+// is handed on as a leave would, and Enter saves nothing there.
+bool WstawKraj(TOknoFormularza& okno, int n) {
+    auto* e = qobject_cast<QLineEdit*>(okno.Pole(n));
+    if (!e) return false;
+    if (trim(ss(e->text())).empty()) e->setText(QStringLiteral("Polska"));
+    okno.kit().commitFocused();
+    return true;
+}
+
 // The window's lists from its table. The frames the user types in at creation are the spouse's
 // data and the donees' names, countries and the taxpayer's amounts; the parts shown by the main
 // return and the attachment's number colour the others.
 OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa) {
-    std::vector<int> biale{2, 8, 9, 10}, szare, bezWpisu;
+    std::vector<int> biale{2, 8, 9, 10}, szare, bezWpisu, kraje;
     // The children's family 4+ marks have no entry.
     for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
         const auto p = pozDziecka(k, u.wersja);
@@ -239,6 +248,7 @@ OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa)
     for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
         const auto p = pozObdarowanego(j, u.wersja);
         biale.insert(biale.end(), {p[0], p[1], p[2]});
+        kraje.push_back(p[1]);
     }
     for (const BoxDef& d : t.boxes)
         if (d.nr > 0 && isEditable(d.kind) && d.kind != BoxKind::Tick &&
@@ -250,7 +260,14 @@ OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa)
                          .szerokosc = 1000,
                          .wysokosc = 760,
                          .stronyKolka = u.stronyKolka,
-                         .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)}});
+                         .wyjatki = {.szare = Zwin(szare), .bezWpisu = Zwin(bezWpisu)},
+                         .klawisze = {{Klawisz::Enter, Zwin(kraje), WstawKraj}},
+                         .dialogi = {{{{u.rehabilitacja, u.rehabilitacja + 1}}, [r = u.rehabilitacja](TOknoFormularza& o, int n) {
+                                          // The rehabilitation expenses of the person, their total into the row.
+                                          if (!OdlRehabFrm || OdlRehabFrm->Edit(o.modelOkna().ZestId(), n == r ? "P" : "M") != mrOk)
+                                              return std::optional<Currency>();
+                                          return std::optional<Currency>(OdlRehabFrm->Suma());
+                                      }}}});
 }
 
 }  // namespace
@@ -265,29 +282,38 @@ TPitOFrm::TPitOFrm(const UkladPitO& u, std::unique_ptr<ModelOkna> model, QWidget
                                   [this](const std::string& s) { FPit.OpisInneOdDoch = Linie(s); }});
               d.teksty.push_back({"Rodz_Ulgi_OdPodat", [this] { return LinieMemo(FPit.OpisInneOdPodat); },
                                   [this](const std::string& s) { FPit.OpisInneOdPodat = Linie(s); }});
-              for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
-                  d.teksty.push_back({nazwa("o", j, "Nazwa"), [this, j] { return FPit.GetObdarowany(j).GetNazwa(); },
-                                      [this, j](const std::string& s) { FPit.GetObdarowany(j).SetNazwa(s); }});
-                  d.teksty.push_back({nazwa("o", j, "Kraj"), [this, j] { return FPit.GetObdarowany(j).GetKraj(); },
-                                      [this, j](const std::string& s) { FPit.SetObdarKraj(j, s); }});
-                  d.kraje.push_back(nazwa("o", j, "Kraj"));
-              }
-              for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) {
-                  d.teksty.push_back({nazwa("d", k, "Pesel"), [this, k] { return FPit.GetDziecko(k).GetPesel(); },
-                                      [this, k](const std::string& s) { FPit.SetDzieckoPesel(k, s); },
-                                      [this, k] { return &FPit.GetDziecko(k).Uwaga(); }});
-                  d.teksty.push_back({nazwa("d", k, "Imie"), [this, k] { return FPit.GetDziecko(k).GetImie(); },
-                                      [this, k](const std::string& s) { FPit.SetDzieckoImie(k, s); }});
-                  d.teksty.push_back({nazwa("d", k, "Nazwisko"), [this, k] { return FPit.GetDziecko(k).GetNazwisko(); },
-                                      [this, k](const std::string& s) { FPit.SetDzieckoNazwisko(k, s); }});
-                  d.daty.push_back({nazwa("d", k, "DataUr"), [this, k] { return FPit.GetDziecko(k).GetDataUr(); },
-                                    [this, k](Date data) { FPit.SetDzieckoDataUr(k, data); }});
-                  d.znaczniki.push_back({nazwa("d", k, "Pod_Ulga4"), [this, k] { return FPit.GetDziecko(k).Ulga4Pod; },
-                                         [this, k](bool c) { FPit.GetDziecko(k).Ulga4Pod = c; }});
-                  d.znaczniki.push_back({nazwa("d", k, "Mal_Ulga4"), [this, k] { return FPit.GetDziecko(k).Ulga4Mal; },
-                                         [this, k](bool c) { FPit.GetDziecko(k).Ulga4Mal = c; }});
-                  d.imiona.push_back(nazwa("d", k, "Imie"));
-              }
+              const std::function<TCustPitO&()> model = [this]() -> TCustPitO& { return FPit; };
+              WiazWiersze<TCustPitO>(
+                  d, WierszObdarowanego(u.wersja), 1, Ilosc_Obdar_NaPit(u.wersja), model,
+                  {TekstWiersza<TCustPitO>(
+                       "o{r}Nazwa", [](TCustPitO& m, int j) { return m.GetObdarowany(j).GetNazwa(); },
+                       [](TCustPitO& m, int j, const std::string& s) { m.GetObdarowany(j).SetNazwa(s); }),
+                   TekstWiersza<TCustPitO>(
+                       "o{r}Kraj", [](TCustPitO& m, int j) { return m.GetObdarowany(j).GetKraj(); },
+                       [](TCustPitO& m, int j, const std::string& s) { m.SetObdarKraj(j, s); })});
+              for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) d.kraje.push_back(nazwa("o", j, "Kraj"));
+              WiazWiersze<TCustPitO>(
+                  d, WierszDziecka(u.wersja), 1, Ilosc_Dzieci_NaPit(u.wersja), model,
+                  {TekstWiersza<TCustPitO>(
+                       "d{r}Pesel", [](TCustPitO& m, int k) { return m.GetDziecko(k).GetPesel(); },
+                       [](TCustPitO& m, int k, const std::string& s) { m.SetDzieckoPesel(k, s); },
+                       [](TCustPitO& m, int k) { return &m.GetDziecko(k).Uwaga(); }),
+                   TekstWiersza<TCustPitO>(
+                       "d{r}Imie", [](TCustPitO& m, int k) { return m.GetDziecko(k).GetImie(); },
+                       [](TCustPitO& m, int k, const std::string& s) { m.SetDzieckoImie(k, s); }),
+                   TekstWiersza<TCustPitO>(
+                       "d{r}Nazwisko", [](TCustPitO& m, int k) { return m.GetDziecko(k).GetNazwisko(); },
+                       [](TCustPitO& m, int k, const std::string& s) { m.SetDzieckoNazwisko(k, s); }),
+                   DataWiersza<TCustPitO>(
+                       "d{r}DataUr", [](TCustPitO& m, int k) { return m.GetDziecko(k).GetDataUr(); },
+                       [](TCustPitO& m, int k, Date data) { m.SetDzieckoDataUr(k, data); }),
+                   ZnacznikWiersza<TCustPitO>(
+                       "d{r}Pod_Ulga4", [](TCustPitO& m, int k) { return m.GetDziecko(k).Ulga4Pod; },
+                       [](TCustPitO& m, int k, bool c) { m.GetDziecko(k).Ulga4Pod = c; }),
+                   ZnacznikWiersza<TCustPitO>(
+                       "d{r}Mal_Ulga4", [](TCustPitO& m, int k) { return m.GetDziecko(k).Ulga4Mal; },
+                       [](TCustPitO& m, int k, bool c) { m.GetDziecko(k).Ulga4Mal = c; })});
+              for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k) d.imiona.push_back(nazwa("d", k, "Imie"));
               // The limits the compute marks.
               std::vector<int> uwagi;
               for (const TLimitPitO& l : u.cechy->LimityB) uwagi.insert(uwagi.end(), {l.Pod, l.Mal});
@@ -305,13 +331,7 @@ TPitOFrm::TPitOFrm(const UkladPitO& u, std::unique_ptr<ModelOkna> model, QWidget
           parent),
       FPit(static_cast<TCustPitO&>(zal())),
       uklad_(u) {
-    for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) {
-        PodlaczPrzycisk(nazwa("plBtn", j, ""), [this, j] { Polska(j); });
-        if (QWidget* e = Kontrolka(nazwa("o", j, "Kraj"))) {
-            e->installEventFilter(this);
-            kraje_.push_back(e);
-        }
-    }
+    for (int j = 1; j <= Ilosc_Obdar_NaPit(u.wersja); ++j) PodlaczPrzycisk(nazwa("plBtn", j, ""), [this, j] { Polska(j); });
     for (int k = 1; k <= Ilosc_Dzieci_NaPit(u.wersja); ++k)
         for (const bool mal : {false, true}) {
             const std::string n = nazwa("d", k, mal ? "WstawMal" : "WstawPod");
@@ -410,35 +430,10 @@ void TPitOFrm::PokazKwoty() {
 
 // ---- what the user does ----------------------------------------------------------------------------
 
-void TPitOFrm::PokazListe(int n) {
-    const int r = uklad_.rehabilitacja;
-    if (n != r && n != r + 1) {
-        TOknoFormularza::PokazListe(n);
-        return;
-    }
-    if (!OdlRehabFrm || OdlRehabFrm->Edit(FPit.GetZestId(), n == r ? "P" : "M") != mrOk) return;
-    WstawKwote(n, OdlRehabFrm->Suma());
-}
-
 void TPitOFrm::PoTekscie(QWidget* kontrolka) {
     // A child's identification counts in the child rows' amounts and checks.
     const std::string n = ss(kontrolka->objectName());
     if (n.size() > 1 && n[0] == 'd' && std::isdigit(static_cast<unsigned char>(n[1]))) PokazKwoty();
-}
-
-bool TPitOFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* e = qobject_cast<QLineEdit*>(watched);
-        if (e && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            std::find(kraje_.begin(), kraje_.end(), e) != kraje_.end()) {
-            // Enter in an empty country: Poland, stored as any country typed.
-            if (trim(ss(e->text())).empty()) e->setText(QStringLiteral("Polska"));
-            kit().commitFocused();
-            return true;
-        }
-    }
-    return TOknoZalacznika::eventFilter(watched, event);
 }
 
 void TPitOFrm::Polska(int j) {

@@ -68,9 +68,7 @@ protected:
     // The window of the version, over its registered box table.
     TPitOFrm(const UkladPitO& uklad, std::unique_ptr<ModelOkna> model, QWidget* parent);
     void PoWczytaniu() override { PokazSekcje(); }
-    void PokazListe(int n) override;
     void PoTekscie(QWidget* kontrolka) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void WstawOdlNaDziecko(int k, bool malzonek);
@@ -81,7 +79,6 @@ private:
     void Widoczna(std::string_view nazwa, bool widoczna);
 
     const UkladPitO& uklad_;
-    std::vector<QWidget*> kraje_;
 };
 
 }  // namespace kalvar

@@ -13,7 +13,9 @@
 #include "platform/Text.h"
 #include "shell/QtText.h"
 #include "shell/Uzupelnianie.h"
+#include "shell/Wybory.h"
 #include "shell/kit/FormKit.h"
+#include "widgets/ComboEdit.h"
 #include "widgets/DateEdit.h"
 
 namespace kalvar {
@@ -60,6 +62,26 @@ TOknoZalacznika::TOknoZalacznika(OpisOkna opis, std::unique_ptr<ModelOkna> model
         if (auto* e = kit().control<QLineEdit>(n)) Uzupelniaj(*e, SlownikImion());
     for (const std::string& n : dane_.kraje)
         if (auto* e = kit().control<QLineEdit>(n)) Uzupelniaj(*e, SlownikKrajow());
+    for (const KrajZWyborem& k : dane_.krajeZWyborem)
+        if (auto* e = kit().control<QLineEdit>(k.nazwa)) Uzupelniaj(*e, k.slownik);
+}
+
+void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalacznika& g) {
+    const auto etykieta = [&t](int n, std::string_view opis) { return tekst(t, std::to_string(n) + ". " + std::string(opis)); };
+    auto& b = t.boxes;
+    b.push_back(Naglowek(strona, wiersze(strona), g.tytul));
+    int r = wiersze(strona);
+    b.push_back(Wyliczone(g.nrRoku, strona, r, 0, etykieta(g.nrRoku, "Rok")).Nazwa("FRok").Span(2));
+    if (g.nrLiczby > 0) b.push_back(Wyliczone(g.nrLiczby, strona, r, 2, g.liczba).Nazwa(g.nazwaLiczby).Span(6));
+    if (!g.przyRoku.empty()) b.push_back(Etykieta("lblPrzyRoku", strona, r, 2, g.przyRoku).Span(4));
+    b.push_back(Naglowek(strona, wiersze(strona), "A. DANE IDENTYFIKACYJNE PODATNIKA"));
+    r = wiersze(strona);
+    b.push_back(Wyliczone(1, strona, r, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika").Nazwa("lblNip").Span(6));
+    r = wiersze(strona);
+    const int n = g.nrNazwiska;
+    b.push_back(Wyliczone(n, strona, r, 0, etykieta(n, "Nazwisko")).Nazwa("lblNazwisko").Span(5));
+    b.push_back(Wyliczone(n + 1, strona, r, 5, etykieta(n + 1, "Pierwsze imię")).Nazwa("lblImie").Span(4));
+    b.push_back(Wyliczone(n + 2, strona, r, 9, etykieta(n + 2, "Data urodzenia")).Nazwa("lblDataUr").Span(3));
 }
 
 void TOknoZalacznika::WpisyNaglowka(std::vector<QWidget*>& pola) const {
@@ -76,6 +98,16 @@ void TOknoZalacznika::WpisyNaglowka(std::vector<QWidget*>& pola) const {
 
 void TOknoZalacznika::OtworzSlowniki() { dic().OpenImiona(); }
 
+void DodajWiersz(BoxTable& t, int strona, int r, int szer, std::initializer_list<PoleWiersza> pola) {
+    int kol = 0;
+    for (const PoleWiersza& p : pola) {
+        const int s = p.szer > 0 ? p.szer : szer;
+        const std::string_view l = tekst(t, std::to_string(p.nr) + ". " + std::string(p.opis));
+        t.boxes.push_back(Pole(p.rodzaj, p.nr, strona, r, kol, l).Span(s));
+        kol += s;
+    }
+}
+
 // ---- redisplays ------------------------------------------------------------------------------
 
 void TOknoZalacznika::PokazDane() {
@@ -83,6 +115,9 @@ void TOknoZalacznika::PokazDane() {
     for (const char* rok : {"FRok", "RokLbl"})
         if (auto* l = kit().control<QLabel>(rok)) l->setText(qs(zal_.GetRok()));
     if (auto* l = kit().control<QLabel>("FNrZal")) l->setText(qs(zal_.GetNrZal()));
+    const std::string liczba = dane_.nrZLiczba ? zal_.GetNrZal() + "/" + zal_.GetLiczbaZal() : zal_.GetLiczbaZal();
+    for (const char* nazwa : {"LiczZal", "FLiczZal"})
+        if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(liczba));
     const std::pair<const char*, std::string> osoba[] = {
         {"lblNip", zal_.GetNipPes()},
         {"lblNazwisko", zal_.GetNazwisko()},
@@ -110,7 +145,10 @@ void TOknoZalacznika::PokazTeksty() {
     for (const PoleTekstu& t : dane_.teksty) {
         QWidget* w = Kontrolka(t.nazwa);
         if (!w) continue;
-        UstawTekstKontrolki(w, t.czytaj());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(qs(t.czytaj()));
+        else
+            UstawTekstKontrolki(w, t.czytaj());
         if (t.uwaga)
             if (const TPoleEx* u = t.uwaga()) PokazUwage(w, *u);
     }
@@ -134,7 +172,7 @@ const PoleTekstu* TOknoZalacznika::Tekst(const QWidget* kontrolka) const {
 
 void TOknoZalacznika::TekstOpuszczony(QWidget* kontrolka) {
     const PoleTekstu* t = Tekst(kontrolka);
-    if (!t) return;
+    if (!t || !t->ustaw) return;
     t->ustaw(ss(TekstKontrolki(kontrolka)));
     PokazTeksty();
     PoTekscie(kontrolka);
@@ -154,6 +192,17 @@ void TOknoZalacznika::ZnacznikKlikniety(QCheckBox* box) {
     KliknietyZnacznik(dane_.znaczniki, *box);
     // An exclusive partner the model cleared is unticked on screen.
     PokazCheckBoxy();
+}
+
+void TOknoZalacznika::WyborZListy(TComboEdit* kontrolka) {
+    for (const KrajZWyborem& k : dane_.krajeZWyborem) {
+        if (Kontrolka(k.nazwa) != kontrolka) continue;
+        CodeListPicker* lista = k.lista ? k.lista() : nullptr;
+        if (!lista || lista->Wybierz(kontrolka->text()) != mrOk) return;
+        kontrolka->setText(lista->WybranaNazwa);
+        TekstOpuszczony(kontrolka);
+        return;
+    }
 }
 
 }  // namespace kalvar

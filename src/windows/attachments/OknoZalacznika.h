@@ -12,16 +12,20 @@
 //  * the remarks the model puts on positions: the control's font colour and hint;
 //  * the texts, memos, dates and ticks a family binds to its model by control name (PoleTekstu,
 //    PoleDaty, Znacznik): each handed to its setter when left or clicked, and all of them shown
-//    again afterwards.
+//    again afterwards; a label bound as a text only shows it (a country's code);
+//  * the count of the person's attachments of the kind ("LiczZal" or "FLiczZal");
+//  * country edits with a picker button (KrajZWyborem), completed as they are typed.
 //
 // Which controls a window has is data (DaneZalacznika); a control the window lacks is passed
 // over.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Date.h"
+#include "shell/Uzupelnianie.h"
 #include "windows/frame/OknoFormularza.h"
 
 class TPoleEx;
@@ -48,6 +52,47 @@ struct PoleDaty {
 // A list of lines as a memo shows them (joined by line feeds).
 std::string LinieMemo(const std::vector<std::string>& linie);
 
+class CodeListPicker;
+
+// A country edit with a "..." button (a combo edit, bound as a text too): completed from
+// `slownik` as it is typed; its button opens the picker `lista` gives (the long-lived one; none:
+// the button does nothing) with the edit's text, and the name picked goes into the edit and is
+// handed on as if it had been typed.
+struct KrajZWyborem {
+    std::string nazwa;
+    Slownik slownik;
+    std::function<CodeListPicker*()> lista;
+};
+
+// The top of an attachment's first page: the form's symbol and title, the tax year ("FRok") and,
+// where the form has it, the count of the person's attachments of the kind ("FLiczZal"); then
+// part A, the person: identifier (box 1, "lblNip"), surname, first name and birth date (boxes
+// nrNazwiska to nrNazwiska + 2). Every box is shown only.
+struct GlowaZalacznika {
+    std::string_view tytul;
+    int nrRoku = 0;
+    // The count's box and label ("5. Łączna liczba ..."); 0: none.
+    int nrLiczby = 0;
+    std::string_view liczba = {};
+    std::string_view nazwaLiczby = "FLiczZal";
+    int nrNazwiska = 0;
+    // Words beside the year ("w roku podatkowym"), where the form has them.
+    std::string_view przyRoku = {};
+};
+// Its rows from the next free row of the page on.
+void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalacznika& g);
+
+// A box of a row of the form: its kind, number and words (its label: the number, ". " and the
+// words) and the columns it takes (0: the row's width of a box).
+struct PoleWiersza {
+    BoxKind rodzaj;
+    int nr;
+    std::string_view opis;
+    int szer = 0;
+};
+// The boxes side by side in row r of the page, from the first column on.
+void DodajWiersz(BoxTable& t, int strona, int r, int szer, std::initializer_list<PoleWiersza> pola);
+
 // What an attachment's window gives its frame besides OpisOkna. "&Zapisz" is the default button
 // of every attachment's window: Enter in a box saves, the box's value handed on first.
 struct DaneZalacznika {
@@ -62,6 +107,9 @@ struct DaneZalacznika {
     // Edits completed from the first names (besides "Mal_Imie") and from the year's countries.
     std::vector<std::string> imiona;
     std::vector<std::string> kraje;
+    std::vector<KrajZWyborem> krajeZWyborem;
+    // The count label shows this attachment's number, "/" and the count.
+    bool nrZLiczba = false;
 };
 
 class TOknoZalacznika : public TOknoFormularza {
@@ -86,6 +134,7 @@ protected:
     void DataOpuszczona(QWidget* kontrolka) override;
     void MemoOpuszczone(QWidget* kontrolka) override;
     void ZnacznikKlikniety(QCheckBox* box) override;
+    void WyborZListy(TComboEdit* kontrolka) override;
     // After a text of the family was handed on (the window's own redisplays).
     virtual void PoTekscie(QWidget* /*kontrolka*/) {}
     // The window's own filling between the ticks and the notes.

@@ -49,6 +49,10 @@ public:
     virtual bool JestPitZG() const = 0;
     virtual bool JestPitDS() const = 0;
     virtual bool JestPitD() const = 0;
+    // The person of box n (the spouse for a spouse's box, else the taxpayer) has a PIT/ZG, a
+    // PIT/DS.
+    virtual bool OsobaMaPitZG(int /*n*/) const { return false; }
+    virtual bool OsobaMaPitDS(int /*n*/) const { return false; }
     // Box n of the model in its control ("F" + n) of the window's kit.
     virtual void PokazWartosc(const FormKit& kit, int n) const = 0;
 
@@ -145,6 +149,18 @@ public:
     bool JestPitD() const override {
         if constexpr (zeznanie)
             return model.JestPitD();
+        else
+            return false;
+    }
+    bool OsobaMaPitZG(int n) const override {
+        if constexpr (zeznanie)
+            return model.PoleMalzonka(n) ? model.JestPitZGMal() : model.JestPitZGPod();
+        else
+            return false;
+    }
+    bool OsobaMaPitDS(int n) const override {
+        if constexpr (zeznanie)
+            return model.PoleMalzonka(n) ? model.JestPitDSMal() : model.JestPitDSPod();
         else
             return false;
     }

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -175,16 +176,10 @@ void wypelnij(QTableWidget& g, const MemTable<TBladWiersz>& tabela) {
         g.setItem(r, 0, nr);
         g.setItem(r, 1, new QTableWidgetItem(qs(b.OpisBL)));
     }
+    // A position named by its part ("Część B.2. poz.14") is read whole.
+    g.resizeColumnToContents(0);
+    g.setColumnWidth(0, std::max(90, g.columnWidth(0)));
     if (!wiersze.empty()) g.selectRow(0);
-}
-
-// The row of controls that holds w, found from the layout l down.
-QBoxLayout* rzadZ(QLayout* l, QWidget* w) {
-    if (!l) return nullptr;
-    if (auto* b = qobject_cast<QBoxLayout*>(l); b && b->indexOf(w) >= 0) return b;
-    for (int i = 0; i < l->count(); ++i)
-        if (QBoxLayout* b = rzadZ(l->itemAt(i)->layout(), w)) return b;
-    return nullptr;
 }
 
 int nrPolaWiersza(const QTableWidget& g) {
@@ -255,6 +250,10 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     uklad->addWidget(PageControl, 1);
     kit_->reindex();
     for (int n : Rozwin(opcje_.pola2)) Podloz(n);
+    // An income-source box's label stands in its edit's place, made where the table has none.
+    for (const RegulaPol& r : opis_.reguly)
+        if (r.regula == RegulaPola::ZrodloZG || r.regula == RegulaPola::ZrodloDS)
+            for (int n : Rozwin(r.pola)) kit_->stackLabel(n, true);
     // A NIP in a box for a NIP or a PESEL is shown under the mask of a NIP.
     for (QLineEdit* e : findChildren<QLineEdit*>()) identifierMask(*e);
 
@@ -272,8 +271,26 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
         if (auto* c = qobject_cast<TComboEdit*>(w)) WyborZListy(c);
     };
     // The "..." of a box, or a click on a frame the table routes like it.
-    kit_->onDots = [this](int n) {
-        if (Zawiera(opis_.kropki, n) || Zawiera(opis_.ramki, n)) PokazListe(n);
+    kit_->onDots = [this](int n) { Kropki(n); };
+    // The keys of boxes the description routes.
+    for (const KlawiszPola& k : opis_.klawisze)
+        for (int n : Rozwin(k.pola)) kit_->routeKeys(n);
+    kit_->onKey = [this](int n, const QKeyEvent& e) {
+        const bool alt = e.modifiers() & Qt::AltModifier;
+        Klawisz klawisz;
+        if (e.key() == Qt::Key_Up && alt)
+            klawisz = Klawisz::AltGora;
+        else if ((e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && !alt)
+            klawisz = Klawisz::Enter;
+        else
+            return false;
+        for (const KlawiszPola& k : opis_.klawisze) {
+            if (k.klawisz != klawisz || !Zawiera(k.pola, n)) continue;
+            if (k.akcja) return k.akcja(*this, n);
+            if (kit_->commitFocused()) Kropki(n);
+            return true;
+        }
+        return false;
     };
     for (int n : Rozwin(opis_.kropki))
         if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
@@ -296,28 +313,9 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
 
 TOknoFormularza::~TOknoFormularza() = default;
 
-// The label "lbl" + n takes the place of the edit "F" + n, beneath it: the edit, while shown,
-// covers the label; a hidden edit leaves the label in view.
-void TOknoFormularza::Podloz(int n) {
-    auto* edycja = kit_->control<TGSkEditCalc>(NazwaF(n));
-    auto* etykieta = kit_->control<QLabel>("lbl" + std::to_string(n));
-    if (!edycja || !etykieta) return;  // the redisplay reports a missing label
-    QBoxLayout* rzad = rzadZ(edycja->parentWidget()->layout(), edycja);
-    if (!rzad || rzad->indexOf(etykieta) < 0) return;
-    rzad->removeWidget(etykieta);
-    const int i = rzad->indexOf(edycja);
-    const int rozciagniecie = rzad->stretch(i);
-    rzad->removeWidget(edycja);
-    auto* miejsce = new QWidget(edycja->parentWidget());
-    auto* stos = new QStackedLayout(miejsce);
-    stos->setStackingMode(QStackedLayout::StackAll);
-    etykieta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etykieta->setContentsMargins(0, 0, 4, 0);
-    stos->addWidget(etykieta);
-    stos->addWidget(edycja);
-    stos->setCurrentWidget(edycja);
-    rzad->insertWidget(i, miejsce, rozciagniecie);
-}
+// The label "lbl" + n the table gives takes the place of the edit "F" + n, beneath it (the
+// redisplay reports a missing label).
+void TOknoFormularza::Podloz(int n) { kit_->stackLabel(n, false); }
 
 QWidget* TOknoFormularza::Pole(int n) const { return kit_->Pole(n); }
 
@@ -389,7 +387,7 @@ void TOknoFormularza::PokazDane() {
 
 void TOknoFormularza::PokazKwoty() {
     for (int n : Rozwin(opis_.pokazywane))
-        if (!Zawiera(opcje_.pola2, n)) model_->PokazWartosc(*kit_, n);
+        if (!Zawiera(opcje_.pola2, n) && !RegulaZrodla(n)) model_->PokazWartosc(*kit_, n);
     // An own part in the edit, the box's whole value in the label beneath it.
     for (int n : Rozwin(opcje_.pola2)) {
         if (auto* e = kit_->control<TGSkEditCalc>(NazwaF(n))) {
@@ -406,6 +404,40 @@ void TOknoFormularza::PokazKwoty() {
     PokazReguly();
 }
 
+std::optional<RegulaPola> TOknoFormularza::RegulaZrodla(int n) const {
+    for (const RegulaPol& r : opis_.reguly)
+        if ((r.regula == RegulaPola::ZrodloZG || r.regula == RegulaPola::ZrodloDS) && Zawiera(r.pola, n)) return r.regula;
+    return std::nullopt;
+}
+
+void TOknoFormularza::PokazZrodlo(int n, RegulaPola regula) {
+    const bool aktywne = model_->PoleAktywne(n);
+    const bool zg = regula == RegulaPola::ZrodloZG;
+    const bool przeniesione = aktywne && (zg ? model_->OsobaMaPitZG(n) : model_->OsobaMaPitDS(n));
+    auto* e = kit_->control<TGSkEditCalc>(NazwaF(n));
+    auto* l = kit_->control<QLabel>("lbl" + std::to_string(n));
+    if (!e || !l) {
+        MsgBrakKomponentu(!e ? NazwaF(n) : "lbl" + std::to_string(n));
+        return;
+    }
+    // The values: the whole in the label while carried; otherwise the own part (PIT/ZG) or the
+    // box's value (PIT/DS) in the edit.
+    if (przeniesione) {
+        l->setText(qs(model_->GetKwotaEkran(n)));
+    } else if (aktywne && zg) {
+        const recKwota k = model_->GetPole2(n);
+        e->SetValue(k.Kwota);
+        e->SetIsEmpty(k.Pusta);
+    } else if (aktywne) {
+        model_->PokazWartosc(*kit_, n);
+    }
+    // The frame is white while the user may type here or open the box's dialog.
+    UstawKolorBox(*kit_, n, aktywne && (zg || !przeniesione));
+    e->setVisible(aktywne && !przeniesione);
+    l->setVisible(przeniesione);
+    if (Zawiera(opis_.kropki, n)) PokazBtn(*kit_, n, aktywne && (zg || !przeniesione));
+}
+
 void TOknoFormularza::PokazReguly() {
     for (const RegulaPol& r : opis_.reguly)
         for (int n : Rozwin(r.pola)) switch (r.regula) {
@@ -415,13 +447,15 @@ void TOknoFormularza::PokazReguly() {
                 case RegulaPola::ZPitZG: UstawPoleAktywne(*kit_, n, !model_->JestPitZG()); break;
                 case RegulaPola::ZPitDS: UstawPoleAktywne(*kit_, n, !model_->JestPitDS()); break;
                 case RegulaPola::ZPitD: UstawPoleAktywne(*kit_, n, !model_->JestPitD()); break;
+                case RegulaPola::ZrodloZG:
+                case RegulaPola::ZrodloDS: PokazZrodlo(n, r.regula); break;
             }
 }
 
 void TOknoFormularza::PokazNotatki() { showNotes(*Editor, dm().ReadNotatki(model_->ZestId())); }
 
 void TOknoFormularza::KwotaOpuszczona(int n, const recKwota& k) {
-    if (Zawiera(opcje_.pola2, n)) {
+    if (Zawiera(opcje_.pola2, n) || RegulaZrodla(n) == RegulaPola::ZrodloZG) {
         model_->SetPole2(n, k);
         PokazKwoty();
         return;
@@ -429,6 +463,15 @@ void TOknoFormularza::KwotaOpuszczona(int n, const recKwota& k) {
     const bool zmienione = !opcje_.tylkoZmienione || model_->PoleZmienione(n, k);
     model_->SetPole(n, k);
     if (zmienione) PokazKwoty();
+}
+
+void TOknoFormularza::Kropki(int n) {
+    for (const DialogPola& d : opis_.dialogi) {
+        if (!Zawiera(d.pola, n)) continue;
+        if (const std::optional<Currency> kwota = d.dialog(*this, n)) WstawKwote(n, *kwota, d.fokus);
+        return;
+    }
+    if (Zawiera(opis_.kropki, n) || Zawiera(opis_.ramki, n)) PokazListe(n);
 }
 
 void TOknoFormularza::PokazListe(int n) { WstawSumePozycji(*kit_, model_->Id(), n, model_->RodzajListy(n)); }

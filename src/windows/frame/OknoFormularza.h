@@ -26,6 +26,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,10 +91,38 @@ enum class RegulaPola : std::uint8_t {
     ZPitZG,            // shown, not typed in, while the set has a PIT/ZG the model takes it from
     ZPitDS,            // the same with a PIT/DS
     ZPitD,             // the same with a PIT/D
+    // An income-source box, partly typed and partly carried from the box's person's PIT/ZG: while
+    // the person has one, the label "lbl" + n in the edit's place shows the whole and the edit is
+    // hidden; otherwise the edit holds the person's own part (the model's second value, handed
+    // to it when left). Out of use: nothing of it shown, the frame grey.
+    ZrodloZG,
+    // A box carried from the box's person's PIT/DS: while the person has one, the label "lbl" + n
+    // shows it on a grey frame, the edit and its "..." hidden; otherwise the edit as any box.
+    ZrodloDS,
 };
 struct RegulaPol {
     RegulaPola regula;
     Numery pola;
+};
+
+class TOknoFormularza;
+
+// A key of the boxes, routed by the window's description instead of a filter of the window's own:
+// Alt+Up, or Enter (Return or the keypad's Enter, without Alt).
+enum class Klawisz : std::uint8_t { AltGora, Enter };
+// What the key does in box n: the action answers whether it took the key (a taken key goes no
+// further: no typing, no default button). Without an action the key acts as the box's "...".
+struct KlawiszPola {
+    Klawisz klawisz;
+    Numery pola;
+    std::function<bool(TOknoFormularza& okno, int n)> akcja = {};
+};
+// The dialog of a box: its "...", a click on its frame and Alt+Up open it instead of the
+// breakdown list; the amount it answers goes into the box as if typed (nothing: the box stays).
+struct DialogPola {
+    Numery pola;
+    std::function<std::optional<Currency>(TOknoFormularza& okno, int n)> dialog;
+    bool fokus = true;  // the box takes the focus once the amount is in
 };
 
 // What a form version gives its window besides the box table.
@@ -124,6 +153,9 @@ struct OpisOkna {
     WyjatkiList wyjatki = {};
     // The boxes the model shows, hides or makes read-only: their frames are no list's.
     std::vector<RegulaPol> reguly = {};
+    // Keys of boxes, and boxes whose "..." opens a dialog of their own.
+    std::vector<KlawiszPola> klawisze = {};
+    std::vector<DialogPola> dialogi = {};
 };
 
 // The lists of the window from its table (opis.tabela):
@@ -189,6 +221,14 @@ public:
     void PokazNotatki();
     // The rules of the boxes (OpisOkna::reguly), as the model stands now.
     void PokazReguly();
+    // The rule of box n among the income-source rules (ZrodloZG, ZrodloDS), if it has one.
+    std::optional<RegulaPola> RegulaZrodla(int n) const;
+    // The "..." of box n as the user's click on it runs it: the box's dialog (OpisOkna::dialogi),
+    // else the breakdown list of a box with "..." or a routed frame; nothing for another box.
+    void Kropki(int n);
+    // The amount edit of box n gets the value (0 included: it is no longer empty) and its leave
+    // hands it on; it takes the focus unless told otherwise.
+    void WstawKwote(int n, Currency kwota, bool fokus = true);
 
     QWidget* Panel2;
     QPushButton* PostBtn;
@@ -225,9 +265,6 @@ protected:
     // The button (found by name; nothing when the window has none) runs the action after the
     // focused box is handed on.
     void PodlaczPrzycisk(std::string_view nazwa, std::function<void()> akcja);
-    // The amount edit of box n gets the value (0 included: it is no longer empty) and its leave
-    // hands it on; it takes the focus unless told otherwise.
-    void WstawKwote(int n, Currency kwota, bool fokus = true);
     // The ticks set from the model with the click handler detached, so that setting them from
     // code runs no setter; then the handler (ZnacznikKlikniety) attached again.
     void UstawZnaczniki(const std::vector<Znacznik>& znaczniki);
@@ -246,6 +283,8 @@ private:
     void PageControlChange(int index);
     void PokazBledy();
     void Podloz(int n);
+    // Box n of an income-source rule shown and filled as the model stands now.
+    void PokazZrodlo(int n, RegulaPola regula);
     void Kolko(int krokow);
     void EdycjaNotatek();
     // What the form's controls show, the model's state as the user sees it.

@@ -450,7 +450,9 @@ void TOknoZeznania::WyborZListy(TComboEdit* kontrolka) {
 }
 
 void TOknoZeznania::PokazListe(int n) {
-    if (!dane_.kwotaZG || !Zawiera(opcje().pola2, n) || !pit_.JestPitZG()) {
+    const bool zg = (Zawiera(opcje().pola2, n) && pit_.JestPitZG()) ||
+                    (RegulaZrodla(n) == RegulaPola::ZrodloZG && modelOkna().OsobaMaPitZG(n));
+    if (!dane_.kwotaZG || !zg) {
         TOknoFormularza::PokazListe(n);
         return;
     }

@@ -20,29 +20,32 @@ using pit37::Etykieta;
 BoxTable zbudujTabele() {
     BoxTable t{form::DSF1, 2, {{"Strona &1", {{1, 29}}}, {"Strona &2", {}}}, {}};
     auto& b = t.boxes;
+    TableRows w(t.pages.size());
 
-    int r = identyfikator(t, 0, "Identyfikator podatkowy NIP / numer PESEL składającego", kMaskaNipPesel, 11);
-    r = miejsceICel(t, r, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI",
-                    "Urząd skarbowy, do którego adresowana jest deklaracja",
-                    "1. złożenie deklaracji|2. korekta deklaracji", true);
-    r = osoba(t, r, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA SKŁADAJĄCEGO", 8,
-              {.adres = true, .dataZPesel = false, .adresDomyslny = false});
+    identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL składającego", kMaskaNipPesel, 11);
+    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI", "Urząd skarbowy, do którego adresowana jest deklaracja",
+                "1. złożenie deklaracji|2. korekta deklaracji", true);
+    osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA SKŁADAJĄCEGO", 8,
+          {.adres = true, .dataZPesel = false, .adresDomyslny = false});
 
-    b.push_back(Naglowek(1, r, "C. OBLICZENIE DANINY SOLIDARNOŚCIOWEJ"));
-    b.push_back(Kwota(20, 1, r + 1, 0, "20. Suma dochodów").Span(2));
-    b.push_back(Kwota(21, 1, r + 1, 2, "21. Kwoty, o których mowa w art. 30f ust. 5 ustawy").Span(2));
-    b.push_back(Kwota(22, 1, r + 2, 0,
-                      "22. Składki na ubezpieczenia społeczne i zdrowotne odliczane od dochodów z poz. 20")
+    b.push_back(Naglowek(1, w(1), "C. OBLICZENIE DANINY SOLIDARNOŚCIOWEJ"));
+    int r = w(1);
+    b.push_back(Kwota(20, 1, r, 0, "20. Suma dochodów").Span(2));
+    b.push_back(Kwota(21, 1, r, 2, "21. Kwoty, o których mowa w art. 30f ust. 5 ustawy").Span(2));
+    r = w(1);
+    b.push_back(Kwota(22, 1, r, 0, "22. Składki na ubezpieczenia społeczne i zdrowotne odliczane od dochodów z poz. 20")
                     .Span(2));
-    b.push_back(Wyliczone(23, 1, r + 2, 2, "23. Dochody po odliczeniach").Span(2));
-    b.push_back(Wyliczone(24, 1, r + 3, 0, "24. Podstawa obliczenia daniny").Span(2));
-    b.push_back(Wyliczone(25, 1, r + 3, 2, "25. Danina").Span(2));
-    b.push_back(Kwota(26, 1, r + 4, 0, "26. Podatek zapłacony za granicą").Span(2));
-    b.push_back(Wyliczone(27, 1, r + 4, 2, "27. Danina do zapłaty").Span(2));
-    podpis(t, 1, r + 5, "D. PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", 29);
+    b.push_back(Wyliczone(23, 1, r, 2, "23. Dochody po odliczeniach").Span(2));
+    r = w(1);
+    b.push_back(Wyliczone(24, 1, r, 0, "24. Podstawa obliczenia daniny").Span(2));
+    b.push_back(Wyliczone(25, 1, r, 2, "25. Danina").Span(2));
+    r = w(1);
+    b.push_back(Kwota(26, 1, r, 0, "26. Podatek zapłacony za granicą").Span(2));
+    b.push_back(Wyliczone(27, 1, r, 2, "27. Danina do zapłaty").Span(2));
+    podpis(t, w, 1, "D. PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", 29);
 
     // Page 2: how the levy is worked out, the boxes of part C in turn.
-    b.push_back(Naglowek(2, 0, "Objaśnienia"));
+    b.push_back(Naglowek(2, w(2), "Objaśnienia"));
     const char* const objasnienia[] = {
         "Poz. 4: rok, w którym danina jest należna – rok następujący po roku podatkowym.",
         "Poz. 23: kwota z poz. 20 pomniejszona o kwoty z poz. 21 i 22, nie mniej niż 0.",
@@ -51,9 +54,10 @@ BoxTable zbudujTabele() {
         "Poz. 27: kwota z poz. 25 pomniejszona o podatek zapłacony za granicą z poz. 26, nie mniej niż 0, "
         "w pełnych złotych.",
     };
-    int w = 1;
-    for (const char* o : objasnienia)
-        b.push_back(Etykieta(pit37::tekst(t, "lblObjasnienie" + std::to_string(w)), 2, w, 0, o).Span(4)), ++w;
+    for (const char* o : objasnienia) {
+        r = w(2);
+        b.push_back(Etykieta(pit37::tekst(t, "lblObjasnienie" + std::to_string(r)), 2, r, 0, o).Span(4));
+    }
     return t;
 }
 

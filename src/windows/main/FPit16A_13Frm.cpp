@@ -24,25 +24,26 @@ constexpr int kOstatnie = 33;
 BoxTable zbudujTabele() {
     BoxTable t{form::PIT16A, 13, {{"Strona &1", {{1, 35}}}}, {}};
     auto& b = t.boxes;
+    TableRows w(t.pages.size());
 
-    int r = identyfikator(t, 0, "Identyfikator podatkowy NIP podatnika", kMaskaNip, 10);
-    r = miejsceICel(t, r, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI",
-                    "Urząd skarbowy, do którego adresowana jest deklaracja",
-                    "1. złożenie deklaracji|2. korekta deklaracji", false);
-    r = osoba(t, r, "B. DANE IDENTYFIKACYJNE PODATNIKA", 7, {.adres = false, .dataZPesel = false, .adresDomyslny = false});
+    identyfikator(t, w, "Identyfikator podatkowy NIP podatnika", kMaskaNip, 10);
+    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI", "Urząd skarbowy, do którego adresowana jest deklaracja",
+                "1. złożenie deklaracji|2. korekta deklaracji", false);
+    osoba(t, w, "B. DANE IDENTYFIKACYJNE PODATNIKA", 7, {.adres = false, .dataZPesel = false, .adresDomyslny = false});
 
-    b.push_back(Naglowek(1, r, "C. SKŁADKA NA UBEZPIECZENIE ZDROWOTNE ZAPŁACONA I ODLICZONA OD PODATKU"));
-    b.push_back(Etykieta("lblMiesiac", 1, r + 1, 0, "Miesiąc").Span(2));
-    b.push_back(Etykieta("lblZaplacona", 1, r + 1, 2, "Składka zapłacona"));
-    b.push_back(Etykieta("lblOdliczona", 1, r + 1, 3, "Składka odliczona od podatku"));
+    b.push_back(Naglowek(1, w(1), "C. SKŁADKA NA UBEZPIECZENIE ZDROWOTNE ZAPŁACONA I ODLICZONA OD PODATKU"));
+    const int r = w(1);
+    b.push_back(Etykieta("lblMiesiac", 1, r, 0, "Miesiąc").Span(2));
+    b.push_back(Etykieta("lblZaplacona", 1, r, 2, "Składka zapłacona"));
+    b.push_back(Etykieta("lblOdliczona", 1, r, 3, "Składka odliczona od podatku"));
     for (int m = 1; m <= 12; ++m) {
         const int n = kPierwsze + 2 * (m - 1);
-        const int w = r + 1 + m;
-        b.push_back(Etykieta(tekst(t, "lblMiesiac" + std::to_string(m)), 1, w, 0, nazwaMiesiaca(m)).Span(2));
-        b.push_back(Kwota(n, 1, w, 2, numerowany(t, n, "Zapłacona")));
-        b.push_back(Kwota(n + 1, 1, w, 3, numerowany(t, n + 1, "Odliczona")));
+        const int wiersz = w(1);
+        b.push_back(Etykieta(tekst(t, "lblMiesiac" + std::to_string(m)), 1, wiersz, 0, nazwaMiesiaca(m)).Span(2));
+        b.push_back(Kwota(n, 1, wiersz, 2, numerowany(t, n, "Zapłacona")));
+        b.push_back(Kwota(n + 1, 1, wiersz, 3, numerowany(t, n + 1, "Odliczona")));
     }
-    podpis(t, 1, r + 14, "D. PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA", 35);
+    podpis(t, w, 1, "D. PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA", 35);
     return t;
 }
 

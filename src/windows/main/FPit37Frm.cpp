@@ -11,7 +11,6 @@
 #include "shell/QtText.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
-#include "widgets/zz_EditCalc.h"
 
 namespace kalvar {
 
@@ -61,9 +60,6 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
           }(),
           parent),
       FPit(static_cast<TCustPit37&>(pit())) {
-    // The pension revenue (box 59) refuses a text that is no number with a message and keeps
-    // the focus for correction; the other amount boxes only sound the beep.
-    if (auto* e = kit().control<TGSkEditCalc>("F59")) e->SetCheckOptions(coCheckOnExit);
     PodKosztyMnu = MenuKosztow("RxSpeedButton1", "PodKosztyMnu", "", 53);
     MalKosztyMnu = MenuKosztow("KosztyMalBtn", "MalKosztyMnu", "Mal", 88);
 }

@@ -6,7 +6,7 @@
 
 namespace kalvar {
 
-// The box table of version 29 (registered for PIT-37 version 29); version 30 derives its own.
+// The box table of version 29 (registered for PIT-37 version 29).
 const BoxTable& TabelaPit37_29();
 const WersjaOknaPit37& WersjaPit37_29();
 

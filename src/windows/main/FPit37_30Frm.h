@@ -1,6 +1,6 @@
 #pragma once
-// The window of PIT-37 version 30 (tax year 2023): its box table, derived from version 29's
-// where the two forms agree, and its lists.
+// The window of PIT-37 version 30 (tax year 2023): its box table, laid out with version 29's
+// and turned into its own by its version map, and its lists.
 #include "model/basic/uPit37_30.h"
 #include "windows/frame/WersjaOkna.h"
 #include "windows/main/FPit37Frm.h"

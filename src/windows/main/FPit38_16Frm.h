@@ -17,7 +17,4 @@ public:
     explicit TPit38_16Frm(QWidget* parent = nullptr);
 
     TCustPit38& FPit;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -20,40 +20,37 @@ using namespace jednaOsoba;
 BoxTable zbudujTabele() {
     BoxTable t{form::PIT39, 12, {{"Strona &1", {{1, 29}}}, {"Strona &2", {{30, 55}}}}, {}};
     auto& b = t.boxes;
+    TableRows w(t.pages.size());
 
-    int r = identyfikator(t, 0, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
-    r = miejsceICel(t, r, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
-                    "1. złożenie zeznania|2. korekta zeznania", true);
-    r = osoba(t, r, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
+    naglowekZeznania(t, w);
 
-    b.push_back(Naglowek(1, r, "C. DOCHÓD / STRATA Z ODPŁATNEGO ZBYCIA NIERUCHOMOŚCI I PRAW"));
-    wlasna(t, 20, 1, r + 1, 0, "Przychód");
-    wlasna(t, 21, 1, r + 1, 1, "Koszty uzyskania przychodu");
-    wlasna(t, 22, 1, r + 1, 2, "Suma odpisów amortyzacyjnych", 2);
-    b.push_back(Wyliczone(23, 1, r + 2, 0, "23. Dochód"));
-    b.push_back(Wyliczone(24, 1, r + 2, 1, "24. Strata"));
-    b.push_back(Naglowek(1, r + 3, "D. OBLICZENIE PODATKU"));
-    b.push_back(Kwota(25, 1, r + 4, 0, "25. Dochód zwolniony na podstawie art. 21 ust. 1 pkt 131 ustawy").Span(2));
-    b.push_back(Wyliczone(26, 1, r + 4, 2, "26. Podstawa obliczenia podatku"));
-    b.push_back(Wyliczone(27, 1, r + 4, 3, "27. Podatek od dochodu"));
-    b.push_back(Wyliczone(28, 1, r + 5, 2, "28. Podatek zapłacony za granicą"));
-    b.push_back(Wyliczone(29, 1, r + 5, 3, "29. Podatek należny"));
+    b.push_back(Naglowek(1, w(1), "C. DOCHÓD / STRATA Z ODPŁATNEGO ZBYCIA NIERUCHOMOŚCI I PRAW"));
+    int r = w(1);
+    wlasna(t, 20, 1, r, 0, "Przychód");
+    wlasna(t, 21, 1, r, 1, "Koszty uzyskania przychodu");
+    wlasna(t, 22, 1, r, 2, "Suma odpisów amortyzacyjnych", 2);
+    r = w(1);
+    b.push_back(Wyliczone(23, 1, r, 0, "23. Dochód"));
+    b.push_back(Wyliczone(24, 1, r, 1, "24. Strata"));
+    b.push_back(Naglowek(1, w(1), "D. OBLICZENIE PODATKU"));
+    r = w(1);
+    b.push_back(Kwota(25, 1, r, 0, "25. Dochód zwolniony na podstawie art. 21 ust. 1 pkt 131 ustawy").Span(2));
+    b.push_back(Wyliczone(26, 1, r, 2, "26. Podstawa obliczenia podatku"));
+    b.push_back(Wyliczone(27, 1, r, 3, "27. Podatek od dochodu"));
+    r = w(1);
+    b.push_back(Wyliczone(28, 1, r, 2, "28. Podatek zapłacony za granicą"));
+    b.push_back(Wyliczone(29, 1, r, 3, "29. Podatek należny"));
 
-    b.push_back(Naglowek(2, 0, "E. PODATEK DO ZAPŁATY"));
-    b.push_back(Kwota(30, 2, 1, 0, "30. Zryczałtowane podatki niepobrane przez płatnika").Span(2));
-    b.push_back(Kwota(31, 2, 1, 2, "31. Zryczałtowany podatek od przychodów uzyskanych za granicą").Span(2));
-    b.push_back(Kwota(32, 2, 2, 0, "32. Podatek zapłacony za granicą od tych przychodów").Span(2));
-    b.push_back(Wyliczone(33, 2, 2, 2, "33. Różnica"));
-    b.push_back(Wyliczone(34, 2, 2, 3, "34. Podatek do zapłaty"));
-    b.push_back(Naglowek(2, 3, "F. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH"));
-    r = miesiace(t, 2, 4, 35);
-    b.push_back(Naglowek(2, r, "G. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY"));
-    b.push_back(Kwota(47, 2, r + 1, 0, "47. Kwota dochodów (przychodów)").Span(2));
-    r = opp(t, 2, r + 2, "H. PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 48, 49);
-    r = informacjeOPP(t, 2, r, "I. INFORMACJE UZUPEŁNIAJĄCE", 50);
-    b.push_back(Naglowek(2, r, "J. INFORMACJA O ZAŁĄCZNIKACH"));
-    b.push_back(Wyliczone(53, 2, r + 1, 0, "53. Liczba załączników PIT/ZG").Nazwa("LiczPitZG"));
-    podpis(t, 2, r + 2, "K. OŚWIADCZENIE I PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA", 55);
+    r = zryczaltowane(t, w, 2, "E. PODATEK DO ZAPŁATY", 30);
+    b.push_back(Wyliczone(33, 2, r, 2, "33. Różnica"));
+    b.push_back(Wyliczone(34, 2, r, 3, "34. Podatek do zapłaty"));
+    miesiaceIDochody(t, w, 2, "F. ZRYCZAŁTOWANY PODATEK W POSZCZEGÓLNYCH MIESIĄCACH", 35,
+                     "G. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY", 47);
+    opp(t, w, 2, "H. PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 48, 49);
+    informacjeOPP(t, w, 2, "I. INFORMACJE UZUPEŁNIAJĄCE", 50);
+    b.push_back(Naglowek(2, w(2), "J. INFORMACJA O ZAŁĄCZNIKACH"));
+    b.push_back(Wyliczone(53, 2, w(2), 0, "53. Liczba załączników PIT/ZG").Nazwa("LiczPitZG"));
+    podpis(t, w, 2, "K. OŚWIADCZENIE I PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA", 55);
     return t;
 }
 

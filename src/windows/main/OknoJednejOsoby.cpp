@@ -16,32 +16,32 @@ std::string_view numerowany(BoxTable& t, int n, std::string_view opis) {
     return tekst(t, std::to_string(n) + ". " + std::string(opis));
 }
 
-int identyfikator(BoxTable& t, int row, std::string_view opis, std::string_view maska, int dlugosc) {
+void identyfikator(BoxTable& t, TableRows& w, std::string_view opis, std::string_view maska, int dlugosc) {
+    const int row = w(1);
     t.boxes.push_back(Pole(BoxKind::Masked, 1, 1, row, 0, numerowany(t, 1, opis))
                           .Nazwa("FIdPod").Format(maska).Dlugosc(dlugosc).Span(3));
     t.boxes.push_back(Wyliczone(4, 1, row, 3, "4. Rok").Nazwa("FRok"));
-    return row + 1;
 }
 
-int miejsceICel(BoxTable& t, int row, std::string_view naglowek, std::string_view urzad, std::string_view cel,
-                bool rodzajKorekty) {
+void miejsceICel(BoxTable& t, TableRows& w, std::string_view naglowek, std::string_view urzad,
+                 std::string_view cel, bool rodzajKorekty) {
     auto& b = t.boxes;
-    b.push_back(Naglowek(1, row, naglowek));
-    b.push_back(Pole(BoxKind::Combo, 5, 1, row + 1, 0, numerowany(t, 5, urzad)).Nazwa("FUrzad").Span(4).Dlugosc(60));
-    b.push_back(Kratki(6, 1, row + 2, 0, "6. Cel złożenia formularza", cel).Span(4));
-    b.push_back(Przycisk(6, 1, row + 2, 0, "PrzyczynaBtn", "Przyczyna korekty"));
-    if (!rodzajKorekty) return row + 3;
-    b.push_back(Kratki(7, 1, row + 3, 0, "7. Rodzaj korekty",
+    b.push_back(Naglowek(1, w(1), naglowek));
+    b.push_back(Pole(BoxKind::Combo, 5, 1, w(1), 0, numerowany(t, 5, urzad)).Nazwa("FUrzad").Span(4).Dlugosc(60));
+    const int row = w(1);
+    b.push_back(Kratki(6, 1, row, 0, "6. Cel złożenia formularza", cel).Span(4));
+    b.push_back(Przycisk(6, 1, row, 0, "PrzyczynaBtn", "Przyczyna korekty"));
+    if (!rodzajKorekty) return;
+    b.push_back(Kratki(7, 1, w(1), 0, "7. Rodzaj korekty",
                        "1. korekta, o której mowa w art. 81 Ordynacji podatkowej|"
                        "2. korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej")
                     .Span(4).Dlugosc(1));
-    return row + 4;
 }
 
-int osoba(BoxTable& t, int row, std::string_view naglowek, int p, Osoba jak) {
-    t.boxes.push_back(Naglowek(1, row, naglowek));
+void osoba(BoxTable& t, TableRows& w, std::string_view naglowek, int p, Osoba jak) {
+    t.boxes.push_back(Naglowek(1, w(1), naglowek));
     const std::size_t od = t.boxes.size();
-    pit37::osoba(t, 1, row + 1, p, "F", "WyborPodBtn", "WstawDomBtn");
+    pit37::osoba(t, 1, w(1, jak.adres ? 4 : 1), p, "F", "WyborPodBtn", "WstawDomBtn");
     // The person's rows without the prefix of the spouse's forms; what this form lacks goes.
     auto& b = t.boxes;
     for (auto it = b.begin() + static_cast<std::ptrdiff_t>(od); it != b.end(); ++it)
@@ -53,13 +53,19 @@ int osoba(BoxTable& t, int row, std::string_view naglowek, int p, Osoba jak) {
                                return !jak.adresDomyslny && d.name == "WstawDomBtn";
                            }),
             b.end());
-    return row + (jak.adres ? 5 : 2);
 }
 
-int opp(BoxTable& t, int page, int row, std::string_view naglowek, int krs, int kwota) {
+void naglowekZeznania(BoxTable& t, TableRows& w) {
+    identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
+    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
+                "1. złożenie zeznania|2. korekta zeznania", true);
+    osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
+}
+
+void opp(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int krs, int kwota) {
     auto& b = t.boxes;
-    b.push_back(Naglowek(page, row, naglowek));
-    ++row;
+    b.push_back(Naglowek(page, w(page), naglowek));
+    const int row = w(page);
     b.push_back(Tekst(krs, page, row, 0, numerowany(t, krs, "Numer KRS")).Nazwa("FNumerOPP").Dlugosc(10));
     b.push_back(Przycisk(krs, page, row, 0, "OppBtn", "..."));
     if (kwota > 0) {
@@ -68,7 +74,6 @@ int opp(BoxTable& t, int page, int row, std::string_view naglowek, int krs, int 
     }
     b.push_back(Etykieta("lblNazwaOpp", page, row, 2, "Nazwa OPP:"));
     b.push_back(Etykieta("FNazwaOpp", page, row, 3, ""));
-    return row + 1;
 }
 
 void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opis, int span) {
@@ -82,31 +87,51 @@ std::string_view nazwaMiesiaca(int m) {
     return m >= 1 && m <= 12 ? nazwy[m - 1] : std::string_view();
 }
 
-int miesiace(BoxTable& t, int page, int row, int pierwsze) {
+void miesiace(BoxTable& t, TableRows& w, int page, int pierwsze) {
+    const int row = w(page, 3);
     for (int m = 0; m < 12; ++m)
         t.boxes.push_back(Zlote(pierwsze + m, page, row + m / 4, m % 4, numerowany(t, pierwsze + m, nazwaMiesiaca(m + 1))));
-    return row + 3;
 }
 
-int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel, std::string_view zgoda,
-                  bool dodatkowe) {
+int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n) {
     auto& b = t.boxes;
-    if (!naglowek.empty()) b.push_back(Naglowek(page, row++, naglowek));
+    b.push_back(Naglowek(page, w(page), naglowek));
+    int r = w(page);
+    b.push_back(Kwota(n, page, r, 0, numerowany(t, n, "Zryczałtowane podatki niepobrane przez płatnika")).Span(2));
+    b.push_back(Kwota(n + 1, page, r, 2, numerowany(t, n + 1, "Zryczałtowany podatek od przychodów uzyskanych za granicą"))
+                    .Span(2));
+    r = w(page);
+    b.push_back(Kwota(n + 2, page, r, 0, numerowany(t, n + 2, "Podatek zapłacony za granicą od tych przychodów")).Span(2));
+    return r;
+}
+
+void miesiaceIDochody(BoxTable& t, TableRows& w, int page, std::string_view naglowekMiesiecy, int pierwsze,
+                      std::string_view naglowekDochodow, int dochody) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(page, w(page), naglowekMiesiecy));
+    miesiace(t, w, page, pierwsze);
+    b.push_back(Naglowek(page, w(page), naglowekDochodow));
+    b.push_back(Kwota(dochody, page, w(page), 0, numerowany(t, dochody, "Kwota dochodów (przychodów)")).Span(2));
+}
+
+void informacjeOPP(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int cel,
+                   std::string_view zgoda, bool dodatkowe) {
+    auto& b = t.boxes;
+    if (!naglowek.empty()) b.push_back(Naglowek(page, w(page), naglowek));
+    const int row = w(page);
     b.push_back(Tekst(cel, page, row, 0, numerowany(t, cel, "Cel szczegółowy 1,5%"))
                     .Nazwa("FCelSzczeg").Span(2).Dlugosc(80));
     b.push_back(Kratki(cel + 1, page, row, 2, numerowany(t, cel + 1, "Zgoda na przekazanie danych organizacji"), zgoda)
                     .Nazwa("FZgodaOPP").Span(2));
-    if (!dodatkowe) return row + 1;
-    b.push_back(Tekst(cel + 2, page, row + 1, 0, numerowany(t, cel + 2, "Informacje uzupełniające"))
+    if (!dodatkowe) return;
+    b.push_back(Tekst(cel + 2, page, w(page), 0, numerowany(t, cel + 2, "Informacje uzupełniające"))
                     .Nazwa("FDodatInfo").Span(4).Dlugosc(80));
-    return row + 2;
 }
 
-int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n) {
-    t.boxes.push_back(Naglowek(page, row, naglowek));
-    t.boxes.push_back(Tekst(n, page, row + 1, 0, numerowany(t, n, "Imię i nazwisko osoby reprezentującej podatnika"))
+void podpis(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n) {
+    t.boxes.push_back(Naglowek(page, w(page), naglowek));
+    t.boxes.push_back(Tekst(n, page, w(page), 0, numerowany(t, n, "Imię i nazwisko osoby reprezentującej podatnika"))
                           .Nazwa("FPelnomocnik").Span(4).Dlugosc(80));
-    return row + 2;
 }
 
 DaneZeznania dane(std::function<TPitGL&()> pit, Cel cel, bool adres) {

@@ -6,7 +6,7 @@
 // header whose controls carry no prefix, the ticks of the purpose and the correction kind, the
 // warning grid bound).
 //
-// The table helpers add their rows from `row` on and answer the next free row.
+// The table helpers take their rows from the table's row builder, each part below the last.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,12 +25,12 @@ inline constexpr std::string_view kMaskaNip = "9999999999;0;_";
 std::string_view numerowany(BoxTable& t, int n, std::string_view opis);
 
 // Box 1, the identifier (mask and length given), and box 4, the year "FRok", on page 1.
-int identyfikator(BoxTable& t, int row, std::string_view opis, std::string_view maska, int dlugosc);
+void identyfikator(BoxTable& t, TableRows& w, std::string_view opis, std::string_view maska, int dlugosc);
 
 // Part A on page 1: the tax office (box 5), the purpose (box 6: "F6_1", "F6_2" with the
 // reason button) and, where the form has one, the correction kind (box 7: "F7_1", "F7_2").
-int miejsceICel(BoxTable& t, int row, std::string_view naglowek, std::string_view urzad, std::string_view cel,
-                bool rodzajKorekty);
+void miejsceICel(BoxTable& t, TableRows& w, std::string_view naglowek, std::string_view urzad,
+                 std::string_view cel, bool rodzajKorekty);
 
 // The person from box p on page 1 under the heading: surname, first name and birth date with
 // the picker "WyborPodBtn" (and "Pod_DataZPeselBtn" when asked), then, with an address, the
@@ -40,12 +40,17 @@ struct Osoba {
     bool dataZPesel = true;
     bool adresDomyslny = true;
 };
-int osoba(BoxTable& t, int row, std::string_view naglowek, int p, Osoba jak);
+void osoba(BoxTable& t, TableRows& w, std::string_view naglowek, int p, Osoba jak);
+
+// Page 1's parts of a tax return of one person up to its income: the identifier (NIP or PESEL),
+// the tax office with the purpose and the correction kind, the taxpayer with the address from
+// box 8 on.
+void naglowekZeznania(BoxTable& t, TableRows& w);
 
 // The request for the public-benefit organisation on the page: the KRS number "FNumerOPP" with
 // "OppBtn" and the organisation's name "FNazwaOpp", and the amount "F" + kwota with
 // "WstawPozytekBtn" when the form has one (kwota above 0).
-int opp(BoxTable& t, int page, int row, std::string_view naglowek, int krs, int kwota);
+void opp(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int krs, int kwota);
 
 // A box whose edit "F" + n holds the part the user types, with its "..." and the label "lbl" + n
 // of the whole beneath it (OpcjeOkna::pola2).
@@ -55,16 +60,26 @@ void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opi
 std::string_view nazwaMiesiaca(int m);
 
 // The flat-rate taxes of the twelve months, whole złoty, from box `pierwsze` on, four a row.
-int miesiace(BoxTable& t, int page, int row, int pierwsze);
+void miesiace(BoxTable& t, TableRows& w, int page, int pierwsze);
+
+// Under the heading: the flat-rate taxes the payer did not collect (box n) and those on revenue
+// from abroad (n + 1), then the tax paid abroad on that revenue (n + 2); answers the row of
+// n + 2, which the form goes on with its difference (n + 3).
+int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n);
+
+// The monthly flat-rate taxes from box `pierwsze` on under their heading, then under the next
+// heading the income shown under art. 45 ust. 3c (box `dochody`).
+void miesiaceIDochody(BoxTable& t, TableRows& w, int page, std::string_view naglowekMiesiecy, int pierwsze,
+                      std::string_view naglowekDochodow, int dochody);
 
 // The additional information of the request under the heading (none when empty): the specific
 // purpose (box cel), the consent "FZgodaOPP" (cel + 1, with its caption) and, when asked, the
 // additional information "FDodatInfo" (cel + 2).
-int informacjeOPP(BoxTable& t, int page, int row, std::string_view naglowek, int cel,
-                  std::string_view zgoda = "Wyrażam zgodę", bool dodatkowe = true);
+void informacjeOPP(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int cel,
+                   std::string_view zgoda = "Wyrażam zgodę", bool dodatkowe = true);
 
 // The signature part: the person representing the taxpayer "FPelnomocnik" in box n.
-int podpis(BoxTable& t, int page, int row, std::string_view naglowek, int n);
+void podpis(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n);
 
 // The ticks of the purpose a form has: none, the purpose (box 6), or the purpose and the
 // correction kind (box 7).

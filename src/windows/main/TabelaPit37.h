@@ -1,8 +1,9 @@
 #pragma once
-// Pieces of the PIT-37 box tables that both versions lay out alike: a person's header, the
-// income table of a person, the attachment counts, and the small helpers the tables use.
+// The box tables of PIT-37, laid out once for both versions, and the pieces other forms'
+// tables take from them: a person's header and the small helpers the tables use.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/kit/BoxTable.h"
 #include "windows/frame/OknoFormularza.h"
@@ -19,21 +20,32 @@ using kalvar::Etykieta;
 using kalvar::Przycisk;
 using kalvar::tekst;
 
-// A person's twelve header boxes from `pierwsze` on (surname to postcode), four rows from
-// `row`, controls named with the prefix ("Pod_", "Mal_": the spouse's column), with the
+// A person's twelve header boxes from `pierwsze` on (surname to postcode), in the four rows
+// from `row`, controls named with the prefix ("Pod_", "Mal_": the spouse's column), with the
 // person's picker, the birth date from the PESEL and, beside the country, the insert button
 // given.
 void osoba(BoxTable& t, int page, int row, int pierwsze, std::string_view prefiks, std::string_view wybor,
            std::string_view wstaw);
 
-// A person's income table (the taxpayer's boxes 52 to 86 plus `o`; the spouse's column when
-// `o` is not 0): column titles in `row`, the five sources and their totals below; the drop-down button of the employment costs
-// beside box 53 + o.
-void dochody(BoxTable& t, int page, int row, int o, std::string_view przyciskKosztow);
+// What differs between the layouts of the two PIT-37 versions. The table is laid out in
+// version 29's numbers and words; the version's map makes them its own.
+struct CechyTabeliPit37 {
+    VersionLayout uklad;
+    // The filing method: version 29's squares 6 to 8 under the identifiers, or a part of its own
+    // after part A (version 30's box 9).
+    bool sposobOsobno = false;
+    // The exempt revenue under a heading of its own and with its totals (50, 51 of version 30).
+    bool razemZwolnionych = false;
+    // The contact data (164, 165 of version 30) after the large-family card.
+    bool daneKontaktowe = false;
+    // The captions of the purpose (10) and of the correction kind, the label of the OPP's
+    // specific purpose (149), and the kind of box of the spouse's data under PIT/D (158).
+    std::string_view cel, rodzajKorekty, celSzczegolowy;
+    BoxKind daneMalzonkaPitD = BoxKind::Memo;
+};
 
-// The counts of the attached PIT/O, PIT/D and PIT-2K, one a row from `row`, in columns col
-// and col + 1.
-void liczbyZalacznikow(BoxTable& t, int page, int row, int col);
+// The box table of a PIT-37 version.
+BoxTable TabelaPit37(const CechyTabeliPit37& c);
 
 // Where both versions' lists depart from their tables: the filing method's squares (box
 // `sposob`), which only show the set's method, are no jump target.
@@ -41,7 +53,5 @@ WyjatkiList wyjatki(int sposob);
 // With a PIT/D in the set the model takes boxes 126, 128 and 136 from it: shown, not typed.
 std::vector<RegulaPol> reguly();
 
-// The "..." of the breakdown list beside every amount edit whose box is listed.
-void oznaczKropki(BoxTable& t, const Numery& kropki);
 
 }  // namespace kalvar::pit37

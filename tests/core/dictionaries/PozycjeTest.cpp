@@ -49,10 +49,14 @@ TEST(BoxNumberMaps, ByYearWithFallbackAndMessage) {
 
 TEST(BoxNumberMaps, YearsWithoutSuchABoxGiveZeroSilently) {
   RecordingMessages messages;
-  EXPECT_EQ(poz_PitZG_36S_Kwota_A(2023), 0);
+  // PIT-36S reads the business row of PIT/ZG in the years it serves too.
+  EXPECT_EQ(poz_PitZG_36S_Kwota_A(2023), 12);
+  EXPECT_EQ(poz_PitZG_36S_PrzychKoszty(2022), 13);
+  EXPECT_EQ(poz_PitZG_36S_Kwota_B(2023), 14);
+  EXPECT_EQ(poz_PitZG_36S_Kwota_A(2019), 0);
   EXPECT_EQ(poz_PitZG_36S_Kwota_A(2021), 12);
   EXPECT_EQ(poz_PitZG_36S_PrzychKoszty(2020), 13);
-  EXPECT_EQ(poz_PitZG_36S_Kwota_B(2022), 0);
+  EXPECT_EQ(poz_PitZG_36S_Kwota_B(2022), 14);
   EXPECT_EQ(poz_Pit36S_Rok_Zwol(2022), 21);
   EXPECT_EQ(poz_Pit36S_Rok_Zwol(2023), 0);
   EXPECT_EQ(poz_Pit36_Kwadrat_PitZ_C_Mal(2022), 41);

@@ -160,6 +160,45 @@ TEST(BoxTable, ASiblingVersionDerivesItsTableThroughAVersionMap) {
     EXPECT_EQ(t.boxes[3].label, "A. Część");
 }
 
+// A table laid out in one version's numbers and words becomes the other's in place: boxes
+// renumbered with their labels or dropped, headings reworded by their text and named labels by
+// their name (an empty text drops them), elements of no box left as they are, the pages kept.
+TEST(BoxTable, AVersionMapTurnsALaidOutTableIntoTheOtherVersions) {
+    BoxTable t = versionTable(255, {.version = 3, .pages = {{"Strona &1", {{1, 9}}}}});
+    EXPECT_EQ(t.kind, 255);
+    EXPECT_EQ(t.version, 3);
+    t.boxes = {Naglowek(1, 0, "A. CZĘŚĆ"),         Kwota(6, 1, 1, 0, "6. Przychód").Kropki(),
+               Etykieta("lblA", 1, 2, 0, "Opis"),   Kratki(7, 1, 2, 1, "7. Zgoda", "1. tak"),
+               Naglowek(1, 3, "B. USUNIĘTA"),       Tekst(8, 1, 4, 0, "8. Uwagi"),
+               Etykieta("lblB", 1, 5, 0, "Stary"),  Wyliczone(9, 1, 5, 1, "Razem (9)"),
+               Etykieta("lblC", 1, 6, 0, "Zostaje")};
+    applyVersionMap(t, {.numbers = {Usun(8, 8), Przesun(6, 7, 10)},
+                        .headings = {{"A. CZĘŚĆ", "A. Część"}, {"B. USUNIĘTA", ""}},
+                        .labels = {{"lblA", ""}, {"lblB", "Nowy"}}});
+    std::vector<std::string> got;
+    for (const BoxDef& d : t.boxes)
+        got.push_back(std::to_string(d.nr) + " " + std::string(d.label) + " r" + std::to_string(d.row));
+    EXPECT_EQ(got, (std::vector<std::string>{"0 A. Część r0", "16 16. Przychód r1", "17 17. Zgoda r2", "0 Nowy r5",
+                                             "9 Razem (9) r5", "0 Zostaje r6"}));
+    EXPECT_TRUE(t.boxes[1].dots);
+    ASSERT_EQ(t.pages.size(), 1u);
+    EXPECT_EQ(t.pages[0].ranges[0].to, 9);
+
+    // Derived from a kept table through the same map, with the version's own pages.
+    static const BoxTable base = [] {
+        BoxTable b = dwieStrony();
+        b.boxes = {Naglowek(1, 0, "A. CZĘŚĆ"), Kwota(6, 1, 1, 0, "6. Przychód")};
+        return b;
+    }();
+    const BoxTable d = deriveBoxTable(base, 255, 4, {{"Strona &1", {{1, 20}}}},
+                                      VersionMap{.numbers = {Przesun(6, 6, 1)}, .headings = {{"A. CZĘŚĆ", "A. Część"}}});
+    ASSERT_EQ(d.boxes.size(), 2u);
+    EXPECT_EQ(d.boxes[0].label, "A. Część");
+    EXPECT_EQ(d.boxes[1].label, "7. Przychód");
+    EXPECT_EQ(d.version, 4);
+    EXPECT_EQ(d.pages.size(), 1u);
+}
+
 // Parts laid out page by page: each page's rows go on from where its last part ended.
 TEST(BoxTable, TableRowsKeepEachPagesNextRow) {
     TableRows w(2);

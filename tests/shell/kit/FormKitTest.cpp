@@ -44,7 +44,7 @@ const BoxTable& tabela() {
          Wyliczone(54, 1, 2, 2, "54. Dochód"),
          Kwota(87, 2, 0, 0, "87. Przychód małżonka").Malzonek(),
          Tekst(131, 2, 1, 0, "131. Tytuł doliczenia").Nazwa("FTytul_Dolicz").Span(2).Dlugosc(40),
-         Kwota(132, 2, 1, 2, "132. Kwota doliczenia"),
+         Kwota(132, 2, 1, 2, "132. Kwota doliczenia").Sprawdzana(),
          Wyliczone(137, 2, 2, 0, "137. Podatek należny")}};
     return t;
 }
@@ -123,6 +123,8 @@ TEST_F(FormKitTest, PagesAndControlsComeFromTheTable) {
     EXPECT_EQ(kit->control("btn54"), nullptr);
     EXPECT_NE(kit->control<QLabel>("F54"), nullptr);
     EXPECT_EQ(F(52)->CheckOptions(), TGSkEditCheckOptions());
+    // A box the table marks refuses a text that is no number with a message, as the table says.
+    EXPECT_EQ(F(132)->CheckOptions(), TGSkEditCheckOptions(coCheckOnExit));
     EXPECT_EQ(F(52)->DisplayFormat(), QStringLiteral("#,##0.00"));
     EXPECT_EQ(kit->control<QLineEdit>("FTytul_Dolicz")->maxLength(), 40);
     // Names are found without regard to case, also those the window added itself.

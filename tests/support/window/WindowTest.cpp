@@ -137,4 +137,12 @@ void WindowTest::storePitD(int zest, const std::map<int, const char*>& amounts) 
                         ", " + pit + ", 'PIT/D', 1, 'P', " + std::to_string(n) + ", " + v + ")");
 }
 
+void WindowTest::storeTestAttachment(int pit, const char* notes) {
+    const std::string zest = std::to_string(pit + 1000);
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, NOTATKI) VALUES (" + zest +
+                    ", 2023, 'PIT-36', '31', 0, 'NOWAK', '" + notes + "')");
+    database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + zest + ", " +
+                    std::to_string(pit) + ", 1, 'PIT/B', '21', 'P')");
+}
+
 }  // namespace kalvar::test

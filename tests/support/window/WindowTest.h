@@ -71,6 +71,9 @@ protected:
     // The taxpayer's PIT/D of the stored set `zest` (form id zest + 50000), carrying the amounts
     // given (PIT/D box -> amount as SQL text).
     void storePitD(int zest, const std::map<int, const char*>& amounts);
+    // A stored set (id pit + 1000: a PIT-36 of 2023 of NOWAK, with the notes given) whose one
+    // attachment, form `pit`, is the test attachment (PIT/B 21).
+    void storeTestAttachment(int pit, const char* notes = "");
 
     RecordingMessages messages;
 

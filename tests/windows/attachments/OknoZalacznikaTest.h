@@ -9,8 +9,11 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/StrFun.h"
+#include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
 #include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
@@ -69,6 +72,13 @@ protected:
         for (int r = 0; r < g.rowCount(); ++r)
             if (g.item(r, 1)->text() == QString::fromUtf8(tekst)) return r;
         return -1;
+    }
+    // Every finding of the grid as its position and description, in order.
+    using Znaleziska = std::vector<std::pair<std::string, std::string>>;
+    static Znaleziska znaleziska(const QTableWidget& g) {
+        Znaleziska z;
+        for (int r = 0; r < g.rowCount(); ++r) z.emplace_back(ss(g.item(r, 0)->text()), ss(g.item(r, 1)->text()));
+        return z;
     }
     // A double click on that finding, as the user makes it.
     static void dwuklik(QTableWidget& g, int r) {

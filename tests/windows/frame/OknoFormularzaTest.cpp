@@ -58,10 +58,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         pit = ++ostatni;
-        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NAZWISKO_POD, NOTATKI) VALUES (" +
-                        std::to_string(pit + 1000) + ", 2023, 'PIT-36', '31', 0, 'NOWAK', 'Uwagi do zestawu')");
-        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" +
-                        std::to_string(pit + 1000) + ", " + std::to_string(pit) + ", 1, 'PIT/B', '21', 'P')");
+        storeTestAttachment(pit, "Uwagi do zestawu");
     }
     TOknoFormularza& otworz(OpcjeOkna opcje = {}) {
         okno = std::make_unique<TOknoFormularza>(opis(), std::make_unique<ModelFormy<TTestZal>>(), opcje);

@@ -35,13 +35,18 @@ protected:
         dataModule();
     }
 
+    // The main return of an attachment's set: a joint PIT-37, or for PIT/ZG, which serves no
+    // PIT-37, a PIT-39 (whose section stands on the form's second page).
+    static std::uint8_t glownyZalacznika(std::uint8_t rodzaj) { return rodzaj == form::PITZG ? form::PIT39 : form::PIT37; }
+
     // A stored form of the version in the year (a main return: its set; an attachment: the
-    // attachment of a joint PIT-37 set); answers the id the window opens.
+    // attachment of a joint set of glownyZalacznika); answers the id the window opens.
     int zapisz(std::uint8_t rodzaj, int rok, int wersja) {
         const int zest = ostatni += 10;
         const std::string S = std::to_string(zest);
-        const std::string glowny = zalacznik(rodzaj) ? "PIT-37" : Symbol_PIT(rodzaj);
-        const std::string wersjaGlownego = zalacznik(rodzaj) ? Wersja_PIT(form::PIT37, rok) : std::to_string(wersja);
+        const std::uint8_t g = zalacznik(rodzaj) ? glownyZalacznika(rodzaj) : rodzaj;
+        const std::string glowny = Symbol_PIT(g);
+        const std::string wersjaGlownego = zalacznik(rodzaj) ? Wersja_PIT(g, rok) : std::to_string(wersja);
         database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
                         "NAZWISKO_MAL, IMIE_MAL) VALUES (" + S + ", " + std::to_string(rok) + ", '" + glowny + "', '" +
                         wersjaGlownego + "', 2, '44051401359', 'NOWAK', 'ANNA', 'NOWAK', 'JAN')");
@@ -114,10 +119,18 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
             }
             for (int n : Rozwin(o.wprowadzane)) EXPECT_NE(okno->kit().control<TKrata>(NazwaB(n)), nullptr) << n;
 
-            // A jump reaches every page that has boxes the user edits in its ranges.
+            // A jump reaches every page that has boxes the user edits in its ranges (a box whose
+            // control a rule of the window hides for the loaded form is none).
+            const auto naStronie = [&](const QWidget* c, int n) {
+                const QWidget* s = okno->kit().page(o.tabela->pageOf(n));
+                return s && c->isVisibleTo(s);
+            };
             std::set<int> strony;
-            for (const BoxDef& d : o.tabela->boxes)
-                if (isEditable(d.kind) && d.nr > 0) strony.insert(o.tabela->pageOf(d.nr));
+            for (const BoxDef& d : o.tabela->boxes) {
+                if (!isEditable(d.kind) || d.nr <= 0) continue;
+                if (const QWidget* c = okno->Pole(d.nr); c && !naStronie(c, d.nr)) continue;
+                strony.insert(o.tabela->pageOf(d.nr));
+            }
             strony.erase(0);
             for (int k : strony) EXPECT_TRUE(stronaOsiagalna(*okno, k)) << "page " << k;
 
@@ -131,13 +144,14 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
             int nr = 0;
             for (int n : Rozwin(o.kwoty)) {
                 auto* e = okno->kit().control<TGSkEditCalc>(NazwaF(n));
-                if (e->isVisibleTo(okno.get()) && e->isEnabled() && !e->isReadOnly() && e->maxLength() > 2) {
+                if (naStronie(e, n) && e->isEnabled() && !e->isReadOnly() && e->maxLength() > 2) {
                     pole = e;
                     nr = n;
                     break;
                 }
             }
             ASSERT_NE(pole, nullptr);
+            ASSERT_TRUE(okno->IdzDoPola(nr));  // its page in front
             type(pole, "12");
             QTest::keyClick(pole, Qt::Key_Return);
             EXPECT_EQ(okno->result(), QDialog::Accepted);

@@ -15,37 +15,25 @@ namespace kalvar {
 BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     using namespace pit37;
     using namespace ryczalt;
-    BoxTable t{form::PIT28, c.wersja, c.strony, {}};
-    auto& b = t.boxes;
-    const int K = c.K;
-    TableRows w(c.strony.size());
+    TableRows w(c.uklad.pages.size());
+    BoxTable t = versionTable(form::PIT28, c.uklad);
     const auto nr = [&t](int n, std::string_view opis) { return Opis(t, n, opis); };
+    auto& b = t.boxes;
     const auto stawkami = [&](int strona, int pierwszy, std::span<const std::string_view> stawki, BoxKind k) {
         PoStawkach(t, w, strona, pierwszy, stawki, k);
     };
 
     // Page 1: identifier, tax office and purpose, the taxpayer, the reliefs.
+    IdentyfikatorIUrzad(t, w, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNip, 11, 6);
     int r = w(1);
-    b.push_back(Pole(BoxKind::Masked, 1, 1, r, 0, "1. Identyfikator podatkowy NIP / numer PESEL podatnika")
-                    .Nazwa("FIdPod").Format(kMaskaNip).Dlugosc(11).Span(3));
-    b.push_back(Wyliczone(4, 1, r, 4, "4. Rok").Nazwa("FRok"));
-    b.push_back(Naglowek(1, w(1), "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
-    b.push_back(Pole(BoxKind::Combo, 5, 1, w(1), 0, "5. Urząd skarbowy, do którego adresowane jest zeznanie")
-                    .Nazwa("FUrzad").Span(6).Dlugosc(60));
-    r = w(1);
     b.push_back(Kratki(6, 1, r, 0, "6. Cel złożenia formularza", "1. złożenie zeznania|2. korekta zeznania")
                     .Nazwa("FCel_Zloz").Span(3).Dlugosc(1));
     b.push_back(Przycisk(6, 1, r, 0, "PrzyczynaBtn", "Przyczyna korekty"));
-    b.push_back(Kratki(273 + K, 1, r, 3, "6a. Rodzaj korekty",
+    b.push_back(Kratki(273, 1, r, 3, "6a. Rodzaj korekty",
                        "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej|"
                        "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej")
                     .Nazwa("FRodz_Kor").Span(3).Dlugosc(1));
-    b.push_back(Naglowek(1, w(1), "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
-    r = w(1);
-    b.push_back(Tekst(7, 1, r, 0, "7. Nazwisko").Nazwa("FNazwisko").Span(3).Dlugosc(81));
-    b.push_back(Przycisk(7, 1, r, 0, "WyborPodBtn", "..."));
-    b.push_back(Tekst(8, 1, r, 3, "8. Pierwsze imię").Nazwa("FImie").Span(2).Dlugosc(30));
-    b.push_back(Pole(BoxKind::Date, 9, 1, r, 5, "9. Data urodzenia").Nazwa("FDataUr"));
+    r = Osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 1);
     b.push_back(Przycisk(9, 1, r, 5, "Pod_DataZPeselBtn", "»"));
     r = w(1);
     b.push_back(Pole(BoxKind::Combo, 10, 1, r, 0, "10. Kraj").Nazwa("FKraj").Span(2).Dlugosc(60));
@@ -75,17 +63,11 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
 
     // Page 2: revenue by rate, one rate a row; the rows of the printed form are the columns.
     b.push_back(Naglowek(2, w(2), "D. PRZYCHODY OPODATKOWANE RYCZAŁTEM OD PRZYCHODÓW EWIDENCJONOWANYCH"));
-    r = w(2);
-    const char* kolumny[] = {"Stawka",
-                             "1. Działalność prowadzona samodzielnie",
-                             "2. Działalność prowadzona w formie spółki",
-                             "3. Najem prywatny",
-                             "4. Sprzedaż przetworzonych produktów roślinnych i zwierzęcych",
-                             "5. Razem",
-                             "6. Przychody ustalone przez organ podatkowy (art. 17)",
-                             "7. Udział % przychodów z poz. 50–61",
-                             "8. Udział % przychodów z poz. 63–72"};
-    for (int k = 0; k < 9; ++k) b.push_back(Pole(BoxKind::Heading, 0, 2, r, k, kolumny[k]).Span(1));
+    TytulyKolumn(t, w, 2,
+                 {"Stawka", "1. Działalność prowadzona samodzielnie", "2. Działalność prowadzona w formie spółki",
+                  "3. Najem prywatny", "4. Sprzedaż przetworzonych produktów roślinnych i zwierzęcych", "5. Razem",
+                  "6. Przychody ustalone przez organ podatkowy (art. 17)", "7. Udział % przychodów z poz. 50–61",
+                  "8. Udział % przychodów z poz. 63–72"});
     // Per rate: own business, partnerships, private rental, processed products, total, the
     // authority's revenue, the two shares (0: the rate has no box in that column).
     const int wiersz[12][8] = {
@@ -209,16 +191,7 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
     r = w(8);
     b.push_back(Kwota(208, 8, r, 0, "208. Przychody zagraniczne podwyższające podstawę ustalenia stawki").Span(3));
     b.push_back(Kwota(209, 8, r, 3, "209. Przychody zagraniczne podwyższające podstawę ustalenia stawki – druga kwota").Span(3));
-    b.push_back(Etykieta("lblRyczalt", 8, w(8), 0, "Ryczałt według stawek:").Span(6));
-    stawkami(8, 210, kStawki12, BoxKind::Computed);
-    r = w(8);
-    b.push_back(Wyliczone(222, 8, r, 0, "222. Ryczałt od przychodów ustalonych przez organ").Span(3));
-    b.push_back(Wyliczone(223, 8, r, 3, "223. Razem ryczałt").Span(3));
-    b.push_back(Naglowek(8, w(8), "M. DOLICZENIA I ODLICZENIA OD RYCZAŁTU"));
-    r = w(8);
-    b.push_back(Kwota(224, 8, r, 0, "224. Kwoty doliczone do ryczałtu").Span(2));
-    b.push_back(Kwota(225, 8, r, 2, "225. W tym z poz. 224").Span(2));
-    b.push_back(Kwota(226, 8, r, 4, "226. Podatek zapłacony za granicą").Span(2));
+    RyczaltWedlugStawek(t, w, 8, 210, kStawki12, "M. DOLICZENIA I ODLICZENIA OD RYCZAŁTU");
     r = w(8);
     b.push_back(Wyliczone(227, 8, r, 0, "227. Ryczałt po doliczeniach i odliczeniu podatku zapłaconego za granicą").Span(2));
     b.push_back(Wyliczone(228, 8, r, 2, "228. Odliczenia od ryczałtu wykazane w części C PIT/O").Span(2));
@@ -252,43 +225,42 @@ BoxTable TabelaPit28(const CechyTabeliPit28& c) {
         {"PitD", "Liczba załączników PIT/D:"},
         {"Pit2K", "Liczba załączników PIT-2K:"},
         {"Pit28B", "Liczba załączników PIT-28/B:"}};
-    if (K > 0) liczby.push_back({"PitWZR", "Liczba załączników PIT/WZR:"});
+    if (c.liczbaPitWZR) liczby.push_back({"PitWZR", "Liczba załączników PIT/WZR:"});
     LiczbyZalacznikow(t, w, 9, liczby);
     b.push_back(Naglowek(9, w(9), "V. INFORMACJA O ZAŁĄCZNIKU PIT/D DOŁĄCZONYM DO ZEZNANIA MAŁŻONKA"));
     r = w(9);
-    b.push_back(Kratki(260 + K, 9, r, 0, nr(260 + K, "Załącznik PIT/D składa"), "1. podatnik|2. małżonek")
+    b.push_back(Kratki(260, 9, r, 0, nr(260, "Załącznik PIT/D składa"), "1. podatnik|2. małżonek")
                     .Nazwa("FPitD_Kto").Span(2));
-    b.push_back(Kratki(261 + K, 9, r, 2, nr(261 + K, "Formularz, do którego dołączono PIT/D"), c.formyPitD)
+    b.push_back(Kratki(261, 9, r, 2, nr(261, "Formularz, do którego dołączono PIT/D"), c.formyPitD)
                     .Nazwa("FPitD_Form").Span(4));
-    b.push_back(Pole(BoxKind::Memo, 262 + K, 9, w(9), 0,
-                     nr(262 + K, "Identyfikator podatkowy, imię, nazwisko i urząd skarbowy małżonka"))
+    b.push_back(Pole(BoxKind::Memo, 262, 9, w(9), 0,
+                     nr(262, "Identyfikator podatkowy, imię, nazwisko i urząd skarbowy małżonka"))
                     .Nazwa("FPitD_Info").Span(6));
     b.push_back(Naglowek(9, w(9), "KARTA DUŻEJ RODZINY (KDR)"));
-    b.push_back(Kratki(263 + K, 9, w(9), 0, nr(263 + K, "Podatnik posiada Kartę Dużej Rodziny"), "1. tak")
+    b.push_back(Kratki(263, 9, w(9), 0, nr(263, "Podatnik posiada Kartę Dużej Rodziny"), "1. tak")
                     .Nazwa("FKDR").Span(3));
     b.push_back(Naglowek(9, w(9), "W. INFORMACJE DODATKOWE"));
-    DodatkoweInformacje(t, w, 9, 264 + K, c.dodInfo1, c.dodInfo2);
+    DodatkoweInformacje(t, w, 9, 264, c.dodInfo1, c.dodInfo2);
 
     // The refund account and the representative: page 9 in 2022, page 10 in 2023.
     const int p = c.stronaRachunku;
     b.push_back(Naglowek(p, w(p), "X. INFORMACJE O RACHUNKU DO ZWROTU NADPŁATY"));
-    b.push_back(Tekst(266 + K, p, w(p), 0, nr(266 + K, "Posiadacz rachunku")).Nazwa("FPosiadacz").Span(6).Dlugosc(80));
+    b.push_back(Tekst(266, p, w(p), 0, nr(266, "Posiadacz rachunku")).Nazwa("FPosiadacz").Span(6).Dlugosc(80));
     r = w(p);
-    b.push_back(Pole(BoxKind::Combo, 267 + K, p, r, 0, nr(267 + K, "Kraj siedziby banku")).Nazwa("FBank_Kraj").Span(3));
-    b.push_back(Pole(BoxKind::Combo, 268 + K, p, r, 3, nr(268 + K, "Waluta rachunku")).Nazwa("FWaluta").Format(kMaskaWaluty));
+    b.push_back(Pole(BoxKind::Combo, 267, p, r, 0, nr(267, "Kraj siedziby banku")).Nazwa("FBank_Kraj").Span(3));
+    b.push_back(Pole(BoxKind::Combo, 268, p, r, 3, nr(268, "Waluta rachunku")).Nazwa("FWaluta").Format(kMaskaWaluty));
     r = w(p);
-    b.push_back(Pole(BoxKind::Masked, 269 + K, p, r, 0, nr(269 + K, "Numer rachunku (IBAN) i kod SWIFT banku"))
+    b.push_back(Pole(BoxKind::Masked, 269, p, r, 0, nr(269, "Numer rachunku (IBAN) i kod SWIFT banku"))
                     .Nazwa("FIBAN").Format(kMaskaIBAN).Dlugosc(34).Span(6));
-    b.push_back(Pole(BoxKind::Masked, 269 + K, p, r, 0, "").Nazwa("FSWIFT").Format(kMaskaSWIFT).Dlugosc(11));
+    b.push_back(Pole(BoxKind::Masked, 269, p, r, 0, "").Nazwa("FSWIFT").Format(kMaskaSWIFT).Dlugosc(11));
     b.push_back(Naglowek(p, w(p), "Y. OŚWIADCZENIE I PODPIS"));
-    b.push_back(Tekst(271 + K, p, w(p), 0, nr(271 + K, "Imię i nazwisko osoby reprezentującej podatnika"))
+    b.push_back(Tekst(271, p, w(p), 0, nr(271, "Imię i nazwisko osoby reprezentującej podatnika"))
                     .Nazwa("FPelnomocnik").Span(6).Dlugosc(80));
+    applyVersionMap(t, c.uklad.map);
     return t;
 }
 
-WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c) {
-    return {.bezWpisu = {{264 + c.K, 265 + c.K}}};
-}
+WyjatkiList WyjatkiPit28(const CechyTabeliPit28& c) { return {.bezWpisu = c.uklad.map.numbers({{264, 265}})}; }
 
 std::vector<RegulaPol> RegulyPit28() { return {{RegulaPola::ZPitD, {{100, 100}, {102, 102}, {230, 230}}}}; }
 

@@ -15,11 +15,13 @@ class TCustPit28;
 
 namespace kalvar {
 
-// What differs between the layouts of the two PIT-28 versions.
+// What differs between the layouts of the two PIT-28 versions. The table is laid out in
+// version 26's numbers; version 25 has the PIT/WZR count (box 260), its map moves the boxes
+// from there on by one.
 struct CechyTabeliPit28 {
-    int wersja = 0;
-    // Shift of the boxes from 260 on against version 26 (version 25 has the PIT/WZR box 260).
-    int K = 0;
+    VersionLayout uklad;
+    // The count of attached PIT/WZR.
+    bool liczbaPitWZR = false;
     // The increases, decreases and unsettled value of revenue (144, 157, 170) are typed in.
     bool zmianyWpisywane = false;
     // The page of the exemption squares and the lump sum paid (234 to 237), and of the refund
@@ -29,8 +31,6 @@ struct CechyTabeliPit28 {
     // The first box of pages 6, 7 and 8: the form turns these pages inside its sections H to K
     // (page 5 begins with section H).
     std::array<int, 3> poczatkiStron{};
-    // The pages with the boxes a jump leads to.
-    std::vector<PageDef> strony;
     // The captions of the additional-information ticks and of the forms PIT/D went with.
     std::string_view dodInfo1, dodInfo2, formyPitD;
 };

@@ -5,7 +5,6 @@
 #include "core/Deklar.h"
 #include "model/lumpsum/custPit28S.h"
 #include "shell/FKwotyFrm.h"
-#include "windows/main/TabelaPit37.h"
 #include "windows/main/lumpsum/TabelaRyczaltu.h"
 
 namespace kalvar {
@@ -13,25 +12,16 @@ namespace kalvar {
 // ---- the box table ---------------------------------------------------------------------------
 
 BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
-    using namespace pit37;
     using namespace ryczalt;
-    BoxTable t{form::PIT28S, c.wersja, c.strony, {}};
+    BoxTable t = versionTable(form::PIT28S, c.uklad);
+    TableRows w(t.pages.size());
     auto& b = t.boxes;
-    const int K = c.K;
-    TableRows w(c.strony.size());
-    const auto nr = [&t](int n, std::string_view opis) { return Opis(t, n, opis); };
     const auto stawkami = [&](int strona, int pierwszy) { PoStawkach(t, w, strona, pierwszy, kStawki9); };
     const BoxKind zmiana = c.zmianyWpisywane ? BoxKind::Amount : BoxKind::Computed;
 
     // Page 1: the deceased entrepreneur, revenue by rate, the first deductions.
+    IdentyfikatorIUrzad(t, w, "Identyfikator podatkowy NIP zmarłego przedsiębiorcy", "9999999999;0;_", 10, 7);
     int r = w(1);
-    b.push_back(Pole(BoxKind::Masked, 1, 1, r, 0, "1. Identyfikator podatkowy NIP zmarłego przedsiębiorcy")
-                    .Nazwa("FIdPod").Format("9999999999;0;_").Dlugosc(10).Span(3));
-    b.push_back(Wyliczone(4, 1, r, 4, "4. Rok").Nazwa("FRok"));
-    b.push_back(Naglowek(1, w(1), "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
-    b.push_back(Pole(BoxKind::Combo, 5, 1, w(1), 0, "5. Urząd skarbowy, do którego adresowane jest zeznanie")
-                    .Nazwa("FUrzad").Span(7).Dlugosc(60));
-    r = w(1);
     b.push_back(Kratki(6, 1, r, 0, "6. Cel złożenia formularza i rodzaj korekty",
                        "1. złożenie zeznania|2. korekta zeznania")
                     .Span(7).Dlugosc(1));
@@ -40,23 +30,14 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
                        "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej|"
                        "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej")
                     .Nazwa("F6a").Dlugosc(1));
-    b.push_back(Naglowek(1, w(1), "B. DANE IDENTYFIKACYJNE ZMARŁEGO PRZEDSIĘBIORCY"));
-    r = w(1);
-    b.push_back(Tekst(7, 1, r, 0, "7. Nazwisko").Nazwa("FNazwisko").Span(3).Dlugosc(81));
-    b.push_back(Przycisk(7, 1, r, 0, "WyborPodBtn", "..."));
-    b.push_back(Tekst(8, 1, r, 3, "8. Pierwsze imię").Nazwa("FImie").Span(2).Dlugosc(30));
-    b.push_back(Pole(BoxKind::Date, 9, 1, r, 5, "9. Data urodzenia").Nazwa("FDataUr").Span(2));
+    Osoba(t, w, "B. DANE IDENTYFIKACYJNE ZMARŁEGO PRZEDSIĘBIORCY", 2);
 
     b.push_back(Naglowek(1, w(1), "C. PRZYCHODY OPODATKOWANE RYCZAŁTEM OD PRZYCHODÓW EWIDENCJONOWANYCH"));
-    r = w(1);
-    const char* kolumny[] = {"Stawka",
-                             "1. Działalność prowadzona poza spółką cywilną",
-                             "2. Działalność prowadzona w formie spółki cywilnej",
-                             "3. Razem",
-                             "4. Przychody ustalone przez organ podatkowy (art. 17)",
-                             "5. Udział % przychodów z poz. 30–38",
-                             "6. Udział % przychodów z poz. 40–48"};
-    for (int k = 0; k < 7; ++k) b.push_back(Pole(BoxKind::Heading, 0, 1, r, k, kolumny[k]).Span(1));
+    TytulyKolumn(t, w, 1,
+                 {"Stawka", "1. Działalność prowadzona poza spółką cywilną",
+                  "2. Działalność prowadzona w formie spółki cywilnej", "3. Razem",
+                  "4. Przychody ustalone przez organ podatkowy (art. 17)", "5. Udział % przychodów z poz. 30–38",
+                  "6. Udział % przychodów z poz. 40–48"});
     for (int i = 0; i < 9; ++i) {
         r = w(1);
         b.push_back(Etykieta(tekst(t, "lblStawka" + std::to_string(i)), 1, r, 0, kStawki9[i]));
@@ -128,15 +109,7 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
     b.push_back(Naglowek(5, w(5), "K. RYCZAŁT OD PRZYCHODÓW"));
     b.push_back(Kwota(152, 5, w(5), 0, "152. Przychody uzyskane za granicą podwyższające podstawę ustalenia stawki")
                     .Span(3));
-    b.push_back(Etykieta("lblRyczalt", 5, w(5), 0, "Ryczałt według stawek:").Span(6));
-    stawkami(5, 153);
-    r = w(5);
-    b.push_back(Wyliczone(162, 5, r, 0, "162. Ryczałt od przychodów ustalonych przez organ").Span(3));
-    b.push_back(Wyliczone(163, 5, r, 3, "163. Razem ryczałt").Span(3));
-    r = w(5);
-    b.push_back(Kwota(164, 5, r, 0, "164. Kwoty doliczone do ryczałtu").Span(2));
-    b.push_back(Kwota(165, 5, r, 2, "165. W tym z poz. 164").Span(2));
-    b.push_back(Kwota(166, 5, r, 4, "166. Podatek zapłacony za granicą").Span(2));
+    RyczaltWedlugStawek(t, w, 5, 153, kStawki9, {});
     b.push_back(Wyliczone(167, 5, w(5), 0, "167. Ryczałt po doliczeniach i odliczeniu podatku zapłaconego za granicą")
                     .Span(3));
     b.push_back(Naglowek(5, w(5), "L. ODLICZENIA OD RYCZAŁTU"));
@@ -162,17 +135,18 @@ BoxTable TabelaPit28S(const CechyTabeliPit28S& c) {
     b.push_back(Naglowek(6, w(6), "R. INFORMACJA O ZAŁĄCZNIKACH"));
     std::vector<std::pair<std::string_view, std::string_view>> liczby = {
         {"LiczPitO", "Liczba załączników PIT/O:"}, {"LiczPit28B", "Liczba załączników PIT-28/B:"}};
-    if (K > 0) liczby.push_back({"LiczPitWZR", "Liczba załączników PIT/WZR:"});
+    if (c.liczbaPitWZR) liczby.push_back({"LiczPitWZR", "Liczba załączników PIT/WZR:"});
     LiczbyZalacznikow(t, w, 6, liczby);
     b.push_back(Naglowek(6, w(6), "S. INFORMACJE DODATKOWE"));
-    DodatkoweInformacje(t, w, 6, 195 + K,
+    DodatkoweInformacje(t, w, 6, 195,
                         "1. podatnik wybrał kwartalny sposób opłacania ryczałtu na podstawie art. 21 ust. 1a ustawy",
                         "2. podatnik wybrał metodę ustalania daty powstania przychodów na podstawie art. 14 ust. 1j "
                         "ustawy o podatku dochodowym");
     b.push_back(Naglowek(6, w(6), "T. OŚWIADCZENIE I PODPIS"));
-    b.push_back(Tekst(197 + K, 6, w(6), 0,
-                      nr(197 + K, "Imię i nazwisko zarządcy sukcesyjnego lub innej osoby składającej zeznanie"))
+    b.push_back(Tekst(197, 6, w(6), 0,
+                      Opis(t, 197, "Imię i nazwisko zarządcy sukcesyjnego lub innej osoby składającej zeznanie"))
                     .Nazwa("FZarzadca").Span(6).Dlugosc(80));
+    applyVersionMap(t, c.uklad.map);
     return t;
 }
 

@@ -17,10 +17,12 @@ class TCustPit28S;
 namespace kalvar {
 
 // What differs between the layouts of the two PIT-28S versions.
+// The table is laid out in version 26's numbers; version 25 has the PIT/WZR count (box 195), its
+// map moves the boxes from there on by one.
 struct CechyTabeliPit28S {
-    int wersja = 0;
-    // Shift of the boxes from 195 on against version 26 (version 25 has the PIT/WZR count 195).
-    int K = 0;
+    VersionLayout uklad;
+    // The count of attached PIT/WZR.
+    bool liczbaPitWZR = false;
     // The increases, decreases and the value left for later years (95, 107, 119) are typed in.
     bool zmianyWpisywane = false;
     // The page of the payment-terminal expenses (71) and of the lump sum paid (173 to 175).
@@ -28,7 +30,6 @@ struct CechyTabeliPit28S {
     int stronaZaplaty = 0;
     // The name of the "..." beside box 69.
     std::string_view przyciskStrat;
-    std::vector<PageDef> strony;
 };
 
 BoxTable TabelaPit28S(const CechyTabeliPit28S& c);

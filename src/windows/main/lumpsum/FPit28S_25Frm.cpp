@@ -10,18 +10,19 @@ namespace {
 // count (box 195) moves the boxes from there on by one; the payment-terminal expenses open page
 // 2 and the lump sum paid closes page 5.
 const CechyTabeliPit28S kCechy{
-    .wersja = 25,
-    .K = 1,
+    .uklad = {.version = 25,
+              .pages = {{"Strona &1", {{1, 70}}},
+                        {"Strona &2", {{71, 94}}},
+                        {"Strona &3", {{95, 117}}},
+                        {"Strona &4", {{118, 141}}},
+                        {"Strona &5", {{142, 175}}},
+                        {"Strona &6", {{176, 198}}}},
+              .map = {.numbers = {Przesun(195, 197, 1)}}},
+    .liczbaPitWZR = true,
     .zmianyWpisywane = false,
     .strona71 = 2,
     .stronaZaplaty = 5,
     .przyciskStrat = "F51Btn",
-    .strony = {{"Strona &1", {{1, 70}}},
-               {"Strona &2", {{71, 94}}},
-               {"Strona &3", {{95, 117}}},
-               {"Strona &4", {{118, 141}}},
-               {"Strona &5", {{142, 175}}},
-               {"Strona &6", {{176, 198}}}},
 };
 
 const BoxTable& tabela() {
@@ -43,7 +44,7 @@ const OpisOkna& OpisPit28S_25() {
                                             .wysokosc = 740,
                                             .stronyKolka = {1, 2, 3, 4, 5},
                                             // The additional-information ticks have no entry.
-                                            .wyjatki = {.bezWpisu = {{195 + kCechy.K, 196 + kCechy.K}}}});
+                                            .wyjatki = {.bezWpisu = kCechy.uklad.map.numbers({{195, 196}})}});
     return o;
 }
 

@@ -9,18 +9,17 @@ namespace {
 // The form as printed in 2023: the increases, decreases and the value left for later years are
 // typed in; the lump sum paid stands with the monthly lump sums.
 const CechyTabeliPit28S kCechy{
-    .wersja = 26,
-    .K = 0,
+    .uklad = {.version = 26,
+              .pages = {{"Strona &1", {{1, 71}}},
+                        {"Strona &2", {}},
+                        {"Strona &3", {{95, 95}, {107, 107}}},
+                        {"Strona &4", {{119, 119}, {131, 131}}},
+                        {"Strona &5", {{152, 172}}},
+                        {"Strona &6", {{173, 197}}}}},
     .zmianyWpisywane = true,
     .strona71 = 1,
     .stronaZaplaty = 6,
     .przyciskStrat = "F69Btn",
-    .strony = {{"Strona &1", {{1, 71}}},
-               {"Strona &2", {}},
-               {"Strona &3", {{95, 95}, {107, 107}}},
-               {"Strona &4", {{119, 119}, {131, 131}}},
-               {"Strona &5", {{152, 172}}},
-               {"Strona &6", {{173, 197}}}},
 };
 
 const BoxTable& tabela() {
@@ -42,7 +41,7 @@ const OpisOkna& OpisPit28S_26() {
                                             .wysokosc = 740,
                                             .stronyKolka = {1, 2, 3, 4, 5, 6},
                                             // The additional-information ticks have no entry.
-                                            .wyjatki = {.bezWpisu = {{195 + kCechy.K, 196 + kCechy.K}}}});
+                                            .wyjatki = {.bezWpisu = kCechy.uklad.map.numbers({{195, 196}})}});
     return o;
 }
 

@@ -8,7 +8,9 @@
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
 #include "windows/main/lumpsum/FRyczMiesFrm.h"
+#include "windows/frame/MiesiaceOkna.h"
 #include "windows/main/lumpsum/FWstawKwoteFrm.h"
+#include "windows/main/lumpsum/TabelaRyczaltu.h"
 
 namespace kalvar {
 
@@ -46,7 +48,7 @@ void TOknoRyczaltu::WstawRyczMies(int n) {
 void TOknoRyczaltu::WstawKwoty() {
     if (!WstawKwoteFrm || WstawKwoteFrm->Pokaz() != mrOk) return;
     const Currency kwota = WstawKwoteFrm->GetKwota();
-    for (int m = WstawKwoteFrm->GetOd(); m <= WstawKwoteFrm->GetDo(); ++m) WstawKwote(ryczalt_.styczen + m - 1, kwota, false);
+    WstawWMiesiace(*this, ryczalt::KolumnaMiesiecy(ryczalt_.styczen), WstawKwoteFrm->GetOd(), WstawKwoteFrm->GetDo(), kwota);
 }
 
 void TOknoRyczaltu::WstawSumeMiesiecy() { WstawKwote(ryczalt_.zaplacony, SumaRyczaltuMies(), false); }
