@@ -70,7 +70,7 @@ BENCHMARK(BM_OpenZestawy)->Unit(benchmark::kMillisecond);
 
 // The same rows read plainly through the db layer in one read-only transaction: what the list
 // is measured against.
-void BM_OpenZestawySurowo(benchmark::State& state) {
+void OdczytSurowy(benchmark::State& state, int rok) {
     kalvar::db::Connection& con = baza().dm->Baza();
     kalvar::db::Statement st(con,
                              "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, "
@@ -80,12 +80,14 @@ void BM_OpenZestawySurowo(benchmark::State& state) {
         kalvar::db::Transaction tr(con);
         tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
         std::size_t n = 0;
-        auto rs = st.setInt(0, 2023).open(tr);
+        auto rs = st.setInt(0, rok).open(tr);
         while (rs.next()) n += rs.row().size();
         tr.commit();
         benchmark::DoNotOptimize(n);
     }
 }
+
+void BM_OpenZestawySurowo(benchmark::State& state) { OdczytSurowy(state, 2023); }
 BENCHMARK(BM_OpenZestawySurowo)->Unit(benchmark::kMillisecond);
 
 // The list of the year whose sets were all sent, and the plain read of the same sets.
@@ -96,22 +98,7 @@ void BM_OpenZestawyWyslane(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenZestawyWyslane)->Unit(benchmark::kMillisecond);
 
-void BM_OpenZestawyWyslaneSurowo(benchmark::State& state) {
-    kalvar::db::Connection& con = baza().dm->Baza();
-    kalvar::db::Statement st(con,
-                             "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, "
-                             "WYSLANO, NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? "
-                             "ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, ZEST_ID");
-    for (auto _ : state) {
-        kalvar::db::Transaction tr(con);
-        tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
-        std::size_t n = 0;
-        auto rs = st.setInt(0, 2022).open(tr);
-        while (rs.next()) n += rs.row().size();
-        tr.commit();
-        benchmark::DoNotOptimize(n);
-    }
-}
+void BM_OpenZestawyWyslaneSurowo(benchmark::State& state) { OdczytSurowy(state, 2022); }
 BENCHMARK(BM_OpenZestawyWyslaneSurowo)->Unit(benchmark::kMillisecond);
 
 // What "Zeznania" does before the window shows: the year's sets into the grid and the first

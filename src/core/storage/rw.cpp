@@ -37,8 +37,8 @@ Trw::~Trw() {
     if (g_rw == this) g_rw = nullptr;
 }
 
-Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
-    const std::size_t v = t.withNumber ? 3 : 2;
+Trw::Stored Trw::Value(const Table& t, const Row& r, std::size_t v) const {
+    Stored s;
     s.null = r.isNull(v);
     if (&t == &kwoty_)
         s.num = r.getNumeric(v);
@@ -46,6 +46,11 @@ Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
         s.date = r.getDate(v);
     else
         s.text = r.getString(v);
+    return s;
+}
+
+Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
+    s = Value(t, r, t.withNumber ? 3 : 2);
     return Key{r.getInt(0), r.getInt(1), t.withNumber ? r.getInt(2) : 0};
 }
 
@@ -138,17 +143,10 @@ void Trw::ReadFormInSave(int pitId, std::uint64_t save, std::uint64_t serial) {
     for (const Row& r : st.open(*dm_->SaveTransaction())) {
         const auto which = static_cast<std::size_t>(r.getInt(0));
         if (which >= std::size(tables)) continue;
-        Table& t = *tables[which];
-        Stored s;
+        const Table& t = *tables[which];
+        // The value in the column of its kind: amounts, texts and ticks, dates.
         const std::size_t v = &t == &kwoty_ ? 4 : &t == &daty_ ? 6 : 5;
-        s.null = r.isNull(v);
-        if (&t == &kwoty_)
-            s.num = r.getNumeric(v);
-        else if (&t == &daty_)
-            s.date = r.getDate(v);
-        else
-            s.text = r.getString(v);
-        t.saved[pitId].emplace(Key{r.getInt(1), r.getInt(2), r.getInt(3)}, std::move(s));
+        tables[which]->saved[pitId].emplace(Key{r.getInt(1), r.getInt(2), r.getInt(3)}, Value(t, r, v));
     }
 }
 
@@ -178,15 +176,7 @@ Trw::Stored* Trw::Locate(Table& t, const Key& key) {
     if (t.withNumber) st.setInt(2, std::get<2>(key));
     auto row = st.first(t.tr.tx());
     if (!row) return nullptr;
-    Stored s;
-    s.null = row->isNull(0);
-    if (&t == &kwoty_)
-        s.num = row->getNumeric(0);
-    else if (&t == &daty_)
-        s.date = row->getDate(0);
-    else
-        s.text = row->getString(0);
-    return &t.rows.emplace(key, std::move(s)).first->second;
+    return &t.rows.emplace(key, Value(t, *row, 0)).first->second;
 }
 
 void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
