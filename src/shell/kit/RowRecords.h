@@ -13,7 +13,8 @@
 //   addRows(tabela, wiersze, strona, dlug, 1, 24);   // boxes 40-43 in row 1, 44-47 in row 2, ...
 //
 // A field's box in row r is first + stride * (r - 1), or what its rule `box` answers where the form
-// numbers its rows otherwise. "{r}" in a name or a text stands for the row's number. A field
+// numbers its rows otherwise. "{r}" in a name or a text stands for the row's number, "{R}" for its
+// letter (A for row 1, where the form names its blocks by letters). A field
 // without a name is the box's own "F" + n. A box field's label is "n. " + its description ("n."
 // without one). Labels and buttons stand in the frame of the field's box when they have one
 // (first above 0 or a rule), else on their own in the row.
@@ -43,6 +44,7 @@ struct RowField {
     bool dots = false;
     bool spouse = false;
     std::function<int(int r)> box = {};  // the box of row r where no formula gives it
+    int printed = 0;        // the number the label shows in every row (the printed form's), 0: the box's
 
     static RowField Of(BoxKind kind, std::string_view name, int first, int stride, std::string_view label = {},
                        std::string_view format = {}) {
@@ -59,6 +61,8 @@ struct RowField {
     RowField Malzonek() const { RowField f = *this; f.spouse = true; return f; }
     RowField Dlugosc(int n) const { RowField f = *this; f.maxLength = n; return f; }
     RowField Pozycja(std::function<int(int r)> rule) const { RowField f = *this; f.box = std::move(rule); return f; }
+    // The label shows this number in every row, as a form that numbers each block alike prints it.
+    RowField Nadruk(int n) const { RowField f = *this; f.printed = n; return f; }
 
     // The field's box in row r (0: none).
     int boxOf(int r) const;
