@@ -68,7 +68,7 @@ BoxTable zbudujTabele() {
                 .nazwaLiczby = "FNrZal",
                 .nrNazwiska = 6});
 
-    b.push_back(Naglowek(1, w(1), "A. STATUS CENTRUM BADAWCZO-ROZWOJOWEGO"));
+    b.push_back(Naglowek(1, w(1), "STATUS CENTRUM BADAWCZO-ROZWOJOWEGO"));
     int r = w(1);
     b.push_back(Kratki(9, 1, r, 0, "9. Podatnik posiadał status centrum badawczo-rozwojowego", kTakNie).Span(6));
     b.push_back(Pole(BoxKind::Date, 10, 1, r, 6, "10. Od dnia").Span(3));

@@ -32,7 +32,7 @@ RowRecord dzialIndyw() {
                        RowField::Of(BoxKind::Label, "i{r}Opis", 0, 0).At(1, 8, 4),
                        pole(BoxKind::Zlote, "", p, 3, 10, "Rozmiar").At(2, 1, 2),
                        pole(BoxKind::Amount, "", p, 4, 11, "Przychód").At(2, 3, 3),
-                       pole(BoxKind::Amount, "", p, 5, 12, "Koszty uzyskania").At(2, 6, 3),
+                       pole(BoxKind::Amount, "", p, 5, 12, "Koszty uzyskania przychodu").At(2, 6, 3),
                        pole(BoxKind::Computed, "", p, 6, 13, "Dochód / strata").At(2, 9, 3)},
             .lines = 3,
             .caption = "B.{r}.",
