@@ -92,17 +92,11 @@ BoxTable zbudujTabele() {
     b.push_back(Wyliczone(32, 1, r, 8, "32.").Span(4));
 
     b.push_back(Naglowek(2, w(2), "B.2. DODATKOWE ODLICZENIA CENTRUM BADAWCZO-ROZWOJOWEGO"));
-    r = w(2);
-    b.push_back(Kwota(33, 2, r, 0, "33. Kwota odliczenia").Span(6));
-    b.push_back(Kwota(34, 2, r, 6, "34. Kwota odliczenia").Span(6));
-    r = w(2);
-    b.push_back(Kwota(35, 2, r, 0, "35. Kwota odliczenia").Span(6));
-    b.push_back(Kwota(36, 2, r, 6, "36. Kwota odliczenia").Span(6));
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Amount, 33, "Kwota odliczenia"}, {BoxKind::Amount, 34, "Kwota odliczenia"}});
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Amount, 35, "Kwota odliczenia"}, {BoxKind::Amount, 36, "Kwota odliczenia"}});
     b.push_back(Wyliczone(37, 2, w(2), 6, "37. Razem").Span(6));
     b.push_back(Naglowek(2, w(2), "B.3. ODLICZENIA"));
-    r = w(2);
-    b.push_back(Wyliczone(38, 2, r, 0, "38. Koszty z poz. 31").Span(6));
-    b.push_back(Wyliczone(39, 2, r, 6, "39. Koszty z poz. 32 i 37").Span(6));
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Computed, 38, "Koszty z poz. 31"}, {BoxKind::Computed, 39, "Koszty z poz. 32 i 37"}});
     b.push_back(Naglowek(2, w(2), "Koszty nieodliczone w latach poprzednich (rok i kwota)"));
     for (int k = 0; k < 12; k += 2) {
         r = w(2);
@@ -112,31 +106,19 @@ BoxTable zbudujTabele() {
             b.push_back(Kwota(n + 1, 2, r, 6 * j + 2, tekst(t, std::to_string(n + 1) + ". Kwota")).Span(4));
         }
     }
-    r = w(2);
-    b.push_back(Wyliczone(64, 2, r, 0, "64. Razem odliczenia").Span(6));
-    b.push_back(Wyliczone(65, 2, r, 6, "65. Koszty odliczone w roku podatkowym").Span(6));
-    r = w(2);
-    b.push_back(Kwota(66, 2, r, 0, "66. Kwota przysługująca podatnikowi").Span(6));
-    b.push_back(Kwota(67, 2, r, 6, "67. Kwota do zwrotu").Span(6));
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Computed, 64, "Razem odliczenia"}, {BoxKind::Computed, 65, "Koszty odliczone w roku podatkowym"}});
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Amount, 66, "Kwota przysługująca podatnikowi"}, {BoxKind::Amount, 67, "Kwota do zwrotu"}});
 
     b.push_back(Naglowek(3, w(3), "C.1. ODLICZENIA CENTRUM BADAWCZO-ROZWOJOWEGO WEDŁUG RODZAJU"));
-    r = w(3);
-    b.push_back(Kwota(68, 3, r, 0, "68. Prace rozwojowe").Span(6));
-    b.push_back(Kwota(69, 3, r, 6, "69. Badania podstawowe").Span(6));
-    r = w(3);
-    b.push_back(Kwota(70, 3, r, 0, "70. Badania aplikacyjne").Span(6));
-    b.push_back(Kwota(71, 3, r, 6, "71. Patenty").Span(6));
+    DodajWiersz(t, 3, w(3), 6, {{BoxKind::Amount, 68, "Prace rozwojowe"}, {BoxKind::Amount, 69, "Badania podstawowe"}});
+    DodajWiersz(t, 3, w(3), 6, {{BoxKind::Amount, 70, "Badania aplikacyjne"}, {BoxKind::Amount, 71, "Patenty"}});
     b.push_back(Naglowek(3, w(3), "D. ODLICZENIE ZA POŚREDNICTWEM SPÓŁKI"));
     b.push_back(Tekst(72, 3, w(3), 0, "72. Pełna nazwa spółki").Span(0));
     r = w(3);
     b.push_back(Pole(BoxKind::Masked, 73, 3, r, 0, "73. NIP spółki").Format("9999999999;0;_").Dlugosc(10).Span(4));
     b.push_back(Kratki(74, 3, r, 4, "74. Spółka jest mikro, małym lub średnim przedsiębiorcą", kTakNie).Span(8));
-    r = w(3);
-    b.push_back(Kwota(75, 3, r, 0, "75. Prace rozwojowe").Span(6));
-    b.push_back(Kwota(76, 3, r, 6, "76. Badania podstawowe").Span(6));
-    r = w(3);
-    b.push_back(Kwota(77, 3, r, 0, "77. Badania aplikacyjne").Span(6));
-    b.push_back(Kwota(78, 3, r, 6, "78. Patenty").Span(6));
+    DodajWiersz(t, 3, w(3), 6, {{BoxKind::Amount, 75, "Prace rozwojowe"}, {BoxKind::Amount, 76, "Badania podstawowe"}});
+    DodajWiersz(t, 3, w(3), 6, {{BoxKind::Amount, 77, "Badania aplikacyjne"}, {BoxKind::Amount, 78, "Patenty"}});
     b.push_back(Naglowek(3, w(3), "E. RODZAJ DZIAŁALNOŚCI BADAWCZO-ROZWOJOWEJ"));
     r = w(3);
     b.push_back(Kratki(79, 3, r, 0, "79. Badania naukowe", kTakNie).Span(6));

@@ -77,12 +77,8 @@ BoxTable zbudujTabele() {
     b.push_back(Naglowek(2, w(2), "C. DZIAŁY SPECJALNE PROWADZONE WSPÓLNIE LUB W SPÓŁCE"));
     addRows(t, w, 2, dzialWspol(), 1, TCustPitDS::LiczbaDzialow);
     b.push_back(Naglowek(2, w(2), "D. DOCHÓD (STRATA) Z DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ"));
-    int r = w(2);
-    b.push_back(Wyliczone(25, 2, r, 0, "25. Przychód").Span(6));
-    b.push_back(Wyliczone(26, 2, r, 6, "26. Koszty uzyskania przychodu").Span(6));
-    r = w(2);
-    b.push_back(Wyliczone(27, 2, r, 0, "27. Dochód").Span(6));
-    b.push_back(Wyliczone(28, 2, r, 6, "28. Strata").Span(6));
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Computed, 25, "Przychód"}, {BoxKind::Computed, 26, "Koszty uzyskania przychodu"}});
+    DodajWiersz(t, 2, w(2), 6, {{BoxKind::Computed, 27, "Dochód"}, {BoxKind::Computed, 28, "Strata"}});
     b.push_back(Naglowek(3, w(3), "E. DZIAŁY SPECJALNE PRODUKCJI ROLNEJ"));
     b.push_back(Etykieta("lblDzialy", 3, w(3), 0, "").Span(0));
     return t;
