@@ -137,6 +137,20 @@ TEST_F(Wiersze, OneRowDescriptionGivesEveryRowsBoxes) {
     EXPECT_EQ(t.boxes[2].maxLength, 20);
     EXPECT_EQ(t.boxes[6].format, "1. tak");
     EXPECT_EQ(rowText("o{r}Kraj{r}", 12), "o12Kraj12");
+    EXPECT_EQ(rowText("Miasto{R}", 3), "MiastoC");
+
+    // A form that numbers every block alike shows its printed number in each row's label, while
+    // the box is the model's own.
+    BoxTable u{255, 4, {{"Strona &1", {{1, 40}}}}, {}};
+    TableRows w(u.pages.size());
+    const RowRecord blok{.fields = {RowField::Of(BoxKind::Text, "i{r}Miejsce", 0, 0, "Miejsce")
+                                        .Pozycja([](int r) { return r == 1 ? 7 : 22 + 7 * r; })
+                                        .Nadruk(7)}};
+    addRows(u, w, 1, blok, 1, 2);
+    ASSERT_EQ(u.boxes.size(), 2u);
+    EXPECT_EQ(u.boxes[1].nr, 36);
+    EXPECT_EQ(u.boxes[1].label, "7. Miejsce");
+    EXPECT_EQ(u.boxes[1].name, "i2Miejsce");
 }
 
 // Every row's controls stand in the window under their names and in the table of box controls at
