@@ -71,6 +71,9 @@ struct RowRecord {
     int lines = 1;                 // grid rows one record takes
     std::string_view caption = {}; // a label in column 0 of the record's first line ("D.{r}."), none when empty
     std::string_view captionName = "lblWiersz{r}";  // the caption's name
+    // Every row's box labels carry row 1's numbers, as a form that prints its repeated rows
+    // with the same numbers shows them; the boxes keep their own numbers.
+    bool row1Numbers = false;
 
     // The field whose name pattern is `name`, or nullptr.
     const RowField* field(std::string_view name) const;
