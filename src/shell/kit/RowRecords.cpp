@@ -45,7 +45,7 @@ void addRows(BoxTable& t, TableRows& rows, int page, const RowRecord& record, in
             const int n = f.boxOf(r);
             const bool free = f.kind == BoxKind::Label || f.kind == BoxKind::Button || f.kind == BoxKind::Heading;
             std::string label = rowText(f.label, r);
-            const int shown = f.printed > 0 ? f.printed : n;
+            const int shown = record.row1Numbers ? f.boxOf(1) : n;
             if (!free && n > 0) label = std::to_string(shown) + "." + (label.empty() ? "" : " " + label);
             BoxDef d = Pole(f.kind, n, page, base + f.line, f.col, tekst(t, std::move(label)))
                            .Span(f.span)

@@ -44,7 +44,6 @@ struct RowField {
     bool dots = false;
     bool spouse = false;
     std::function<int(int r)> box = {};  // the box of row r where no formula gives it
-    int printed = 0;        // the number the label shows in every row (the printed form's), 0: the box's
 
     static RowField Of(BoxKind kind, std::string_view name, int first, int stride, std::string_view label = {},
                        std::string_view format = {}) {
@@ -61,8 +60,6 @@ struct RowField {
     RowField Malzonek() const { RowField f = *this; f.spouse = true; return f; }
     RowField Dlugosc(int n) const { RowField f = *this; f.maxLength = n; return f; }
     RowField Pozycja(std::function<int(int r)> rule) const { RowField f = *this; f.box = std::move(rule); return f; }
-    // The label shows this number in every row, as a form that numbers each block alike prints it.
-    RowField Nadruk(int n) const { RowField f = *this; f.printed = n; return f; }
 
     // The field's box in row r (0: none).
     int boxOf(int r) const;
@@ -75,6 +72,9 @@ struct RowRecord {
     int lines = 1;                 // grid rows one record takes
     std::string_view caption = {}; // a label in column 0 of the record's first line ("D.{r}."), none when empty
     std::string_view captionName = "lblWiersz{r}";  // the caption's name
+    // Every row's box labels carry row 1's numbers, as a form that prints its repeated rows
+    // with the same numbers shows them; the boxes keep their own numbers.
+    bool row1Numbers = false;
 
     // The field whose name pattern is `name`, or nullptr.
     const RowField* field(std::string_view name) const;

@@ -17,45 +17,47 @@ namespace kalvar {
 
 namespace {
 
-// A branch unit of part B (przedrostek "i") or C ("w"): the printed form numbers every unit of
-// a part alike (B 7 to 13, C 14 to 24), the model numbers the second and third by its own table
-// (pierwsza: the place's box of unit r).
-RowField pole(BoxKind k, std::string_view nazwa, int (*pierwsza)(int), int i, int nadruk, std::string_view opis) {
-    return RowField::Of(k, nazwa, 0, 0, opis).Pozycja([pierwsza, i](int r) { return pierwsza(r) + i; }).Nadruk(nadruk);
+// A field of a branch unit of part B (controls "i" + r ...) or C ("w" + r ...): the model numbers
+// the second and third unit by its own table (pierwsza: the place's box of unit r), while the
+// printed form numbers every unit of a part as its first (B 7 to 13, C 14 to 24).
+RowField pole(BoxKind k, std::string_view nazwa, int (*pierwsza)(int), int i, std::string_view opis) {
+    return RowField::Of(k, nazwa, 0, 0, opis).Pozycja([pierwsza, i](int r) { return pierwsza(r) + i; });
 }
 
 RowRecord dzialIndyw() {
     const auto p = &TCustPitDS::nr_Indyw;
-    return {.fields = {pole(BoxKind::Text, "i{r}Miejsce", p, 0, 7, "Miejsce prowadzenia działu (adres)").At(0, 1, 11),
-                       pole(BoxKind::Text, "i{r}Rodzaj", p, 1, 8, "Rodzaj produkcji").At(1, 1, 5),
-                       pole(BoxKind::Combo, "i{r}Numer", p, 2, 9, "Nr działu").At(1, 6, 2).Dlugosc(2),
+    return {.fields = {pole(BoxKind::Text, "i{r}Miejsce", p, 0, "Miejsce prowadzenia działu (adres)").At(0, 1, 11),
+                       pole(BoxKind::Text, "i{r}Rodzaj", p, 1, "Rodzaj produkcji").At(1, 1, 5),
+                       pole(BoxKind::Combo, "i{r}Numer", p, 2, "Nr działu").At(1, 6, 2).Dlugosc(2),
                        RowField::Of(BoxKind::Label, "i{r}Opis", 0, 0).At(1, 8, 4),
-                       pole(BoxKind::Zlote, "", p, 3, 10, "Rozmiar").At(2, 1, 2),
-                       pole(BoxKind::Amount, "", p, 4, 11, "Przychód").At(2, 3, 3),
-                       pole(BoxKind::Amount, "", p, 5, 12, "Koszty uzyskania przychodu").At(2, 6, 3),
-                       pole(BoxKind::Computed, "", p, 6, 13, "Dochód / strata").At(2, 9, 3)},
+                       pole(BoxKind::Zlote, "", p, 3, "Rozmiar").At(2, 1, 2),
+                       pole(BoxKind::Amount, "", p, 4, "Przychód").At(2, 3, 3),
+                       pole(BoxKind::Amount, "", p, 5, "Koszty uzyskania przychodu").At(2, 6, 3),
+                       pole(BoxKind::Computed, "", p, 6, "Dochód / strata").At(2, 9, 3)},
             .lines = 3,
             .caption = "B.{r}.",
-            .captionName = "lblIndyw{r}"};
+            .captionName = "lblIndyw{r}",
+            .row1Numbers = true};
 }
 
 RowRecord dzialWspol() {
     const auto p = &TCustPitDS::nr_Wspol;
-    return {.fields = {pole(BoxKind::Text, "w{r}Miejsce", p, 0, 14, "Miejsce prowadzenia działu (adres)").At(0, 1, 11),
-                       pole(BoxKind::Text, "w{r}Rodzaj", p, 1, 15, "Rodzaj produkcji").At(1, 1, 5),
-                       pole(BoxKind::Combo, "w{r}Numer", p, 2, 16, "Nr działu").At(1, 6, 2).Dlugosc(2),
+    return {.fields = {pole(BoxKind::Text, "w{r}Miejsce", p, 0, "Miejsce prowadzenia działu (adres)").At(0, 1, 11),
+                       pole(BoxKind::Text, "w{r}Rodzaj", p, 1, "Rodzaj produkcji").At(1, 1, 5),
+                       pole(BoxKind::Combo, "w{r}Numer", p, 2, "Nr działu").At(1, 6, 2).Dlugosc(2),
                        RowField::Of(BoxKind::Label, "w{r}Opis", 0, 0).At(1, 8, 4),
-                       pole(BoxKind::Zlote, "", p, 3, 17, "Rozmiar").At(2, 1, 5),
-                       pole(BoxKind::Percent, "", p, 4, 18, "Udział podatnika (%)").At(2, 6, 6),
-                       pole(BoxKind::Amount, "", p, 5, 19, "Przychód ogółem").At(3, 1, 5),
-                       pole(BoxKind::Amount, "", p, 6, 20, "Przychód podatnika").At(3, 6, 6),
-                       pole(BoxKind::Amount, "", p, 7, 21, "Koszty uzyskania ogółem").At(4, 1, 5),
-                       pole(BoxKind::Amount, "", p, 8, 22, "Koszty uzyskania podatnika").At(4, 6, 6),
-                       pole(BoxKind::Computed, "", p, 9, 23, "Dochód / strata ogółem").At(5, 1, 5),
-                       pole(BoxKind::Computed, "", p, 10, 24, "Dochód / strata podatnika").At(5, 6, 6)},
+                       pole(BoxKind::Zlote, "", p, 3, "Rozmiar").At(2, 1, 5),
+                       pole(BoxKind::Percent, "", p, 4, "Udział podatnika (%)").At(2, 6, 6),
+                       pole(BoxKind::Amount, "", p, 5, "Przychód ogółem").At(3, 1, 5),
+                       pole(BoxKind::Amount, "", p, 6, "Przychód podatnika").At(3, 6, 6),
+                       pole(BoxKind::Amount, "", p, 7, "Koszty uzyskania ogółem").At(4, 1, 5),
+                       pole(BoxKind::Amount, "", p, 8, "Koszty uzyskania podatnika").At(4, 6, 6),
+                       pole(BoxKind::Computed, "", p, 9, "Dochód / strata ogółem").At(5, 1, 5),
+                       pole(BoxKind::Computed, "", p, 10, "Dochód / strata podatnika").At(5, 6, 6)},
             .lines = 6,
             .caption = "C.{r}.",
-            .captionName = "lblWspol{r}"};
+            .captionName = "lblWspol{r}",
+            .row1Numbers = true};
 }
 
 BoxTable zbudujTabele() {
