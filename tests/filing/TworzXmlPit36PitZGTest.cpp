@@ -88,8 +88,11 @@ TEST_P(TworzXmlPit36PitZG, EachPitZGIsAnElementOfItsOwnInListOrder) {
   EXPECT_EQ(zal, (std::vector<std::string>{"Zalacznik_PIT_ZG DE 100.00", "Zalacznik_PIT_ZG CZ 200.00",
                                             "Zalacznik_PIT_ZG DE 300.00"}));
   EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());
+}
 
-  // The ministry's schema is not shipped with the program: validated only where it lies.
+// The ministry's schema is not shipped with the program: validated only where it lies.
+TEST_P(TworzXmlPit36PitZG, TheDeclarationPassesTheMinistrysSchema) {
+  ZestawZPitZG();
   UstawKatalogProgramu(KALVAR_DATA_DIR);
   const std::string plik = TPit36_31().GetPlikXsd();
   if (!std::filesystem::exists(KatalogXSD() + plik))
