@@ -37,7 +37,8 @@ void addRows(BoxTable& t, TableRows& rows, int page, const RowRecord& record, in
             const int n = f.boxOf(r);
             const bool free = f.kind == BoxKind::Label || f.kind == BoxKind::Button || f.kind == BoxKind::Heading;
             std::string label = rowText(f.label, r);
-            if (!free && n > 0) label = std::to_string(n) + "." + (label.empty() ? "" : " " + label);
+            const int shown = f.printed ? f.printed(r) : n;
+            if (!free && n > 0) label = std::to_string(shown) + "." + (label.empty() ? "" : " " + label);
             BoxDef d = Pole(f.kind, n, page, base + f.line, f.col, tekst(t, std::move(label)))
                            .Span(f.span)
                            .Format(f.format)

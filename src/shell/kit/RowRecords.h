@@ -43,6 +43,8 @@ struct RowField {
     bool dots = false;
     bool spouse = false;
     std::function<int(int r)> box = {};  // the box of row r where no formula gives it
+    std::function<int(int r)> printed = {};  // the number its label shows where the form prints
+                                             // the row with another row's numbers
 
     static RowField Of(BoxKind kind, std::string_view name, int first, int stride, std::string_view label = {},
                        std::string_view format = {}) {
@@ -59,6 +61,7 @@ struct RowField {
     RowField Malzonek() const { RowField f = *this; f.spouse = true; return f; }
     RowField Dlugosc(int n) const { RowField f = *this; f.maxLength = n; return f; }
     RowField Pozycja(std::function<int(int r)> rule) const { RowField f = *this; f.box = std::move(rule); return f; }
+    RowField NrDruku(std::function<int(int r)> rule) const { RowField f = *this; f.printed = std::move(rule); return f; }
 
     // The field's box in row r (0: none).
     int boxOf(int r) const;
