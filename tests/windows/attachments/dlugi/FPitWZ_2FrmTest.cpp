@@ -79,14 +79,16 @@ TEST_F(PitWZOkno, RowFieldsAsTheModelKeepsThem) {
 // The sums show on the person's last PIT/WZ only: there a typed row-2 amount raises them at once.
 TEST_F(PitWZOkno, SumsOnlyOnTheLastAttachment) {
     otworz<TPitWZ_2Frm>();
+    type(F(11), "50");
+    tab();
+    EXPECT_EQ(L(12), kwotaEkran("50,00"));
     type(F(83), "100");
     tab();
-    EXPECT_EQ(L(12), kwotaEkran("100,00"));
-    type(F(11), "");
-    tab();
-    EXPECT_EQ(L(12), kwotaEkran("100,00"));
-    type(F(83), "");
-    tab();
+    EXPECT_EQ(L(12), kwotaEkran("150,00"));
+    for (int n : {83, 11}) {
+        type(F(n), "");
+        tab();
+    }
     EXPECT_TRUE(L(12).isEmpty());  // a sum of 0 stays empty
 
     zalacznik("PIT/WZ", "2", 2, pit + 1);
