@@ -56,10 +56,10 @@ RowRecord WierszDlugu(const TSekcjaDlugow& s, int k, bool zeZnacznikiem, std::st
                              pdData),
                            p(RowField::Of(BoxKind::Amount, "", 0, 0, kwotaSekcji(k)).At(1, 7, 5), pdKwota)},
                 .lines = 2};
-    if (zeZnacznikiem) {
-        w.fields.push_back(RowField::Of(BoxKind::Tick, stala(std::string(1, litera(s)) + "_{r}"), 0, 0, {}, znacznik).At(2, 0, 4));
-        w.lines = 3;
-    }
+    // The tick stands beside the amount it sends to PIT/IP, in the amount's frame.
+    if (zeZnacznikiem)
+        w.fields.push_back(
+            p(RowField::Of(BoxKind::Tick, stala(std::string(1, litera(s)) + "_{r}"), 0, 0, {}, znacznik).At(1, 7, 5), pdKwota));
     return w;
 }
 
