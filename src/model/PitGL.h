@@ -747,6 +747,21 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   void WeryfikujKwadratKwota(int n, bool zaznaczony, int m = 0);
   // A ticked box n that needs PIT/O in the set.
   void WeryfikujPitO(int n, bool zaznaczony);
+  // An exempt-revenue box of a relief and the kind ticks (GetKwadrat) that allow it; no kind
+  // given: the box is checked against the limit only.
+  struct TKwotaZwolniona {
+    int Pole = 0;
+    std::array<int, 4> Rodzaje{};  // the allowed kinds, the unused ones 0
+  };
+  // Box n above the limit of exempt revenue: one finding at n.
+  void WeryfikujLimitZwolnienia(int n, Currency limit);
+  // The limits of exempt revenue: box by box (the taxpayer's box, then the spouse's of the same
+  // place), each against the limit and, when filled, against its allowed kinds; then each
+  // person's sum (four or five boxes) above the limit while no box of that person is, reported
+  // at the person's last box. A box exactly at the limit does not excuse the sum. The spouse's
+  // boxes only when the spouse part is in use.
+  void WeryfikujLimityZwolnien(std::span<const TKwotaZwolniona> pod, std::span<const TKwotaZwolniona> mal,
+                               Currency limit);
   // Sets or clears the remark of the OPP amount (UwagaKwotaOPP); the computes call it.
   void SprawdzKwotaOPP();
 

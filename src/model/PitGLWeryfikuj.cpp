@@ -243,6 +243,42 @@ void TPitGL::WeryfikujKwadratKwota(int n, bool zaznaczony, int m) {
   if (GetPusta(m)) DodajBlad(m, TxtKwadratKwota(m, n));
 }
 
+void TPitGL::WeryfikujLimitZwolnienia(int n, Currency limit) {
+  if (GetKwota(n).raw() > limit.raw()) DodajBlad(n, TxtLimit(limit));
+}
+
+void TPitGL::WeryfikujLimityZwolnien(std::span<const TKwotaZwolniona> pod, std::span<const TKwotaZwolniona> mal,
+                                     Currency limit) {
+  const bool wspolnie = GetWspolnie();
+  auto pole = [&](const TKwotaZwolniona& z) {
+    WeryfikujLimitZwolnienia(z.Pole, limit);
+    if (z.Rodzaje[0] == 0 || !GetWypelniona(z.Pole)) return;
+    for (int r : z.Rodzaje)
+      if (r > 0 && GetKwadrat(r)) return;
+    DodajBlad(z.Pole, TxtKwotaKwadrat(z.Pole, z.Rodzaje[0], z.Rodzaje[1], z.Rodzaje[2], z.Rodzaje[3]));
+  };
+  for (std::size_t i = 0; i < pod.size(); ++i) {
+    pole(pod[i]);
+    if (wspolnie && i < mal.size()) pole(mal[i]);
+  }
+  auto suma = [&](std::span<const TKwotaZwolniona> osoba) {
+    if (osoba.size() < 4 || osoba.size() > 5) return;
+    std::int64_t s = 0;
+    bool ponad = false;
+    for (const TKwotaZwolniona& z : osoba) {
+      const std::int64_t a = GetKwota(z.Pole).raw();
+      s += a;
+      ponad = ponad || a > limit.raw();
+    }
+    if (s <= limit.raw() || ponad) return;
+    const auto p = [&](std::size_t i) { return osoba[i].Pole; };
+    DodajBlad(osoba.back().Pole, osoba.size() == 5 ? TxtSumaLimit5(p(0), p(1), p(2), p(3), p(4), limit)
+                                                   : TxtSumaLimit(p(0), p(1), p(2), p(3), limit));
+  };
+  suma(pod);
+  if (wspolnie) suma(mal);
+}
+
 void TPitGL::WeryfikujPitO(int n, bool zaznaczony) {
   if (zaznaczony && !JestPitO())
     DodajBlad(n, "Gdy zaznaczono kwadrat w poz. " + std::to_string(n) + " do zeznania należy dołączyć PIT/O");

@@ -122,6 +122,8 @@ Program::Program() {
     WyborKrajZagr = wyborKrajZagr_.get();
     wyborKrajUE_ = std::make_unique<TWyborKrajUE>();
     WyborKrajUE = wyborKrajUE_.get();
+    wyborNrDzialu_ = std::make_unique<TWyborNrDzialu>();
+    WyborNrDzialu = wyborNrDzialu_.get();
     wyborUrzad_ = std::make_unique<TWyborUrzad>();
     WyborUrzad = wyborUrzad_.get();
     opp_ = std::make_unique<TOppFrm>();
@@ -206,6 +208,8 @@ Program::~Program() {
     opp_.reset();
     WyborUrzad = nullptr;
     wyborUrzad_.reset();
+    WyborNrDzialu = nullptr;
+    wyborNrDzialu_.reset();
     WyborKrajUE = nullptr;
     wyborKrajUE_.reset();
     WyborKrajZagr = nullptr;

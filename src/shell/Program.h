@@ -12,6 +12,7 @@ class TfrmMain;
 class TWyborKraj;
 class TWyborKrajZagr;
 class TWyborKrajUE;
+class TWyborNrDzialu;
 class TWyborUrzad;
 class TOppFrm;
 class TMarginesyFrm;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TWyborKraj> wyborKraj_;
     std::unique_ptr<TWyborKrajZagr> wyborKrajZagr_;
     std::unique_ptr<TWyborKrajUE> wyborKrajUE_;
+    std::unique_ptr<TWyborNrDzialu> wyborNrDzialu_;
     std::unique_ptr<TWyborUrzad> wyborUrzad_;
     std::unique_ptr<TOppFrm> opp_;
     std::vector<std::shared_ptr<void>> longLived_;

@@ -18,6 +18,7 @@ TWyborUrzad* WyborUrzad = nullptr;
 TWyborKraj* WyborKraj = nullptr;
 TWyborKrajZagr* WyborKrajZagr = nullptr;
 TWyborKrajUE* WyborKrajUE = nullptr;
+TWyborNrDzialu* WyborNrDzialu = nullptr;
 TOppFrm* OppFrm = nullptr;
 TWyborWaluta* WyborWaluta = nullptr;
 
@@ -56,6 +57,15 @@ CodeListPicker::CodeListPicker(QWidget* parent, const QString& objectName,
                    {{nazwaTitle, PickerField::Nazwa, 400},
                     {QStringLiteral("Kod"), PickerField::Kod, 50}},
                    filterTitle, filterEditName, QStringLiteral("&Anuluj")),
+      kodWidth_(kodWidth) {
+    setFixedSize(560, 520);
+}
+
+CodeListPicker::CodeListPicker(QWidget* parent, const QString& objectName, const QString& caption,
+                               std::vector<PickerColumn> columns, const QString& filterTitle,
+                               const QString& filterEditName, int kodWidth)
+    : PickerDialog(parent, objectName, caption, std::move(columns), filterTitle, filterEditName,
+                   QStringLiteral("&Anuluj")),
       kodWidth_(kodWidth) {
     setFixedSize(560, 520);
 }
@@ -153,6 +163,23 @@ bool TWyborKrajUE::wyborAfterFilter() const { return model().visibleCount() > 0;
 void TWyborKrajUE::keyPressEvent(QKeyEvent* e) {
     if (!escPominiety(e)) CodeListPicker::keyPressEvent(e);
 }
+
+TWyborNrDzialu::TWyborNrDzialu(QWidget* parent)
+    : CodeListPicker(parent, QStringLiteral("WyborNrDzialu"),
+                     QStringLiteral("Działy specjalne produkcji rolnej"),
+                     {{QStringLiteral("Numer"), PickerField::Kod, 60},
+                      {QStringLiteral("Nazwa działu"), PickerField::Nazwa, 420}},
+                     QStringLiteral("Filtruj: W nazwie działu występuje tekst"),
+                     QStringLiteral("EdUrzad"), 2) {}
+
+const kalvar::CodeList& TWyborNrDzialu::lista() const { return ListaDzialowSpec; }
+
+int TWyborNrDzialu::position(const QString& numer) const {
+    const QString n = numer.trimmed();
+    return n.isEmpty() ? -1 : kalvar::findRow(model(), PickerField::Kod, n, false);
+}
+
+bool TWyborNrDzialu::wyborAfterFilter() const { return model().visibleCount() > 0; }
 
 TWyborWaluta::TWyborWaluta(QWidget* parent)
     : CodeListPicker(parent, QStringLiteral("WyborWaluta"), QStringLiteral("Lista walut"),

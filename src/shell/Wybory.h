@@ -31,6 +31,10 @@ protected:
     CodeListPicker(QWidget* parent, const QString& objectName, const QString& caption,
                    const QString& nazwaTitle, const QString& filterTitle,
                    const QString& filterEditName, int kodWidth);
+    // The same with columns of its own (their order and titles).
+    CodeListPicker(QWidget* parent, const QString& objectName, const QString& caption,
+                   std::vector<PickerColumn> columns, const QString& filterTitle,
+                   const QString& filterEditName, int kodWidth);
     virtual const CodeList& lista() const = 0;
     // The row to go to for the given name, -1 to stay on the first row.
     virtual int position(const QString& nazwa) const = 0;
@@ -102,6 +106,21 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// "Działy specjalne produkcji rolnej": the special branches of agricultural production of the
+// current tax year (ListaDzialowSpec, in its order), number then name; positioned on the first
+// number that begins with the given one (any case). The filter looks into the names; "&Wybierz"
+// and a double click pick only while it leaves a branch. The number picked is WybranyKod.
+class TWyborNrDzialu : public kalvar::CodeListPicker {
+    Q_OBJECT
+public:
+    explicit TWyborNrDzialu(QWidget* parent = nullptr);
+
+protected:
+    const kalvar::CodeList& lista() const override;
+    int position(const QString& numer) const override;
+    bool wyborAfterFilter() const override;
+};
+
 // "Lista walut": the currencies of the current tax year, positioned on the row whose code
 // equals the given one (any case), "PLN" when it is blank; "&Wybierz" is allowed while any
 // row is visible.
@@ -154,5 +173,6 @@ extern TWyborUrzad* WyborUrzad;
 extern TWyborKraj* WyborKraj;
 extern TWyborKrajZagr* WyborKrajZagr;
 extern TWyborKrajUE* WyborKrajUE;
+extern TWyborNrDzialu* WyborNrDzialu;
 extern TOppFrm* OppFrm;
 extern TWyborWaluta* WyborWaluta;

@@ -36,6 +36,7 @@
 #include "model/basic/custPitOP.h"
 #include "model/lumpsum/custPit28.h"
 #include "model/lumpsum/custPit28S.h"
+#include "model/pit36/custPit36.h"
 #include "model/pit36/custPit36L.h"
 #include "model/pit36/custPit36Spadek.h"
 #include "platform/Text.h"
@@ -176,6 +177,15 @@ const std::vector<TForma>& Formy() {
       // The assets' numbers are fields of their rows.
       {"PIT/MIT (2)", "PIT-36", "31", 2023, "PIT/MIT", "2", ZapiszZal<TCustPitMIT>(), {10, 24, 26, 28, 30}},
       {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszZal<TCustPitBR>()},
+      // The incomes of each source written even when a loss leaves them unprinted, the tax still
+      // due written even when zero, the exemption year under the names of its two columns, and
+      // the kinds' ticks and the closing parts (counts, account, card) by the family's rules.
+      {"PIT-36 (30)", "PIT-36", "30", 2022, nullptr, nullptr, ZapiszPit<TCustPit36>(),
+       Zakres(71, 78, Zakres(522, 553, {70, 554, 318, 319, 91, 97, 101, 107, 112, 119, 123, 130, 134, 138, 142, 153, 159,
+                                        163, 169, 174, 181, 185, 192, 196, 200, 204}))},
+      {"PIT-36 (31)", "PIT-36", "31", 2023, nullptr, nullptr, ZapiszPit<TCustPit36>(),
+       Zakres(59, 66, Zakres(502, 532, {58, 533, 298, 299, 79, 85, 89, 95, 100, 107, 114, 118, 122, 126, 137, 143, 147,
+                                        153, 158, 165, 172, 176, 180, 184}))},
   };
   return formy;
 }

@@ -36,6 +36,7 @@
 #include "model/basic/custPitOP.h"
 #include "model/lumpsum/custPit28.h"
 #include "model/lumpsum/custPit28S.h"
+#include "model/pit36/custPit36.h"
 #include "model/pit36/custPit36L.h"
 #include "model/pit36/custPit36Spadek.h"
 #include "platform/Text.h"
@@ -444,6 +445,32 @@ const std::vector<TForma>& Formy() {
         {"PIT/BR (7)", "PIT-36", "31", 2023, "PIT/BR", "7", ZapiszBR,
          {"b9_1", "b12_2", "b74_1", "b79_1", "b80_2", "b81_1", "b81_2"}},
         {"PIT/DS (6)", "PIT-36L", "19", 2022, "PIT/DS", "6", ZapiszDS, {}},
+        // Filed jointly: a tick of each person in parts C and D, the account and the cards.
+        {"PIT-36 (30)", "PIT-36", "30", 2022, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36>(m);
+             p.UstawKwadrat(44, true);
+             p.UstawKwadrat(71, true);
+             p.UstawKwadrat(78, true);
+             p.OsobaZglPod = true;
+             p.KdrMal = true;
+             p.SetPitD_Kto(1, true);
+             p.SetPitD_Form(2, true);
+             p.Zapisz();
+         },
+         {"bRozl_Sposob_2", "bCel_Zloz_1", "bZgodaOPP", "b44", "b71", "b78", "bOsobaZgl_1", "bKDR_2", "bPitD_Kto_1",
+          "bPitD_Form_2"}},
+        {"PIT-36 (31)", "PIT-36", "31", 2023, nullptr, nullptr,
+         [](TPitGL* m, TZalacznik*) {
+             auto& p = Jako<TCustPit36>(m);
+             p.UstawKwadrat(47, true);
+             p.UstawKwadrat(60, true);
+             p.UstawKwadrat(65, true);
+             p.KdrPod = true;
+             p.Art29Mal = true;
+             p.Zapisz();
+         },
+         {"bRozl_Sposob_2", "bCel_Zloz_1", "bZgodaOPP", "b47", "b60", "b65", "bKDR_1", "bUnia_2"}},
     };
     return formy;
 }

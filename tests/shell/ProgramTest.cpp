@@ -206,6 +206,10 @@ TEST_F(Startup, ANewDatabaseOpensTheMainWindowWithTheYearsLists) {
         WyborKrajUE->Przygotuj(QStringLiteral("niemcy"));
         EXPECT_EQ(WyborKrajUE->model().allCount(), 27);
         EXPECT_EQ(WyborKrajUE->currentRecord()->kod, QStringLiteral("DE"));
+        // The special branches for PIT/DS, as many as the year's list holds.
+        ASSERT_NE(WyborNrDzialu, nullptr);
+        WyborNrDzialu->Przygotuj(QString());
+        EXPECT_EQ(WyborNrDzialu->model().allCount(), static_cast<int>(ListaDzialowSpec.size()));
         EXPECT_EQ(db.count("select rdb$relation_name from rdb$relations "
                            "where rdb$relation_name = 'LEKI'"),
                   1);

@@ -387,6 +387,44 @@ TEST_F(CodeListPickers, EuCountryPickerPositionsFiltersAndPicks) {
     EXPECT_EQ(d.WybranyKod, QStringLiteral("CZ"));
 }
 
+// The special branches: opened on the number given (its beginning, any case), on the first row
+// without one; the filter looks into the names only; a filter that leaves nothing disables
+// "&Wybierz"; the branch picked gives its number and name, "&Anuluj" neither.
+TEST_F(CodeListPickers, BranchPickerPositionsOnTheNumberAndFiltersTheNames) {
+    ListaDzialowSpec = {{"01", "DZIAŁ PIERWSZY"}, {"05", "DZIAŁ PIĄTY"}, {"1A", "DZIAŁ DZIESIĄTY A"}};
+    TWyborNrDzialu d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Działy specjalne produkcji rolnej"));
+    struct Case {
+        const char* given;
+        const char* current;
+    };
+    const Case cases[] = {{"05", "05"}, {" 05 ", "05"}, {"1a", "1A"}, {"1", "1A"}, {"", "01"}, {"99", "01"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        d.Przygotuj(QString::fromUtf8(c.given));
+        EXPECT_EQ(d.model().visibleCount(), 3);
+        ASSERT_NE(d.currentRecord(), nullptr);
+        EXPECT_EQ(d.currentRecord()->kod, QString::fromUtf8(c.current));
+    }
+    d.filterEdit()->setText(QStringLiteral("05"));  // a number is no name
+    EXPECT_EQ(d.model().visibleCount(), 0);
+    EXPECT_FALSE(d.wyborButton()->isEnabled());
+    d.filterEdit()->setText(QStringLiteral("piąty"));
+    EXPECT_EQ(d.model().visibleCount(), 1);
+    EXPECT_TRUE(d.wyborButton()->isEnabled());
+
+    const int ok = runModal([&] { return d.Wybierz(QStringLiteral("05")); },
+                            [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_EQ(ok, mrOk);
+    EXPECT_EQ(d.WybranyKod, QStringLiteral("05"));
+    EXPECT_EQ(d.WybranaNazwa, QString::fromUtf8("DZIAŁ PIĄTY"));
+    const int cancel = runModal([&] { return d.Wybierz(QStringLiteral("05")); },
+                                [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>("AnulujBtn"), Qt::LeftButton); });
+    EXPECT_EQ(cancel, mrCancel);
+    EXPECT_TRUE(d.WybranyKod.isEmpty());
+    EXPECT_TRUE(d.filterEdit()->text().isEmpty());  // each call starts unfiltered
+}
+
 }  // namespace
 
 namespace {
@@ -397,6 +435,7 @@ TEST(Pickers, EveryColumnShowsItsWholeTitleAndNoneHidesBeyondTheGrid) {
     TOppFrm opp;
     TWyborKraj kraj;
     TWyborKrajUE krajUE;
+    TWyborNrDzialu dzial;
     TWyborUrzad urzad;
     TWyborWaluta waluta;
     TWybor_Podat podatnik;
@@ -406,7 +445,7 @@ TEST(Pickers, EveryColumnShowsItsWholeTitleAndNoneHidesBeyondTheGrid) {
         kalvar::PickerDialog* d;
     } pickers[] = {{"OPP", &opp},           {"kraj", &kraj},           {"urząd", &urzad},
                    {"waluta", &waluta},     {"podatnik", &podatnik},   {"małżonek", &malzonek},
-                   {"kraj UE", &krajUE}};
+                   {"kraj UE", &krajUE},    {"dział", &dzial}};
     for (const auto& p : pickers) {
         SCOPED_TRACE(p.nazwa);
         p.d->show();

@@ -28,6 +28,7 @@ TEST(ProgramModels, EveryServedFormFindsItsModelInBothYears) {
         {form::PITSE, false}, {form::PITWZ, false, 2022, 2022}, {form::PITWZR, false, 2022, 2022},
         {form::PITZ, false},  {form::PITMIT, false}, {form::PITPM, false}, {form::PITNZI, false},
         {form::PITDS, false}, {form::PITBR, false, 2023},
+        {form::PIT36, true},
     };
     for (const auto& f : formy) {
         for (const int rok : {2022, 2023}) {

@@ -393,10 +393,6 @@ Currency TCustPit37::DochodDoUlgiNaDziecko() const {
   return Currency::fromRaw(Nieujemna(d));
 }
 
-void TCustPit37::WeryfikujLimitUlgi(int n) {
-  if (GetKwota(n).raw() > LimitUlgiRaw) DodajBlad(n, TxtLimit(Currency::fromRaw(LimitUlgiRaw)));
-}
-
 void TCustPit37::WeryfikujNaglowek() {
   WeryfikujStart();
   WeryfikujNipPod();
@@ -447,41 +443,25 @@ void TCustPit37::WeryfikujRodzajeUlg() {
 }
 
 void TCustPit37::WeryfikujLimityUlg() {
-  const bool wspolnie = GetWspolnie();
-  // The tick an exempt amount of kind k (0..3) of the person (1 taxpayer, 2 spouse) needs.
-  auto kwadrat = [&](int k, int osoba, int n) {
-    if (!GetWypelniona(n)) return;
-    const int mlodzi = nr_RodzajUlgi(osoba);  // the relief for young people
-    if (k == 2) {  // internships and traineeships: only the relief for young people
-      if (!RodzajUlgi[static_cast<std::size_t>(osoba)]) DodajBlad(n, TxtKwotaKwadrat(n, mlodzi, 0, 0, 0));
-    } else if (FWersja.KwotaWymagaRodzaju && !(osoba == 1 ? UlgaZaznaczonaPod() : UlgaZaznaczonaMal())) {
-      DodajBlad(n, TxtKwotaKwadrat(n, mlodzi, mlodzi + 2, mlodzi + 4, mlodzi + 6));
-    }
-  };
-  for (int k = 0; k < 4; ++k) {
-    WeryfikujLimitUlgi(UlgaPod(k));
-    kwadrat(k, 1, UlgaPod(k));
-    if (wspolnie) {
-      WeryfikujLimitUlgi(UlgaMal(k));
-      kwadrat(k, 2, UlgaMal(k));
-    }
-  }
-  // The person's sum; a box above the limit has its own finding already. A box exactly at the
-  // limit does not excuse the sum: 85,528.00 zł in one box and 1 zł in another exceed it.
-  auto suma = [&](int (TCustPit37::*pole)(int) const) {
-    std::int64_t s = 0;
-    bool ponad = false;
+  // The kinds an exempt amount of kind k (0..3) of the person (1 taxpayer, 2 spouse) allows:
+  // internships and traineeships only the relief for young people; the others any kind where
+  // the version asks for one.
+  auto osoba = [&](int o, int (TCustPit37::*pole)(int) const) {
+    std::array<TKwotaZwolniona, 4> w{};
+    const int mlodzi = nr_RodzajUlgi(o);
     for (int k = 0; k < 4; ++k) {
-      const std::int64_t a = GetKwota((this->*pole)(k)).raw();
-      s += a;
-      ponad = ponad || a > LimitUlgiRaw;
+      TKwotaZwolniona& z = w[static_cast<std::size_t>(k)];
+      z.Pole = (this->*pole)(k);
+      if (k == 2)
+        z.Rodzaje = {mlodzi, 0, 0, 0};
+      else if (FWersja.KwotaWymagaRodzaju)
+        z.Rodzaje = {mlodzi, mlodzi + 2, mlodzi + 4, mlodzi + 6};
     }
-    if (s > LimitUlgiRaw && !ponad)
-      DodajBlad((this->*pole)(3), TxtSumaLimit((this->*pole)(0), (this->*pole)(1), (this->*pole)(2), (this->*pole)(3),
-                                          Currency::fromRaw(LimitUlgiRaw)));
+    return w;
   };
-  suma(&TCustPit37::UlgaPod);
-  if (wspolnie) suma(&TCustPit37::UlgaMal);
+  const auto pod = osoba(1, &TCustPit37::UlgaPod);
+  const auto mal = osoba(2, &TCustPit37::UlgaMal);
+  WeryfikujLimityZwolnien(pod, mal, Currency::fromRaw(LimitUlgiRaw));
 }
 
 void TCustPit37::WeryfikujUlgeNaDziecko() {

@@ -170,8 +170,6 @@ class TCustPit37 : public TPitGL {
   bool UlgaWypelnionaMal() const;
   // Income compared with the child-relief limit.
   Currency DochodDoUlgiNaDziecko() const;
-  // Adds the limit finding when box n is above the limit of exempt revenue.
-  void WeryfikujLimitUlgi(int n);
   // Part D: relief kinds that exclude each other, exempt revenue without a relief kind.
   void WeryfikujRodzajeUlg();
   // Part D: the limit per box (with the tick each amount needs) and per person.

@@ -321,6 +321,27 @@ class TCustPit36 : public TPitGL {
   Currency ZG_Podatek_Pod() const { return FZGPodatek[0]; }
   Currency ZG_Podatek_Mal() const { return FZGPodatek[1]; }
 
+  // ---- checks ------------------------------------------------------------------------------
+  // The limit of exempt revenue under the reliefs of part D, per person and per box.
+  static constexpr std::int64_t LimitZwolnieniaRaw = 855280000;  // 85,528.00 zł
+  // Every check of the version, in the version's order; never raises and changes no box.
+  void Weryfikuj() override;
+  // The first step: the attachments, both persons' identifiers, data and addresses, the office.
+  void WeryfikujOsoby();
+  // Any of the person's four exemption-kind ticks is set.
+  bool JestRodzajZwolnieniaPod() const;
+  bool JestRodzajZwolnieniaMal() const;
+  // Any of the person's five exempt-revenue boxes is filled.
+  bool JestPrzychodZwolnionyPod() const;
+  bool JestPrzychodZwolnionyMal() const;
+
+  // ---- print rules and the declaration -----------------------------------------------------
+  bool GetDruk(int n) const override;
+  bool GetXml(int n) const override;
+  void TworzXml(kalvar::XmlElement root) const override;
+  bool MaZalaczniki() const override;
+  void XmlPozycjeSzczegolowe(kalvar::XmlElement parent) const override;
+
   // ---- load and save ---------------------------------------------------------------------
   // Loads the whole return in one read transaction and ends with the compute.
   void Wczytaj(int id) override;
@@ -419,6 +440,16 @@ class TCustPit36 : public TPitGL {
   bool CzyPrzetw(int o) const;
   bool CzyInne(int o) const;
   bool CzyZrodla(int o) const;
+  // The version-30 number of box n of this version; -1 when it has none.
+  int Poz30(int n) const;
+  // The print rule of box n in the numbering of version 30 (o: 0 taxpayer, 1 spouse, for the
+  // tables of part E); false with `znany` cleared for a box without a rule.
+  bool Druk30(int n30, bool& znany) const;
+  bool DrukE(int m30, int o, bool& znany) const;
+  void WeryfikujRokZwolnienia(int osoba);
+  void WeryfikujWykluczenia(std::initializer_list<std::pair<int, int>> pary);
+  void DodajBladOpis(int n, const std::string& opis, const std::string& tekst);
+  void XmlZalacznikow(kalvar::XmlElement poz) const;
   bool Czesc2023(int o, int kodPrzych, int n30Przych) const;
   void SetUtrataPrawa(Currency& gos, Currency& rol, int rodzaj, Currency kwota);
 

@@ -1,5 +1,11 @@
 #include "model/pit36/uPit36_31.h"
 
+#include "model/TworzPIT.h"
+
+namespace {
+const bool zarejestrowany = RejestrujPitGL(kalvar::form::PIT36, 31, TworzModel<TPit36_31>);
+}  // namespace
+
 TPit36_31::TPit36_31() : TCustPit36(StalePit36_31::Cechy, StalePit36_31::Wersja) {
   UstawPola({{.Od = 58, .Do = 533, .Rodzaj = 1, .TypPola = tpKwota}});
   UstawPolaWspolne();

@@ -2,13 +2,21 @@
 
 namespace kalvar {
 
-std::string rowText(std::string_view pattern, int r) {
+namespace {
+
+std::string replaced(std::string_view pattern, std::string_view mark, const std::string& by) {
     std::string out;
-    constexpr std::string_view mark = "{r}";
     std::size_t from = 0;
     for (std::size_t at; (at = pattern.find(mark, from)) != std::string_view::npos; from = at + mark.size())
-        out.append(pattern.substr(from, at - from)).append(std::to_string(r));
+        out.append(pattern.substr(from, at - from)).append(by);
     return out.append(pattern.substr(from));
+}
+
+}  // namespace
+
+std::string rowText(std::string_view pattern, int r) {
+    const std::string digits = replaced(pattern, "{r}", std::to_string(r));
+    return replaced(digits, "{R}", std::string(1, static_cast<char>('A' + r - 1)));
 }
 
 int RowField::boxOf(int r) const {
@@ -37,7 +45,7 @@ void addRows(BoxTable& t, TableRows& rows, int page, const RowRecord& record, in
             const int n = f.boxOf(r);
             const bool free = f.kind == BoxKind::Label || f.kind == BoxKind::Button || f.kind == BoxKind::Heading;
             std::string label = rowText(f.label, r);
-            const int shown = f.printed ? f.printed(r) : n;
+            const int shown = record.row1Numbers ? f.boxOf(1) : n;
             if (!free && n > 0) label = std::to_string(shown) + "." + (label.empty() ? "" : " " + label);
             BoxDef d = Pole(f.kind, n, page, base + f.line, f.col, tekst(t, std::move(label)))
                            .Span(f.span)

@@ -13,7 +13,8 @@
 //   addRows(tabela, wiersze, strona, dlug, 1, 24);   // boxes 40-43 in row 1, 44-47 in row 2, ...
 //
 // A field's box in row r is first + stride * (r - 1), or what its rule `box` answers where the form
-// numbers its rows otherwise. "{r}" in a name or a text stands for the row's number. A field
+// numbers its rows otherwise. "{r}" in a name or a text stands for the row's number, "{R}" for its
+// letter (A for row 1, where the form names its blocks by letters). A field
 // without a name is the box's own "F" + n. A box field's label is "n. " + its description ("n."
 // without one). Labels and buttons stand in the frame of the field's box when they have one
 // (first above 0 or a rule), else on their own in the row.
@@ -43,8 +44,6 @@ struct RowField {
     bool dots = false;
     bool spouse = false;
     std::function<int(int r)> box = {};  // the box of row r where no formula gives it
-    std::function<int(int r)> printed = {};  // the number its label shows where the form prints
-                                             // the row with another row's numbers
 
     static RowField Of(BoxKind kind, std::string_view name, int first, int stride, std::string_view label = {},
                        std::string_view format = {}) {
@@ -61,7 +60,6 @@ struct RowField {
     RowField Malzonek() const { RowField f = *this; f.spouse = true; return f; }
     RowField Dlugosc(int n) const { RowField f = *this; f.maxLength = n; return f; }
     RowField Pozycja(std::function<int(int r)> rule) const { RowField f = *this; f.box = std::move(rule); return f; }
-    RowField NrDruku(std::function<int(int r)> rule) const { RowField f = *this; f.printed = std::move(rule); return f; }
 
     // The field's box in row r (0: none).
     int boxOf(int r) const;
@@ -74,6 +72,9 @@ struct RowRecord {
     int lines = 1;                 // grid rows one record takes
     std::string_view caption = {}; // a label in column 0 of the record's first line ("D.{r}."), none when empty
     std::string_view captionName = "lblWiersz{r}";  // the caption's name
+    // Every row's box labels carry row 1's numbers, as a form that prints its repeated rows
+    // with the same numbers shows them; the boxes keep their own numbers.
+    bool row1Numbers = false;
 
     // The field whose name pattern is `name`, or nullptr.
     const RowField* field(std::string_view name) const;

@@ -66,7 +66,13 @@ BoxTable zbuduj9() { return tabela(9, TPitM_9::Wersja, kZrodla9); }
 BoxTable zbuduj10() { return tabela(10, TPitM_10::Wersja, kZrodla10); }
 
 OpisOkna opis(const BoxTable& t, std::string_view klasa, int ostatnie) {
-    return ListyZTabeli({.tabela = &t, .klasa = klasa, .ostatniePole = ostatnie, .szerokosc = 900, .wysokosc = 720});
+    // Alt+Up opens the breakdown list of the first revenue only, as it always has.
+    return ListyZTabeli({.tabela = &t,
+                         .klasa = klasa,
+                         .ostatniePole = ostatnie,
+                         .szerokosc = 900,
+                         .wysokosc = 720,
+                         .klawisze = {{Klawisz::AltGora, {{6, 6}}}}});
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TOknoZalacznika::TOknoZalacznika(OpisOkna opis, std::unique_ptr<ModelOkna> model
         if (auto* e = kit().control<QLineEdit>(n)) Uzupelniaj(*e, SlownikKrajow());
     for (const KrajZWyborem& k : dane_.krajeZWyborem)
         if (auto* e = kit().control<QLineEdit>(k.nazwa)) Uzupelniaj(*e, k.slownik);
+    for (const auto& [nazwa, slownik] : dane_.uzupelniane)
+        if (auto* e = kit().control<QLineEdit>(nazwa)) Uzupelniaj(*e, slownik);
 }
 
 void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalacznika& g) {

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Date.h"
@@ -108,6 +109,9 @@ struct DaneZalacznika {
     std::vector<std::string> imiona;
     std::vector<std::string> kraje;
     std::vector<KrajZWyborem> krajeZWyborem;
+    // Further edits, each completed from its own dictionary (an address's voivodeship, county,
+    // commune, street or town).
+    std::vector<std::pair<std::string, Slownik>> uzupelniane;
     // The count label shows this attachment's number, "/" and the count.
     bool nrZLiczba = false;
 };

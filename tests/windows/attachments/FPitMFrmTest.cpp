@@ -84,7 +84,8 @@ TEST_P(PitMOkno, RowsRecomputeAndPartB3IsSaved) {
 }
 
 // "..." beside the advance of the other sources opens its list; the sum goes into the box and the
-// totals follow; closed without a change it leaves the box. The verification finds nothing.
+// totals follow; closed without a change it leaves the box. Alt+Up opens the list of the first
+// revenue only. The verification finds nothing.
 TEST_P(PitMOkno, BreakdownListAndNoFindings) {
     TPitMFrm& w = otworz();
     const int n = v().B1.Wiersze.back().Zaliczka;
@@ -111,6 +112,29 @@ TEST_P(PitMOkno, BreakdownListAndNoFindings) {
     EXPECT_EQ(L(v().Zaliczka), kwotaEkran("40,00"));
     lista([&] { QTest::mouseClick(kwoty.CancelBtn, Qt::LeftButton); });
     EXPECT_EQ(F(n)->ValueReal().raw(), 40 * kZl);
+
+    // Alt+Up in the first revenue opens its list; in the costs beside it nothing opens.
+    runModal(
+        [&] {
+            F(6)->setFocus();
+            QTest::keyClick(F(6), Qt::Key_Up, Qt::AltModifier);
+            return 0;
+        },
+        [&](QWidget& d) {
+            EXPECT_EQ(&d, static_cast<QWidget*>(&kwoty));
+            QTest::mouseClick(kwoty.CancelBtn, Qt::LeftButton);
+        });
+    bool otwarta = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            otwarta = true;
+            m->close();
+        }
+    });
+    F(7)->setFocus();
+    QTest::keyClick(F(7), Qt::Key_Up, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(otwarta);
 
     w.PageControl->setCurrentWidget(w.TabWeryf);
     EXPECT_EQ(w.BladPan->text(), QStringLiteral(" W formularzu nie znaleziono błędów"));

@@ -137,6 +137,29 @@ TEST_F(Wiersze, OneRowDescriptionGivesEveryRowsBoxes) {
     EXPECT_EQ(t.boxes[2].maxLength, 20);
     EXPECT_EQ(t.boxes[6].format, "1. tak");
     EXPECT_EQ(rowText("o{r}Kraj{r}", 12), "o12Kraj12");
+    EXPECT_EQ(rowText("Miasto{R}", 3), "MiastoC");
+}
+
+// A form that prints its repeated rows with the same numbers: row 2's labels carry row 1's
+// numbers while its boxes, and the names of its amounts, keep their own.
+TEST_F(Wiersze, RowsPrintedWithRowOnesNumbersKeepTheirOwnBoxes) {
+    RowRecord w = wiersz();
+    w.row1Numbers = true;
+    BoxTable t{255, 3, {{"Strona &1", {{1, 40}}}}, {}};
+    TableRows r(t.pages.size());
+    addRows(t, r, 1, w, 2, 2);
+    ASSERT_EQ(t.boxes.size(), 6u);
+    const struct {
+        std::size_t i;
+        int nr;
+        const char* label;
+    } przypadki[] = {{1, 24, "21. Nazwa"}, {2, 25, "22. Data"}, {3, 3, "1. Kwota"}, {5, 26, "23. Ulga"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.i);
+        EXPECT_EQ(t.boxes[p.i].nr, p.nr);
+        EXPECT_EQ(t.boxes[p.i].label, p.label);
+    }
+    EXPECT_EQ(controlName(t.boxes[3]), "F3");
 }
 
 // Every row's controls stand in the window under their names and in the table of box controls at

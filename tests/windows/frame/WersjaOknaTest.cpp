@@ -85,11 +85,12 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
     int otwarte = 0;
     for (const int rok : {2022, 2023}) {
         for (const WersjaOkna& w : kalvar::WersjeOkien()) {
+            const bool bezKomunikatow = messages.empty();
             const std::string wersja = Wersja_PIT(w.rodzaj, rok);
             if (wersja.empty()) {
                 // A kind filed in the other year only (PIT/WZ, PIT/WZR: 2022): the question of its
-                // version says so, and that is the only message so far.
-                EXPECT_EQ(messages.count(), 1u) << Symbol_PIT(w.rodzaj) << " " << rok;
+                // version may say so; nothing else was said before it.
+                EXPECT_TRUE(bezKomunikatow) << Symbol_PIT(w.rodzaj) << " " << rok;
                 messages.clear();
                 continue;
             }

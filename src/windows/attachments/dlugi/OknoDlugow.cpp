@@ -38,7 +38,7 @@ std::string_view kwotaSekcji(int k) {
 RowRecord WierszDlugu(const TSekcjaDlugow& s, int k, bool zeZnacznikiem, std::string_view znacznik) {
     const char* kto = s.Dluznik ? "dłużnika" : "wierzyciela";
     const auto p = [&s](RowField f, TPoleDlugu i) {
-        return f.Pozycja([s, i](int r) { return poz(s, r, i); }).NrDruku([s, i](int) { return s.Wiersz1 + i; });
+        return f.Pozycja([s, i](int r) { return poz(s, r, i); });
     };
     RowRecord w{.fields = {p(RowField::Of(BoxKind::Text, wzor(s, "Nazwa"), 0, 0, stala(std::string("Nazwa ") + kto)).At(0, 0, 8),
                              pdNazwa),
@@ -55,7 +55,8 @@ RowRecord WierszDlugu(const TSekcjaDlugow& s, int k, bool zeZnacznikiem, std::st
                                  .At(1, 4, 3),
                              pdData),
                            p(RowField::Of(BoxKind::Amount, "", 0, 0, kwotaSekcji(k)).At(1, 7, 5), pdKwota)},
-                .lines = 2};
+                .lines = 2,
+                .row1Numbers = true};
     // The tick stands beside the amount it sends to PIT/IP, in the amount's frame.
     if (zeZnacznikiem)
         w.fields.push_back(
