@@ -1,6 +1,8 @@
 // The list of return sets on a year of 20,000 sets (and as many of the other year): reading
 // the year's sets, opening the list on them (the first set's attachments and notes included),
-// and finding a set by the first letters of a surname as they are typed.
+// and finding a set by the first letters of a surname as they are typed. The sets of the other
+// year were sent (a gateway row each, a tenth of them refused once before), so that the list of
+// a year gone by is measured too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,6 +47,15 @@ TBazaBench& baza() {
                 for (int nr = 1; nr <= 2; ++nr) zal.setInt(0, zest).setInt(1, 100000 + 2 * zest + nr).setInt(2, nr).execute(tr);
             }
         }
+        kalvar::db::Statement wpis(con, "INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL) "
+                                        "VALUES (?, ?, ?, 'U', ?, ?, '2023-04-20')");
+        int nr = 1;
+        for (int zest = kZestawow + 1; zest <= 2 * kZestawow; ++zest) {
+            const std::string ref = "REF" + std::to_string(zest);
+            if (zest % 10 == 0)
+                wpis.setInt(0, nr++).setInt(1, zest).setString(2, ref).setInt(3, 401).setString(4, "Błąd podpisu").execute(tr);
+            wpis.setInt(0, nr++).setInt(1, zest).setString(2, ref).setInt(3, 200).setString(4, "Przyjęto").execute(tr);
+        }
         tr.commit();
     });
     return b;
@@ -59,7 +70,7 @@ BENCHMARK(BM_OpenZestawy)->Unit(benchmark::kMillisecond);
 
 // The same rows read plainly through the db layer in one read-only transaction: what the list
 // is measured against.
-void BM_OpenZestawySurowo(benchmark::State& state) {
+void OdczytSurowy(benchmark::State& state, int rok) {
     kalvar::db::Connection& con = baza().dm->Baza();
     kalvar::db::Statement st(con,
                              "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, "
@@ -69,13 +80,26 @@ void BM_OpenZestawySurowo(benchmark::State& state) {
         kalvar::db::Transaction tr(con);
         tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
         std::size_t n = 0;
-        auto rs = st.setInt(0, 2023).open(tr);
+        auto rs = st.setInt(0, rok).open(tr);
         while (rs.next()) n += rs.row().size();
         tr.commit();
         benchmark::DoNotOptimize(n);
     }
 }
+
+void BM_OpenZestawySurowo(benchmark::State& state) { OdczytSurowy(state, 2023); }
 BENCHMARK(BM_OpenZestawySurowo)->Unit(benchmark::kMillisecond);
+
+// The list of the year whose sets were all sent, and the plain read of the same sets.
+void BM_OpenZestawyWyslane(benchmark::State& state) {
+    baza();
+    for (auto _ : state) benchmark::DoNotOptimize(dm().OpenZestawy(2022).size());
+    state.counters["sets"] = kZestawow;
+}
+BENCHMARK(BM_OpenZestawyWyslane)->Unit(benchmark::kMillisecond);
+
+void BM_OpenZestawyWyslaneSurowo(benchmark::State& state) { OdczytSurowy(state, 2022); }
+BENCHMARK(BM_OpenZestawyWyslaneSurowo)->Unit(benchmark::kMillisecond);
 
 // What "Zeznania" does before the window shows: the year's sets into the grid and the first
 // set made current (its attachments, notes and the buttons).

@@ -481,6 +481,7 @@ void TPitGL::ZapiszKwotePodpis() {
   const Currency k = GetKwotaPodpis();
   if (k.raw() < 0 || FPod.NipPes.empty()) return;
   // Written only when it differs from the stored amount, like every other value of a save.
-  if (dm().JestPodpis(FPod.NipPes, FRok) && dm().GetKwotaPodpis(FRok, FPod.NipPes).raw() == NaGrosze(k).raw()) return;
+  const std::optional<Currency> zapisana = dm().ReadPodpis(FPod.NipPes, FRok);
+  if (zapisana && zapisana->raw() == NaGrosze(k).raw()) return;
   dm().ZapiszPodpis(FPod.NipPes, FRok, k);
 }

@@ -13,7 +13,8 @@ TKrajWiersz Kraj(const kalvar::CodeEntry& e) {
 // Reads the distinct values of one address column; the table is replaced only when the
 // query succeeds.
 void Wartosci(kalvar::MemTable<std::string>& tabela, kalvar::db::Connection& baza, const char* sql) {
-  kalvar::db::Transaction tr(baza, kalvar::db::Isolation::ReadCommitted);
+  kalvar::db::Transaction tr(baza);
+  tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);  // reads only
   kalvar::db::Statement st(baza, sql);
   auto rs = st.open(tr);
   std::vector<std::string> wartosci;

@@ -4,9 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/IniFile.h"
 #include "core/StrFun.h"
@@ -74,23 +77,40 @@ bool DatasetTransaction::InRead() const { return joinsSave_ && dm_->save_ == nul
 
 void DatasetTransaction::Restart() {
     if (InSave()) return;
-    if (own_ && own_->active()) own_->commit();
-    if (InRead()) return;  // reads go to the scope's transaction; a write starts its own
-    if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
-    own_->start(isolation_);
+    // What ran is committed; the next read or write starts the transaction it needs.
+    End(true);
 }
 
 void DatasetTransaction::Commit() {
     if (InSave()) return;
-    if (own_ && own_->active()) own_->commit();
+    End(true);
 }
 
 void DatasetTransaction::Rollback() {
     if (InSave()) return;
-    if (own_ && own_->active()) own_->rollback();
+    End(false);
 }
 
-bool DatasetTransaction::Active() const { return InSave() || InRead() || (own_ && own_->active()); }
+void DatasetTransaction::End(bool commit) {
+    // Both are ended even when the first fails; the first failure is raised.
+    std::exception_ptr failed;
+    for (std::unique_ptr<db::Transaction>* t : {&own_, &read_}) {
+        if (!*t || !(*t)->active()) continue;
+        try {
+            if (commit)
+                (*t)->commit();
+            else
+                (*t)->rollback();
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    }
+    if (failed) std::rethrow_exception(failed);
+}
+
+bool DatasetTransaction::Active() const {
+    return InSave() || InRead() || (own_ && own_->active()) || (read_ && read_->active());
+}
 
 db::Transaction& DatasetTransaction::own() {
     if (!own_) own_ = std::make_unique<db::Transaction>(dm_->Baza());
@@ -101,7 +121,12 @@ db::Transaction& DatasetTransaction::own() {
 db::Transaction& DatasetTransaction::tx() {
     if (InSave()) return *dm_->save_;
     if (InRead()) return dm_->ReadTransaction();
-    return own();
+    // After a write of this dataset its reads see what it wrote; other reads need no write
+    // transaction of their own: read-only, read-committed, like the reads of an action.
+    if (own_ && own_->active()) return *own_;
+    if (!read_) read_ = std::make_unique<db::Transaction>(dm_->Baza());
+    if (!read_->active()) read_->start(db::Isolation::ReadCommitted, db::Access::ReadOnly);
+    return *read_;
 }
 
 db::Transaction& DatasetTransaction::wtx() {
@@ -159,7 +184,7 @@ SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
     if (dm_->saveDepth_ == 0) {
         // What the datasets still have running is committed first, as each Open would do.
         for (DatasetTransaction* t : dm_->transactions_)
-            if (t->joinsSave_ && t->own_ && t->own_->active()) t->own_->commit();
+            if (t->joinsSave_) t->End(true);
         dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza(), db::Isolation::ReadCommitted);
         static std::uint64_t tokens = 0;
         dm_->saveToken_ = ++tokens;
@@ -270,17 +295,19 @@ void Tdm::CloseTransactions() {
     }
     read_.reset();
     for (kalvar::DatasetTransaction* t : transactions_) {
-        if (t->own_ && t->own_->active()) {
-            try {
-                t->own_->commit();
-            } catch (...) {
+        for (auto* tr : {&t->own_, &t->read_}) {
+            if (*tr && (*tr)->active()) {
                 try {
-                    t->own_->rollback();
+                    (*tr)->commit();
                 } catch (...) {
+                    try {
+                        (*tr)->rollback();
+                    } catch (...) {
+                    }
                 }
             }
+            tr->reset();
         }
-        t->own_.reset();
     }
     prepared_.clear();
 }
@@ -420,21 +447,21 @@ bool hasColumn(Tdm& d, Transaction& tr, const char* table, const char* column) {
 
 void Tdm::AktualizujDzieci() {
     trUpg.Restart();
-    bool has = hasColumn(*this, trUpg.tx(), "DZIECKO", "WPIS_ID");
+    bool has = hasColumn(*this, trUpg.wtx(), "DZIECKO", "WPIS_ID");
     if (!has) {
-        baza_.executeImmediate(trUpg.tx(), "ALTER TABLE DZIECKO ADD WPIS_ID INTEGER");
+        baza_.executeImmediate(trUpg.wtx(), "ALTER TABLE DZIECKO ADD WPIS_ID INTEGER");
         trUpg.Commit();
         trUpg.Restart();
-        baza_.executeImmediate(trUpg.tx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
+        baza_.executeImmediate(trUpg.wtx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
     }
     trUpg.Commit();
     // Every child row without an id gets one from GENER; all in one transaction.
     trUpg.Restart();
     try {
-        auto row = Prepared("SELECT COUNT(*) FROM DZIECKO WHERE WPIS_ID IS NULL OR WPIS_ID <= 0").first(trUpg.tx());
+        auto row = Prepared("SELECT COUNT(*) FROM DZIECKO WHERE WPIS_ID IS NULL OR WPIS_ID <= 0").first(trUpg.wtx());
         const long long n = row ? row->getInt64(0) : 0;
         Statement& upd = Prepared("UPDATE DZIECKO SET WPIS_ID = ? WHERE WPIS_ID IS NULL OR WPIS_ID <= 0 ROWS 1");
-        for (long long i = 0; i < n; ++i) upd.setInt(0, NextId()).execute(trUpg.tx());
+        for (long long i = 0; i < n; ++i) upd.setInt(0, NextId()).execute(trUpg.wtx());
         trUpg.Commit();
     } catch (...) {
         trUpg.Rollback();
@@ -444,8 +471,8 @@ void Tdm::AktualizujDzieci() {
 
 void Tdm::AktualizujEPity() {
     trUpg.Restart();
-    if (!hasColumn(*this, trUpg.tx(), "EPITY", "XML_SEND_PL")) {
-        baza_.executeImmediate(trUpg.tx(),
+    if (!hasColumn(*this, trUpg.wtx(), "EPITY", "XML_SEND_PL")) {
+        baza_.executeImmediate(trUpg.wtx(),
                                "ALTER TABLE EPITY ADD XML_SEND_PL BLOB SUB_TYPE TEXT, ADD XML_ANSW_PL BLOB SUB_TYPE TEXT");
     }
     trUpg.Commit();
@@ -454,16 +481,16 @@ void Tdm::AktualizujEPity() {
 void Tdm::AktualizujLeki() {
     trUpg.Restart();
     Statement& st = Prepared("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?");
-    if (!st.setString(0, "LEKI").first(trUpg.tx())) {
+    if (!st.setString(0, "LEKI").first(trUpg.wtx())) {
         // The table's person column takes its rule from domain TRODZ; a database from before
         // the domain gets it first.
         Statement& dom = Prepared("SELECT 1 FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = ?");
-        if (!dom.setString(0, "TRODZ").first(trUpg.tx())) {
-            baza_.executeImmediate(trUpg.tx(), "CREATE DOMAIN TRODZ AS VARCHAR(1) CHECK (VALUE IN ('P', 'M'))");
+        if (!dom.setString(0, "TRODZ").first(trUpg.wtx())) {
+            baza_.executeImmediate(trUpg.wtx(), "CREATE DOMAIN TRODZ AS VARCHAR(1) CHECK (VALUE IN ('P', 'M'))");
             trUpg.Commit();
             trUpg.Restart();
         }
-        baza_.executeImmediate(trUpg.tx(),
+        baza_.executeImmediate(trUpg.wtx(),
                                "CREATE TABLE LEKI (ZEST_ID INTEGER NOT NULL, RODZ TRODZ NOT NULL, NR_MIES SMALLINT NOT NULL, "
                                "WYRAZ VARCHAR(255), CONSTRAINT PK_LEKI PRIMARY KEY (ZEST_ID, RODZ, NR_MIES), "
                                "CONSTRAINT FK_LEKI FOREIGN KEY (ZEST_ID) REFERENCES ZESTAW (ZEST_ID) ON DELETE CASCADE)");
@@ -538,18 +565,34 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
-        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.OPIS_STAT AS OST_OPIS "
+        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.NR_WPIS AS OST_WPIS "
         "FROM ZESTAW Z "
-        // The newest gateway row of each set, found by the index of its set.
-        "LEFT JOIN EPITY E ON E.NR_WPIS = (SELECT MAX(E2.NR_WPIS) FROM EPITY E2 WHERE E2.ZEST_ID = Z.ZEST_ID) "
+        // Every gateway row of each set, found by the index of its set, in the order they were
+        // written: the set's last one counts. Only their narrow columns go through the sort;
+        // the description (a wide column) is read below for the few rows the list shows it for.
+        "LEFT JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID "
         "WHERE Z.ROK = ? "
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
-        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
+        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID, E.NR_WPIS");
     std::vector<recZestawy> out;
-    // Columns by their place in the SELECT above; rows visited without copies.
+    // The list is read again after each change of a set: room for as many rows as last time
+    // spares moving every row while the vector grows.
+    std::size_t& rozmiar = rozmiarListy_[rok];
+    out.reserve(rozmiar);
+    std::vector<int> wpisy;  // of each row, the number of its set's newest gateway row (0: none)
+    wpisy.reserve(rozmiar);
+    // Columns by their place in the SELECT above; rows visited without copies and each list
+    // row filled where it stays.
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx())) {
-        recZestawy z;
-        z.Zest_Id = r.getInt(0);
+        const int zestId = r.getInt(0);
+        if (!out.empty() && out.back().Zest_Id == zestId) {
+            // A later gateway row of the same set.
+            out.back().Ost_Status = r.getInt(12);
+            wpisy.back() = r.getInt(13);
+            continue;
+        }
+        recZestawy& z = out.emplace_back();
+        z.Zest_Id = zestId;
         z.Rok = r.getInt(1);
         z.Glowny = r.getString(2);
         z.Wersja = r.getString(3);
@@ -561,12 +604,34 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         z.Wyslano = r.getString(9);
         z.Nr_Refer = r.getString(10);
         z.Odb_Data = r.getDate(11);
-        z.Ost_Status = r.isNull(12) ? 0 : r.getInt(12);
-        z.Ost_Opis = r.getString(13);
-        qZestawyCalcFields(z);
-        out.push_back(std::move(z));
+        z.Ost_Status = r.getInt(12);  // null (no gateway row) reads as 0
+        wpisy.push_back(r.getInt(13));
     }
+    // The descriptions of the refusals the list shows, in one query over the range of their
+    // row numbers (the newest rows, so mostly a short range at the end).
+    int od = 0, do_ = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!Ted::Odrzucona(out[i].Ost_Status)) continue;
+        od = od == 0 ? wpisy[i] : std::min(od, wpisy[i]);
+        do_ = std::max(do_, wpisy[i]);
+    }
+    if (do_ > 0) {
+        std::unordered_map<int, std::string> opisy;
+        for (const Row& r : Prepared("SELECT NR_WPIS, OPIS_STAT FROM EPITY WHERE NR_WPIS BETWEEN ? AND ? "
+                                     "AND STATUS BETWEEN ? AND ?")
+                                .setInt(0, od)
+                                .setInt(1, do_)
+                                .setInt(2, Ted::kOdrzuconaOd)
+                                .setInt(3, Ted::kOdrzuconaDo)
+                                .open(trZestawy.tx()))
+            opisy.emplace(r.getInt(0), r.getString(1));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (Ted::Odrzucona(out[i].Ost_Status))
+                if (auto it = opisy.find(wpisy[i]); it != opisy.end()) out[i].Ost_Opis = it->second;
+    }
+    for (recZestawy& z : out) qZestawyCalcFields(z);
     trZestawy.Commit();
+    rozmiar = out.size();
     return out;
 }
 
@@ -1127,9 +1192,12 @@ bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const 
 // ---------------------------------------------------------------------------------------------
 // Look-ups
 
-Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) {
+Currency Tdm::GetKwotaPodpis(int rok, const std::string& nipPes) { return ReadPodpis(nipPes, rok).value_or(Currency()); }
+
+std::optional<Currency> Tdm::ReadPodpis(const std::string& nipPes, int rok) {
     auto row = Lookup(Prepared("SELECT KWOTA FROM PODPIS WHERE NIP_PES = CAST(? AS VARCHAR(8191)) AND ROK = ?").setString(0, nipPes).setInt(1, rok));
-    return row ? amountOf(*row, "KWOTA") : Currency();
+    if (!row) return std::nullopt;
+    return amountOf(*row, "KWOTA");
 }
 
 namespace {

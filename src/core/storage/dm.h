@@ -62,7 +62,8 @@ struct recZestawy {
     std::string Wyslano;
     std::string Nr_Refer;
     kalvar::Date Odb_Data;
-    // The status and description of the set's newest EPITY row (0 and empty without one).
+    // The status of the set's newest EPITY row (0 without one) and, when that row refused the
+    // set, its description (the only case the list shows it; empty otherwise).
     int Ost_Status = 0;
     std::string Ost_Opis;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
@@ -171,6 +172,9 @@ struct DbColumn {
 // Commit commits when running. Inside an open SaveScope both leave the save's transaction
 // alone and every statement runs in it. Inside an open ReadScope (and no save) the reads run in
 // the scope's read-only transaction and a write in the dataset's own one, committed by Commit.
+// Outside both, a write runs in the dataset's own read-write transaction and so do the reads
+// after it; the reads before it run in a read-only, read-committed one, which costs the engine
+// no write of its own.
 class DatasetTransaction {
 public:
     // `joinsSave` false: always a transaction of its own (the id counter).
@@ -194,10 +198,13 @@ private:
     bool InSave() const;
     bool InRead() const;
     db::Transaction& own();
+    // Commits (or rolls back) both transactions when running.
+    void End(bool commit);
     Tdm* dm_;
     db::Isolation isolation_;
     bool joinsSave_;
-    std::unique_ptr<db::Transaction> own_;
+    std::unique_ptr<db::Transaction> own_;   // writes, and the reads after one
+    std::unique_ptr<db::Transaction> read_;  // reads outside an action before any write
 };
 
 // One save of one form: while it is open, every write of the data modules (box values, set
@@ -383,6 +390,9 @@ public:
 
     // ---- look-ups
     Currency GetKwotaPodpis(int rok, const std::string& nipPes);
+    // The stored amount of the person's year (a null amount reads as 0), nothing without a row:
+    // JestPodpis and GetKwotaPodpis in one read.
+    std::optional<Currency> ReadPodpis(const std::string& nipPes, int rok);
     Currency GetKwotaPrzenies(int zestId, const std::string& symbol, int nrZal, const std::string& rodz,
                               int nrPola);
     void GetNIDPod(int zestId, recNID& nid);
@@ -477,6 +487,8 @@ private:
     bool saveFailed_ = false;
     std::vector<kalvar::DatasetTransaction*> transactions_;
     std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;
+    // The number of rows of the last list of each year (OpenZestawy).
+    std::map<int, std::size_t> rozmiarListy_;
 
 public:
     // Datasets' own transactions (named after them).

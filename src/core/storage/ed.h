@@ -41,7 +41,8 @@ public:
 
     static void ePityCalcFields(recEPity& r);
     // A status of 400 to 499: the ministry refused the document.
-    static bool Odrzucona(int status) { return status >= 400 && status <= 499; }
+    static constexpr int kOdrzuconaOd = 400, kOdrzuconaDo = 499;
+    static bool Odrzucona(int status) { return status >= kOdrzuconaOd && status <= kOdrzuconaDo; }
     static bool Odrzucona(const recEPity& r) { return Odrzucona(r.Status); }
     // How a refusal is shown (the e-filing window, the list of sets).
     static std::string OpisOdrzucenia(int status, const std::string& opis);

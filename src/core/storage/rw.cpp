@@ -37,8 +37,8 @@ Trw::~Trw() {
     if (g_rw == this) g_rw = nullptr;
 }
 
-Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
-    const std::size_t v = t.withNumber ? 3 : 2;
+Trw::Stored Trw::Value(const Table& t, const Row& r, std::size_t v) const {
+    Stored s;
     s.null = r.isNull(v);
     if (&t == &kwoty_)
         s.num = r.getNumeric(v);
@@ -46,6 +46,11 @@ Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
         s.date = r.getDate(v);
     else
         s.text = r.getString(v);
+    return s;
+}
+
+Trw::Key Trw::Read(const Table& t, const Row& r, Stored& s) const {
+    s = Value(t, r, t.withNumber ? 3 : 2);
     return Key{r.getInt(0), r.getInt(1), t.withNumber ? r.getInt(2) : 0};
 }
 
@@ -95,6 +100,7 @@ void Trw::Open(Table& t, int pitId) {
             t.save = save;
             t.serial = serial;
         }
+        if (&t != &opisy_ && !t.saved.contains(pitId)) ReadFormInSave(pitId, save, serial);
         if (auto it = t.saved.find(pitId); it != t.saved.end()) {
             t.rows = it->second;
             t.pitId = pitId;
@@ -113,6 +119,35 @@ void Trw::Open(Table& t, int pitId) {
     if (save) t.saved[pitId] = t.rows;
     t.pitId = pitId;
     t.open = true;
+}
+
+void Trw::ReadFormInSave(int pitId, std::uint64_t save, std::uint64_t serial) {
+    // A save compares the boxes of a form table by table: the amounts, texts, dates and ticks
+    // of the form come with one query, each kept for its table while nothing is written. (The
+    // long texts are blobs and are read only when a save opens them.)
+    Table* const tables[] = {&kwoty_, &teksty_, &daty_, &logiczne_};
+    for (Table* t : tables) {
+        if (t->save != save || t->serial != serial) {
+            t->saved.clear();
+            t->save = save;
+            t->serial = serial;
+        }
+        t->saved[pitId].clear();
+    }
+    Statement& st = dm_->Prepared(
+        "SELECT 0 AS T, PIT_ID, NR_POLA, 0 AS NUMER, KWOTA AS N, NULL AS S, NULL AS D FROM KWOTY WHERE PIT_ID = ? "
+        "UNION ALL SELECT 1, PIT_ID, NR_POLA, 0, NULL, TEKST, NULL FROM TEKSTY WHERE PIT_ID = ? "
+        "UNION ALL SELECT 2, PIT_ID, NR_POLA, 0, NULL, NULL, DATA FROM DATY WHERE PIT_ID = ? "
+        "UNION ALL SELECT 3, PIT_ID, NR_POLA, NUMER, NULL, ZAZN, NULL FROM LOGICZNE WHERE PIT_ID = ?");
+    for (unsigned i = 0; i < 4; ++i) st.setInt(i, pitId);
+    for (const Row& r : st.open(*dm_->SaveTransaction())) {
+        const auto which = static_cast<std::size_t>(r.getInt(0));
+        if (which >= std::size(tables)) continue;
+        const Table& t = *tables[which];
+        // The value in the column of its kind: amounts, texts and ticks, dates.
+        const std::size_t v = &t == &kwoty_ ? 4 : &t == &daty_ ? 6 : 5;
+        tables[which]->saved[pitId].emplace(Key{r.getInt(1), r.getInt(2), r.getInt(3)}, Value(t, r, v));
+    }
 }
 
 void Trw::Close(Table& t) {
@@ -141,15 +176,7 @@ Trw::Stored* Trw::Locate(Table& t, const Key& key) {
     if (t.withNumber) st.setInt(2, std::get<2>(key));
     auto row = st.first(t.tr.tx());
     if (!row) return nullptr;
-    Stored s;
-    s.null = row->isNull(0);
-    if (&t == &kwoty_)
-        s.num = row->getNumeric(0);
-    else if (&t == &daty_)
-        s.date = row->getDate(0);
-    else
-        s.text = row->getString(0);
-    return &t.rows.emplace(key, std::move(s)).first->second;
+    return &t.rows.emplace(key, Value(t, *row, 0)).first->second;
 }
 
 void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {

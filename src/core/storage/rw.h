@@ -97,6 +97,10 @@ public:
 
 private:
     void Open(Table& t, int pitId);
+    // Inside a save: the rows of every box table of one form but the long texts, in one query.
+    void ReadFormInSave(int pitId, std::uint64_t save, std::uint64_t serial);
+    // The stored value of a fetched row in column v, of the table's kind.
+    Stored Value(const Table& t, const kalvar::db::Row& r, std::size_t v) const;
     // Reads one fetched row into its key and value.
     Key Read(const Table& t, const kalvar::db::Row& r, Stored& s) const;
     void Close(Table& t);

@@ -17,8 +17,11 @@ void TCustPit36::TworzXml(XmlElement root) const {
 }
 
 bool TCustPit36::MaZalaczniki() const {
+  // Every attachment the declaration counts goes with it: a PIT/IP, PIT/Z, PIT/SE, PIT/MIT,
+  // PIT/PM or PIT/NZI without any of the others would otherwise be declared and not sent.
   return JestOrdZU() || JestPitB() || JestPitBR() || JestPitD() || JestPit2K() || JestPitDS() || JestPitO() ||
-         JestPitM() || JestPitZG() || JestPitWZ();
+         JestPitM() || JestPitZG() || JestPitWZ() || JestPitIP() || JestPitZ() || JestPitSE() || JestPitMIT() ||
+         JestPitPM() || JestPitNZI();
 }
 
 // The attachment counts of the declaration: how many persons have each kind (the ones the

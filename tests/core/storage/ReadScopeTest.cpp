@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -185,6 +188,105 @@ TEST_P(ActionReads, TheKeysOfAYearsSetsAgreeWithTheLookUpOfOneSet) {
         EXPECT_EQ(dm_->JestZestaw(p.glowny, p.nazwisko, p.imie, p.nip, 2023), p.jest);
         EXPECT_EQ(klucze.contains(Tdm::KluczZestawu(p.glowny, p.nazwisko, p.imie, p.nip)), p.jest);
     }
+}
+
+TEST_P(ActionReads, ReadsOutsideAnActionTakeNoWriteTransactionWhileWritesStillDo) {
+    NowyZestaw(7);
+    Zalacznik(7, 70, "PIT/O", "P", 1);
+    db().exec("INSERT INTO PODPIS (NIP_PES, ROK, KWOTA) VALUES ('123', 2023, 12.5)");
+    kalvar::db::Connection& baza = dm_->Baza();
+    // Single look-ups of windows and checks, each outside any action.
+    const std::vector<std::pair<const char*, std::function<void()>>> odczyty{
+        {"header", [&] { EXPECT_EQ(dm_->Zestaw_Info(7)->getInt("ROK"), 2023); }},
+        {"notes", [&] { EXPECT_EQ(dm_->ReadNotatki(7), ""); }},
+        {"filed", [&] { EXPECT_FALSE(dm_->ZestawWyslany(7)); }},
+        {"signature amount", [&] { EXPECT_EQ(dm_->GetKwotaPodpis(2023, "123").raw(), 125000); }},
+        {"attachments", [&] { EXPECT_EQ(dm_->OpenZalacz(7).size(), 1u); }},
+        {"form id", [&] { EXPECT_EQ(dm_->GetPitId(7, "PIT/O", 1, "P"), 70); }},
+        {"box values",
+         [&] {
+             rw_->OpenKwoty(70);
+             EXPECT_TRUE(rw_->ReadKwota(70, 5).Pusta);
+             rw_->CloseKwoty();
+         }},
+        {"gateway rows", [&] { EXPECT_TRUE(ed_->OpenEPity(7).empty()); }},
+        {"PIT/O limits", [&] { EXPECT_FALSE(dm_->ReadDla_PitO(7)); }},
+        {"header column unchanged", [&] { zest_->SetUrzad(7, ""); }},
+    };
+    for (const auto& [co, odczyt] : odczyty) {
+        SCOPED_TRACE(co);
+        baza.resetCounts();
+        odczyt();
+        EXPECT_GE(baza.transactionCounts().started, 1);
+        EXPECT_EQ(baza.transactionCounts().readWrite(), 0);
+        EXPECT_EQ(baza.counts().writes(), 0);
+    }
+    // A write reads the stored row first and writes in a read-write transaction of its own.
+    const recDlaPitO limity{Currency(1), Currency(2), Currency(3)};
+    baza.resetCounts();
+    dm_->WriteDla_PitO(7, limity);
+    EXPECT_EQ(baza.transactionCounts().readWrite(), 1);
+    EXPECT_EQ(baza.counts().writes(), 1);
+    EXPECT_EQ(db().scalar("SELECT MAX_OD_PODAT FROM DLA_PITO WHERE ZEST_ID = 7"), 3);
+    baza.resetCounts();
+    dm_->WriteDla_PitO(7, limity);  // the same values: nothing to write
+    EXPECT_EQ(baza.transactionCounts().readWrite(), 0);
+    EXPECT_EQ(baza.counts().writes(), 0);
+    zest_->SetUrzad(7, "URZĄD");
+    EXPECT_EQ(db().count("SELECT * FROM ZESTAW WHERE URZAD = 'URZĄD'"), 1);
+    EXPECT_EQ(dm_->ReadDla_PitO(7)->Max_Od_Podat.raw(), Currency(3).raw());
+}
+
+TEST_P(ActionReads, TheListMarksEachSetByItsNewestGatewayRowAndReadsOnlyTheRefusalsDescriptions) {
+    const auto zestaw = [&](int id, const char* nazwisko, int rok = 2023) {
+        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO) VALUES (" +
+                  std::to_string(id) + ", " + std::to_string(rok) + ", 'PIT-37', '30', '" + nazwisko + "', 'N')");
+    };
+    const auto wpis = [&](int nr, int zest, int status, const char* opis) {
+        db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL) VALUES (" +
+                  std::to_string(nr) + ", " + std::to_string(zest) + ", 'R" + std::to_string(nr) + "', 'U', " +
+                  std::to_string(status) + ", '" + opis + "', '2024-04-10')");
+    };
+    zestaw(1, "ADAMSKI");  // never sent
+    zestaw(2, "BAK");      // refused after an accepted sending
+    zestaw(3, "CIS");      // refused once, then sent again and still in progress
+    zestaw(4, "DUDA");     // refused, its row written before the other sets' rows
+    zestaw(5, "ADAMSKI", 2022);
+    wpis(1, 4, 450, "Błąd struktury");
+    wpis(10, 2, 200, "Przyjęto");
+    wpis(11, 2, 401, "Błąd podpisu");
+    wpis(12, 3, 402, "Stary błąd");
+    wpis(13, 3, 302, "W toku");
+    wpis(14, 5, 401, "Inny rok");
+    struct Oczekiwany {
+        int zest, status;
+        const char *znak, *opis;
+    } const oczekiwane[] = {
+        {1, 0, "", ""},
+        {2, 401, "\u2717", "Deklaracja odrzucona przez bramkę (status 401): Błąd podpisu"},
+        {3, 302, "", ""},
+        {4, 450, "\u2717", "Deklaracja odrzucona przez bramkę (status 450): Błąd struktury"},
+    };
+    dm_->Baza().resetCounts();
+    const auto lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(dm_->Baza().counts().select, 2);  // the list, then the descriptions of its refusals
+    ASSERT_EQ(lista.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        SCOPED_TRACE(lista[i].Nazwisko_Pod);
+        EXPECT_EQ(lista[i].Zest_Id, oczekiwane[i].zest);
+        EXPECT_EQ(lista[i].Ost_Status, oczekiwane[i].status);
+        EXPECT_EQ(lista[i].eStatus, oczekiwane[i].znak);
+        EXPECT_EQ(lista[i].eStatusOpis, oczekiwane[i].opis);
+    }
+    // Without a refusal to show, the list is one statement.
+    db().exec("DELETE FROM EPITY WHERE STATUS BETWEEN 400 AND 499");
+    dm_->Baza().resetCounts();
+    const auto bez = dm_->OpenZestawy(2023);
+    EXPECT_EQ(dm_->Baza().counts().select, 1);
+    ASSERT_EQ(bez.size(), 4u);
+    EXPECT_EQ(bez[1].Ost_Status, 200);
+    EXPECT_EQ(bez[1].eStatusOpis, "");
+    EXPECT_EQ(bez[3].Ost_Status, 0);
 }
 
 TEST_P(ActionReads, TwoWorkstationsTakingIdsAtOnceNeverShareOneAndLoseNone) {

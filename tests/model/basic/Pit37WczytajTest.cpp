@@ -421,6 +421,38 @@ TEST_P(Pit37Wczytaj, ALoadReadsInOneReadOnlyTransactionAndARecomputeSendsNothing
   EXPECT_EQ(baza.transactionCounts().started, 1);
 }
 
+TEST_P(Pit37Wczytaj, AnUnchangedSaveReadsEachTableOnceAndStillSeesAChangeMadeElsewhere) {
+  // A whole taxpayer, so that the save also looks at the register and the signature amount.
+  Zestaw(2023, 1, 1);
+  Exec("UPDATE ZESTAW SET NIP_PES_POD = '85010112345', NAZWISKO_POD = 'KOWALSKI', IMIE_POD = 'JAN', "
+       "DATAUR_POD = '1985-01-01', URZAD = 'URZĄD SKARBOWY' WHERE ZEST_ID = " + std::to_string(kZest));
+  Kwota(kZest, 52, "100001");
+  Exec("INSERT INTO TEKSTY (PIT_ID, NR_POLA, TEKST) VALUES (" + std::to_string(kZest) + ", 1510, 'TYTUŁ')");
+  PitO(1, "100", "0");
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  m.Zapisz();  // stores what the compute derived, the register entry and the signature amount
+  ASSERT_EQ(db().count("SELECT * FROM PODATNIK WHERE NIP_PES_POD = '85010112345'"), 1);
+  ASSERT_EQ(db().count("SELECT * FROM PODPIS WHERE NIP_PES = '85010112345' AND ROK = 2023"), 1);
+  ASSERT_EQ(db().count("SELECT * FROM DLA_PITO WHERE ZEST_ID = " + std::to_string(kZest)), 1);
+
+  kalvar::db::Connection& baza = dm_->Baza();
+  baza.resetCounts();
+  m.Zapisz();
+  // The header, the form's box tables together, the PIT/O limits, the register, the signature.
+  EXPECT_LE(baza.counts().select, 5);
+  EXPECT_EQ(baza.counts().writes(), 0);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+
+  // A box saved by another workstation since the load: the save is refused and writes nothing.
+  Exec("UPDATE KWOTY SET KWOTA = 7 WHERE PIT_ID = " + std::to_string(kZest) + " AND NR_POLA = 52");
+  m.SetKwota(53, Currency(5));
+  baza.resetCounts();
+  EXPECT_THROW(m.Zapisz(), std::runtime_error);
+  EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = " + std::to_string(kZest) + " AND NR_POLA = 52"), 7);
+  EXPECT_EQ(db().count("SELECT * FROM KWOTY WHERE PIT_ID = " + std::to_string(kZest) + " AND NR_POLA = 53 AND KWOTA = 5"), 0);
+}
+
 KALVAR_DATABASE_BACKENDS(Pit37Wczytaj);
 
 }  // namespace

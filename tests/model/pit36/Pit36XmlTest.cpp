@@ -14,6 +14,7 @@
 #include "model/pit36/uPit36_31.h"
 #include "platform/xml/XmlWriter.h"
 #include "support/RecordingMessages.h"
+#include "support/StorageFixture.h"
 #include "support/XmlCompare.h"
 
 namespace {
@@ -319,5 +320,32 @@ TEST(Pit36Druk, ABoxWithoutARuleIsSaidAndNotPrinted) {
   }
   EXPECT_TRUE(komunikaty.empty()) << ::testing::PrintToString(komunikaty.texts());
 }
+
+class Pit36XmlZestaw : public StorageTest {};
+
+// An attachment counted in the declaration is sent with it even when it is the set's only one.
+TEST_P(Pit36XmlZestaw, EveryCountedAttachmentAloneGoesWithTheDeclaration) {
+  int zest = 760;
+  const std::pair<const char*, const char*> liczby[] = {{"PITIP_POD", "'T'"}, {"PITZ_POD", "'T'"},
+                                                        {"PITSE_POD", "1"},   {"PITMIT_POD", "1"},
+                                                        {"PITPM_POD", "1"},   {"PITNZI_POD", "1"}};
+  for (const auto& [kolumna, wartosc] : liczby) {
+    SCOPED_TRACE(kolumna);
+    ++zest;
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, " + std::string(kolumna) + ") VALUES (" +
+              std::to_string(zest) + ", 2023, 'PIT-36', '31', 0, " + wartosc + ")");
+    TPit36_31 m;
+    m.Wczytaj(zest);
+    EXPECT_TRUE(m.MaZalaczniki());
+  }
+  ++zest;
+  db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB) VALUES (" + std::to_string(zest) +
+            ", 2023, 'PIT-36', '31', 0)");
+  TPit36_31 m;
+  m.Wczytaj(zest);
+  EXPECT_FALSE(m.MaZalaczniki());
+}
+
+KALVAR_DATABASE_BACKENDS(Pit36XmlZestaw);
 
 }  // namespace
