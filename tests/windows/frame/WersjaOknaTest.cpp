@@ -85,7 +85,16 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
     int otwarte = 0;
     for (const int rok : {2022, 2023}) {
         for (const WersjaOkna& w : kalvar::WersjeOkien()) {
-            if (Wersja_PIT(w.rodzaj, rok) != std::to_string(w.wersja)) continue;
+            const bool bezKomunikatow = messages.empty();
+            const std::string wersja = Wersja_PIT(w.rodzaj, rok);
+            if (wersja.empty()) {
+                // A kind filed in the other year only (PIT/WZ, PIT/WZR: 2022): the question of its
+                // version may say so; nothing else was said before it.
+                EXPECT_TRUE(bezKomunikatow) << Symbol_PIT(w.rodzaj) << " " << rok;
+                messages.clear();
+                continue;
+            }
+            if (wersja != std::to_string(w.wersja)) continue;
             SCOPED_TRACE(Symbol_PIT(w.rodzaj) + " (" + std::to_string(w.wersja) + "), " + std::to_string(rok));
             const int id = zapisz(w.rodzaj, rok, w.wersja);
             auto okno = w.utworz();
