@@ -30,6 +30,7 @@
 #include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/dialogs/OdbiorFrm.h"
 #include "shell/dialogs/PrzyczynaFrm.h"
+#include "shell/dialogs/SumaZaliczekFrm.h"
 #include "shell/dialogs/SkladkaFrm.h"
 #include "shell/dialogs/WyborPodat.h"
 #include "shell/frmMain.h"
@@ -103,6 +104,7 @@ struct Program::OknaZestawow {
     Okno<TZestaw2023Frm> zestaw2023{Zestaw2023Frm};
     Okno<TDrukFrm> druk{DrukFrm};
     Okno<TPrzyczynaFrm> przyczyna{PrzyczynaFrm};
+    Okno<TSumaZaliczekFrm> sumaZaliczek{SumaZaliczekFrm};
 };
 
 Program::Program() {

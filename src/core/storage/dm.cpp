@@ -1042,6 +1042,15 @@ void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {
     trUtrata_Prawa.Commit();
 }
 
+void Tdm::WriteUtrata_Prawa(int zestId, const std::string& osoba, Currency gosp, Currency rol) {
+    using kalvar::DbColumn;
+    const bool mal = osoba == "M";
+    trUtrata_Prawa.Restart();
+    ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+                 {DbColumn::numeric(mal ? "GOSP_MAL" : "GOSP_POD", gosp), DbColumn::numeric(mal ? "ROL_MAL" : "ROL_POD", rol)});
+    trUtrata_Prawa.Commit();
+}
+
 std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, int nrMies) {
     trLeki.Restart();
     auto row = Prepared("SELECT WYRAZ FROM LEKI WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191)) AND NR_MIES = ?")

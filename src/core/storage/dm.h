@@ -369,6 +369,9 @@ public:
     std::vector<recPodUpdate> OpenPodat(bool malzonek);
     std::optional<recUtrataPrawa> ReadUtrata_Prawa(int zestId);
     void WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v);
+    // One person's two amounts ("M" the spouse, any other code the taxpayer); the other
+    // person's columns keep what they hold (null in a new row).
+    void WriteUtrata_Prawa(int zestId, const std::string& osoba, Currency gosp, Currency rol);
     std::optional<std::string> ReadLeki(int zestId, const std::string& rodz, int nrMies);
     void WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz);
     // The row of the set and person ("P" or "M"), none when it was never saved. The write

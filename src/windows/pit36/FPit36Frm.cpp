@@ -1,0 +1,129 @@
+#include "windows/pit36/FPit36Frm.h"
+
+#include <QLineEdit>
+#include <string>
+
+#include "core/storage/dm.h"
+#include "model/pit36/custPit36.h"
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/kit/FormKit.h"
+#include "shell/dialogs/SumaZaliczekFrm.h"
+#include "windows/pit36/UtrataPrawaFrm.h"
+#include "windows/frame/MiesiaceOkna.h"
+
+namespace kalvar {
+
+namespace {
+
+std::string kratka(std::string_view baza, int k) { return std::string(baza) + "_" + std::to_string(k); }
+
+}  // namespace
+
+TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model, QWidget* parent)
+    : TOknoZeznania(
+          w.opis, std::move(model),
+          [this, &w] {
+              DaneZeznania d;
+              using P = PoleNaglowka;
+              d.naglowek.push_back({"FNumerOPP", P::NrKRS});
+              d.naglowek.push_back({"FPosiadacz", P::Posiad});
+              d.naglowek.push_back({"FTytul", P::TytulDolicz});
+              d.widoczneMalzonka = {"Mal_DataZPeselBtn", "WyborMalBtn", "WstawDaneMal", "KosztyMalBtn"};
+              d.widoczneMalzonka.insert(d.widoczneMalzonka.end(), w.widoczneMalzonka.begin(), w.widoczneMalzonka.end());
+              MalzonekZTabeli(d, *w.opis.tabela);
+              // Only the spouse's amounts with a "..." have one to show and hide with them; the
+              // others are shown and hidden as their edits alone.
+              std::vector<int> zKropkami, bezKropek;
+              for (const BoxDef& b : w.opis.tabela->boxes)
+                  if (b.spouse && isAmount(b.kind) && Zawiera(d.polaMalzonka, b.nr))
+                      (b.dots ? zKropkami : bezKropek).push_back(b.nr);
+              for (int n : Rozwin(d.etykietyMalzonka)) bezKropek.push_back(n);
+              d.polaMalzonka = Zwin(zKropkami);
+              d.etykietyMalzonka = Zwin(bezKropek);
+              d.wlaczoneMalzonka = w.wlaczoneMalzonka;
+              d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
+              d.cel1 = "FCel_Zloz_1";
+              d.cel2 = "FCel_Zloz_2";
+              d.korekta1 = "FRodz_Kor_1";
+              d.korekta2 = "FRodz_Kor_2";
+              d.zgodaOPP = "FZgodaOPP";
+              d.pitD = true;
+              auto& z = d.znaczniki;
+              // The filing method comes from the set; the window only shows it.
+              for (int k = 1; k <= 4; ++k) z.push_back({kratka("F6", k), [this, k] { return FPit.GetSposob() == k; }, {}});
+              z.push_back({"F7", [this] { return FPit.Art29Pod; }, [this](bool c) { FPit.Art29Pod = c; }});
+              z.push_back({"F8", [this] { return FPit.Art29Mal; }, [this](bool c) { FPit.Art29Mal = c; }});
+              for (int n : Rozwin(w.kratki))
+                  z.push_back({"F" + std::to_string(n), [this, n] { return FPit.GetKwadrat(n); },
+                               [this, n, pitZ = Zawiera(w.kratkiPitZ, n)](bool c) {
+                                   // A PIT/Z tick takes the other part of the person's PIT/Z and
+                                   // recomputes: the amounts follow at once.
+                                   if (!pitZ) return FPit.UstawKwadrat(n, c);
+                                   FPit.SetKwadrat(n, c);
+                                   PokazKwoty();
+                               }});
+              z.push_back({"FOsobaZgl_1", [this] { return FPit.OsobaZglPod; }, [this](bool c) { FPit.OsobaZglPod = c; }});
+              z.push_back({"FOsobaZgl_2", [this] { return FPit.OsobaZglMal; }, [this](bool c) { FPit.OsobaZglMal = c; }});
+              z.push_back({"FKDR_1", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
+              z.push_back({"FKDR_2", [this] { return FPit.KdrMal; }, [this](bool c) { FPit.KdrMal = c; }});
+              const std::pair<std::string_view, std::string (TPitGL::*)() const> liczby[] = {
+                  {"PitB", &TPitGL::GetLiczbaPitB},   {"PitBR", &TPitGL::GetLiczbaPitBR},
+                  {"PitDS", &TPitGL::GetLiczbaPitDS}, {"PitIP", &TPitGL::GetLiczbaPitIP},
+                  {"PitSE", &TPitGL::GetLiczbaPitSE}, {"PitD", &TPitGL::GetLiczbaPitD},
+                  {"Pit2K", &TPitGL::GetLiczbaPit2K}, {"PitM", &TPitGL::GetLiczbaPitM},
+                  {"PitO", &TPitGL::GetLiczbaPitO},   {"PitZG", &TPitGL::GetLiczbaPitZG},
+                  {"PitZ", &TPitGL::GetLiczbaPitZ},   {"PitMIT", &TPitGL::GetLiczbaPitMIT},
+                  {"PitPM", &TPitGL::GetLiczbaPitPM}, {"PitNZI", &TPitGL::GetLiczbaPitNZI},
+                  {"PitWZ", &TPitGL::GetLiczbaPitWZ}};
+              for (const auto& [nazwa, liczba] : liczby)
+                  if (nazwa != "PitWZ" || w.pitWZ) d.liczniki.push_back({nazwa, [this, liczba] { return (FPit.*liczba)(); }});
+              // The PIT/ZG part of an income-source box: the whole less the person's own part.
+              d.kwotaZG = [this](int n) { return FPit.GetKwota(n) - FPit.GetKwota2(n); };
+              return d;
+          }(),
+          OpcjeOkna{}, parent),
+      FPit(static_cast<TCustPit36&>(pit())) {
+    // "Zapłac. = Należ.": each month's advance paid takes the advance due.
+    const auto zaplacone = [this](int osoba) {
+        PrzepiszMiesiace(*this, FPit.Zaliczki(TCustPit36::zNalZalicz, osoba),
+                         FPit.Zaliczki(TCustPit36::zZaplZalicz, osoba));
+    };
+    PodlaczPrzycisk("WstawZaplZaliczPodBtn", [zaplacone] { zaplacone(0); });
+    PodlaczPrzycisk("WstawZaplZaliczMalBtn", [zaplacone] { zaplacone(1); });
+    PodlaczPrzycisk("btn" + std::to_string(w.utrataPod), [this] { UtrataPrawa("P"); });
+    PodlaczPrzycisk("btn" + std::to_string(w.utrataMal), [this] { UtrataPrawa("M"); });
+    PodlaczPrzycisk("WstawZaliczBtn", [this, n = w.sumaZaliczek] { WstawSumeZaliczek(n); });
+}
+
+void TPit36Frm::TekstOpuszczony(QWidget* kontrolka) {
+    if (kontrolka && kontrolka->objectName() == QStringLiteral("Pod_Straty")) {
+        if (auto* e = qobject_cast<QLineEdit*>(kontrolka)) FPit.SetZrodloStrat(1, e->text().toStdString());
+        PokazWlasne();
+        return;
+    }
+    TOknoZeznania::TekstOpuszczony(kontrolka);
+}
+
+void TPit36Frm::PokazWlasne() {
+    if (auto* e = kit().control<QLineEdit>("Pod_Straty")) e->setText(qs(FPit.GetZrodloStratOsoby(1)));
+}
+
+void TPit36Frm::UtrataPrawa(const std::string& osoba) {
+    TUtrataPrawaFrm dialog(this);
+    if (dialog.Edit(FPit.GetId(), osoba) != mrOk) return;
+    for (const auto& [rodzaj, kwota] : {std::pair{1, dialog.GetKwotaGosp()}, std::pair{2, dialog.GetKwotaRol()}}) {
+        if (osoba == "M")
+            FPit.SetUtrataPrawaMal(rodzaj, kwota);
+        else
+            FPit.SetUtrataPrawaPod(rodzaj, kwota);
+    }
+    PokazKwoty();
+}
+
+void TPit36Frm::WstawSumeZaliczek(int n) {
+    if (!SumaZaliczekFrm || SumaZaliczekFrm->exec() != mrOk) return;
+    WstawKwote(n, FPit.SumaZaliczek());
+}
+
+}  // namespace kalvar

@@ -1,0 +1,36 @@
+#pragma once
+// TUtrataPrawaFrm: a person's two amounts connected with a lost right to deductions or to an
+// exemption (from business activity, from special agricultural production), kept per set in
+// UTRATA_PRAWA. The dialog reads and writes its row itself, in its own transaction, so what it
+// stores stays stored whatever becomes of the return; the window hands the amounts to its model.
+#include <QDialog>
+#include <string>
+
+#include "core/Kwota.h"
+
+class QPushButton;
+class TGSkEditCalc;
+
+class TUtrataPrawaFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TUtrataPrawaFrm(QWidget* parent = nullptr);
+
+    // The person's amounts of the set ("P" the taxpayer, "M" the spouse); modal.
+    int Edit(int zestId, const std::string& osoba);
+    void Przygotuj(int zestId, const std::string& osoba);
+    // The amounts as the edits hold them, never below 0.
+    Currency GetKwotaGosp() const;
+    Currency GetKwotaRol() const;
+
+    TGSkEditCalc* FKwotaGosp;
+    TGSkEditCalc* FKwotaRol;
+    QPushButton* PostBtn;
+    QPushButton* CancelBtn;
+
+private:
+    void Zapisz();
+
+    int zest_ = 0;
+    std::string osoba_;
+};
