@@ -808,6 +808,29 @@ void Tdm::WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v) {
 }
 
 std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
+    if (ReadCache* cache = Cache()) {
+        // Inside an action the rows of every form of the set come with one query: a return
+        // that totals its many PIT/ZG reads each of their positions from memory.
+        int zestId = 0;
+        ZalaczeZestawu(*cache, pitId, zestId);
+        auto it = cache->kwotyZG.find(zestId);
+        if (it == cache->kwotyZG.end()) {
+            trKwota_ZG.Restart();
+            std::map<std::pair<int, int>, recKwotaZG> rows;
+            for (const Row& r : Prepared("SELECT PIT_ID, NR_POLA, PRZYCH, KOSZTY, AMORTYZ FROM KWOTY_ZG WHERE PIT_ID = ? "
+                                         "OR PIT_ID IN (SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ?)")
+                                    .setInt(0, zestId)
+                                    .setInt(1, zestId)
+                                    .open(trKwota_ZG.tx()))
+                rows[{r.getInt(0), r.getInt(1)}] =
+                    recKwotaZG{kwotaOf(r, "PRZYCH"), kwotaOf(r, "KOSZTY"), kwotaOf(r, "AMORTYZ")};
+            trKwota_ZG.Commit();
+            it = cache->kwotyZG.emplace(zestId, std::move(rows)).first;
+        }
+        const auto w = it->second.find({pitId, nrPola});
+        if (w == it->second.end()) return std::nullopt;
+        return w->second;
+    }
     trKwota_ZG.Restart();
     auto row = Prepared("SELECT PRZYCH, KOSZTY, AMORTYZ FROM KWOTY_ZG WHERE PIT_ID = ? AND NR_POLA = ?")
                    .setInt(0, pitId)

@@ -465,6 +465,8 @@ private:
         std::uint64_t token = 0;
         std::map<int, std::vector<recZalaczRow>> zalacze;  // by set, in NR_ZAL order
         std::map<int, int> zestawFormy;                    // form id -> set id
+        // The dialogs' rows of the set's forms: set id -> (form id, position) -> row.
+        std::map<int, std::map<std::pair<int, int>, recKwotaZG>> kwotyZG;
     };
     // The ZALACZ rows of the set of a form (or of a set by its id), read once per action.
     const std::vector<recZalaczRow>& ZalaczeZestawu(ReadCache& cache, int id, int& zestId);

@@ -571,13 +571,6 @@ void TCustPit36::WczytajPitWZ() {
   }
 }
 
-void TCustPit36::WczytajPitZG() {
-  // The foreign amounts come with the foreign-income computation; until then none is carried.
-  FZGPod.Clear();
-  FZGMal.Clear();
-  for (int o = 0; o < 2; ++o) FZGDochod[o] = FZGPodatek[o] = Currency();
-}
-
 // ---- save ----------------------------------------------------------------------------------
 
 void TCustPit36::Zapisz() {
