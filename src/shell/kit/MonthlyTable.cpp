@@ -16,24 +16,26 @@ void addMonthlyTable(BoxTable& t, TableRows& rows, int page, const MonthlyTable&
         for (const auto& [name, text] : m.buttons) t.boxes.push_back(Przycisk(0, page, r, col++, name, text));
     }
     const int quantities = static_cast<int>(m.quantities.size());
-    const int first = rows(page, 2 * quantities);
+    const int perRow = m.monthsPerRow;
+    const int parts = 12 / perRow;
+    const int first = rows(page, parts * quantities);
     const auto add = [&t, &m](BoxDef d) { t.boxes.push_back(m.spouse ? d.Malzonek() : d); };
-    for (int half = 0; half < 2; ++half)
+    for (int part = 0; part < parts; ++part)
         for (int q = 0; q < quantities; ++q) {
             const MonthQuantity& k = m.quantities[static_cast<std::size_t>(q)];
-            const int r = first + half * quantities + q;
+            const int r = first + part * quantities + q;
             if (m.captionSpan > 0)
-                add(Etykieta(tekst(t, "lblMies" + std::to_string(k.column.Miesiac(1 + 6 * half))), page, r, 0,
+                add(Etykieta(tekst(t, "lblMies" + std::to_string(k.column.Miesiac(1 + perRow * part))), page, r, 0,
                              k.caption)
                         .Span(m.captionSpan));
-            for (int i = 0; i < 6; ++i) {
-                const int month = 1 + 6 * half + i;
+            for (int i = 0; i < perRow; ++i) {
+                const int month = 1 + perRow * part + i;
                 const int n = k.column.Miesiac(month);
                 add(Pole(k.kind, n, page, r, m.captionSpan + i,
                          tekst(t, std::to_string(n) + ". " + std::string((*m.months)[static_cast<std::size_t>(month - 1)]))));
             }
-            if (half == 1 && k.total)
-                add(Wyliczone(k.column.Razem(), page, r, m.captionSpan + 6,
+            if (part == parts - 1 && k.total)
+                add(Wyliczone(k.column.Razem(), page, r, m.captionSpan + perRow,
                               tekst(t, std::to_string(k.column.Razem()) + ". Razem")));
         }
 }

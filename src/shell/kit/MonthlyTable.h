@@ -43,10 +43,13 @@ struct MonthlyTable {
     std::string_view heading = {};   // the section's title above the table (none when empty)
     // Named buttons of the window on a row of their own above the months (name, text).
     std::vector<std::pair<std::string_view, std::string_view>> buttons = {};
+    // Months on one row: 6 prints the year in two halves; the one-person forms print it four
+    // months a row (a divisor of twelve).
+    int monthsPerRow = 6;
 };
 
-// The table on the page's next free rows: heading, buttons, then per half of the year a row per
-// quantity. The label of a month's box is "n. " + the month's name, of a total "n. Razem"; the
+// The table on the page's next free rows: heading, buttons, then per part of the year (a half,
+// or monthsPerRow months) a row per quantity. The label of a month's box is "n. " + the month's name, of a total "n. Razem"; the
 // caption of a quantity is the label "lblMies" + the box of the first month of its row.
 void addMonthlyTable(BoxTable& t, TableRows& rows, int page, const MonthlyTable& m);
 

@@ -4,6 +4,7 @@
 
 #include "core/Deklar.h"
 #include "model/basic/uPit16A_13.h"
+#include "shell/kit/MonthlyTable.h"
 #include "windows/frame/WersjaOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
 #include "windows/main/TabelaPit37.h"
@@ -39,7 +40,7 @@ BoxTable zbudujTabele() {
     for (int m = 1; m <= 12; ++m) {
         const int n = kPierwsze + 2 * (m - 1);
         const int wiersz = w(1);
-        b.push_back(Etykieta(tekst(t, "lblMiesiac" + std::to_string(m)), 1, wiersz, 0, nazwaMiesiaca(m)).Span(2));
+        b.push_back(Etykieta(tekst(t, "lblMiesiac" + std::to_string(m)), 1, wiersz, 0, kMonthNames[static_cast<std::size_t>(m - 1)]).Span(2));
         b.push_back(Kwota(n, 1, wiersz, 2, numerowany(t, n, "Zapłacona")));
         b.push_back(Kwota(n + 1, 1, wiersz, 3, numerowany(t, n + 1, "Odliczona")));
     }

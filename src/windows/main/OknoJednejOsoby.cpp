@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/PitGL.h"
+#include "shell/kit/MonthlyTable.h"
 #include "windows/main/TabelaPit37.h"
 
 namespace kalvar::jednaOsoba {
@@ -81,18 +82,6 @@ void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opi
     t.boxes.push_back(Etykieta(tekst(t, "lbl" + std::to_string(n)), page, row, col, "", n));
 }
 
-std::string_view nazwaMiesiaca(int m) {
-    static constexpr std::string_view nazwy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
-                                                 "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
-    return m >= 1 && m <= 12 ? nazwy[m - 1] : std::string_view();
-}
-
-void miesiace(BoxTable& t, TableRows& w, int page, int pierwsze) {
-    const int row = w(page, 3);
-    for (int m = 0; m < 12; ++m)
-        t.boxes.push_back(Zlote(pierwsze + m, page, row + m / 4, m % 4, numerowany(t, pierwsze + m, nazwaMiesiaca(m + 1))));
-}
-
 int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n) {
     auto& b = t.boxes;
     b.push_back(Naglowek(page, w(page), naglowek));
@@ -108,8 +97,10 @@ int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek
 void miesiaceIDochody(BoxTable& t, TableRows& w, int page, std::string_view naglowekMiesiecy, int pierwsze,
                       std::string_view naglowekDochodow, int dochody) {
     auto& b = t.boxes;
-    b.push_back(Naglowek(page, w(page), naglowekMiesiecy));
-    miesiace(t, w, page, pierwsze);
+    addMonthlyTable(t, w, page,
+                    {.quantities = {{.column = {pierwsze, pierwsze + 6}, .kind = BoxKind::Zlote, .total = false}},
+                     .heading = naglowekMiesiecy,
+                     .monthsPerRow = 4});
     b.push_back(Naglowek(page, w(page), naglowekDochodow));
     b.push_back(Kwota(dochody, page, w(page), 0, numerowany(t, dochody, "Kwota dochodów (przychodów)")).Span(2));
 }

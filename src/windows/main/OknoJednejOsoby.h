@@ -56,18 +56,13 @@ void opp(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int krs
 // of the whole beneath it (OpcjeOkna::pola2).
 void wlasna(BoxTable& t, int n, int page, int row, int col, std::string_view opis, int span = 1);
 
-// The name of month m (1..12), as a form's rows read it ("Styczeń").
-std::string_view nazwaMiesiaca(int m);
-
-// The flat-rate taxes of the twelve months, whole złoty, from box `pierwsze` on, four a row.
-void miesiace(BoxTable& t, TableRows& w, int page, int pierwsze);
-
 // Under the heading: the flat-rate taxes the payer did not collect (box n) and those on revenue
 // from abroad (n + 1), then the tax paid abroad on that revenue (n + 2); answers the row of
 // n + 2, which the form goes on with its difference (n + 3).
 int zryczaltowane(BoxTable& t, TableRows& w, int page, std::string_view naglowek, int n);
 
-// The monthly flat-rate taxes from box `pierwsze` on under their heading, then under the next
+// The monthly flat-rate taxes from box `pierwsze` on under their heading (whole złoty, four
+// months a row), then under the next
 // heading the income shown under art. 45 ust. 3c (box `dochody`).
 void miesiaceIDochody(BoxTable& t, TableRows& w, int page, std::string_view naglowekMiesiecy, int pierwsze,
                       std::string_view naglowekDochodow, int dochody);

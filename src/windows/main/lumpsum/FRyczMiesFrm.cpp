@@ -13,6 +13,7 @@
 #include "shell/LongLived.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
+#include "shell/kit/MonthlyTable.h"
 #include "widgets/zz_EditCalc.h"
 #include "windows/main/lumpsum/FWstawKwoteFrm.h"
 
@@ -23,9 +24,6 @@ namespace kalvar {
 namespace {
 
 const bool utworzonyPrzyStarcie = registerLongLived(10, [] { return longLived(RyczMiesFrm); });
-
-constexpr const char* kMiesiace[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",         "Czerwiec",
-                                       "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 }  // namespace
 
@@ -42,7 +40,7 @@ TRyczMiesFrm::TRyczMiesFrm(QWidget* parent) : QDialog(parent) {
         e->setMinimumWidth(140);
         connect(e, &TGSkEditCalc::Exit, this, [this] { PokazSume(); });
         F[static_cast<std::size_t>(m)] = e;
-        auto* etykieta = new QLabel(QString::fromUtf8(kMiesiace[m]), this);
+        auto* etykieta = new QLabel(QString::fromUtf8(kMonthNames[static_cast<std::size_t>(m)]), this);
         etykieta->setBuddy(e);
         miesiace->addWidget(etykieta, m, 0);
         miesiace->addWidget(e, m, 1);

@@ -1,6 +1,7 @@
 #include "windows/main/lumpsum/OknoRyczaltu.h"
 
 #include <QLabel>
+#include <optional>
 
 #include "core/StrFun.h"
 #include "core/komun.h"
@@ -14,6 +15,29 @@
 
 namespace kalvar {
 
+namespace {
+
+// The description with the monthly revenue as the dialog of every revenue box taxed at one rate:
+// the months are stored by the dialog itself, the return keeps only their sum.
+OpisOkna ZDialogiemMiesiecy(OpisOkna opis, const DaneRyczaltu& ryczalt) {
+    if (ryczalt.stawki.empty()) return opis;
+    DialogPola d{.pola = {},
+                 .dialog = [stawki = ryczalt.stawki](TOknoFormularza& okno, int n) -> std::optional<Currency> {
+                     const auto stawka = stawki.find(n);
+                     if (stawka == stawki.end() || !RyczMiesFrm) return std::nullopt;
+                     if (RyczMiesFrm->Edit(static_cast<TOknoZeznania&>(okno).pit().GetId(), n,
+                                           QString::fromUtf8(stawka->second)) != mrOk)
+                         return std::nullopt;
+                     return RyczMiesFrm->GetSuma();
+                 },
+                 .fokus = false};
+    for (const auto& [n, stawka] : ryczalt.stawki) d.pola.push_back({n, n});
+    opis.dialogi.push_back(std::move(d));
+    return opis;
+}
+
+}  // namespace
+
 std::vector<KontrolkaNaglowka> NaglowekRyczaltu() {
     std::vector<KontrolkaNaglowka> n = NaglowekJednejOsoby();
     n.push_back({"FNrKrs", PoleNaglowka::NrKRS});
@@ -24,25 +48,11 @@ std::vector<KontrolkaNaglowka> NaglowekRyczaltu() {
 
 TOknoRyczaltu::TOknoRyczaltu(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
                              DaneRyczaltu ryczalt, QWidget* parent)
-    : TOknoZeznania(std::move(opis), std::move(model), std::move(dane), std::move(opcje), parent),
+    : TOknoZeznania(ZDialogiemMiesiecy(std::move(opis), ryczalt), std::move(model), std::move(dane), std::move(opcje),
+                    parent),
       ryczalt_(std::move(ryczalt)) {
     PodlaczPrzycisk("WstawKwotyBtn", [this] { WstawKwoty(); });
     PodlaczPrzycisk("WstawBtn", [this] { WstawSumeMiesiecy(); });
-}
-
-void TOknoRyczaltu::PokazListe(int n) {
-    if (ryczalt_.stawki.contains(n))
-        WstawRyczMies(n);
-    else
-        TOknoZeznania::PokazListe(n);
-}
-
-void TOknoRyczaltu::WstawRyczMies(int n) {
-    const auto stawka = ryczalt_.stawki.find(n);
-    if (stawka == ryczalt_.stawki.end() || !RyczMiesFrm) return;
-    // The months are stored by the dialog itself; the return keeps only their sum.
-    if (RyczMiesFrm->Edit(pit().GetId(), n, QString::fromUtf8(stawka->second)) == mrOk)
-        WstawKwote(n, RyczMiesFrm->GetSuma(), false);
 }
 
 void TOknoRyczaltu::WstawKwoty() {

@@ -33,9 +33,6 @@ std::vector<KontrolkaNaglowka> NaglowekRyczaltu();
 class TOknoRyczaltu : public TOknoZeznania {
     Q_OBJECT
 public:
-    // The monthly revenue of box n (one of the rate boxes): the dialog, and on "&Zapisz" the sum
-    // of the months into the box.
-    void WstawRyczMies(int n);
     // One amount into a range of months.
     void WstawKwoty();
     // The sum of the monthly lump sums into the lump sum paid.
@@ -45,7 +42,6 @@ protected:
     TOknoRyczaltu(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
                   DaneRyczaltu ryczalt, QWidget* parent);
 
-    void PokazListe(int n) override;
     // The sum of the monthly lump sums, as the family's model gives it.
     virtual Currency SumaRyczaltuMies() const = 0;
 
