@@ -15,7 +15,7 @@
 #include "filing/SchemaValidator.h"
 #include "filing/TworzXmlFrm.h"
 #include "model/attachments/ZestawZalacznikow.h"
-#include "model/attachments/uPitZG_8.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
 #include "model/pit36/uPit36_31.h"
 
 namespace {

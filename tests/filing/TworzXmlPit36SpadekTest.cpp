@@ -15,8 +15,8 @@
 #include "core/dictionaries/rokPliki.h"
 #include "filing/TworzXmlFrm.h"
 #include "model/attachments/ZestawZalacznikow.h"
-#include "model/attachments/uPitZG_7.h"
-#include "model/attachments/uPitZG_8.h"
+#include "model/attachments/pitzg/uPitZG_7.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "filing/TworzXmlFrm.h"
 #include "model/FormyCechy.h"
 #include "model/attachments/ZestawZalacznikow.h"
-#include "model/attachments/uPit28B_20.h"
-#include "model/attachments/uPit2K_9.h"
-#include "model/attachments/uPitD_30.h"
-#include "model/attachments/uPitD_31.h"
-#include "model/attachments/uPitO_27.h"
-#include "model/attachments/uPitO_28.h"
-#include "model/attachments/uPitZG_8.h"
-#include "model/attachments/uPitWZR_2.h"
+#include "model/attachments/pitb/uPit28B_20.h"
+#include "model/attachments/pit2k/uPit2K_9.h"
+#include "model/attachments/pitd/uPitD_30.h"
+#include "model/attachments/pitd/uPitD_31.h"
+#include "model/attachments/pito/uPitO_27.h"
+#include "model/attachments/pito/uPitO_28.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
+#include "model/attachments/dlugi/uPitWZR_2.h"
 
 namespace {
 

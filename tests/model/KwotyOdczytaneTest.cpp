@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/attachments/ZestawZalacznikow.h"
-#include "model/attachments/uPitO_28.h"
+#include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
 
 namespace {

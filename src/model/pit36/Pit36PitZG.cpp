@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "model/attachments/uPitZG_7.h"
-#include "model/attachments/uPitZG_8.h"
+#include "model/attachments/pitzg/uPitZG_7.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
 #include "model/pit36/custPit36.h"
 
 namespace {

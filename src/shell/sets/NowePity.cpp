@@ -23,7 +23,7 @@
 #include "core/komun.h"
 #include "core/storage/dm.h"
 #include "core/storage/rw.h"
-#include "model/attachments/TypyPitO.h"
+#include "model/attachments/pito/TypyPitO.h"
 #include "platform/Text.h"
 #include "shell/QtText.h"
 

@@ -6,7 +6,7 @@
 #include "core/Bledy.h"
 #include "core/StrFun.h"
 #include "core/storage/dm.h"
-#include "model/attachments/custPitB.h"
+#include "model/attachments/pitb/custPitB.h"
 #include "platform/Text.h"
 
 namespace kalvar {

@@ -1,8 +1,8 @@
 #include "windows/attachments/DialogiZalacznikow.h"
 
-#include "windows/attachments/LekiFrm.h"
-#include "windows/attachments/OdlRehabFrm.h"
-#include "windows/attachments/WyborDzieckaFrm.h"
+#include "windows/attachments/pito/LekiFrm.h"
+#include "windows/attachments/pito/OdlRehabFrm.h"
+#include "windows/attachments/pito/WyborDzieckaFrm.h"
 
 namespace kalvar {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "model/attachments/ZestawZalacznikow.h"
-#include "model/attachments/uPitD_31.h"
-#include "model/attachments/uPitO_28.h"
+#include "model/attachments/pitd/uPitD_31.h"
+#include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
 
 namespace {

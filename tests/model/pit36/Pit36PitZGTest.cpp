@@ -10,8 +10,8 @@
 
 #include "core/storage/dm.h"
 #include "model/attachments/ZestawZalacznikow.h"
-#include "model/attachments/uPitZG_7.h"
-#include "model/attachments/uPitZG_8.h"
+#include "model/attachments/pitzg/uPitZG_7.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
 #include "model/pit36/uPit36_30.h"
 #include "model/pit36/uPit36_31.h"
 

@@ -15,8 +15,8 @@
 
 #include "core/storage/dm.h"
 #include "core/storage/pom.h"
-#include "model/attachments/uPitB_21.h"
-#include "model/attachments/uPitDS_6.h"
+#include "model/attachments/pitb/uPitB_21.h"
+#include "model/attachments/pitds/uPitDS_6.h"
 #include "shell/PickerDialog.h"
 #include "support/window/WindowTest.h"
 

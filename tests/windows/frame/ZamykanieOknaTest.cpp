@@ -14,7 +14,7 @@
 #include "shell/kit/FormKit.h"
 #include "widgets/zz_EditCalc.h"
 #include "support/window/WindowTest.h"
-#include "windows/attachments/FPitO_28Frm.h"
+#include "windows/attachments/pito/FPitO_28Frm.h"
 #include "windows/main/FPit37_30Frm.h"
 #include "windows/main/lumpsum/FPit28_26Frm.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window of PIT/WZR, the bad-debt attachment of PIT-28 and PIT-28S: eight sections B to I on
 // four pages, names kept as typed, no ticks.
-#include "model/attachments/uPitWZR_2.h"
+#include "model/attachments/dlugi/uPitWZR_2.h"
 #include "windows/attachments/dlugi/OknoDlugow.h"
 #include "windows/frame/WersjaOkna.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window of PIT/WZ, the bad-debt attachment of the PIT-36 family: twelve sections B to M on
 // six pages; the rows of sections B to E may be ticked to go to PIT/IP while the person has one.
-#include "model/attachments/uPitWZ_2.h"
+#include "model/attachments/dlugi/uPitWZ_2.h"
 #include "windows/attachments/dlugi/OknoDlugow.h"
 #include "windows/frame/WersjaOkna.h"
 

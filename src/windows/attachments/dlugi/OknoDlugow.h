@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/attachments/DlugiZalacznika.h"
+#include "model/attachments/dlugi/DlugiZalacznika.h"
 #include "windows/attachments/OknoZalacznika.h"
 
 namespace kalvar {

@@ -4,8 +4,8 @@
 // taxpayer's parts follow the share at every recompute (labels); in 2023 they are typed, or
 // filled from the share by the partnership's "Wstaw wg stawki ->". Part D and the suspension
 // periods belong to the set's attachment number 1; a NIP failing its check turns red at once.
-#include "model/attachments/uPit28B_19.h"
-#include "model/attachments/uPit28B_20.h"
+#include "model/attachments/pitb/uPit28B_19.h"
+#include "model/attachments/pitb/uPit28B_20.h"
 #include "windows/attachments/OknoZalacznika.h"
 #include "windows/frame/WersjaOkna.h"
 

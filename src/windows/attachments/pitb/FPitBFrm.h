@@ -4,8 +4,8 @@
 // E to G are typed only on the person's attachment number 1 (the others carry only their two
 // partnerships); typing a partnership's share, revenue or costs fills the taxpayer's part of its
 // revenue and costs from the share.
-#include "model/attachments/uPitB_20.h"
-#include "model/attachments/uPitB_21.h"
+#include "model/attachments/pitb/uPitB_20.h"
+#include "model/attachments/pitb/uPitB_21.h"
 #include "windows/attachments/OknoZalacznika.h"
 #include "windows/frame/WersjaOkna.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/Deklar.h"
 #include "core/dictionaries/dicModule.h"
-#include "model/attachments/uPitBR_7.h"
+#include "model/attachments/pitbr/uPitBR_7.h"
 #include "shell/Wybory.h"
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/RowRecords.h"

@@ -4,7 +4,7 @@
 
 #include "core/Deklar.h"
 #include "core/dictionaries/defListy.h"
-#include "model/attachments/uPitDS_6.h"
+#include "model/attachments/pitds/uPitDS_6.h"
 #include "shell/QtText.h"
 #include "shell/Wybory.h"
 #include "shell/kit/FormKit.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/attachments/uPitSE_3.h"
-#include "model/attachments/uPitSE_4.h"
+#include "model/attachments/pitse/uPitSE_3.h"
+#include "model/attachments/pitse/uPitSE_4.h"
 #include "windows/attachments/OknoZalacznika.h"
 #include "windows/frame/WersjaOkna.h"
 

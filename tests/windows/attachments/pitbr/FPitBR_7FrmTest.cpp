@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "model/attachments/uPitBR_7.h"
+#include "model/attachments/pitbr/uPitBR_7.h"
 #include "../OknoZalacznikaTest.h"
 
 namespace {

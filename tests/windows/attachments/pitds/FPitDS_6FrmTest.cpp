@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/dictionaries/defListy.h"
-#include "model/attachments/uPitDS_6.h"
+#include "model/attachments/pitds/uPitDS_6.h"
 #include "shell/Wybory.h"
 #include "widgets/ComboEdit.h"
 #include "../OknoZalacznikaTest.h"

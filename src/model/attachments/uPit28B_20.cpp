@@ -1,7 +1,0 @@
-#include "model/attachments/uPit28B_20.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PIT28B, 20, TworzModel<TPit28B_20>);
-}  // namespace

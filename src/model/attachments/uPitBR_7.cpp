@@ -1,7 +1,0 @@
-#include "model/attachments/uPitBR_7.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITBR, 7, TworzModel<TPitBR_7>);
-}  // namespace

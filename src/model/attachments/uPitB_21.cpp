@@ -1,7 +1,0 @@
-#include "model/attachments/uPitB_21.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITB, 21, TworzModel<TPitB_21>);
-}  // namespace

@@ -1,7 +1,0 @@
-#include "model/attachments/uPitIP_5.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITIP, 5, TworzModel<TPitIP_5>);
-}  // namespace

@@ -1,7 +1,0 @@
-#include "model/attachments/uPitMIT_2.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITMIT, 2, TworzModel<TPitMIT_2>);
-}  // namespace

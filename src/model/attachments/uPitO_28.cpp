@@ -1,7 +1,0 @@
-#include "model/attachments/uPitO_28.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITO, 28, TworzModel<TPitO_28>);
-}  // namespace

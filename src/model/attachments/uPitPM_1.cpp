@@ -1,7 +1,0 @@
-#include "model/attachments/uPitPM_1.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITPM, 1, TworzModel<TPitPM_1>);
-}  // namespace

@@ -1,7 +1,0 @@
-#include "model/attachments/uPitSE_3.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITSE, 3, TworzModel<TPitSE_3>);
-}  // namespace

@@ -1,7 +1,0 @@
-#include "model/attachments/uPitWZR_2.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITWZR, 2, TworzModel<TPitWZR_2>);
-}  // namespace

@@ -1,7 +1,0 @@
-#include "model/attachments/uPitWZ_2.h"
-
-#include "model/TworzPIT.h"
-
-namespace {
-const bool zarejestrowany = RejestrujZalacz(kalvar::form::PITWZ, 2, TworzModel<TPitWZ_2>);
-}  // namespace
