@@ -1,6 +1,7 @@
 // The PIT-36 family: box numbers and attributes of both versions, the income-source records,
 // the row tests, the loss of rights, load and save and the attachments' amounts.
 #include "model/pit36/custPit36.h"
+#include "model/pit36/custPit36L_S_LS.h"
 
 #include <cmath>
 #include <vector>
@@ -554,20 +555,7 @@ void TCustPit36::WczytajPitWZ() {
     FPitWZ[o].fill(Currency());
     if (!(o == 0 ? JestPitWZPod() : JestPitWZMal())) continue;
     // An amount the person accounted for in PIT/IP (its tick set) is left out of W1..W4.
-    const bool pitIP = o == 0 ? JestPitIPPod() : JestPitIPMal();
-    for (const std::string& s : GetListaIdZal(o == 0 ? xlPitWZ : xlPitWZM, brak)) {
-      const int pitId = std::stoi(s);
-      rw().OpenKwoty(pitId);
-      rw().OpenLogiczne(pitId);
-      for (int k = 1; k <= 12; ++k) {
-        const bool pomin = pitIP && k <= 4;
-        Currency& w = FPitWZ[o][static_cast<std::size_t>(k - 1)];
-        if (!(pomin && rw().ReadZazn(pitId, 140 + 2 * (k - 1), 0))) w += rw().ReadKwota(pitId, 11 + 6 * (k - 1)).Kwota;
-        if (!(pomin && rw().ReadZazn(pitId, 141 + 2 * (k - 1), 0))) w += rw().ReadKwota(pitId, 83 + 5 * (k - 1)).Kwota;
-      }
-      rw().CloseLogiczne();
-      rw().CloseKwoty();
-    }
+    SumyPitWZ(GetListaIdZal(o == 0 ? xlPitWZ : xlPitWZM, brak), o == 0 ? JestPitIPPod() : JestPitIPMal(), FPitWZ[o]);
   }
 }
 
