@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
+#include "shell/kit/MonthlyTable.h"
 #include "widgets/zz_EditCalc.h"
 #include "windows/attachments/pito/LekiFrm.h"
 
@@ -28,9 +29,6 @@ TOdlRehabFrm* OdlRehabFrm = nullptr;
 namespace {
 
 using kalvar::qs;
-
-const char* const kMiesiace[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",      "Czerwiec",
-                                   "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 const char* const kLimitowane[3] = {
     "Opłacenie przewodników osób niewidomych zaliczonych do I lub II grupy inwalidztwa oraz osób z "
@@ -106,7 +104,7 @@ TOdlRehabFrm::TOdlRehabFrm(QWidget* parent) : QDialog(parent) {
     gl->addWidget(naglowek(QStringLiteral("Kwota wydatkowana"), leki), 1, 1);
     gl->addWidget(naglowek(QStringLiteral("Kwota do odliczenia"), leki), 1, 3, Qt::AlignRight);
     for (int m = 1; m <= 12; ++m) {
-        gl->addWidget(new QLabel(QString::fromUtf8(kMiesiace[m - 1]), leki), m + 1, 0);
+        gl->addWidget(new QLabel(QString::fromUtf8(kalvar::kMonthNames[static_cast<std::size_t>(m - 1)]), leki), m + 1, 0);
         gl->addWidget(edit(m, leki), m + 1, 1);
         auto* b = new QToolButton(leki);
         b->setObjectName(QStringLiteral("Lk%1").arg(m, 2, 10, QLatin1Char('0')));
