@@ -37,12 +37,16 @@ TBazaBench& fixture() {
 
 // The load of the stored set with its twenty PIT/ZG, which ends with the compute.
 void BM_Pit36_31_WczytajZPitZG(benchmark::State& state) {
-  fixture();
+  kalvar::db::Connection& con = fixture().dm->Baza();
+  con.resetCounts();
   for (auto _ : state) {
     TPit36_31 m;
     m.Wczytaj(kZest);
     benchmark::DoNotOptimize(m.GetKwota(296).raw());
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["statements"] = static_cast<double>(con.counts().total()) / n;
+  state.counters["transactions"] = static_cast<double>(con.transactionCounts().started) / n;
 }
 BENCHMARK(BM_Pit36_31_WczytajZPitZG)->Unit(benchmark::kMillisecond);
 

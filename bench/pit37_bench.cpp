@@ -72,6 +72,7 @@ void Liczniki(benchmark::State& state) {
   state.counters["statements"] = static_cast<double>(con.counts().total()) / n;
   state.counters["writes"] = static_cast<double>(con.counts().writes()) / n;
   state.counters["transactions"] = static_cast<double>(con.transactionCounts().started) / n;
+  state.counters["write_transactions"] = static_cast<double>(con.transactionCounts().readWrite()) / n;
 }
 
 // A stored set with PIT/O and PIT/D: load (which ends with the compute).

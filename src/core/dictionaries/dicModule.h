@@ -10,6 +10,7 @@
 
 namespace kalvar::db {
 class Connection;
+class Transaction;
 }
 
 struct TKrajWiersz {
@@ -58,8 +59,10 @@ public:
   void OpenWojew();
   void OpenImiona();
 
-  // Run the query again in a read-committed transaction of its own, so the values entered
-  // since are included. A database error reaches the caller; the table keeps its rows then.
+  // Run the query again in a read-committed transaction, so the values entered since are
+  // included: one of its own with a connection given, the four of OpenAdres in one; on the
+  // program's connection the current action's read-only one inside a ReadScope. A database
+  // error reaches the caller; the table keeps its rows then.
   void OpenMiasta(kalvar::db::Connection& baza);
   void OpenPowiaty(kalvar::db::Connection& baza);
   void OpenGminy(kalvar::db::Connection& baza);
@@ -72,6 +75,10 @@ public:
   void OpenGminy();
   void OpenUlice();
   void OpenAdres();
+
+private:
+  // Every address dictionary, the lists of the register read in `tr`.
+  void CzytajAdresy(kalvar::db::Connection& baza, kalvar::db::Transaction& tr);
 };
 
 // The process's one dictionary module.

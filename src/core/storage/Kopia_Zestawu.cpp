@@ -41,11 +41,12 @@ constexpr TabelaKopii kWartosciZalacznika[] = {
     {"KWOTY_ZG", "PIT_ID"}, {"PRZENIES", "PIT_ID", nullptr, true},
 };
 
-// Header columns a correction does not take over: the old set's id, its filing and its
-// hand-over record. CEL_ZLOZ and RODZ_KOREKTY are set anew.
+// Header columns a correction does not take over: the old set's id, its filing (with its
+// newest gateway row) and its hand-over record. CEL_ZLOZ and RODZ_KOREKTY are set anew.
 constexpr std::string_view kPomijaneWNaglowku[] = {"ZEST_ID",       "WYSLANO",       "NR_REFER",
                                                   "PRZYCZYNA",     "DATA_WYSL",     "ODB_SPOSOB",
-                                                  "ODB_NALEZNOSC", "ODB_ZAPLACONO", "ODB_DATA"};
+                                                  "ODB_NALEZNOSC", "ODB_ZAPLACONO", "ODB_DATA",
+                                                  "OST_WPIS",      "OST_STATUS"};
 
 bool pomijana(const std::string& kolumna) {
     for (std::string_view k : kPomijaneWNaglowku)

@@ -73,7 +73,7 @@ std::optional<Row> TZest::OpenKolumna(int zestId, const Kolumna& k) {
                 for (const Kolumna& c : kKolumny) q += std::string(q.empty() ? "SELECT " : ", ") + c.name;
                 return q + " FROM ZESTAW WHERE ZEST_ID = ?";
             }();
-            wiersz_.row = dm_->Prepared(sql).setInt(0, zestId).first(*dm_->SaveTransaction());
+            wiersz_.row = dm_->Prepared(sql).setInt(0, zestId).first(*dm_->SaveReadTransaction());
             wiersz_.save = save;
             wiersz_.serial = serial;
             wiersz_.zestId = zestId;

@@ -119,7 +119,7 @@ db::Transaction& DatasetTransaction::own() {
 }
 
 db::Transaction& DatasetTransaction::tx() {
-    if (InSave()) return *dm_->save_;
+    if (InSave()) return *dm_->SaveReadTransaction();
     if (InRead()) return dm_->ReadTransaction();
     // After a write of this dataset its reads see what it wrote; other reads need no write
     // transaction of their own: read-only, read-committed, like the reads of an action.
@@ -130,7 +130,7 @@ db::Transaction& DatasetTransaction::tx() {
 }
 
 db::Transaction& DatasetTransaction::wtx() {
-    if (InSave()) return *dm_->save_;
+    if (InSave()) return *dm_->SaveTransaction();
     return own();
 }
 
@@ -185,7 +185,9 @@ SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
         // What the datasets still have running is committed first, as each Open would do.
         for (DatasetTransaction* t : dm_->transactions_)
             if (t->joinsSave_) t->End(true);
-        dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza(), db::Isolation::ReadCommitted);
+        // Bound now, started by the first write: a save that writes nothing commits no write
+        // transaction (and costs the engine no page write).
+        dm_->save_ = std::make_unique<db::Transaction>(dm_->Baza());
         static std::uint64_t tokens = 0;
         dm_->saveToken_ = ++tokens;
         dm_->saveFailed_ = false;
@@ -198,11 +200,14 @@ SaveScope::~SaveScope() {
     --dm_->saveDepth_;
     if (!done_) dm_->saveFailed_ = true;
     if (outer_ && dm_->save_) {
-        try {
-            if (dm_->save_->active()) dm_->save_->rollback();
-        } catch (...) {
+        for (auto* t : {&dm_->save_, &dm_->saveRead_}) {
+            try {
+                if (*t && (*t)->active()) (*t)->rollback();
+            } catch (...) {
+            }
         }
         dm_->save_.reset();
+        dm_->saveRead_.reset();
     }
 }
 
@@ -214,8 +219,10 @@ void SaveScope::Commit() {
     }
     if (dm_->saveFailed_) throw db::Error("Zapis przerwany: część zapisu nie powiodła się");
     dm_->save_->commit();
+    if (dm_->saveRead_ && dm_->saveRead_->active()) dm_->saveRead_->commit();
     done_ = true;
     dm_->save_.reset();
+    dm_->saveRead_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,7 +230,7 @@ void SaveScope::Commit() {
 
 SaveStep::SaveStep(Tdm& dm) : dm_(&dm), failedBefore_(dm.saveFailed_) {
     if (!dm_->save_) throw std::logic_error("SaveStep runs only inside a SaveScope");
-    dm_->Prepared("SAVEPOINT KROK_ZAPISU").execute(*dm_->save_);
+    dm_->Prepared("SAVEPOINT KROK_ZAPISU").execute(*dm_->SaveTransaction());
 }
 
 SaveStep::~SaveStep() {
@@ -280,6 +287,7 @@ std::string Tdm::PlikBazy() const {
 
 void Tdm::CloseTransactions() {
     save_.reset();
+    saveRead_.reset();
     saveDepth_ = 0;
     // An open ReadScope goes on with a transaction of the new connection at its next read.
     cache_ = {};
@@ -434,6 +442,7 @@ void Tdm::AktualizujSchemat() {
     AktualizujDzieci();
     AktualizujEPity();
     AktualizujLeki();
+    AktualizujOstatniWpis();
 }
 
 namespace {
@@ -496,6 +505,88 @@ void Tdm::AktualizujLeki() {
                                "CONSTRAINT FK_LEKI FOREIGN KEY (ZEST_ID) REFERENCES ZESTAW (ZEST_ID) ON DELETE CASCADE)");
     }
     trUpg.Commit();
+}
+
+namespace {
+// The two triggers that keep ZESTAW.OST_WPIS and OST_STATUS, as a new database gets them.
+constexpr const char* kTriggerEPity =
+    "CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
+    "DECLARE VARIABLE ZEST INTEGER;\n"
+    "DECLARE VARIABLE WPIS INTEGER;\n"
+    "DECLARE VARIABLE STAT INTEGER;\n"
+    "DECLARE VARIABLE KROK INTEGER = 0;\n"
+    "BEGIN\n"
+    "  WHILE (KROK < 2) DO\n"
+    "  BEGIN\n"
+    "    ZEST = NULL;\n"
+    "    IF (KROK = 0 AND NOT INSERTING) THEN ZEST = OLD.ZEST_ID;\n"
+    "    IF (KROK = 1 AND NOT DELETING) THEN ZEST = NEW.ZEST_ID;\n"
+    "    IF (ZEST IS NOT NULL) THEN\n"
+    "    BEGIN\n"
+    "      WPIS = NULL;\n"
+    "      STAT = NULL;\n"
+    "      SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
+    "      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT\n"
+    "        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);\n"
+    "    END\n"
+    "    KROK = KROK + 1;\n"
+    "  END\n"
+    "END";
+constexpr const char* kTriggerZestaw =
+    "CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
+    "DECLARE VARIABLE WPIS INTEGER;\n"
+    "DECLARE VARIABLE STAT INTEGER;\n"
+    "BEGIN\n"
+    "  WPIS = NULL;\n"
+    "  STAT = NULL;\n"
+    "  SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
+    "  NEW.OST_WPIS = WPIS;\n"
+    "  NEW.OST_STATUS = STAT;\n"
+    "END";
+
+bool hasTrigger(Tdm& d, Transaction& tr, const char* name) {
+    return d.Prepared("SELECT 1 FROM RDB$TRIGGERS WHERE TRIM(RDB$TRIGGER_NAME) = ?").setString(0, name).first(tr).has_value();
+}
+}  // namespace
+
+void Tdm::AktualizujOstatniWpis() {
+    trUpg.Restart();
+    try {
+        if (!hasColumn(*this, trUpg.wtx(), "ZESTAW", "OST_WPIS")) {
+            baza_.executeImmediate(trUpg.wtx(), "ALTER TABLE ZESTAW ADD OST_WPIS INTEGER, ADD OST_STATUS INTEGER");
+            trUpg.Commit();
+            trUpg.Restart();
+        }
+        bool nowe = false;
+        for (const auto& [nazwa, ddl] : {std::pair{"EPITY_OSTATNI", kTriggerEPity}, std::pair{"ZESTAW_OSTATNI", kTriggerZestaw}}) {
+            if (hasTrigger(*this, trUpg.wtx(), nazwa)) continue;
+            baza_.executeImmediate(trUpg.wtx(), ddl);
+            nowe = true;
+        }
+        if (!nowe) {
+            trUpg.Commit();
+            return;
+        }
+        // The sets stored so far take their newest gateway row with the triggers, in their
+        // transaction; once more when they are in force, for a row another workstation wrote
+        // in between.
+        for (int raz = 0; raz < 2; ++raz) {
+            baza_.executeImmediate(trUpg.wtx(),
+                                   "UPDATE ZESTAW Z SET OST_WPIS = (SELECT MAX(E.NR_WPIS) FROM EPITY E WHERE E.ZEST_ID = Z.ZEST_ID) "
+                                   "WHERE OST_WPIS IS DISTINCT FROM (SELECT MAX(E.NR_WPIS) FROM EPITY E WHERE E.ZEST_ID = Z.ZEST_ID)");
+            baza_.executeImmediate(trUpg.wtx(),
+                                   "UPDATE ZESTAW Z SET OST_STATUS = (SELECT E.STATUS FROM EPITY E WHERE E.NR_WPIS = Z.OST_WPIS) "
+                                   "WHERE OST_STATUS IS DISTINCT FROM (SELECT E.STATUS FROM EPITY E WHERE E.NR_WPIS = Z.OST_WPIS)");
+            trUpg.Commit();
+            if (raz == 0) trUpg.Restart();
+        }
+    } catch (...) {
+        try {
+            trUpg.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -565,15 +656,14 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     trZestawy.Restart();
     Statement& st = Prepared(
         "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
-        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, E.STATUS AS OST_STATUS, E.NR_WPIS AS OST_WPIS "
+        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, Z.OST_STATUS, Z.OST_WPIS "
+        // The set's newest gateway row and its status lie on the set's own row (kept there by
+        // the database at every change of EPITY): no look-up of the set's gateway rows per set.
+        // Its description (a wide column) is read below for the few rows the list shows it for.
         "FROM ZESTAW Z "
-        // Every gateway row of each set, found by the index of its set, in the order they were
-        // written: the set's last one counts. Only their narrow columns go through the sort;
-        // the description (a wide column) is read below for the few rows the list shows it for.
-        "LEFT JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID "
         "WHERE Z.ROK = ? "
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
-        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID, E.NR_WPIS");
+        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
     std::vector<recZestawy> out;
     // The list is read again after each change of a set: room for as many rows as last time
     // spares moving every row while the vector grows.
@@ -584,15 +674,8 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
     // Columns by their place in the SELECT above; rows visited without copies and each list
     // row filled where it stays.
     for (const Row& r : st.setInt(0, rok).open(trZestawy.tx())) {
-        const int zestId = r.getInt(0);
-        if (!out.empty() && out.back().Zest_Id == zestId) {
-            // A later gateway row of the same set.
-            out.back().Ost_Status = r.getInt(12);
-            wpisy.back() = r.getInt(13);
-            continue;
-        }
         recZestawy& z = out.emplace_back();
-        z.Zest_Id = zestId;
+        z.Zest_Id = r.getInt(0);
         z.Rok = r.getInt(1);
         z.Glowny = r.getString(2);
         z.Wersja = r.getString(3);
@@ -689,7 +772,21 @@ void Tdm::UsunZestaw(int zestId) {
 
 Transaction& Tdm::TransakcjaZapisu(const char* operacja) {
     if (!save_) throw std::logic_error(std::string("Tdm::") + operacja + " runs only inside a SaveScope");
-    return *save_;
+    return *SaveTransaction();
+}
+
+Transaction* Tdm::SaveTransaction() {
+    if (!save_) return nullptr;
+    if (!save_->active()) save_->start(Isolation::ReadCommitted);
+    return save_.get();
+}
+
+Transaction* Tdm::SaveReadTransaction() {
+    if (!save_) return nullptr;
+    if (save_->active()) return save_.get();
+    if (!saveRead_) saveRead_ = std::make_unique<Transaction>(baza_);
+    if (!saveRead_->active()) saveRead_->start(Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
+    return saveRead_.get();
 }
 
 void Tdm::UsunWartosciFormularza(int pitId) {

@@ -309,6 +309,9 @@ public:
     void AktualizujDzieci();
     void AktualizujEPity();
     void AktualizujLeki();
+    // ZESTAW.OST_WPIS and OST_STATUS (the set's newest EPITY row and its status), the triggers
+    // that keep them and their values for the sets stored before.
+    void AktualizujOstatniWpis();
 
     // ---- ids
     // The next record id, committed before it is returned. On failure the counter's
@@ -422,8 +425,13 @@ public:
     // The calculated marks of one row of the list of sets.
     static void qZestawyCalcFields(recZestawy& row);
 
-    // The save transaction while a SaveScope is open, else nullptr.
-    kalvar::db::Transaction* SaveTransaction() { return save_.get(); }
+    // The save transaction while a SaveScope is open (started read-write here when it has not
+    // been yet: what asks for it writes), else nullptr.
+    kalvar::db::Transaction* SaveTransaction();
+    // While a SaveScope is open, the transaction its reads run in: a read-only, read-committed
+    // one until the save writes, the save's own after that (its reads see what it wrote); a
+    // save that finds nothing changed so starts no write transaction. nullptr without a save.
+    kalvar::db::Transaction* SaveReadTransaction();
     // A number of its own for each outermost SaveScope while it is open, else 0: what a save
     // has read is kept under it, never into the next save.
     std::uint64_t SaveToken() const { return save_ ? saveToken_ : 0; }
@@ -482,7 +490,8 @@ private:
 
     kalvar::db::Connection baza_;
     std::string bladPolaczenia_;
-    std::unique_ptr<kalvar::db::Transaction> save_;
+    std::unique_ptr<kalvar::db::Transaction> save_;      // bound while a save is open, started at its first write
+    std::unique_ptr<kalvar::db::Transaction> saveRead_;  // the save's reads before its first write
     int saveDepth_ = 0;
     std::uint64_t saveToken_ = 0;
     std::unique_ptr<kalvar::db::Transaction> read_;

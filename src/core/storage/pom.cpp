@@ -149,16 +149,15 @@ recSumaCalDzieci Tpom::Suma_Cal_Dzieci(int zestId, int maxNrZal) {
 }
 
 bool Tpom::PitO_PoleRowneJeden(int zestId, int nrPola) {
+    // The box of the set's first PIT/O in one statement (a verification asks every time).
     trRead.Restart();
-    auto zal = dm_->Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = ? AND NR_ZAL = 1")
-                   .setInt(0, zestId)
-                   .setString(1, "PIT/O")
-                   .first(trRead.tx());
-    trRead.Commit();
-    const int pitId = zal ? zal->getInt("PIT_ID") : 0;
-    if (pitId <= 0) return false;
-    trRead.Restart();
-    auto kw = dm_->Prepared("SELECT KWOTA FROM KWOTY WHERE PIT_ID = ? AND NR_POLA = ?").setInt(0, pitId).setInt(1, nrPola).first(trRead.tx());
+    auto kw = dm_->Prepared("SELECT KWOTA FROM KWOTY WHERE PIT_ID = "
+                            "(SELECT FIRST 1 PIT_ID FROM ZALACZ WHERE ZEST_ID = ? AND SYMBOL = ? AND NR_ZAL = 1) "
+                            "AND PIT_ID > 0 AND NR_POLA = ?")
+                  .setInt(0, zestId)
+                  .setString(1, "PIT/O")
+                  .setInt(2, nrPola)
+                  .first(trRead.tx());
     trRead.Commit();
     // The amount read as a whole number (rounded), as the number of children is kept.
     return kw && kw->getInt64("KWOTA") == 1;

@@ -140,7 +140,7 @@ void Trw::ReadFormInSave(int pitId, std::uint64_t save, std::uint64_t serial) {
         "UNION ALL SELECT 2, PIT_ID, NR_POLA, 0, NULL, NULL, DATA FROM DATY WHERE PIT_ID = ? "
         "UNION ALL SELECT 3, PIT_ID, NR_POLA, NUMER, NULL, ZAZN, NULL FROM LOGICZNE WHERE PIT_ID = ?");
     for (unsigned i = 0; i < 4; ++i) st.setInt(i, pitId);
-    for (const Row& r : st.open(*dm_->SaveTransaction())) {
+    for (const Row& r : st.open(*dm_->SaveReadTransaction())) {
         const auto which = static_cast<std::size_t>(r.getInt(0));
         if (which >= std::size(tables)) continue;
         const Table& t = *tables[which];

@@ -5,6 +5,7 @@
 #include <firebird/Interface.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -244,6 +245,9 @@ void Connection::executeImmediate(Transaction& tr, const std::string& sql) {
 }
 
 void Connection::executeScript(const std::string& script) {
+    // The terminator may be changed by "SET TERM x ;" (and back by "SET TERM ; x"), as isql
+    // reads it: a trigger's body holds statements of its own ended by ";".
+    std::string term = ";";
     std::string current;
     std::size_t i = 0;
     bool inString = false;
@@ -251,8 +255,21 @@ void Connection::executeScript(const std::string& script) {
         std::size_t a = 0, b = current.size();
         while (a < b && isBlank(current[a])) ++a;
         while (b > a && isBlank(current[b - 1])) --b;
-        if (b > a) executeImmediate(current.substr(a, b - a));
+        std::string stmt = current.substr(a, b - a);
         current.clear();
+        if (stmt.empty()) return;
+        std::string head = stmt.substr(0, 8);
+        for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (head == "SET TERM" && stmt.size() > 8 && isBlank(stmt[8])) {
+            std::size_t t = 8;
+            while (t < stmt.size() && isBlank(stmt[t])) ++t;
+            std::size_t e = t;
+            while (e < stmt.size() && !isBlank(stmt[e])) ++e;
+            if (e != stmt.size() || e == t) throw Error("Niepoprawne polecenie skryptu: " + stmt);
+            term = stmt.substr(t);
+            return;
+        }
+        executeImmediate(stmt);
     };
     while (i < script.size()) {
         char c = script[i];
@@ -269,9 +286,9 @@ void Connection::executeScript(const std::string& script) {
         } else if (c == '/' && i + 1 < script.size() && script[i + 1] == '*') {
             std::size_t end = script.find("*/", i + 2);
             i = end == std::string::npos ? script.size() : end + 2;
-        } else if (c == ';') {
+        } else if (script.compare(i, term.size(), term) == 0) {
             flush();
-            ++i;
+            i += term.size();
         } else {
             current += c;
             ++i;

@@ -128,7 +128,8 @@ public:
     // Runs one statement without parameters in the given transaction.
     void executeImmediate(Transaction& tr, const std::string& sql);
     // Runs a script of statements separated by ";" (comments "--" to the end of a line and
-    // "/* */" are skipped), each in a transaction of its own.
+    // "/* */" are skipped), each in a transaction of its own. "SET TERM ^ ;" makes "^" the
+    // separator until "SET TERM ; ^", for statements such as triggers that hold ";" themselves.
     void executeScript(const std::string& script);
 
     const StatementCounts& counts() const { return counts_; }

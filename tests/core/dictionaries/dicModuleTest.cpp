@@ -52,4 +52,32 @@ TEST(AddressDictionaries, OnTheProgramsConnection) {
   EXPECT_EQ(Rows(dic().Ulice), (std::vector<std::string>{"OGRODOWA"}));
 }
 
+TEST(AddressDictionaries, AnActionsListsShareItsReadOnlyTransaction) {
+  TempDatabase db;
+  db.exec("INSERT INTO PODATNIK (PODAT_ID, MIASTO_POD, ULICA_POD) VALUES (1, 'RADOM', 'LIPOWA')");
+  Tdm program;
+  program.Polacz(db.database());
+  kalvar::db::Connection& baza = program.Baza();
+  // Alone, the four lists of an address come in one read-only transaction.
+  baza.resetCounts();
+  dic().OpenAdres();
+  EXPECT_EQ(baza.counts().select, 4);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+  EXPECT_EQ(baza.transactionCounts().readOnly, 1);
+  // Inside an action, with its other reads, in the action's one.
+  baza.resetCounts();
+  {
+    kalvar::ReadScope akcja(program);
+    program.Zestaw_Info(1);
+    dic().OpenAdres();
+    dic().OpenMiasta();
+  }
+  EXPECT_EQ(baza.counts().select, 6);
+  EXPECT_EQ(baza.transactionCounts().started, 1);
+  EXPECT_EQ(baza.transactionCounts().readOnly, 1);
+  EXPECT_EQ(Rows(dic().Miasta), (std::vector<std::string>{"RADOM"}));
+  EXPECT_EQ(Rows(dic().Ulice), (std::vector<std::string>{"LIPOWA"}));
+  program.Rozlacz();
+}
+
 }  // namespace

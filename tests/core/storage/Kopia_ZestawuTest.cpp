@@ -154,9 +154,10 @@ TEST_P(SetCorrection, AFiledSetBecomesACorrectionWithEqualValuesUnderNewIds) {
                          "PRZYCZYNA IS NULL AND ODB_SPOSOB IS NULL AND ODB_NALEZNOSC IS NULL AND "
                          "ODB_ZAPLACONO IS NULL AND ODB_DATA IS NULL"),
               1);
+    // The set's own filing: its gateway rows (and their newest on its row) stay with it.
     const std::vector<std::string> bezRoznic = {"CEL_ZLOZ", "RODZ_KOREKTY", "WYSLANO",       "NR_REFER",
                                                 "PRZYCZYNA", "ODB_SPOSOB",  "ODB_NALEZNOSC", "ODB_ZAPLACONO",
-                                                "ODB_DATA"};
+                                                "ODB_DATA",  "OST_WPIS",    "OST_STATUS"};
     EXPECT_EQ(Wiersze("ZESTAW", "ZEST_ID", nowy, bezRoznic), Wiersze("ZESTAW", "ZEST_ID", 100, bezRoznic));
     EXPECT_NE(Wiersze("ZESTAW", "ZEST_ID", nowy)[0].find("ROK=2023;GLOWNY=PIT-37;WERSJA=30;"), std::string::npos);
     EXPECT_NE(Wiersze("ZESTAW", "ZEST_ID", nowy)[0].find("NOTATKI=notatka ąę;"), std::string::npos);
