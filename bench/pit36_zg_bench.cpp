@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BazaBench.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
 #include "model/pit36/uPit36_31.h"
 
 namespace {
@@ -49,6 +50,25 @@ void BM_Pit36_31_WczytajZPitZG(benchmark::State& state) {
   state.counters["transactions"] = static_cast<double>(con.transactionCounts().started) / n;
 }
 BENCHMARK(BM_Pit36_31_WczytajZPitZG)->Unit(benchmark::kMillisecond);
+
+// What a declaration of that set adds for its attachments: each of the twenty PIT/ZG loaded in
+// one action, as the declaration builder loads them.
+void BM_PitZG_8_WczytajDwadziescia(benchmark::State& state) {
+  kalvar::db::Connection& con = fixture().dm->Baza();
+  con.resetCounts();
+  for (auto _ : state) {
+    kalvar::ReadScope akcja(*fixture().dm);
+    for (int i = 0; i < 2 * kIle; ++i) {
+      TPitZG_8 z;
+      z.Wczytaj(3000 + i);
+      benchmark::DoNotOptimize(z.GetKwota(8).raw());
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["statements"] = static_cast<double>(con.counts().total()) / n;
+  state.counters["transactions"] = static_cast<double>(con.transactionCounts().started) / n;
+}
+BENCHMARK(BM_PitZG_8_WczytajDwadziescia)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
