@@ -159,7 +159,22 @@ Currency TPitGL::KwotaPitO(int n) const {
 }
 
 bool TPitGL::JednoDziecko() const {
-  return JestPitO() && pom().PitO_PoleRowneJeden(FId, poz_PitO_Liczba_Dzieci(FRok));
+  if (!JestPitO()) return false;
+  const int pole = poz_PitO_Liczba_Dzieci(FRok);
+  if (dm().ReadCacheToken() == 0) return pom().PitO_PoleRowneJeden(FId, pole);
+  // Inside one action (a declaration: the load, its verification and the document) the set's
+  // forms and their amounts were read together once: the first PIT/O's box comes from them
+  // and the verification sends nothing.
+  int pitId = dm().GetPitId(FId, "PIT/O", 1, "P");
+  if (pitId == 0) pitId = dm().GetPitId(FId, "PIT/O", 1, "M");
+  if (pitId <= 0) return false;
+  rw().OpenKwoty(pitId);
+  const TStanKwot stan = rw().StanKwot();
+  rw().CloseKwoty();
+  const auto v = stan.find(pole);
+  // The amount rounded to a whole number (half away from 0), as the number of children is kept.
+  const std::int64_t raw = v == stan.end() ? 0 : v->second.value_or(0);
+  return raw >= 5000 && raw < 15000;
 }
 
 std::pair<Currency, Currency> TPitGL::SumaCalDzieci(int maxNrZal) const {

@@ -243,6 +243,32 @@ TEST_P(Pit37Wczytaj, OneChildComesFromTheFirstPitO) {
   EXPECT_FALSE(m.JednoDziecko());
 }
 
+TEST_P(Pit37Wczytaj, OneChildInsideAnActionComesFromWhatItReadAndAgreesWithTheLookUp) {
+  Zestaw(2023, 1, 1);
+  PitO(1, "1000", "0");
+  struct Przypadek {
+    const char* liczba;  // the stored number of children, nullptr: none stored
+    bool jedno;
+  } const przypadki[] = {{"1", true}, {"2", false}, {"0", false}, {"0.5", true}, {"1.4999", true},
+                         {"1.5", false}, {"-1", false}, {"NULL", false}, {nullptr, false}};
+  kalvar::db::Connection& baza = dm_->Baza();
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.liczba ? p.liczba : "none");
+    Exec("DELETE FROM KWOTY WHERE PIT_ID = 411");
+    if (p.liczba) Kwota(411, 48, p.liczba);
+    TPit37_30 m;
+    m.Wczytaj(kZest);
+    EXPECT_EQ(m.JednoDziecko(), p.jedno);  // alone: looked up
+    kalvar::ReadScope akcja(*dm_);
+    m.Wczytaj(kZest);
+    baza.resetCounts();
+    EXPECT_EQ(m.JednoDziecko(), p.jedno);  // after the load of the same action: from what it read
+    ClearBledy();
+    m.WeryfikujUlgeNaDziecko();
+    EXPECT_EQ(baza.counts().total(), 0);
+  }
+}
+
 TEST_P(Pit37Wczytaj, ChildReliefIncomeLimitOnlyForOneChildAndTheJointLimit) {
   Zestaw(2023, 1, 1);
   PitO(1, "1000", "0");
