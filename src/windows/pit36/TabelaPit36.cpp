@@ -192,7 +192,8 @@ BoxTable TabelaPit36(const CechyTabeliPit36& c) {
                                        (n >= c.zapisywane.from && n <= c.zapisywane.to && m.GetZapisOdczyt(n));
                 d = Pole(wpisywane ? rodzajKwoty(m, n) : BoxKind::Computed, n, strona, r, 0, tekst(t, opis));
                 if (wpisywane && Zawiera(c.kropki, n)) d = d.Kropki();
-                d.frameClick = Zawiera(c.ramki, n);
+                // A press on the frame of the taxpayer's loss of right opens its dialog.
+                d.frameClick = Zawiera(c.ramki, n) || n == c.utrataPod;
                 d.col = miejsce(1);
                 d.row = r;
             }
@@ -202,6 +203,8 @@ BoxTable TabelaPit36(const CechyTabeliPit36& c) {
                 b.push_back(Przycisk(n, strona, d.row, d.col, tekst(t, "btn" + std::to_string(n)), "..."));
             for (const auto& p : c.przyciski)
                 if (p.nr == n) b.push_back(Przycisk(n, strona, d.row, d.col, p.nazwa, p.tekst));
+            for (const NazwanePole& p : c.dalsze)
+                if (p.nr == n) b.push_back(Pole(p.kind, n, strona, d.row, d.col, p.opis).Nazwa(p.nazwa).Dlugosc(p.dlugosc));
         }
     }
     return t;

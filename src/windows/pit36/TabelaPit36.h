@@ -57,6 +57,8 @@ struct CechyTabeliPit36 {
     // The boxes of the attachment counts: a row of a label and the count each.
     BoxRange liczniki;
     bool licznikPitWZ = false;
+    // Further edits of the window, each in the frame of its box after the box's own control.
+    std::vector<NazwanePole> dalsze = {};
 };
 
 // The attachment counts of a version: the name of the count's label and its text.
