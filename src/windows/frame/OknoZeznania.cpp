@@ -489,11 +489,22 @@ QAction* TOknoZeznania::DodajPozycje(QMenu& menu, const QString& tekst, std::fun
     return a;
 }
 
-QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek,
-                                  int pole) {
+QMenu* TOknoZeznania::MenuPrzycisku(std::string_view przycisk, std::string_view nazwaMenu) {
     auto* b = kit().control<QToolButton>(przycisk);
     auto* menu = new QMenu(b ? static_cast<QWidget*>(b) : this);
     menu->setObjectName(qs(std::string(nazwaMenu)));
+    if (b) {
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        MsgBrakKomponentu(przycisk);
+    }
+    return menu;
+}
+
+QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek,
+                                  int pole) {
+    QMenu* menu = MenuPrzycisku(przycisk, nazwaMenu);
     const struct {
         const char* nazwa;
         const char* tekst;
@@ -509,12 +520,6 @@ QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view na
         const QString tekst = QString::fromUtf8(p.tekst) + qs(formatMoney(kwota.raw()));
         DodajPozycje(*menu, tekst, [this, pole, kwota] { WstawKwote(pole, kwota); })
             ->setObjectName(qs(std::string(przedrostek) + p.nazwa));
-    }
-    if (b) {
-        b->setMenu(menu);
-        b->setPopupMode(QToolButton::InstantPopup);
-    } else {
-        MsgBrakKomponentu(przycisk);
     }
     return menu;
 }

@@ -131,6 +131,9 @@ protected:
     // A menu item of the window (a menu of a button in its layout) that runs the action after
     // the focused box is handed on.
     QAction* DodajPozycje(QMenu& menu, const QString& tekst, std::function<void()> akcja);
+    // An empty menu named so, dropped down from the button (reported missing when the window
+    // has no such button; the menu is then the window's).
+    QMenu* MenuPrzycisku(std::string_view przycisk, std::string_view nazwaMenu);
     // The menu of a person's employment costs dropped down from the button: the four costs of an
     // employee, each captioned with its amount as money; the chosen one goes into box `pole` as
     // if typed. Its items are named "MiejscStandMnu", "MiejscPodwMnu", "DojezdStandMnu" and

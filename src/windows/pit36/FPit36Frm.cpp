@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <optional>
 #include <string>
 
@@ -24,11 +23,17 @@ std::string kratka(std::string_view baza, int k) { return std::string(baza) + "_
 
 }  // namespace
 
-Numery ZapisywanePola(const TCustPit36& model, BoxRange zakres) {
-    std::vector<int> pola;
-    for (int n = zakres.from; n <= zakres.to; ++n)
-        if (model.GetZapisOdczyt(n)) pola.push_back(n);
-    return Zwin(std::move(pola));
+std::vector<RegulaPol> Reguly(const TCustPit36& model, const RegulyPit36& r) {
+    std::vector<int> aktywne = Rozwin(r.aktywne);
+    for (const BoxRange& z : r.zapisywane)
+        for (int n = z.from; n <= z.to; ++n)
+            if (model.GetZapisOdczyt(n)) aktywne.push_back(n);
+    return {{RegulaPola::ZrodloZG, r.zrodlaZG},
+            {RegulaPola::ZrodloDS, r.zrodlaDS},
+            {RegulaPola::ZPitD, r.zPitD},
+            {RegulaPola::AktywneZKropkami, r.zKropkami},
+            {RegulaPola::Aktywne, Zwin(std::move(aktywne))},
+            {RegulaPola::TylkoPole, r.tylkoPole}};
 }
 
 TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model, QWidget* parent)
@@ -133,19 +138,11 @@ constexpr std::string_view kStraty[] = {"Pod_Straty", "Mal_Straty"};
 
 QMenu* TPit36Frm::MenuZaliczek(std::string_view przycisk, std::string_view nazwaMenu, std::string_view pozycja,
                                int osoba) {
-    auto* b = kit().control<QToolButton>(przycisk);
-    auto* menu = new QMenu(b ? static_cast<QWidget*>(b) : this);
-    menu->setObjectName(qs(std::string(nazwaMenu)));
+    QMenu* menu = MenuPrzycisku(przycisk, nazwaMenu);
     DodajPozycje(*menu, QStringLiteral("Suma do poz. zaliczka - &działalność gospodarcza"), [this, osoba] {
         const int n = osoba == 0 ? FPit.nr_Gos_Zalicz_Pod() : FPit.nr_Gos_Zalicz_Mal();
         WstawKwote(n, FPit.GetKwota(FPit.Zaliczki(TCustPit36::zNalZalicz, osoba).Razem()));
     })->setObjectName(qs(std::string(pozycja)));
-    if (b) {
-        b->setMenu(menu);
-        b->setPopupMode(QToolButton::InstantPopup);
-    } else {
-        MsgBrakKomponentu(przycisk);
-    }
     return menu;
 }
 

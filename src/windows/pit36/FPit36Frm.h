@@ -36,8 +36,21 @@ struct WersjaOknaPit36 {
     bool sposobPogrubiony = false;
 };
 
-// The boxes of the range that the model saves and loads (the typed ones among computed totals).
-Numery ZapisywanePola(const TCustPit36& model, BoxRange zakres);
+// What a version's window shows, hides or locks of its boxes as the model stands, after every
+// recompute: the boxes in use with their edit, frame and "..." (zKropkami), with edit and frame
+// (aktywne, and the boxes of `zapisywane` that the model saves and loads: the typed months
+// among the computed totals), with the edit alone (tylkoPole); the income sources partly carried
+// from the person's PIT/ZG or PIT/DS; the boxes locked while a PIT/D is attached.
+struct RegulyPit36 {
+    Numery zrodlaZG;
+    Numery zrodlaDS;
+    Numery zPitD;
+    Numery zKropkami;
+    Numery aktywne;
+    std::vector<BoxRange> zapisywane;
+    Numery tylkoPole;
+};
+std::vector<RegulaPol> Reguly(const TCustPit36& model, const RegulyPit36& r);
 
 class TPit36Frm : public TOknoZeznania {
     Q_OBJECT
