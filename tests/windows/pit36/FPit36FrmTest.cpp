@@ -595,4 +595,66 @@ TEST_F(Pit36Okno, TheLossOfRightFrameOpensTheTaxpayersDialog) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
+// The table of box controls (the targets of a jump from a finding) holds exactly the form's
+// typed boxes, the typed months among the monthly totals and the named controls at their boxes.
+TEST_F(Pit36Okno, TheTableOfBoxControlsHoldsEveryTypedBox) {
+    struct Przypadek {
+        int wersja, ostatnie;
+        Numery pola;
+        BoxRange zapisywane;
+        std::vector<std::pair<int, const char*>> nazwane;
+    };
+    const Przypadek przypadki[] = {
+        {31, 534,
+         {{7, 8},     {36, 78},   {81, 84},   {86, 86},   {91, 91},   {93, 94},   {97, 99},   {102, 106},
+          {109, 113}, {116, 117}, {120, 121}, {124, 125}, {128, 130}, {135, 136}, {139, 142}, {144, 144},
+          {149, 149}, {151, 152}, {155, 157}, {160, 164}, {167, 171}, {174, 175}, {178, 179}, {182, 183},
+          {186, 188}, {198, 199}, {206, 221}, {224, 227}, {240, 241}, {244, 245}, {250, 251}, {254, 255},
+          {260, 261}, {264, 265}, {272, 275}, {278, 279}, {288, 288}, {295, 295}, {404, 405}, {409, 409},
+          {411, 416}, {421, 422}, {427, 499}, {501, 501}, {520, 520}, {533, 533}},
+         {300, 402},
+         {{1, "Pod_Nip"},       {2, "Mal_Nip"},      {9, "FUrzad"},      {10, "FCel_Zloz_1"},
+          {11, "FRodz_Kor_1"},  {12, "Pod_Nazwisko"}, {23, "Pod_KodPoczt"}, {24, "Mal_Nazwisko"},
+          {35, "Mal_KodPoczt"}, {197, "Pod_Straty"}, {287, "FTytul"},    {500, "FNumerOPP"},
+          {502, "FCelSzczeg"},  {503, "FZgodaOPP"},  {504, "FDodatInfo"}, {521, "FPitD_Kto_1"},
+          {522, "FPitD_Form_1"}, {523, "FPitD_Info"}, {524, "FOsobaZgl_1"}, {525, "FPosiadacz"},
+          {526, "FBank_Kraj"},  {527, "FWaluta"},    {528, "FIBAN"},     {529, "FKDR_1"},
+          {532, "FPelnomocnik"}, {534, "FSWIFT"}}},
+        {30, 555,
+         {{7, 8},     {36, 90},   {93, 96},   {98, 98},   {103, 103}, {105, 106}, {109, 111}, {114, 118},
+          {121, 122}, {125, 129}, {132, 133}, {136, 137}, {140, 141}, {144, 146}, {151, 152}, {155, 158},
+          {160, 160}, {165, 165}, {167, 168}, {171, 173}, {176, 180}, {183, 184}, {187, 191}, {194, 195},
+          {198, 199}, {202, 203}, {206, 208}, {218, 219}, {226, 241}, {244, 247}, {298, 299}, {308, 308},
+          {315, 315}, {424, 425}, {429, 429}, {431, 436}, {441, 442}, {447, 519}, {521, 521}, {541, 541},
+          {554, 554}},
+         {320, 422},
+         {{1, "Pod_Nip"},        {2, "Mal_Nip"},      {9, "FUrzad"},       {10, "FCel_Zloz_1"},
+          {11, "FRodz_Kor_1"},   {12, "Pod_Nazwisko"}, {23, "Pod_KodPoczt"}, {24, "Mal_Nazwisko"},
+          {35, "Mal_KodPoczt"},  {217, "Pod_Straty"}, {307, "FTytul"},     {520, "FNumerOPP"},
+          {522, "FCelSzczeg"},   {523, "FZgodaOPP"},  {524, "FDodatInfo"}, {542, "FPitD_Kto_1"},
+          {543, "FPitD_Form_1"}, {544, "FPitD_Info"}, {545, "FOsobaZgl_1"}, {546, "FPosiadacz"},
+          {547, "FBank_Kraj"},   {548, "FWaluta"},    {549, "FIBAN"},      {550, "FKDR_1"},
+          {553, "FPelnomocnik"}, {555, "FSWIFT"}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wersja);
+        zest = ++ostatni;
+        zestaw(p.wersja, 1);
+        TPit36Frm& o = otworz();
+        std::vector<int> oczekiwane = Rozwin(p.pola);
+        for (int n : Rozwin({{1, 2}, {9, 35}})) oczekiwane.push_back(n);
+        for (int n = p.zapisywane.from; n <= p.zapisywane.to; ++n)
+            if (o.FPit.GetZapisOdczyt(n)) oczekiwane.push_back(n);
+        for (const auto& [n, nazwa] : p.nazwane) {
+            oczekiwane.push_back(n);
+            ASSERT_NE(o.Pole(n), nullptr) << n;
+            EXPECT_EQ(o.Pole(n)->objectName().toStdString(), nazwa);
+        }
+        std::vector<int> wpisy;
+        for (int n = 1; n <= p.ostatnie + 5; ++n)
+            if (o.Pole(n)) wpisy.push_back(n);
+        EXPECT_EQ(wpisy, Rozwin(Zwin(oczekiwane)));
+    }
+}
+
 }  // namespace
