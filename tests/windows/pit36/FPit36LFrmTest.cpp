@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -157,11 +158,10 @@ TEST_F(Pit36LOkno, PaidAdvancesTakeTheDueAndTheTotalGoesIntoBox32) {
         EXPECT_EQ(suma->text(), QStringLiteral("Suma do poz. 32"));
         EXPECT_TRUE(suma->isHidden());
         wpisz(w.nalSty, "600");
-        wpisz(w.nalLip, "400");
-        EXPECT_EQ(L(w.nalRazem), kwotaEkran("1 000"));
-        EXPECT_FALSE(suma->isHidden());
-
+        // July is still being typed: the button hands it on first.
+        type(F(w.nalLip), "400");
         QTest::mouseClick(K("WstawZaplZaliczBtn"), Qt::LeftButton);
+        EXPECT_FALSE(suma->isHidden());
         const auto sprawdz = [&] {
             EXPECT_EQ(L(w.nalRazem), kwotaEkran("1 000"));
             EXPECT_EQ(F(w.zapSty)->Value().raw(), 600 * kZl);
@@ -311,7 +311,8 @@ TEST_F(Pit36LOkno, TicksAreStoredWithoutRedisplayingAmounts) {
     }
 }
 
-// A finding of the proxy's box leads to "Strona &6" and its field; of a typed box to its page.
+// A jump to the proxy's box leads to "Strona &6" and its field, to a typed box to its page, and
+// so does a double click on a finding of the verification.
 TEST_F(Pit36LOkno, JumpsLeadToTheBoxesPage) {
     for (const Wersja& w : kWersje) {
         SCOPED_TRACE(w.wersja);
@@ -324,6 +325,19 @@ TEST_F(Pit36LOkno, JumpsLeadToTheBoxesPage) {
         EXPECT_EQ(strona(), 4);
         EXPECT_EQ(QApplication::focusWidget(), F(w.zapSty));
         EXPECT_TRUE(o.opcje().ostrzezenia);
+
+        // A finding of the verification page leads to its box: the advance of special
+        // agricultural production, left empty while its revenue is given.
+        ASSERT_TRUE(o.IdzDoPola(33));
+        wpisz(33, "100,00");
+        o.PageControl->setCurrentWidget(o.TabWeryf);
+        int wiersz = -1;
+        for (int i = 0; i < o.BledyGrid->rowCount(); ++i)
+            if (o.BledyGrid->item(i, 0)->text() == QStringLiteral("37")) wiersz = i;
+        ASSERT_GE(wiersz, 0);
+        doubleClickRow(*o.BledyGrid, wiersz);
+        EXPECT_EQ(strona(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), F(37));
     }
 }
 
