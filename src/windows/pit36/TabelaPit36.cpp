@@ -97,37 +97,39 @@ struct WierszZrodel {
     bool dochodPitZ = false;  // the business income carried from PIT/Z, caption naming its tick
 };
 
-constexpr int x = -1;
+constexpr int kBrak = -1;
 using Z = TCustPit36;
 const WierszZrodel kZrodla[] = {
     {"Stosunek pracy, stosunek służbowy, spółdzielczy stosunek pracy, praca nakładcza", &Z::nr_Wyn_Przych_Pod,
      &Z::nr_Wyn_Przych_Mal, {0, 1, 2, 3, 4}},
     {"w tym przychody, do których stosuje się koszty 50%", &Z::nr_Wyn50_Przych_Pod, &Z::nr_Wyn50_Przych_Mal,
-     {0, 1, x, x, x}},
-    {"Emerytury – renty oraz inne krajowe świadczenia", &Z::nr_Em_Przych_Pod, &Z::nr_Em_Przych_Mal, {0, x, 1, x, 2}},
+     {0, 1, kBrak, kBrak, kBrak}},
+    {"Emerytury – renty oraz inne krajowe świadczenia", &Z::nr_Em_Przych_Pod, &Z::nr_Em_Przych_Mal,
+     {0, kBrak, 1, kBrak, 2}},
     {"Pozarolnicza działalność gospodarcza", &Z::nr_Gos_Przych_Pod, &Z::nr_Gos_Przych_Mal, {0, 1, 2, 3, 4}},
-    {{}, &Z::nr_Gos_Przych_Pod, &Z::nr_Gos_Przych_Mal, {x, x, 5, x, x}, true},
+    {{}, &Z::nr_Gos_Przych_Pod, &Z::nr_Gos_Przych_Mal, {kBrak, kBrak, 5, kBrak, kBrak}, true},
     {"Działy specjalne produkcji rolnej", &Z::nr_Rol_Przych_Pod, &Z::nr_Rol_Przych_Mal, {0, 1, 2, 3, 4}},
     {"Działalność wykonywana osobiście (art. 13 ustawy)", &Z::nr_Os_Przych_Pod, &Z::nr_Os_Przych_Mal,
      {0, 1, 2, 3, 4}},
     {"w tym umowy zlecenia, o których mowa w art. 13 pkt 8 ustawy", &Z::nr_Zlec_Przych_Pod, &Z::nr_Zlec_Przych_Mal,
-     {0, 1, x, x, x}},
-    {"Najem lub dzierżawa", &Z::nr_Naj_Przych_Pod, &Z::nr_Naj_Przych_Mal, {0, 1, 2, 3, x}},
+     {0, 1, kBrak, kBrak, kBrak}},
+    {"Najem lub dzierżawa", &Z::nr_Naj_Przych_Pod, &Z::nr_Naj_Przych_Mal, {0, 1, 2, 3, kBrak}},
     {"Prawa autorskie i inne prawa (art. 18 ustawy)", &Z::nr_Aut_Przych_Pod, &Z::nr_Aut_Przych_Mal, {0, 1, 2, 3, 4}},
     {"w tym przychody, do których stosuje się koszty 50%", &Z::nr_Aut50_Przych_Pod, &Z::nr_Aut50_Przych_Mal,
-     {0, 1, x, x, x}},
+     {0, 1, kBrak, kBrak, kBrak}},
     {"Odpłatne zbycie rzeczy (art. 10 ust. 1 pkt 8 lit. d ustawy)", &Z::nr_Zbycie_Przych_Pod,
-     &Z::nr_Zbycie_Przych_Mal, {0, 1, 2, 3, x}},
+     &Z::nr_Zbycie_Przych_Mal, {0, 1, 2, 3, kBrak}},
     {"Działalność nierejestrowana (art. 20 ust. 1ba ustawy)", &Z::nr_Nierej_Przych_Pod, &Z::nr_Nierej_Przych_Mal,
-     {0, 1, 2, 3, x}},
+     {0, 1, 2, 3, kBrak}},
     {"Sprzedaż przetworzonych produktów roślinnych i zwierzęcych", &Z::nr_Przetw_Przych_Pod,
-     &Z::nr_Przetw_Przych_Mal, {0, 1, 2, 3, x}},
+     &Z::nr_Przetw_Przych_Mal, {0, 1, 2, 3, kBrak}},
     {"Inne źródła", &Z::nr_Inne_Przych_Pod, &Z::nr_Inne_Przych_Mal, {0, 1, 2, 3, 4}},
     {"w tym praktyki absolwenckie i staże uczniowskie", &Z::nr_Prakt_Przych_Pod, &Z::nr_Prakt_Przych_Mal,
-     {0, x, x, x, x}},
-    {"w tym zasiłek macierzyński", &Z::nr_Macierz_Przych_Pod, &Z::nr_Macierz_Przych_Mal, {0, x, x, x, x}},
+     {0, kBrak, kBrak, kBrak, kBrak}},
+    {"w tym zasiłek macierzyński", &Z::nr_Macierz_Przych_Pod, &Z::nr_Macierz_Przych_Mal,
+     {0, kBrak, kBrak, kBrak, kBrak}},
     // The totals follow the last row.
-    {"Razem", &Z::nr_Macierz_Przych_Pod, &Z::nr_Macierz_Przych_Mal, {1, 2, 3, x, 4}},
+    {"Razem", &Z::nr_Macierz_Przych_Pod, &Z::nr_Macierz_Przych_Mal, {1, 2, 3, kBrak, 4}},
 };
 constexpr std::array<std::string_view, 5> kKolumnyZrodel{"Przychody", "Koszty uzyskania przychodów", "Dochód",
                                                          "Strata", "Zaliczka pobrana przez płatnika"};
@@ -176,8 +178,9 @@ public:
             for (int n : Rozwin(c.naStronie[s]))
                 if (n > 0 && n < kMaksPole) strony_[static_cast<std::size_t>(n)] = static_cast<int>(s) + 1;
         // The pages of the monthly tables are wider: a caption, six months and the total.
-        for (int n30 : {320, 372, 447, 471, 495, 507})
-            if (const int s = strona(m_.Poz(n30)); s > 0) szerokie_.push_back(s);
+        for (const TKolumnaMiesieczna& k : miesieczne())
+            for (int n : {k.Miesiac(1), k.Miesiac(12)})
+                if (const int s = strona(n); s > 0) szerokie_.push_back(s);
     }
 
     void czesci();
@@ -188,6 +191,18 @@ private:
     int strona(int n) const { return n > 0 && n < kMaksPole ? strony_[static_cast<std::size_t>(n)] : 0; }
     int kolumny(int s) const {
         return std::find(szerokie_.begin(), szerokie_.end(), s) != szerokie_.end() ? 9 : 6;
+    }
+    // The columns of the monthly tables: both persons' advances and tax of art. 30g (L.1, L.2),
+    // then parts O, P and Q, the taxpayer's twelve months and the spouse's each.
+    std::vector<TKolumnaMiesieczna> miesieczne() const {
+        std::vector<TKolumnaMiesieczna> k;
+        for (int osoba = 0; osoba < 2; ++osoba)
+            for (auto q : {TCustPit36::zNalZalicz, TCustPit36::zNalPodatek30g, TCustPit36::zZaplPodatek30g,
+                           TCustPit36::zZaplZalicz})
+                k.push_back(m_.Zaliczki(q, osoba));
+        for (int n30 = 447; n30 < 519; n30 += 12)
+            if (const int n = m_.Poz(n30); n > 0) k.push_back({n, n + 6});
+        return k;
     }
     // The version's number of a tick of part C or D given in the numbers of the form of 2022.
     int kratkaC(int n30) const {
@@ -381,8 +396,7 @@ void Uklad::czescPQ(std::string_view tytul, int pod30) {
     const int pod = m_.Poz(pod30), mal = m_.Poz(pod30 + 12);
     if (pod <= 0 || mal <= 0) return;
     const auto ilosc = [&](int n, std::string_view opis) {
-        return MonthQuantity{
-            .column = {n, n + 6}, .caption = opis, .kind = rodzajKwoty(m_, n), .total = false};
+        return MonthQuantity{.column = {n, n + 6}, .caption = opis, .kind = rodzajKwoty(m_, n), .total = false};
     };
     miesieczna({.quantities = {ilosc(pod, "Podatnik"), ilosc(mal, "Małżonek")}, .captionSpan = 2, .heading = tytul});
 }

@@ -115,8 +115,8 @@ TEST(TabelaPit36, IncomeSourcesStandUnderTheirRowAndColumnCaptions) {
             EXPECT_TRUE(wiersz->label.starts_with(k.wiersz)) << wiersz->label;
             const BoxDef* kolumna = nullptr;
             for (const BoxDef& e : w.tabela.boxes)
-                if (e.kind == BoxKind::Heading && e.page == d->page && e.col == d->col && e.span == 1 && e.row < d->row &&
-                    (!kolumna || e.row > kolumna->row))
+                if (e.kind == BoxKind::Heading && e.page == d->page && e.col == d->col && e.span == 1 &&
+                    e.row < d->row && (!kolumna || e.row > kolumna->row))
                     kolumna = &e;
             ASSERT_NE(kolumna, nullptr);
             EXPECT_EQ(kolumna->label, k.kolumna);
