@@ -25,8 +25,8 @@ BoxTable tabelaS30() {
                                          {"Strona &3", {{52, 117}}},
                                          {"Strona &4", {{120, 149}}}},
                               .strona2 = 27,
-                              .strona3 = 45,
-                              .strona4 = 116,
+                              .strona3 = 46,
+                              .strona4 = 118,
                               .zarzadca = 149,
                               .sumaZaliczek = true});
 }
@@ -37,8 +37,8 @@ BoxTable tabelaS31() {
                                          {"Strona &3", {{50, 115}}},
                                          {"Strona &4", {{118, 146}}}},
                               .strona2 = 30,
-                              .strona3 = 45,
-                              .strona4 = 116,
+                              .strona3 = 46,
+                              .strona4 = 118,
                               .zarzadca = 146,
                               .sumaZaliczek = true});
 }
@@ -50,7 +50,7 @@ BoxTable tabelaLS19() {
                                          {"Strona &4", {{117, 145}}}},
                               .strona2 = 30,
                               .strona3 = 52,
-                              .strona4 = 116,
+                              .strona4 = 118,
                               .zarzadca = 145});
 }
 BoxTable tabelaLS20() {

@@ -14,6 +14,8 @@ namespace {
 
 using namespace jednaOsoba;
 
+// Four columns a page; the page of the monthly advances eight, as wide as its table (two for
+// the captions, six months), and every box there twice as wide.
 constexpr int kKolumny = 4;
 
 // The statements of part C; the two forms word the quarterly advances and the exemption apart.
@@ -35,13 +37,13 @@ std::string_view kratka(int n, bool skala) {
                            "ust. 1 pkt 63a lub 63b ustawy"
                          : "podatnik korzystał, w roku podatkowym wykazanym w poz. 4, ze zwolnienia na podstawie art. 21 "
                            "ust. 1 pkt 63b ustawy";
+        // (The window's own shorter words: the check box does not wrap.)
         case 19:
-            return "podatnik wybrał opodatkowanie na zasadach określonych w art. 27 ustawy dochodów osiągniętych w 2022 r. "
-                   "z pozarolniczej działalności gospodarczej opodatkowanej w całym 2022 r. na zasadach art. 30c ustawy";
+            return "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z 2022 r. z działalności "
+                   "opodatkowanej w całym 2022 r. według art. 30c ustawy";
         case 20:
-            return "podatnik wybrał opodatkowanie na zasadach określonych w art. 27 ustawy dochodów osiągniętych w 2022 r. "
-                   "z pozarolniczej działalności gospodarczej opodatkowanej w całym 2022 r. ryczałtem od przychodów "
-                   "ewidencjonowanych";
+            return "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z 2022 r. z działalności "
+                   "opodatkowanej w całym 2022 r. ryczałtem od przychodów ewidencjonowanych";
         default: return {};
     }
 }
@@ -64,6 +66,9 @@ constexpr Licznik kLiczniki[] = {
 class Uklad {
 public:
     Uklad(BoxTable& t, const CechySpadku& c) : t_(t), c_(c), m_(*c.model), w_(t.pages.size()) {}
+
+    // How many times wider than on a page of four columns the page's boxes are.
+    int szerokosc(int s) const { return s == strona(60) ? 2 : 1; }
 
     // The page of box n (numbering of PIT-36S of 2023).
     int strona(int n) const { return n >= c_.strona4 ? 4 : n >= c_.strona3 ? 3 : n >= c_.strona2 ? 2 : 1; }
@@ -93,7 +98,7 @@ public:
                 default: rodzaj = BoxKind::Amount; break;
             }
         }
-        BoxDef d = Pole(rodzaj, v, s, 0, 0, numerowany(t_, v, opis)).Span(span);
+        BoxDef d = Pole(rodzaj, v, s, 0, 0, numerowany(t_, v, opis)).Span(span * szerokosc(s));
         if (kropki && rodzaj != BoxKind::Computed) d = d.Kropki();
         umiesc(d);
     }
@@ -101,7 +106,7 @@ public:
     // A box the layout names itself (a text, a button of a box).
     void umiesc(BoxDef d) {
         const int s = d.page;
-        if (kol_[s] + d.span > kKolumny) {
+        if (kol_[s] + d.span > kKolumny * szerokosc(s)) {
             rzad_[s] = w_(s);
             kol_[s] = 0;
         }
@@ -112,7 +117,7 @@ public:
     }
 
     // The next box of the page begins a row of its own.
-    void nowyWiersz(int s) { kol_[s] = kKolumny; }
+    void nowyWiersz(int s) { kol_[s] = 2 * kKolumny; }
 
 private:
     BoxTable& t_;
@@ -120,7 +125,7 @@ private:
     const TCustPit36Spadek& m_;
     TableRows w_;
     int rzad_[5] = {};
-    int kol_[5] = {kKolumny, kKolumny, kKolumny, kKolumny, kKolumny};
+    int kol_[5] = {2 * kKolumny, 2 * kKolumny, 2 * kKolumny, 2 * kKolumny, 2 * kKolumny};
 };
 
 }  // namespace
@@ -190,7 +195,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     u.pole(49, skala ? "Podatek obliczony według skali" : "Podatek obliczony według stawki 19%");
     u.nowyWiersz(u.strona(50));
     u.umiesc(Pole(BoxKind::Text, u.nr(50), u.strona(50), 0, 0, numerowany(t, u.nr(50), "Tytuł doliczenia do podatku"))
-                 .Nazwa("FTytul_Dolicz").Span(3).Dlugosc(80));
+                 .Nazwa("FTytul_Dolicz").Span(3 * u.szerokosc(u.strona(50))).Dlugosc(80));
     u.pole(51, "Kwota doliczenia do podatku", 1, true);
     u.pole(52, "Podatek zapłacony za granicą");
     u.pole(53, "Podatek");
@@ -234,7 +239,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     addMonthlyTable(t, w, sL,
                     {.quantities = {{.column = {u.nr(118), u.nr(124)}, .kind = BoxKind::Zlote, .total = false}},
                      .heading = "K. ODSETKI NALICZONE W POSZCZEGÓLNYCH MIESIĄCACH (ART. 22e USTAWY)",
-                     .monthsPerRow = 4});
+                     .monthsPerRow = u.szerokosc(sL) == 2 ? 6 : 4});
     u.nowyWiersz(sL);
 
     const int sO = u.strona(130);
