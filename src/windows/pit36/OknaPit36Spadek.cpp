@@ -75,14 +75,35 @@ const bool zarejestrowane = RejestrujWersje<TPit36S_30Frm>(form::PIT36S, 30, s30
                             RejestrujWersje<TPit36LS_19Frm>(form::PIT36LS, 19, ls19) &&
                             RejestrujWersje<TPit36LS_20Frm>(form::PIT36LS, 20, ls20);
 
-// The lists of a version are its box table's.
-OpisOkna opis(const BoxTable& t, std::string_view klasa, int ostatnie) {
-    return ListyZTabeli({.tabela = &t,
-                         .klasa = klasa,
-                         .ostatniePole = ostatnie,
-                         .szerokosc = 1240,
-                         .wysokosc = 740,
-                         .stronyKolka = {1, 2, 3, 4}});
+// The estate model's flag of tick n (the window sets it; nothing is recomputed).
+void ustawKratke(TCustPit36L_S_LS& pit, int n, bool stan) { static_cast<TCustPit36Spadek&>(pit).SetKwadrat(n, stan); }
+
+// The names of the count labels of the attachments the version declares.
+std::vector<std::string_view> liczniki(const TCustPit36Spadek& m) {
+    std::vector<std::string_view> w;
+    for (const TZalSpadekPoz& z : m.Wersja().Zalaczniki)
+        if (z.Nr > 0) w.push_back(pit36::NazwaLicznika(z.Zal));
+    return w;
+}
+
+// A version's description: its box table's lists, the ticks of part C, the title of the
+// addition and the administrator; "Suma do poz." always on the scale, never at 19%.
+WersjaOknaPit36JednejOsoby wersja(const BoxTable& t, const TCustPit36Spadek& m, std::string_view klasa,
+                                  int ostatnie) {
+    return {.opis = ListyZTabeli({.tabela = &t,
+                                  .klasa = klasa,
+                                  .ostatniePole = ostatnie,
+                                  .szerokosc = 1240,
+                                  .wysokosc = 740,
+                                  .stronyKolka = {1, 2, 3, 4}}),
+            // The model recomputes on every write and may cap the typed box: every amount left
+            // shows the whole return again.
+            .opcje = {.tylkoZmienione = false, .ostrzezenia = true},
+            .kratki = {{11, m.Wersja().OstatniKwadrat}},
+            .ustawKratke = ustawKratke,
+            .suma = m.Wersja().Skala ? SumaZaliczek::Zawsze : SumaZaliczek::Nigdy,
+            .naglowek = {{"FTytul_Dolicz", PoleNaglowka::TytulDolicz}, {"FZarzadca", PoleNaglowka::Zarzadca}},
+            .liczniki = liczniki(m)};
 }
 
 }  // namespace
@@ -92,21 +113,21 @@ const BoxTable& TabelaPit36S_31() { return s31(); }
 const BoxTable& TabelaPit36LS_19() { return ls19(); }
 const BoxTable& TabelaPit36LS_20() { return ls20(); }
 
-const OpisOkna& OpisPit36S_30() {
-    static const OpisOkna o = opis(s30(), "TPit36S_30Frm", 149);
-    return o;
+const WersjaOknaPit36JednejOsoby& WersjaPit36S_30() {
+    static const WersjaOknaPit36JednejOsoby w = wersja(s30(), model<TPit36S_30>(), "TPit36S_30Frm", 149);
+    return w;
 }
-const OpisOkna& OpisPit36S_31() {
-    static const OpisOkna o = opis(s31(), "TPit36S_31Frm", 146);
-    return o;
+const WersjaOknaPit36JednejOsoby& WersjaPit36S_31() {
+    static const WersjaOknaPit36JednejOsoby w = wersja(s31(), model<TPit36S_31>(), "TPit36S_31Frm", 146);
+    return w;
 }
-const OpisOkna& OpisPit36LS_19() {
-    static const OpisOkna o = opis(ls19(), "TPit36LS_19Frm", 150);
-    return o;
+const WersjaOknaPit36JednejOsoby& WersjaPit36LS_19() {
+    static const WersjaOknaPit36JednejOsoby w = wersja(ls19(), model<TPit36LS_19>(), "TPit36LS_19Frm", 150);
+    return w;
 }
-const OpisOkna& OpisPit36LS_20() {
-    static const OpisOkna o = opis(ls20(), "TPit36LS_20Frm", 143);
-    return o;
+const WersjaOknaPit36JednejOsoby& WersjaPit36LS_20() {
+    static const WersjaOknaPit36JednejOsoby w = wersja(ls20(), model<TPit36LS_20>(), "TPit36LS_20Frm", 143);
+    return w;
 }
 
 }  // namespace kalvar

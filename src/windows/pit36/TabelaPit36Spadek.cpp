@@ -130,6 +130,12 @@ private:
 
 }  // namespace
 
+std::string_view NazwaLicznika(TZalSpadek z) {
+    for (const Licznik& l : kLiczniki)
+        if (l.zal == z) return l.nazwa;
+    return {};
+}
+
 BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     const TCustPit36Spadek& m = *c.model;
     BoxTable t{m.GetRodzaj(), std::stoi(m.GetWariantFormularza()), c.strony, {}};
@@ -159,7 +165,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     u.pole(24, "Należna zaliczka", 1, true);
     if (c.sumaZaliczek) {
         const int n = u.nr(24);
-        b.push_back(Przycisk(n, u.strona(24), b.back().row, b.back().col, "WstawZaliczBtn",
+        b.push_back(Przycisk(n, u.strona(24), b.back().row, b.back().col, "WstawZalicz",
                              tekst(t, "Suma do poz. " + std::to_string(n))));
     }
 

@@ -5,11 +5,11 @@
 // so the layout is written once in the numbering of PIT-36S of 2023 and every box takes its
 // version's number from the version's model. Which boxes the user types and in what unit is the
 // model's too (saved boxes are typed, the others computed).
+#include <string_view>
 #include <vector>
 
+#include "model/pit36/custPit36Spadek.h"
 #include "shell/kit/BoxTable.h"
-
-class TCustPit36Spadek;
 
 namespace kalvar::pit36 {
 
@@ -31,5 +31,8 @@ struct CechySpadku {
 };
 
 BoxTable TabelaPit36Spadek(const CechySpadku& c);
+
+// The name of the label that shows the count of an attachment ("PitB" ...).
+std::string_view NazwaLicznika(TZalSpadek z);
 
 }  // namespace kalvar::pit36

@@ -2,7 +2,7 @@
 // 20) over stored sets, opened through the list's dispatch and driven as a user drives them:
 // the table of box controls, the monthly advances, the sum of the advances, the ticks of part C,
 // the jumps, the typed art. 26i corrections of 2023 and the breakdown lists.
-#include "windows/pit36/FPit36SpadekFrm.h"
+#include "windows/pit36/OknaPit36Spadek.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +26,6 @@
 #include "support/window/WindowTest.h"
 #include "widgets/Krata.h"
 #include "widgets/zz_EditCalc.h"
-#include "windows/pit36/OknaPit36Spadek.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ protected:
                         std::to_string(zest) + ", " + std::to_string(v().rok) + ", '" + v().symbol + "', '" +
                         std::to_string(v().wersja) + "', 0, '5261040828', 'KOWALSKI')");
     }
-    static std::unique_ptr<TPit36SpadekFrm> utworz(const Wersja& w) {
+    static std::unique_ptr<TPit36JednaOsobaFrm> utworz(const Wersja& w) {
         const std::string s = w.symbol;
         if (s == "PIT-36S") {
             if (w.wersja == 30) return std::make_unique<TPit36S_30Frm>();
@@ -119,7 +118,7 @@ protected:
         if (w.wersja == 19) return std::make_unique<TPit36LS_19Frm>();
         return std::make_unique<TPit36LS_20Frm>();
     }
-    TPit36SpadekFrm& otworz() {
+    TPit36JednaOsobaFrm& otworz() {
         okno = utworz(v());
         okno->Przygotuj(zest);
         activate(*okno);
@@ -132,8 +131,9 @@ protected:
         return okno->kit().control<T>(nazwa);
     }
     int strona() const { return okno->PageControl->currentIndex() + 1; }
+    TCustPit36Spadek& pit() const { return static_cast<TCustPit36Spadek&>(okno->FPit); }
 
-    std::unique_ptr<TPit36SpadekFrm> okno;
+    std::unique_ptr<TPit36JednaOsobaFrm> okno;
     int zest = 0;
     static inline int ostatni = 36500;
 };
@@ -155,7 +155,7 @@ TEST_P(Pit36SpadekOkno, OpensFromTheListWithItsTableOfBoxControls) {
             return 0;
         },
         [&](QWidget& w) {
-            auto* o = dynamic_cast<TPit36SpadekFrm*>(&w);
+            auto* o = dynamic_cast<TPit36JednaOsobaFrm*>(&w);
             ASSERT_NE(o, nullptr);
             EXPECT_EQ(o->objectName().toStdString(), v().klasa);
             std::map<int, std::string> oczekiwane;
@@ -179,7 +179,7 @@ TEST_P(Pit36SpadekOkno, OpensFromTheListWithItsTableOfBoxControls) {
 // "Zapłac. = Należ." copies every month's advance due into the advance paid (an empty month
 // stays empty); "&Zapisz" stores them and the window shows them again when reopened.
 TEST_P(Pit36SpadekOkno, PaidAdvancesTakeTheAdvancesDueAndAreStored) {
-    TPit36SpadekFrm& o = otworz();
+    TPit36JednaOsobaFrm& o = otworz();
     type(F(v().nalSty), "600");
     tab();
     type(F(v().nalLip), "400");
@@ -208,7 +208,7 @@ TEST_P(Pit36SpadekOkno, PaidAdvancesTakeTheAdvancesDueAndAreStored) {
 // the business row's advance, a total of 0 too; PIT-36LS has no such button.
 TEST_P(Pit36SpadekOkno, TheSumOfAdvancesDueGoesIntoTheBusinessRow) {
     otworz();
-    auto* b = K<QAbstractButton>("WstawZaliczBtn");
+    auto* b = K<QAbstractButton>("WstawZalicz");
     if (v().suma == 0) {
         EXPECT_EQ(b, nullptr);
         return;
@@ -235,7 +235,7 @@ TEST_P(Pit36SpadekOkno, TheSumOfAdvancesDueGoesIntoTheBusinessRow) {
 // Every tick of part C is the model's flag, stored in LOGICZNE under its box and number 0 and
 // shown again when reopened; ticking the correction shows "Przyczyna korekty".
 TEST_P(Pit36SpadekOkno, TicksOfPartCAreStored) {
-    TPit36SpadekFrm& o = otworz();
+    TPit36JednaOsobaFrm& o = otworz();
     EXPECT_EQ(K<QCheckBox>("F" + std::to_string(v().ostatniaKratka + 1)), nullptr);
     for (int n = 11; n <= v().ostatniaKratka; n += 2) {
         auto* c = K<QCheckBox>("F" + std::to_string(n));
@@ -269,7 +269,7 @@ TEST_P(Pit36SpadekOkno, BreakdownButtonsOpenTheirBoxesList) {
     TKwotyFrm kwoty;
     KwotyFrm = &kwoty;
     otworz();
-    const TCustPit36Spadek& m = okno->FPit;
+    const TCustPit36Spadek& m = pit();
     for (int n : {m.nr_Gos_Zalicz(), m.Poz(25), m.nr_Doliczenia_Kwota()}) {
         SCOPED_TRACE(n);
         auto* b = K<QAbstractButton>("btn" + std::to_string(n));
@@ -290,7 +290,7 @@ TEST_P(Pit36SpadekOkno, BreakdownButtonsOpenTheirBoxesList) {
 
 // A finding leads to its box's page and control; a computed box leaves the page as it is.
 TEST_P(Pit36SpadekOkno, JumpsLeadToTheBoxesPage) {
-    TPit36SpadekFrm& o = otworz();
+    TPit36JednaOsobaFrm& o = otworz();
     EXPECT_FALSE(o.IdzDoPola(o.FPit.nr_Do_Zaplaty()));
     EXPECT_EQ(strona(), 1);
     ASSERT_TRUE(o.IdzDoPola(v().skok));
@@ -304,12 +304,12 @@ TEST_P(Pit36SpadekOkno, JumpsLeadToTheBoxesPage) {
 // 2023 forms, on frames in use, and stored; the 2022 forms compute them from PIT/WZ: labels on
 // grey frames.
 TEST_P(Pit36SpadekOkno, CorrectionsOfArt26iAreTypedIn2023Only) {
-    TPit36SpadekFrm& o = otworz();
+    TPit36JednaOsobaFrm& o = otworz();
     const bool wpisywane = v().rok == 2023;
     const QBrush wUzyciu = K<TKrata>(NazwaB(o.FPit.nr_Gos_Zalicz()))->Brush();
     int kwota = 100;
     for (int k : {35, 37, 41, 42}) {
-        const int n = o.FPit.Poz(k);
+        const int n = pit().Poz(k);
         SCOPED_TRACE(n);
         EXPECT_EQ(K<TKrata>(NazwaB(n))->Brush() == wUzyciu, wpisywane);
         if (!wpisywane) {
@@ -324,13 +324,13 @@ TEST_P(Pit36SpadekOkno, CorrectionsOfArt26iAreTypedIn2023Only) {
     QTest::mouseClick(o.PostBtn, Qt::LeftButton);
     otworz();
     kwota = 100;
-    for (int k : {35, 37, 41, 42}) EXPECT_EQ(F(okno->FPit.Poz(k))->ValueReal().raw(), (kwota += 100) * kZl) << k;
+    for (int k : {35, 37, 41, 42}) EXPECT_EQ(F(pit().Poz(k))->ValueReal().raw(), (kwota += 100) * kZl) << k;
 }
 
 // Every amount left redisplays the whole return, also unchanged: what the model holds shows.
 TEST_P(Pit36SpadekOkno, LeavingAnAmountUnchangedRedisplays) {
-    TPit36SpadekFrm& o = otworz();
-    o.FPit.SetPole(v().nalSty, recKwota{Currency::fromRaw(700 * kZl), false});
+    otworz();
+    pit().SetPole(v().nalSty, recKwota{Currency::fromRaw(700 * kZl), false});
     EXPECT_NE(L(v().nalRazem), kwotaEkran("700"));
     F(v().nalLip)->setFocus();
     tab();
