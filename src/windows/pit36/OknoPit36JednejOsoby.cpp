@@ -76,7 +76,7 @@ TPit36JednaOsobaFrm::TPit36JednaOsobaFrm(const WersjaOknaPit36JednejOsoby& w, st
     PodlaczPrzycisk("WstawZaplZaliczBtn",
                     [this] { PrzepiszMiesiace(*this, FPit.Zaliczki(Z::zNalZalicz), FPit.Zaliczki(Z::zZaplZalicz)); });
     PodlaczPrzycisk(kSuma, [this] { WstawSumeZaliczek(); });
-    PodlaczPrzycisk("UtrataBtn", [this] { UtrataPrawa(); });
+    if (w.utrata) PodlaczPrzycisk("UtrataBtn", [this] { UtrataPrawa(); });
     PodlaczPrzycisk("sklZdrow", [this] { SkladkiZdrowotne(); });
     if (auto* b = kit().control<QAbstractButton>(kSuma))
         b->setText(qs("Suma do poz. " + std::to_string(FPit.nr_Gos_Zalicz())));

@@ -198,20 +198,21 @@ BoxTable Tabela20() {
                      .heading = "K. ZALICZKI I PODATEK Z ART. 30G W POSZCZEGÓLNYCH MIESIĄCACH",
                      .buttons = {{"WstawZaplZaliczBtn", "Zapłac. = Należ."},
                                  {"WstawZalicz", tekst(t, "Suma do poz. " + std::to_string(k.Gos + 4))}}});
+    // Under the monthly table the page's grid has its nine columns: a box takes about half.
     b.push_back(Naglowek(4, w(4), "Rozliczenie podatku"));
     r = w(4);
-    b.push_back(Wyliczone(136, 4, r, 0, "136. Suma wpłat (podatek z art. 30g i zapłacone zaliczki)").Span(2));
-    b.push_back(Wyliczone(137, 4, r, 2, "137. Nadwyżka podatku z art. 30g nad podatkiem należnym").Span(2));
+    b.push_back(Wyliczone(136, 4, r, 0, "136. Suma wpłat (podatek z art. 30g i zapłacone zaliczki)").Span(4));
+    b.push_back(Wyliczone(137, 4, r, 4, "137. Nadwyżka podatku z art. 30g nad podatkiem należnym").Span(5));
     r = w(4);
-    b.push_back(Kwota(138, 4, r, 0, "138. Zryczałtowany podatek niepobrany (art. 29, 30 i 30a ustawy)").Span(2));
-    b.push_back(Kwota(139, 4, r, 2, "139. Zryczałtowany podatek z art. 30a ust. 1 pkt 1-5 od przychodów z zagranicy")
-                    .Span(2));
+    b.push_back(Kwota(138, 4, r, 0, "138. Zryczałtowany podatek niepobrany (art. 29, 30 i 30a ustawy)").Span(4));
+    b.push_back(Kwota(139, 4, r, 4, "139. Zryczałtowany podatek z art. 30a ust. 1 pkt 1-5 od przychodów z zagranicy")
+                    .Span(5));
     r = w(4);
-    b.push_back(Kwota(140, 4, r, 0, "140. Podatek zapłacony za granicą (art. 30a ust. 9 ustawy)").Span(2));
-    b.push_back(Wyliczone(141, 4, r, 2, "141. Zryczałtowany podatek po odliczeniu zapłaconego za granicą").Span(2));
+    b.push_back(Kwota(140, 4, r, 0, "140. Podatek zapłacony za granicą (art. 30a ust. 9 ustawy)").Span(4));
+    b.push_back(Wyliczone(141, 4, r, 4, "141. Zryczałtowany podatek po odliczeniu zapłaconego za granicą").Span(5));
     r = w(4);
-    b.push_back(Wyliczone(142, 4, r, 0, "142. Podatek wykazany w PIT/IP").Span(2));
-    b.push_back(Zlote(143, 4, r, 2, "143. Podatek od dochodu objętego uchyloną decyzją o wsparciu").Span(2));
+    b.push_back(Wyliczone(142, 4, r, 0, "142. Podatek wykazany w PIT/IP").Span(4));
+    b.push_back(Zlote(143, 4, r, 4, "143. Podatek od dochodu objętego uchyloną decyzją o wsparciu").Span(5));
 
     // Page 5: the balance, the monthly flat-rate tax and interest, OPP, attachments, account.
     r = w(5);

@@ -8,19 +8,26 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "core/StrFun.h"
+#include "core/dictionaries/defListy.h"
 #include "core/storage/dm.h"
 #include "model/pit36/custPit36L.h"
 #include "model/pit36/uPit36L_19.h"
 #include "model/pit36/uPit36L_20.h"
+#include "shell/PickerDialog.h"
+#include "shell/Wybory.h"
 #include "shell/dialogs/SkladkaFrm.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
 #include "support/window/WindowTest.h"
+#include "widgets/ComboEdit.h"
 #include "widgets/Krata.h"
 #include "widgets/zz_EditCalc.h"
 #include "windows/pit36/FPit36L_19Frm.h"
@@ -33,6 +40,15 @@ using namespace kalvar;
 using test::kwotaEkran;
 
 constexpr std::int64_t kZl = 10000;
+
+// A global dialog replaced for one test and given back however the test ends.
+template <class T>
+struct Podmiana {
+    T*& gdzie;
+    T* dawny;
+    Podmiana(T*& g, T* nowy) : gdzie(g), dawny(std::exchange(g, nowy)) {}
+    ~Podmiana() { gdzie = dawny; }
+};
 
 // What differs between the versions for these checks.
 struct Wersja {
@@ -157,11 +173,10 @@ TEST_F(Pit36LOkno, PaidAdvancesTakeTheDueAndTheTotalGoesIntoBox32) {
         EXPECT_EQ(suma->text(), QStringLiteral("Suma do poz. 32"));
         EXPECT_TRUE(suma->isHidden());
         wpisz(w.nalSty, "600");
-        wpisz(w.nalLip, "400");
-        EXPECT_EQ(L(w.nalRazem), kwotaEkran("1 000"));
-        EXPECT_FALSE(suma->isHidden());
-
+        // July is still being typed: the button hands it on first.
+        type(F(w.nalLip), "400");
         QTest::mouseClick(K("WstawZaplZaliczBtn"), Qt::LeftButton);
+        EXPECT_FALSE(suma->isHidden());
         const auto sprawdz = [&] {
             EXPECT_EQ(L(w.nalRazem), kwotaEkran("1 000"));
             EXPECT_EQ(F(w.zapSty)->Value().raw(), 600 * kZl);
@@ -246,7 +261,7 @@ TEST_F(Pit36LOkno, TheLossOfRightTakesBothAmountsFromTheDialog) {
 // The health contributions from their dialog are cut to the income left.
 TEST_F(Pit36LOkno, HealthContributionsFromTheirDialogAreCutToTheIncome) {
     TSkladkaFrm skladki;
-    SkladkaFrm = &skladki;
+    const Podmiana podmiana(SkladkaFrm, &skladki);
     zestaw(20);
     otworz();
     wpisz(33, "5 000,00");
@@ -261,7 +276,47 @@ TEST_F(Pit36LOkno, HealthContributionsFromTheirDialogAreCutToTheIncome) {
         });
     EXPECT_EQ(L(41), kwotaEkran("5 000,00"));
     EXPECT_EQ(pit().GetZaplZdrowPod().Kwota.raw(), 12000 * kZl);
-    SkladkaFrm = nullptr;
+}
+
+// The texts of the return beside the header's (the sources of the losses, the title of the
+// addition) are stored with it, and the account's currency comes from its picker.
+TEST_F(Pit36LOkno, TextsOfTheReturnAndTheCurrencyPicker) {
+    TWyborWaluta waluty;
+    const Podmiana podmiana(WyborWaluta, &waluty);
+    const kalvar::CodeList zapasWalut = ListaWalut;
+    ListaWalut = {{"EUR", "EURO"}, {"PLN", "ZŁOTY"}};
+    for (const Wersja& w : kWersje) {
+        SCOPED_TRACE(w.wersja);
+        zestaw(w.wersja);
+        TPit36JednaOsobaFrm& o = otworz();
+        ASSERT_TRUE(o.IdzDoPola(38));
+        type(K<QLineEdit>("Straty"), "DZIAŁALNOŚĆ GOSPODARCZA");
+        tab();
+        ASSERT_TRUE(o.IdzDoPola(w.wersja == 19 ? 75 : 74));
+        type(K<QLineEdit>("Tytul"), "ULGA MIESZKANIOWA");
+        tab();
+        ASSERT_TRUE(o.IdzDoPola(w.wersja == 19 ? 191 : 189));
+        runModal(
+            [&] {
+                K<TComboEdit>("FWaluta")->Button()->trigger();
+                return 0;
+            },
+            [](QWidget& okno) {
+                auto& d = dynamic_cast<PickerDialog&>(okno);
+                QTest::keyClicks(d.filterEdit(), "euro");
+                QTest::mouseClick(d.wyborButton(), Qt::LeftButton);
+            });
+        activate(o);
+        EXPECT_EQ(K<QLineEdit>("FWaluta")->text(), QStringLiteral("EUR"));
+        QTest::mouseClick(o.PostBtn, Qt::LeftButton);
+        auto m = zapisany();
+        EXPECT_EQ(m->GetZrodloStratOsoby(1), "DZIAŁALNOŚĆ GOSPODARCZA");
+        EXPECT_EQ(m->GetTytulDolicz(), "ULGA MIESZKANIOWA");
+        EXPECT_EQ(m->GetWaluta(), "EUR");
+        otworz();
+        EXPECT_EQ(K<QLineEdit>("Straty")->text(), QStringLiteral("DZIAŁALNOŚĆ GOSPODARCZA"));
+    }
+    ListaWalut = zapasWalut;
 }
 
 // With the taxpayer's PIT/DS boxes 33 and 34 show the carried amounts as labels on grey
@@ -311,7 +366,8 @@ TEST_F(Pit36LOkno, TicksAreStoredWithoutRedisplayingAmounts) {
     }
 }
 
-// A finding of the proxy's box leads to "Strona &6" and its field; of a typed box to its page.
+// A jump to the proxy's box leads to "Strona &6" and its field, to a typed box to its page, and
+// so does a double click on a finding of the verification.
 TEST_F(Pit36LOkno, JumpsLeadToTheBoxesPage) {
     for (const Wersja& w : kWersje) {
         SCOPED_TRACE(w.wersja);
@@ -324,6 +380,19 @@ TEST_F(Pit36LOkno, JumpsLeadToTheBoxesPage) {
         EXPECT_EQ(strona(), 4);
         EXPECT_EQ(QApplication::focusWidget(), F(w.zapSty));
         EXPECT_TRUE(o.opcje().ostrzezenia);
+
+        // A finding of the verification page leads to its box: the advance of special
+        // agricultural production, left empty while its revenue is given.
+        ASSERT_TRUE(o.IdzDoPola(33));
+        wpisz(33, "100,00");
+        o.PageControl->setCurrentWidget(o.TabWeryf);
+        int wiersz = -1;
+        for (int i = 0; i < o.BledyGrid->rowCount(); ++i)
+            if (o.BledyGrid->item(i, 0)->text() == QStringLiteral("37")) wiersz = i;
+        ASSERT_GE(wiersz, 0);
+        doubleClickRow(*o.BledyGrid, wiersz);
+        EXPECT_EQ(strona(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), F(37));
     }
 }
 
