@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -236,6 +237,8 @@ TEST_P(Pit36SpadekOkno, TheSumOfAdvancesDueGoesIntoTheBusinessRow) {
 // shown again when reopened; ticking the correction shows "Przyczyna korekty".
 TEST_P(Pit36SpadekOkno, TicksOfPartCAreStored) {
     TPit36JednaOsobaFrm& o = otworz();
+    // An amount the window has not shown yet stays unshown: a tick redisplays no amount.
+    pit().SetPole(v().nalSty, recKwota{Currency::fromRaw(700 * kZl), false});
     EXPECT_EQ(K<QCheckBox>("F" + std::to_string(v().ostatniaKratka + 1)), nullptr);
     for (int n = 11; n <= v().ostatniaKratka; n += 2) {
         auto* c = K<QCheckBox>("F" + std::to_string(n));
@@ -247,6 +250,8 @@ TEST_P(Pit36SpadekOkno, TicksOfPartCAreStored) {
     EXPECT_TRUE(przyczyna->isHidden());
     K<QCheckBox>("F6_2")->click();
     EXPECT_FALSE(przyczyna->isHidden());
+    EXPECT_TRUE(F(v().nalSty)->IsEmpty());
+    EXPECT_NE(L(v().nalRazem), kwotaEkran("700"));
     QTest::mouseClick(o.PostBtn, Qt::LeftButton);
 
     const std::string z = std::to_string(zest);
@@ -298,6 +303,20 @@ TEST_P(Pit36SpadekOkno, JumpsLeadToTheBoxesPage) {
     EXPECT_EQ(o.PageControl->tabText(o.PageControl->currentIndex()).toStdString(),
               "Strona &" + std::to_string(v().skokStrona));
     EXPECT_EQ(QApplication::focusWidget(), K(v().skokNa));
+
+    // A finding of the verification page leads there too: the addition to tax without its title.
+    const int tytul = pit().nr_Doliczenia_Tytul();
+    ASSERT_TRUE(o.IdzDoPola(pit().nr_Doliczenia_Kwota()));
+    type(F(pit().nr_Doliczenia_Kwota()), "100");
+    o.PageControl->setCurrentWidget(o.TabWeryf);
+    int wiersz = -1;
+    for (int i = 0; i < o.BledyGrid->rowCount(); ++i)
+        if (o.BledyGrid->item(i, 0)->text() == QString::number(tytul)) wiersz = i;
+    ASSERT_GE(wiersz, 0);
+    doubleClickRow(*o.BledyGrid, wiersz);
+    EXPECT_EQ(strona(), o.opis().tabela->pageOf(tytul));
+    EXPECT_EQ(QApplication::focusWidget(), K("FTytul_Dolicz"));
+    EXPECT_TRUE(o.opcje().ostrzezenia);
 }
 
 // The art. 26i corrections (increase and decrease of the loss, of the base) are typed into the
