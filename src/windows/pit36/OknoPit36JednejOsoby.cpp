@@ -103,7 +103,8 @@ void TPit36JednaOsobaFrm::PokazSume() {
 }
 
 void TPit36JednaOsobaFrm::WstawSumeZaliczek() {
-    WstawKwote(FPit.nr_Gos_Zalicz(), FPit.GetKwota(FPit.nr_Nal_Zalicz_Razem()));
+    // The user stays at the monthly table the total comes from.
+    WstawKwote(FPit.nr_Gos_Zalicz(), FPit.GetKwota(FPit.nr_Nal_Zalicz_Razem()), false);
     PokazSume();
 }
 

@@ -172,6 +172,7 @@ TEST_F(Pit36LOkno, PaidAdvancesTakeTheDueAndTheTotalGoesIntoBox32) {
         ASSERT_NE(suma, nullptr);
         EXPECT_EQ(suma->text(), QStringLiteral("Suma do poz. 32"));
         EXPECT_TRUE(suma->isHidden());
+        ASSERT_TRUE(o.IdzDoPola(w.nalSty));
         wpisz(w.nalSty, "600");
         // July is still being typed: the button hands it on first.
         type(F(w.nalLip), "400");
@@ -192,6 +193,7 @@ TEST_F(Pit36LOkno, PaidAdvancesTakeTheDueAndTheTotalGoesIntoBox32) {
         QTest::mouseClick(suma, Qt::LeftButton);
         EXPECT_EQ(F(32)->Value().raw(), 1000 * kZl);
         EXPECT_TRUE(suma->isHidden());
+        EXPECT_EQ(strona(), 4);
         QTest::mouseClick(o.PostBtn, Qt::LeftButton);
 
         auto m = zapisany();
