@@ -16,6 +16,7 @@
 #include "core/StrFun.h"
 #include "core/dictionaries/dicModule.h"
 #include "model/PitGL.h"
+#include "platform/NumberPattern.h"
 #include "shell/PickerDialog.h"
 #include "shell/dialogs/KwotaZGFrm.h"
 #include "shell/QtText.h"
@@ -488,6 +489,41 @@ QAction* TOknoZeznania::DodajPozycje(QMenu& menu, const QString& tekst, std::fun
     return a;
 }
 
+QMenu* TOknoZeznania::MenuPrzycisku(std::string_view przycisk, std::string_view nazwaMenu) {
+    auto* b = kit().control<QToolButton>(przycisk);
+    auto* menu = new QMenu(b ? static_cast<QWidget*>(b) : this);
+    menu->setObjectName(qs(std::string(nazwaMenu)));
+    if (b) {
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        MsgBrakKomponentu(przycisk);
+    }
+    return menu;
+}
+
+QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek,
+                                  int pole) {
+    QMenu* menu = MenuPrzycisku(przycisk, nazwaMenu);
+    const struct {
+        const char* nazwa;
+        const char* tekst;
+        std::int64_t kwota;
+    } pozycje[] = {
+        {"MiejscStandMnu", "Pracownik miejscowy - koszty standardowe - ", KosztyMiejscStand},
+        {"MiejscPodwMnu", "Pracownik miejscowy - koszty podwyższone - ", KosztyMiejscPodw},
+        {"DojezdStandMnu", "Pracownik dojeżdżający - koszty standardowe - ", KosztyDojezdStand},
+        {"DojezdPodwMnu", "Pracownik dojeżdżający - koszty podwyższone - ", KosztyDojezdPodw},
+    };
+    for (const auto& p : pozycje) {
+        const Currency kwota(p.kwota);
+        const QString tekst = QString::fromUtf8(p.tekst) + qs(formatMoney(kwota.raw()));
+        DodajPozycje(*menu, tekst, [this, pole, kwota] { WstawKwote(pole, kwota); })
+            ->setObjectName(qs(std::string(przedrostek) + p.nazwa));
+    }
+    return menu;
+}
+
 void TOknoZeznania::PodlaczPrzyciski() {
     PodlaczPrzycisk("WyborPodBtn", [this] { WyborPodatnika(); });
     PodlaczPrzycisk("WyborMalBtn", [this] { WyborMalzonka(); });
@@ -499,7 +535,7 @@ void TOknoZeznania::PodlaczPrzyciski() {
     PodlaczPrzycisk("PrzyczynaBtn", [this] { Przyczyna(); });
     PodlaczPrzycisk(dane_.skladkiPod, [this] { Skladki(1); });
     PodlaczPrzycisk("sklSpolMal", [this] { Skladki(2); });
-    if (auto* b = kit().control<QToolButton>("WstawDaneBtn")) {
+    if (auto* b = kit().control<QToolButton>(dane_.wstawDane)) {
         auto* menu = new QMenu(b);
         menu->setObjectName(QStringLiteral("MalzonekMnu"));
         DodajPozycje(*menu, QStringLiteral("Wprowadź nazwisko małżonka = nazwisko podatnika"), [this] {

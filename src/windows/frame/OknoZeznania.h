@@ -78,6 +78,8 @@ struct DaneZeznania {
     bool adresZWyboru = true;
     // The "..." of the taxpayer's paid contributions.
     std::string_view skladkiPod = "sklSpolPod";
+    // The button whose menu copies the taxpayer's surname or address to the spouse.
+    std::string_view wstawDane = "WstawDaneBtn";
     // The attachment counts the window shows: the name of the count's label and the count as the
     // model gives it.
     std::vector<std::pair<std::string_view, std::function<std::string()>>> liczniki;
@@ -87,6 +89,13 @@ struct DaneZeznania {
 // (with frames and "...") and the computed labels hidden, and redisplayed only, while the
 // spouse does not file with the taxpayer.
 void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela);
+
+// The employee's costs of obtaining revenue the cost menus insert (złoty a year): a local
+// employee, a commuting one, each with standard or raised costs.
+inline constexpr std::int64_t KosztyMiejscStand = 3000;
+inline constexpr std::int64_t KosztyMiejscPodw = 4500;
+inline constexpr std::int64_t KosztyDojezdStand = 3600;
+inline constexpr std::int64_t KosztyDojezdPodw = 5400;
 
 class TOknoZeznania : public TOknoFormularza {
     Q_OBJECT
@@ -122,6 +131,14 @@ protected:
     // A menu item of the window (a menu of a button in its layout) that runs the action after
     // the focused box is handed on.
     QAction* DodajPozycje(QMenu& menu, const QString& tekst, std::function<void()> akcja);
+    // An empty menu named so, dropped down from the button (reported missing when the window
+    // has no such button; the menu is then the window's).
+    QMenu* MenuPrzycisku(std::string_view przycisk, std::string_view nazwaMenu);
+    // The menu of a person's employment costs dropped down from the button: the four costs of an
+    // employee, each captioned with its amount as money; the chosen one goes into box `pole` as
+    // if typed. Its items are named "MiejscStandMnu", "MiejscPodwMnu", "DojezdStandMnu" and
+    // "DojezdPodwMnu" after the prefix (the spouse's menu: "Mal").
+    QMenu* MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek, int pole);
 
     const DaneZeznania& dane() const { return dane_; }
 

@@ -64,33 +64,4 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
     MalKosztyMnu = MenuKosztow("KosztyMalBtn", "MalKosztyMnu", "Mal", 88);
 }
 
-QMenu* TPit37Frm::MenuKosztow(const char* przycisk, const char* nazwaMenu, const char* przedrostek, int pole) {
-    auto* b = kit().control<QToolButton>(przycisk);
-    auto* menu = new QMenu(b ? static_cast<QWidget*>(b) : this);
-    menu->setObjectName(QString::fromLatin1(nazwaMenu));
-    const struct {
-        const char* nazwa;
-        const char* tekst;
-        std::int64_t kwota;
-    } pozycje[] = {
-        {"MiejscStandMnu", "Pracownik miejscowy - koszty standardowe - ", KosztyMiejscStand},
-        {"MiejscPodwMnu", "Pracownik miejscowy - koszty podwyższone - ", KosztyMiejscPodw},
-        {"DojezdStandMnu", "Pracownik dojeżdżający - koszty standardowe - ", KosztyDojezdStand},
-        {"DojezdPodwMnu", "Pracownik dojeżdżający - koszty podwyższone - ", KosztyDojezdPodw},
-    };
-    for (const auto& p : pozycje) {
-        const Currency kwota(p.kwota);
-        const QString tekst = QString::fromUtf8(p.tekst) + qs(formatMoney(kwota.raw()));
-        DodajPozycje(*menu, tekst, [this, pole, kwota] { WstawKwote(pole, kwota); })
-            ->setObjectName(QString::fromLatin1(przedrostek) + QString::fromLatin1(p.nazwa));
-    }
-    if (b) {
-        b->setMenu(menu);
-        b->setPopupMode(QToolButton::InstantPopup);
-    } else {
-        MsgBrakKomponentu(przycisk);
-    }
-    return menu;
-}
-
 }  // namespace kalvar

@@ -33,12 +33,12 @@ struct WersjaOknaPit37 {
 class TPit37Frm : public TOknoZeznania {
     Q_OBJECT
 public:
-    // The employee's costs of obtaining revenue the menus insert: a local employee, a
-    // commuting one, each with standard or raised costs.
-    static constexpr std::int64_t KosztyMiejscStand = 3000;
-    static constexpr std::int64_t KosztyMiejscPodw = 4500;
-    static constexpr std::int64_t KosztyDojezdStand = 3600;
-    static constexpr std::int64_t KosztyDojezdPodw = 5400;
+    // The employee's costs of obtaining revenue the menus insert (the frame's, shared with
+    // PIT-36).
+    static constexpr std::int64_t KosztyMiejscStand = kalvar::KosztyMiejscStand;
+    static constexpr std::int64_t KosztyMiejscPodw = kalvar::KosztyMiejscPodw;
+    static constexpr std::int64_t KosztyDojezdStand = kalvar::KosztyDojezdStand;
+    static constexpr std::int64_t KosztyDojezdPodw = kalvar::KosztyDojezdPodw;
 
     TCustPit37& FPit;
 
@@ -48,9 +48,6 @@ public:
 
 protected:
     TPit37Frm(const WersjaOknaPit37& wersja, std::unique_ptr<ModelOkna> model, QWidget* parent);
-
-private:
-    QMenu* MenuKosztow(const char* przycisk, const char* nazwa, const char* przedrostek, int pole);
 };
 
 }  // namespace kalvar

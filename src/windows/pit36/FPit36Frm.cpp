@@ -1,8 +1,11 @@
 #include "windows/pit36/FPit36Frm.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <optional>
 #include <string>
 
+#include "core/Bledy.h"
 #include "core/storage/dm.h"
 #include "model/pit36/custPit36.h"
 #include "shell/PickerDialog.h"
@@ -20,16 +23,41 @@ std::string kratka(std::string_view baza, int k) { return std::string(baza) + "_
 
 }  // namespace
 
+std::vector<RegulaPol> Reguly(const TCustPit36& model, const RegulyPit36& r) {
+    std::vector<int> aktywne = Rozwin(r.aktywne);
+    for (const BoxRange& z : r.zapisywane)
+        for (int n = z.from; n <= z.to; ++n)
+            if (model.GetZapisOdczyt(n)) aktywne.push_back(n);
+    return {{RegulaPola::ZrodloZG, r.zrodlaZG},
+            {RegulaPola::ZrodloDS, r.zrodlaDS},
+            {RegulaPola::ZPitD, r.zPitD},
+            {RegulaPola::AktywneZKropkami, r.zKropkami},
+            {RegulaPola::Aktywne, Zwin(std::move(aktywne))},
+            {RegulaPola::TylkoPole, r.tylkoPole}};
+}
+
 TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model, QWidget* parent)
     : TOknoZeznania(
-          w.opis, std::move(model),
+          [&w] {
+              // A press on the frame of the taxpayer's loss-of-right box opens the dialog as its
+              // button does.
+              OpisOkna o = w.opis;
+              o.dialogi.push_back({{{w.utrataPod, w.utrataPod}}, [](TOknoFormularza& okno, int) {
+                                       static_cast<TPit36Frm&>(okno).UtrataPrawa("P");
+                                       return std::optional<Currency>();
+                                   }});
+              return o;
+          }(),
+          std::move(model),
           [this, &w] {
               DaneZeznania d;
               using P = PoleNaglowka;
               d.naglowek.push_back({"FNumerOPP", P::NrKRS});
               d.naglowek.push_back({"FPosiadacz", P::Posiad});
               d.naglowek.push_back({"FTytul", P::TytulDolicz});
-              d.widoczneMalzonka = {"Mal_DataZPeselBtn", "WyborMalBtn", "WstawDaneMal", "KosztyMalBtn"};
+              d.widoczneMalzonka = {"Mal_DataZPeselBtn", "WyborMalBtn", "WstawDaneMal", "KosztyMalBtn",
+                                    "sklSpolMal",        "Mal_Straty"};
+              d.wstawDane = "WstawDaneMal";
               d.widoczneMalzonka.insert(d.widoczneMalzonka.end(), w.widoczneMalzonka.begin(), w.widoczneMalzonka.end());
               MalzonekZTabeli(d, *w.opis.tabela);
               // Only the spouse's amounts with a "..." have one to show and hide with them; the
@@ -83,7 +111,12 @@ TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model,
               return d;
           }(),
           OpcjeOkna{}, parent),
-      FPit(static_cast<TCustPit36&>(pit())) {
+      FPit(static_cast<TCustPit36&>(pit())),
+      sposobPogrubiony_(w.sposobPogrubiony) {
+    PodKosztyMnu = MenuKosztow("KosztyPodBtn", "PodKosztyMnu", "", FPit.nr_Wyn_Koszty_Pod());
+    MalKosztyMnu = MenuKosztow("KosztyMalBtn", "MalKosztyMnu", "Mal", FPit.nr_Wyn_Koszty_Mal());
+    PodZaliczMnu = MenuZaliczek("WstawZaliczPod", "PodZaliczMnu", "WstawPodZaliczGosp", 0);
+    MalZaliczMnu = MenuZaliczek("WstawZaliczMal", "MalZaliczMnu", "WstawMalZaliczGosp", 1);
     // "Zapłac. = Należ.": each month's advance paid takes the advance due.
     const auto zaplacone = [this](int osoba) {
         PrzepiszMiesiace(*this, FPit.Zaliczki(TCustPit36::zNalZalicz, osoba),
@@ -96,9 +129,44 @@ TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model,
     PodlaczPrzycisk("WstawZaliczBtn", [this, n = w.sumaZaliczek] { WstawSumeZaliczek(n); });
 }
 
+namespace {
+
+// The controls of the persons' sources of losses, by person.
+constexpr std::string_view kStraty[] = {"Pod_Straty", "Mal_Straty"};
+
+}  // namespace
+
+QMenu* TPit36Frm::MenuZaliczek(std::string_view przycisk, std::string_view nazwaMenu, std::string_view pozycja,
+                               int osoba) {
+    QMenu* menu = MenuPrzycisku(przycisk, nazwaMenu);
+    DodajPozycje(*menu, QStringLiteral("Suma do poz. zaliczka - &działalność gospodarcza"), [this, osoba] {
+        const int n = osoba == 0 ? FPit.nr_Gos_Zalicz_Pod() : FPit.nr_Gos_Zalicz_Mal();
+        WstawKwote(n, FPit.GetKwota(FPit.Zaliczki(TCustPit36::zNalZalicz, osoba).Razem()));
+    })->setObjectName(qs(std::string(pozycja)));
+    return menu;
+}
+
+void TPit36Frm::PokazKwoty() {
+    TOknoZeznania::PokazKwoty();
+    // The business advances are offered only once the person has advances due to put there.
+    const auto nalezne = [this](int osoba) {
+        return FPit.GetKwota(FPit.Zaliczki(TCustPit36::zNalZalicz, osoba).Razem()).raw() > 0;
+    };
+    const bool malzonek = FPit.GetWspolnie() && nalezne(1);
+    for (const auto& [nazwa, widoczny] : {std::pair<std::string_view, bool>{"WstawZaliczPod", nalezne(0)},
+                                          {"WstawZaliczMal", malzonek},
+                                          {"WstawZaplZaliczMalBtn", malzonek}}) {
+        if (QWidget* c = Kontrolka(nazwa))
+            c->setVisible(widoczny);
+        else
+            MsgBrakKomponentu(nazwa);
+    }
+}
+
 void TPit36Frm::TekstOpuszczony(QWidget* kontrolka) {
-    if (kontrolka && kontrolka->objectName() == QStringLiteral("Pod_Straty")) {
-        if (auto* e = qobject_cast<QLineEdit*>(kontrolka)) FPit.SetZrodloStrat(1, e->text().toStdString());
+    for (int osoba : {1, 2}) {
+        if (!kontrolka || kontrolka->objectName() != qs(std::string(kStraty[osoba - 1]))) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(kontrolka)) FPit.SetZrodloStrat(osoba, e->text().toStdString());
         PokazWlasne();
         return;
     }
@@ -106,7 +174,19 @@ void TPit36Frm::TekstOpuszczony(QWidget* kontrolka) {
 }
 
 void TPit36Frm::PokazWlasne() {
-    if (auto* e = kit().control<QLineEdit>("Pod_Straty")) e->setText(qs(FPit.GetZrodloStratOsoby(1)));
+    for (int osoba : {1, 2})
+        if (auto* e = kit().control<QLineEdit>(kStraty[osoba - 1])) e->setText(qs(FPit.GetZrodloStratOsoby(osoba)));
+    if (!sposobPogrubiony_) return;
+    // The caption of the method the set is filed by stands out.
+    for (int k = 1; k <= 4; ++k) {
+        const std::string nazwa = kratka("F6", k);
+        QWidget* c = Kontrolka("lbl6_" + std::to_string(k));
+        if (!c) c = Kontrolka(nazwa);
+        if (!c) continue;
+        QFont f = c->font();
+        f.setBold(FPit.GetSposob() == k);
+        c->setFont(f);
+    }
 }
 
 void TPit36Frm::UtrataPrawa(const std::string& osoba) {

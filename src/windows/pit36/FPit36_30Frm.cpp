@@ -19,6 +19,17 @@ const Numery kZrodlaZG{{89, 90},   {110, 111}, {117, 118}, {121, 122}, {140, 141
                        {151, 152}, {172, 173}, {179, 180}, {183, 184}, {202, 203}};
 const Numery kZrodlaDS{{105, 106}, {167, 168}};
 
+// The boxes in use shown with their frames and "...", with their frames, and alone.
+const Numery kZKropkami{{79, 88}, {93, 96}, {98, 98}, {103, 103}, {109, 109}, {114, 116}, {125, 126}, {144, 146},
+                        {155, 158}, {160, 160}, {165, 165}, {171, 171}, {176, 178}, {187, 191}, {194, 195},
+                        {198, 199}, {206, 208}, {218, 219}};
+const Numery kAktywne{{127, 129}, {132, 133}, {136, 137}, {226, 237}, {240, 241}, {246, 247}, {298, 299},
+                      {308, 308}, {424, 425}, {429, 429}, {431, 436}, {441, 442}, {447, 519}, {521, 521}};
+const Numery kTylkoPole{{153, 154}, {159, 159}, {161, 164}, {166, 166}, {169, 170}, {174, 175}, {181, 182},
+                        {185, 186}, {192, 193}, {196, 197}, {200, 201}, {204, 205}, {209, 212}, {214, 214},
+                        {216, 216}, {221, 221}, {225, 225}, {249, 249}, {251, 251}, {253, 253}, {255, 255},
+                        {257, 257}, {259, 259}, {313, 313}, {402, 402}, {409, 409}, {416, 416}, {423, 423}};
+
 BoxTable zbudujTabele() {
     const Numery kropki{{79, 90},   {93, 96},   {98, 98},   {103, 103}, {105, 106}, {109, 111}, {114, 118},
                         {121, 122}, {125, 129}, {132, 133}, {136, 137}, {140, 141}, {144, 146}, {151, 152},
@@ -64,11 +75,16 @@ BoxTable zbudujTabele() {
         .utrataMal = 249,
         .przyciski = {{90, "KosztyPodBtn", "»"},
                       {152, "KosztyMalBtn", "»"},
+                      {103, "WstawZaliczPod", "Wstaw"},
+                      {165, "WstawZaliczMal", "Wstaw"},
+                      {220, "sklSpolPod", "..."},
+                      {221, "sklSpolMal", "..."},
                       {429, "WstawZaliczBtn", "  Wstaw  »"},
                       {520, "OppBtn", "..."},
                       {521, "WstawPozytekBtn", "»"}},
         .liczniki = {525, 540},
         .licznikPitWZ = true,
+        .dalsze = {{217, BoxKind::Text, "Mal_Straty", "Źródło przychodów małżonka, z którego poniesiono stratę"}},
     });
 }
 
@@ -87,9 +103,13 @@ const WersjaOknaPit36& WersjaPit36_30() {
                               .ostatniePole = 555,
                               .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                               .wyjatki = {.bezWpisu = {{6, 6}}},
-                              .reguly = {{RegulaPola::ZrodloZG, kZrodlaZG},
-                                         {RegulaPola::ZrodloDS, kZrodlaDS},
-                                         {RegulaPola::ZPitD, {{238, 239}, {244, 245}, {315, 315}}}}}),
+                              .reguly = Reguly(model(), {.zrodlaZG = kZrodlaZG,
+                                                         .zrodlaDS = kZrodlaDS,
+                                                         .zPitD = {{238, 239}, {244, 245}, {315, 315}},
+                                                         .zKropkami = kZKropkami,
+                                                         .aktywne = kAktywne,
+                                                         .zapisywane = {{320, 370}, {372, 422}},
+                                                         .tylkoPole = kTylkoPole})}),
         .wlaczoneMalzonka = {"F8",  "F37", "F39", "F41", "F43", "F45", "F47", "F49", "F51", "F53", "F55", "F57",
                              "F59", "F61", "F63", "F65", "F67", "F69", "F72", "F74", "F76", "F78", "F554"},
         .widoczneMalzonka = {"btn249"},

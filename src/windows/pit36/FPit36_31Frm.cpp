@@ -19,6 +19,18 @@ const Numery kZrodlaZG{{77, 78},   {82, 83},   {98, 99},   {103, 106}, {110, 111
 const Numery kRamkiZG{{77, 78}, {98, 99}, {105, 106}, {124, 125}, {135, 136}, {156, 157}, {163, 164}, {182, 183}};
 const Numery kZrodlaDS{{93, 94}, {151, 152}};
 
+// The boxes in use shown with their frames and "...", with their frames, and alone.
+const Numery kZKropkami{{67, 76}, {81, 81}, {84, 84}, {86, 86}, {91, 91}, {97, 97}, {102, 102}, {109, 109},
+                        {128, 130}, {139, 139}, {142, 142}, {144, 144}, {149, 149}, {155, 155}, {160, 160},
+                        {167, 167}, {170, 171}, {174, 175}, {178, 179}, {186, 188}, {198, 199}};
+const Numery kAktywne{{112, 113}, {116, 117}, {120, 121}, {206, 217}, {220, 221}, {226, 227}, {240, 241},
+                      {244, 245}, {250, 251}, {254, 255}, {260, 261}, {264, 265}, {272, 275}, {278, 279},
+                      {288, 288}, {404, 405}, {409, 409}, {411, 416}, {421, 422}, {427, 499}, {501, 501}};
+const Numery kTylkoPole{{137, 138}, {143, 143}, {145, 148}, {150, 150}, {153, 154}, {158, 159}, {165, 166},
+                        {172, 173}, {176, 177}, {180, 181}, {184, 185}, {189, 192}, {194, 194}, {196, 196},
+                        {201, 201}, {205, 205}, {229, 229}, {231, 231}, {233, 233}, {235, 235}, {237, 237},
+                        {239, 239}, {293, 293}, {382, 382}, {389, 389}, {396, 396}, {403, 403}};
+
 BoxTable zbudujTabele() {
     const Numery kropki{{67, 78},   {81, 84},   {86, 86},   {91, 91},   {93, 94},   {97, 99},   {102, 106},
                         {109, 113}, {116, 117}, {120, 121}, {124, 125}, {128, 130}, {135, 136}, {139, 142},
@@ -65,11 +77,16 @@ BoxTable zbudujTabele() {
         .utrataMal = 229,
         .przyciski = {{78, "KosztyPodBtn", "»"},
                       {136, "KosztyMalBtn", "»"},
+                      {91, "WstawZaliczPod", "Wstaw"},
+                      {149, "WstawZaliczMal", "Wstaw"},
+                      {200, "sklSpolPod", "..."},
+                      {201, "sklSpolMal", "..."},
                       {409, "WstawZaliczBtn", "  Wstaw  »"},
                       {500, "OppBtn", "..."},
                       {501, "WstawPozytekBtn", "»"}},
         .liczniki = {505, 519},
         .licznikPitWZ = false,
+        .dalsze = {{197, BoxKind::Text, "Mal_Straty", "Źródło przychodów małżonka, z którego poniesiono stratę"}},
     });
 }
 
@@ -88,9 +105,13 @@ const WersjaOknaPit36& WersjaPit36_31() {
                               .ostatniePole = 534,
                               .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                               .wyjatki = {.bezWpisu = {{6, 6}}},
-                              .reguly = {{RegulaPola::ZrodloZG, kZrodlaZG},
-                                         {RegulaPola::ZrodloDS, kZrodlaDS},
-                                         {RegulaPola::ZPitD, {{218, 219}, {224, 225}, {295, 295}}}}}),
+                              .reguly = Reguly(model(), {.zrodlaZG = kZrodlaZG,
+                                                         .zrodlaDS = kZrodlaDS,
+                                                         .zPitD = {{218, 219}, {224, 225}, {295, 295}},
+                                                         .zKropkami = kZKropkami,
+                                                         .aktywne = kAktywne,
+                                                         .zapisywane = {{300, 350}, {352, 402}},
+                                                         .tylkoPole = kTylkoPole})}),
         .wlaczoneMalzonka = {"F8",  "F37", "F39", "F41", "F43", "F45", "F47", "F49", "F51",
                              "F53", "F55", "F57", "F60", "F62", "F64", "F66", "F533"},
         .widoczneMalzonka = {"btn229"},
@@ -100,6 +121,7 @@ const WersjaOknaPit36& WersjaPit36_31() {
         .utrataMal = 229,
         .pitWZ = false,
         .sumaZaliczek = 409,
+        .sposobPogrubiony = true,
     };
     return w;
 }

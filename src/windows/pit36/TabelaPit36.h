@@ -1,7 +1,10 @@
 #pragma once
 // The box tables of PIT-36, laid out once for both versions from each version's lists: which
 // boxes the user types (amounts, ticks, texts), which carry a "..." and where each page's boxes
-// lie. Every other box of a page shows the model's computed text.
+// lie. Every other box of a page shows the model's computed text. The pages follow the printed
+// form part by part, each part under its heading and every box with the words of what it holds:
+// the persons' boxes in pairs under one caption, the income sources as a grid of sources and
+// columns, the months as the kit's monthly tables.
 #include <string_view>
 #include <vector>
 
@@ -57,6 +60,8 @@ struct CechyTabeliPit36 {
     // The boxes of the attachment counts: a row of a label and the count each.
     BoxRange liczniki;
     bool licznikPitWZ = false;
+    // Further edits of the window, each in the frame of its box after the box's own control.
+    std::vector<NazwanePole> dalsze = {};
 };
 
 // The attachment counts of a version: the name of the count's label and its text.

@@ -94,11 +94,9 @@ TEST_F(FormWindows, WhatIsNotListedOpensNothingAndSaysNothing) {
 TEST_F(FormWindows, AListedWindowNotYetRegisteredSaysSo) {
     ASSERT_FALSE(kalvar::JestZarejestrowane(form::PIT28, "26"));
     EXPECT_EQ(kalvar::OtworzOknoZeznania("PIT-28", "26", 5), Otwarcie::Niedostepne);
-    EXPECT_EQ(kalvar::OtworzOknoZeznania("PIT-36LS", "20", 6), Otwarcie::Niedostepne);
-    ASSERT_EQ(messages.count(), 2u);
+    ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.messages()[0].kind, kalvar::MessageKind::Information);
     EXPECT_EQ(messages.messages()[0].text, "Okno formularza PIT-28 (26) nie jest jeszcze dostępne.");
-    EXPECT_EQ(messages.messages()[1].text, "Okno formularza PIT-36LS (20) nie jest jeszcze dostępne.");
 }
 
 TEST_F(FormWindows, AWindowThatRaisesInEditIsFreedAndTheErrorGoesOn) {

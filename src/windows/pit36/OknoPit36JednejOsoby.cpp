@@ -1,0 +1,141 @@
+#include "windows/pit36/OknoPit36JednejOsoby.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <string>
+
+#include "model/pit36/custPit36L.h"
+#include "shell/PickerDialog.h"
+#include "shell/QtText.h"
+#include "shell/dialogs/SkladkaFrm.h"
+#include "shell/kit/FormKit.h"
+#include "windows/frame/MiesiaceOkna.h"
+#include "windows/main/OknoJednejOsoby.h"
+#include "windows/pit36/TabelaPit36.h"
+#include "windows/pit36/UtrataPrawaFrm.h"
+
+namespace kalvar {
+
+namespace {
+
+using Liczba = std::string (TPitGL::*)() const;
+
+// The count of an attachment kind by the name of its count label.
+Liczba licznik(std::string_view nazwa) {
+    const std::pair<std::string_view, Liczba> liczby[] = {
+        {"PitB", &TPitGL::GetLiczbaPitB},   {"PitBR", &TPitGL::GetLiczbaPitBR},   {"PitDS", &TPitGL::GetLiczbaPitDS},
+        {"PitIP", &TPitGL::GetLiczbaPitIP}, {"PitSE", &TPitGL::GetLiczbaPitSE},   {"PitO", &TPitGL::GetLiczbaPitO},
+        {"PitZG", &TPitGL::GetLiczbaPitZG}, {"PitZ", &TPitGL::GetLiczbaPitZ},     {"PitMIT", &TPitGL::GetLiczbaPitMIT},
+        {"PitPM", &TPitGL::GetLiczbaPitPM}, {"PitNZI", &TPitGL::GetLiczbaPitNZI}, {"PitWZ", &TPitGL::GetLiczbaPitWZ}};
+    for (const auto& [n, liczba] : liczby)
+        if (n == nazwa) return liczba;
+    return nullptr;
+}
+
+constexpr std::string_view kSuma = "WstawZalicz";
+
+}  // namespace
+
+std::vector<CountRow> LicznikiJednejOsoby(const std::vector<std::string_view>& nazwy) {
+    const std::vector<CountRow> wszystkie = pit36::liczniki(true);
+    std::vector<CountRow> w;
+    for (std::string_view n : nazwy)
+        for (const CountRow& r : wszystkie)
+            if (r.count == n) w.push_back(r);
+    return w;
+}
+
+TPit36JednaOsobaFrm::TPit36JednaOsobaFrm(const WersjaOknaPit36JednejOsoby& w, std::unique_ptr<ModelOkna> model,
+                                         QWidget* parent)
+    : TOknoZeznania(
+          w.opis, std::move(model),
+          [this, &w] {
+              DaneZeznania d = jednaOsoba::dane([this]() -> TPitGL& { return pit(); },
+                                                jednaOsoba::Cel::ZlozenieIKorekta, false);
+              d.naglowek.insert(d.naglowek.end(), w.naglowek.begin(), w.naglowek.end());
+              // The account number and the SWIFT code carry the model's remarks too.
+              d.uwagiNumerow = true;
+              d.skladkiPod = "sklSpol";
+              auto& z = d.znaczniki;
+              for (int n : Rozwin(w.kratki))
+                  z.push_back({"F" + std::to_string(n), [this, n] { return pit().GetKwadrat(n); },
+                               [this, n, ustaw = w.ustawKratke](bool c) {
+                                   if (ustaw) ustaw(static_cast<TCustPit36L_S_LS&>(pit()), n, c);
+                               }});
+              z.push_back(jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return pit().OppZgoda; }));
+              z.push_back(jednaOsoba::znacznik("FKDR", [this]() -> bool& { return pit().KdrPod; }));
+              for (std::string_view n : w.liczniki)
+                  if (const Liczba liczba = licznik(n))
+                      d.liczniki.push_back({n, [this, liczba] { return (pit().*liczba)(); }});
+              return d;
+          }(),
+          w.opcje, parent),
+      FPit(static_cast<TCustPit36L_S_LS&>(pit())),
+      wersja_(w) {
+    using Z = TCustPit36L_S_LS;
+    PodlaczPrzycisk("WstawZaplZaliczBtn",
+                    [this] { PrzepiszMiesiace(*this, FPit.Zaliczki(Z::zNalZalicz), FPit.Zaliczki(Z::zZaplZalicz)); });
+    PodlaczPrzycisk(kSuma, [this] { WstawSumeZaliczek(); });
+    if (w.utrata) PodlaczPrzycisk("UtrataBtn", [this] { UtrataPrawa(); });
+    PodlaczPrzycisk("sklZdrow", [this] { SkladkiZdrowotne(); });
+    if (auto* b = kit().control<QAbstractButton>(kSuma))
+        b->setText(qs("Suma do poz. " + std::to_string(FPit.nr_Gos_Zalicz())));
+    if (auto* b = kit().control<QAbstractButton>("WstawZaplZaliczBtn"))
+        b->setToolTip(QStringLiteral("Ustaw dla wszytkich miesięcy\nzapłacona zaliczka jest równa należnej"));
+}
+
+void TPit36JednaOsobaFrm::PokazKwoty() {
+    TOknoZeznania::PokazKwoty();
+    PokazSume();
+}
+
+void TPit36JednaOsobaFrm::PokazSume() {
+    auto* b = kit().control<QAbstractButton>(kSuma);
+    if (!b) return;
+    const Currency suma = FPit.GetKwota(FPit.nr_Nal_Zalicz_Razem());
+    switch (wersja_.suma) {
+        case SumaZaliczek::Nigdy: b->setVisible(false); break;
+        case SumaZaliczek::Zawsze: b->setVisible(true); break;
+        case SumaZaliczek::GdyRozna:
+            b->setVisible(suma.raw() > 0 && suma != FPit.GetKwota(FPit.nr_Gos_Zalicz()));
+            break;
+    }
+}
+
+void TPit36JednaOsobaFrm::WstawSumeZaliczek() {
+    // The user stays at the monthly table the total comes from.
+    WstawKwote(FPit.nr_Gos_Zalicz(), FPit.GetKwota(FPit.nr_Nal_Zalicz_Razem()), false);
+    PokazSume();
+}
+
+void TPit36JednaOsobaFrm::UtrataPrawa() {
+    auto* pit = dynamic_cast<TCustPit36L*>(&FPit);
+    if (!pit) return;
+    TUtrataPrawaFrm dialog(this);
+    if (dialog.Edit(pit->GetId(), "P") != mrOk) return;
+    pit->SetUtrataPrawa(1, dialog.GetKwotaGosp());
+    pit->SetUtrataPrawa(2, dialog.GetKwotaRol());
+    PokazKwoty();
+}
+
+void TPit36JednaOsobaFrm::SkladkiZdrowotne() {
+    if (!SkladkaFrm) return;
+    if (SkladkaFrm->Edit(FPit.GetZaplZdrowPod(), FPit.GetId(), FPit.nr_Zapl_Zdrow_Pod()) != mrOk) return;
+    FPit.SetZaplZdrowPod(SkladkaFrm->Kwota);
+    PokazKwoty();
+}
+
+void TPit36JednaOsobaFrm::TekstOpuszczony(QWidget* kontrolka) {
+    if (kontrolka && kontrolka->objectName() == QStringLiteral("Straty")) {
+        if (auto* e = qobject_cast<QLineEdit*>(kontrolka)) FPit.SetZrodloStrat(1, e->text().toStdString());
+        PokazWlasne();
+        return;
+    }
+    TOknoZeznania::TekstOpuszczony(kontrolka);
+}
+
+void TPit36JednaOsobaFrm::PokazWlasne() {
+    if (auto* e = kit().control<QLineEdit>("Straty")) UstawTekstKontrolki(e, FPit.GetZrodloStratOsoby(1));
+}
+
+}  // namespace kalvar

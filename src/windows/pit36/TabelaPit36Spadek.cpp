@@ -1,0 +1,279 @@
+#include "windows/pit36/TabelaPit36Spadek.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Deklar.h"
+#include "model/pit36/custPit36Spadek.h"
+#include "shell/kit/MonthlyTable.h"
+#include "windows/main/OknoJednejOsoby.h"
+
+namespace kalvar::pit36 {
+
+namespace {
+
+using namespace jednaOsoba;
+
+// Four columns a page; the page of the monthly advances eight, as wide as its table (two for
+// the captions, six months), and every box there twice as wide.
+constexpr int kKolumny = 4;
+
+// The statements of part C; the two forms word the quarterly advances and the exemption apart.
+std::string_view kratka(int n, bool skala) {
+    switch (n) {
+        case 11: return "podatnik w roku podatkowym wykazanym w poz. 4 dokonuje doliczenia na podstawie art. 44 ust. 7f i 7l ustawy";
+        case 12: return "podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy";
+        case 13: return "podatnik wybrał metodę ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy";
+        case 14:
+            return "podatnik rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 "
+                   "ustawy";
+        case 15: return "podatnik wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust. 5 ustawy";
+        case 16:
+            return skala ? "podatnik wybrał kwartalny sposób wpłacania zaliczek na podstawie art. 44 ust. 3g ustawy"
+                         : "podatnik wybrał kwartalny sposób wpłacania zaliczek na podstawie art. 44 ust. 3h ustawy";
+        case 17: return "podatnik złożył sprawozdanie o realizacji uprzedniego porozumienia cenowego APA-P";
+        case 18:
+            return skala ? "podatnik korzystał, w roku podatkowym wykazanym w poz. 4, ze zwolnienia na podstawie art. 21 "
+                           "ust. 1 pkt 63a lub 63b ustawy"
+                         : "podatnik korzystał, w roku podatkowym wykazanym w poz. 4, ze zwolnienia na podstawie art. 21 "
+                           "ust. 1 pkt 63b ustawy";
+        // (The window's own shorter words: the check box does not wrap.)
+        case 19:
+            return "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z 2022 r. z działalności "
+                   "opodatkowanej w całym 2022 r. według art. 30c ustawy";
+        case 20:
+            return "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z 2022 r. z działalności "
+                   "opodatkowanej w całym 2022 r. ryczałtem od przychodów ewidencjonowanych";
+        default: return {};
+    }
+}
+
+// The attachment counts in the form's order: the count's label and the attachment's symbol.
+struct Licznik {
+    TZalSpadek zal;
+    std::string_view nazwa;
+    std::string_view symbol;
+};
+constexpr Licznik kLiczniki[] = {
+    {TZalSpadek::PitB, "PitB", "PIT/B"},       {TZalSpadek::PitBR, "PitBR", "PIT/BR"},
+    {TZalSpadek::PitZ, "PitZ", "PIT/Z"},       {TZalSpadek::PitSE, "PitSE", "PIT/SE"},
+    {TZalSpadek::PitNZI, "PitNZI", "PIT/NZI"}, {TZalSpadek::PitIP, "PitIP", "PIT/IP"},
+    {TZalSpadek::PitO, "PitO", "PIT/O"},       {TZalSpadek::PitZG, "PitZG", "PIT/ZG"},
+    {TZalSpadek::PitMIT, "PitMIT", "PIT/MIT"}, {TZalSpadek::PitPM, "PitPM", "PIT/PM"},
+    {TZalSpadek::PitWZ, "PitWZ", "PIT/WZ"},
+};
+
+class Uklad {
+public:
+    Uklad(BoxTable& t, const CechySpadku& c) : t_(t), c_(c), m_(*c.model), w_(t.pages.size()) {}
+
+    // How many times wider than on a page of four columns the page's boxes are.
+    int szerokosc(int s) const { return s == strona(60) ? 2 : 1; }
+
+    // The page of box n (numbering of PIT-36S of 2023).
+    int strona(int n) const { return n >= c_.strona4 ? 4 : n >= c_.strona3 ? 3 : n >= c_.strona2 ? 2 : 1; }
+    int nr(int n) const { return m_.Poz(n); }
+    bool skala() const { return m_.Wersja().Skala; }
+    TableRows& wiersze() { return w_; }
+
+    // A part's title on the page of its first box.
+    void naglowek(int n, std::string_view tekst) {
+        const int s = strona(n);
+        t_.boxes.push_back(Naglowek(s, w_(s), tekst));
+        nowyWiersz(s);
+    }
+
+    // Box n (numbering of PIT-36S of 2023) in the next free place of its page: typed when the
+    // model saves it, in the unit the model keeps it, else the model's computed text. Nothing
+    // where the version has no such box.
+    void pole(int n, std::string_view opis, int span = 1, bool kropki = false) {
+        const int v = nr(n);
+        if (v < 1) return;
+        const int s = strona(n);
+        BoxKind rodzaj = BoxKind::Computed;
+        if (m_.GetZapisOdczyt(v)) {
+            switch (m_.GetTypPola(v)) {
+                case tpZlote: rodzaj = BoxKind::Zlote; break;
+                case tpRok: rodzaj = BoxKind::Year; break;
+                default: rodzaj = BoxKind::Amount; break;
+            }
+        }
+        BoxDef d = Pole(rodzaj, v, s, 0, 0, numerowany(t_, v, opis)).Span(span * szerokosc(s));
+        if (kropki && rodzaj != BoxKind::Computed) d = d.Kropki();
+        umiesc(d);
+    }
+
+    // A box the layout names itself (a text, a button of a box).
+    void umiesc(BoxDef d) {
+        const int s = d.page;
+        if (kol_[s] + d.span > kKolumny * szerokosc(s)) {
+            rzad_[s] = w_(s);
+            kol_[s] = 0;
+        }
+        d.row = rzad_[s];
+        d.col = kol_[s];
+        kol_[s] += d.span;
+        t_.boxes.push_back(d);
+    }
+
+    // The next box of the page begins a row of its own.
+    void nowyWiersz(int s) { kol_[s] = 2 * kKolumny; }
+
+private:
+    BoxTable& t_;
+    const CechySpadku& c_;
+    const TCustPit36Spadek& m_;
+    TableRows w_;
+    int rzad_[5] = {};
+    int kol_[5] = {2 * kKolumny, 2 * kKolumny, 2 * kKolumny, 2 * kKolumny, 2 * kKolumny};
+};
+
+}  // namespace
+
+std::string_view NazwaLicznika(TZalSpadek z) {
+    for (const Licznik& l : kLiczniki)
+        if (l.zal == z) return l.nazwa;
+    return {};
+}
+
+BoxTable TabelaPit36Spadek(const CechySpadku& c) {
+    const TCustPit36Spadek& m = *c.model;
+    BoxTable t{m.GetRodzaj(), std::stoi(m.GetWariantFormularza()), c.strony, {}};
+    auto& b = t.boxes;
+    Uklad u(t, c);
+    TableRows& w = u.wiersze();
+    const bool skala = u.skala();
+
+    // Page 1: the deceased entrepreneur, the statements, the business row and the deductions.
+    identyfikator(t, w, "Identyfikator podatkowy NIP zmarłego przedsiębiorcy", kMaskaNip, 10);
+    miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
+                "1. złożenie zeznania|2. korekta zeznania", true);
+    osoba(t, w, "B. DANE IDENTYFIKACYJNE ZMARŁEGO PRZEDSIĘBIORCY", 8,
+          {.adres = false, .dataZPesel = false, .adresDomyslny = false});
+    b.push_back(Naglowek(1, w(1), "C. INFORMACJE DODATKOWE"));
+    for (int n = 11; n <= m.Wersja().OstatniKwadrat; ++n)
+        b.push_back(Pole(BoxKind::Tick, n, 1, w(1), 0, tekst(t, std::to_string(n) + ".")).Format(kratka(n, skala)).Span(kKolumny));
+    u.nowyWiersz(1);
+    u.pole(19, "Rok, w którym zmarły przedsiębiorca korzystał ze zwolnienia, o którym mowa w art. 44 ust. 7a ustawy",
+           kKolumny);
+
+    u.naglowek(20, "D. DOCHÓD / STRATA Z POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ");
+    u.pole(20, "Przychód");
+    u.pole(21, "Koszty uzyskania przychodu");
+    u.pole(22, "Dochód");
+    u.pole(23, "Strata");
+    u.pole(24, "Należna zaliczka", 1, true);
+    if (c.sumaZaliczek) {
+        const int n = u.nr(24);
+        b.push_back(Przycisk(n, u.strona(24), b.back().row, b.back().col, "WstawZalicz",
+                             tekst(t, "Suma do poz. " + std::to_string(n))));
+    }
+
+    u.naglowek(25, "E. ODLICZENIA OD DOCHODU");
+    u.pole(25, "Straty z lat ubiegłych", 1, true);
+    u.pole(26, "Strata nieodliczona przez zmarłego przedsiębiorcę", 2, skala);
+    u.pole(27, "Odliczenia od dochodu wykazane w PIT/O");
+    u.pole(28, "Odliczenie na podstawie art. 26e ustawy");
+    u.pole(29, "Odliczenie na podstawie art. 26ga ustawy");
+    u.pole(30, "Odliczenie na podstawie art. 26gb ustawy");
+    u.pole(31, "Odliczenie na podstawie art. 26ha ustawy");
+    u.pole(32, "Odliczenie na podstawie art. 26hd ustawy");
+    u.pole(33, "Odliczenie na podstawie art. 52jb ustawy");
+    u.pole(34, "Dochód po odliczeniach");
+
+    u.naglowek(35, "F. ZWIĘKSZENIA I ZMNIEJSZENIA Z TYTUŁU NIEUREGULOWANYCH NALEŻNOŚCI I ZOBOWIĄZAŃ (ART. 26i USTAWY)");
+    u.pole(35, "Zwiększenie straty");
+    u.pole(36, "Strata po zwiększeniu");
+    u.pole(37, "Zmniejszenie straty");
+    u.pole(38, "Strata po zmniejszeniu");
+    u.pole(39, "Kwota doliczana do podstawy obliczenia podatku", 2);
+    u.pole(40, "Podstawa obliczenia podatku po części F.1", 2);
+    u.pole(41, "Zwiększenie podstawy obliczenia podatku", 2);
+    u.pole(42, "Zmniejszenie podstawy obliczenia podatku", 2);
+    u.pole(43, "Podstawa po zwiększeniach i zmniejszeniach", 2);
+    u.pole(44, "Zmniejszenia nieodliczone w latach ubiegłych", 2);
+    u.pole(45, "Podstawa po odliczeniu zmniejszeń z lat ubiegłych", 2);
+
+    u.naglowek(46, "G. OBLICZENIE PODATKU");
+    u.pole(46, "Podstawa obliczenia podatku");
+    u.pole(47, "Dochód z zagranicy podwyższający stopę podatku");
+    u.pole(48, "Podstawa obliczenia podatku po zaokrągleniu");
+    u.pole(49, skala ? "Podatek obliczony według skali" : "Podatek obliczony według stawki 19%");
+    u.nowyWiersz(u.strona(50));
+    u.umiesc(Pole(BoxKind::Text, u.nr(50), u.strona(50), 0, 0, numerowany(t, u.nr(50), "Tytuł doliczenia do podatku"))
+                 .Nazwa("FTytul_Dolicz").Span(3 * u.szerokosc(u.strona(50))).Dlugosc(80));
+    u.pole(51, "Kwota doliczenia do podatku", 1, true);
+    u.pole(52, "Podatek zapłacony za granicą");
+    u.pole(53, "Podatek");
+    u.pole(54, "Odliczenia od podatku wykazane w PIT/O");
+    u.pole(55, "Podatek po odliczeniach");
+    u.pole(56, "Podatek należny");
+
+    u.naglowek(57, "H. ZALICZKI NALEŻNE");
+    u.pole(57, "Suma należnych zaliczek za rok podatkowy", 2);
+    u.pole(58, "Różnica między podatkiem należnym a sumą należnych zaliczek", 2);
+    u.pole(59, "Różnica między sumą należnych zaliczek a podatkiem należnym", 2);
+
+    // The advances by month as the model anchors them.
+    const int sJ = u.strona(60);
+    using Z = TCustPit36L_S_LS;
+    const auto kolumna = [&](Z::TZaliczki q, std::string_view opis) {
+        return MonthQuantity{.column = m.Zaliczki(q), .caption = opis, .kind = BoxKind::Zlote};
+    };
+    addMonthlyTable(t, w, sJ,
+                    {.quantities = {kolumna(Z::zNalZalicz, "Należna zaliczka"),
+                                    kolumna(Z::zNalPodatek30g, "Należny podatek (art. 30g)"),
+                                    kolumna(Z::zZaplPodatek30g, "Zapłacony podatek (art. 30g)"),
+                                    kolumna(Z::zZaplZalicz, "Zapłacona zaliczka")},
+                     .captionSpan = 2,
+                     .heading = "I. ZALICZKI I PODATEK, O KTÓRYM MOWA W ART. 30g USTAWY, W POSZCZEGÓLNYCH MIESIĄCACH",
+                     .buttons = {{"WstawZaplZaliczBtn", "Zapłac. = Należ."}}});
+    u.nowyWiersz(sJ);
+
+    u.naglowek(112, "J. ROZLICZENIE PODATKU");
+    u.pole(112,
+           skala ? "Suma wpłaconych zaliczek oraz wpłaconego podatku, o którym mowa w art. 30g ustawy"
+                 : "Suma wpłat dokonanych przez podatnika",
+           2);
+    u.pole(113, "Nadwyżka podatku (art. 30g) ponad podatek należny", 2);
+    u.pole(114, "Podatek wykazany w PIT/IP", 2);
+    u.pole(115, "Podatek należny od dochodu wynikającego z cofniętego zezwolenia albo z uchylonej decyzji", 2);
+    u.pole(116, "Podatek do zapłaty", 2);
+    u.pole(117, "Nadpłata", 2);
+
+    const int sL = u.strona(118);
+    addMonthlyTable(t, w, sL,
+                    {.quantities = {{.column = {u.nr(118), u.nr(124)}, .kind = BoxKind::Zlote, .total = false}},
+                     .heading = "K. ODSETKI NALICZONE W POSZCZEGÓLNYCH MIESIĄCACH (ART. 22e USTAWY)",
+                     .monthsPerRow = u.szerokosc(sL) == 2 ? 6 : 4});
+    u.nowyWiersz(sL);
+
+    const int sO = u.strona(130);
+    opp(t, w, sO, "L. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)",
+        u.nr(130), u.nr(131));
+    informacjeOPP(t, w, sO, "M. INFORMACJE UZUPEŁNIAJĄCE", u.nr(132));
+
+    // The counts of the attachments the version declares, by their boxes.
+    b.push_back(Naglowek(sO, w(sO), "N. INFORMACJA O ZAŁĄCZNIKACH"));
+    std::vector<TZalSpadekPoz> zalaczniki;
+    for (const TZalSpadekPoz& z : m.Wersja().Zalaczniki)
+        if (z.Nr > 0) zalaczniki.push_back(z);
+    std::sort(zalaczniki.begin(), zalaczniki.end(), [](const auto& a, const auto& z) { return a.Nr < z.Nr; });
+    std::vector<CountRow> wiersze;
+    for (const TZalSpadekPoz& z : zalaczniki)
+        for (const Licznik& l : kLiczniki)
+            if (l.zal == z.Zal)
+                wiersze.push_back({tekst(t, "lbl" + std::string(l.nazwa)), l.nazwa,
+                                   tekst(t, std::to_string(z.Nr) + ". Liczba załączników " + std::string(l.symbol) + ":")});
+    addCountRows(t, sO, w(sO, static_cast<int>(wiersze.size())), 0, 2, wiersze);
+
+    b.push_back(Naglowek(sO, w(sO), "O. PODPIS ZARZĄDCY SUKCESYJNEGO"));
+    b.push_back(Tekst(c.zarzadca, sO, w(sO), 0,
+                      numerowany(t, c.zarzadca,
+                                 "Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do "
+                                 "podpisania zeznania w imieniu przedsiębiorstwa w spadku"))
+                    .Nazwa("FZarzadca").Span(kKolumny).Dlugosc(80));
+    return t;
+}
+
+}  // namespace kalvar::pit36
