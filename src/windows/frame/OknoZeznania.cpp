@@ -359,7 +359,9 @@ void TOknoZeznania::PokazKwoty() {
             if (QWidget* e = Kontrolka(NazwaF(n))) e->setVisible(!pit_.JestPitZG());
     TOknoFormularza::PokazKwoty();
     if (pit_.GetWspolnie())
-        for (int n : Rozwin(dane_.pokazywaneMalzonka)) PokazWartosc(kit(), n, pit_);
+        // Income-source boxes were shown by their rules (the own part, or the whole in the label).
+        for (int n : Rozwin(dane_.pokazywaneMalzonka))
+            if (!Zawiera(opcje().pola2, n) && !RegulaZrodla(n)) PokazWartosc(kit(), n, pit_);
     if (dane_.uwagaKwotyOPP) PokazUwage(Kontrolka(NazwaF(pit_.nr_Kwota_OPP())), pit_.UwagaKwotaOPP);
 }
 

@@ -101,6 +101,8 @@ const WersjaOknaPit36& WersjaPit36_30() {
         .opis = ListyZTabeli({.tabela = &tabela(),
                               .klasa = "TPit36_30Frm",
                               .ostatniePole = 555,
+                              .szerokosc = 1240,
+                              .wysokosc = 740,
                               .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                               .wyjatki = {.bezWpisu = {{6, 6}}},
                               .reguly = Reguly(model(), {.zrodlaZG = kZrodlaZG,

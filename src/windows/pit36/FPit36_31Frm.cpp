@@ -103,6 +103,8 @@ const WersjaOknaPit36& WersjaPit36_31() {
         .opis = ListyZTabeli({.tabela = &tabela(),
                               .klasa = "TPit36_31Frm",
                               .ostatniePole = 534,
+                              .szerokosc = 1240,
+                              .wysokosc = 740,
                               .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                               .wyjatki = {.bezWpisu = {{6, 6}}},
                               .reguly = Reguly(model(), {.zrodlaZG = kZrodlaZG,

@@ -283,6 +283,8 @@ WersjaOknaPit36JednejOsoby Wersja(const BoxTable& tabela, std::string_view klasa
         .opis = ListyZTabeli({.tabela = &tabela,
                               .klasa = klasa,
                               .ostatniePole = ostatniePole,
+                              .szerokosc = 1240,
+                              .wysokosc = 740,
                               .stronyKolka = {1, 2, 3, 4, 5},
                               .reguly = {{RegulaPola::ZrodloDS, {{33, 34}}}}}),
         .kratki = {{11, 20}, {22, 22}, {24, 24}, {26, 26}},

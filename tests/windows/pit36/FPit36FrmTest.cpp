@@ -363,6 +363,28 @@ TEST_F(Pit36Okno, EveryTypedIncomeSourceIsShownAgainWhenReopened) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
+// An untouched income source is an empty edit for either person, and one the user clears stays
+// empty while the other boxes are redisplayed: the spouse's edits must not take the box's whole
+// (a computed 0,00) in place of the own part.
+TEST_F(Pit36Okno, UntouchedIncomeSourcesOfBothPersonsStayEmpty) {
+    const struct {
+        int wersja, pod, mal, inne;
+    } przypadki[] = {{31, 77, 135, 200}, {30, 89, 151, 220}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wersja);
+        zest = ++ostatni;
+        zestaw(p.wersja, 1);
+        otworz();
+        for (int n : {p.pod, p.pod + 1, p.mal, p.mal + 1}) EXPECT_TRUE(F(n)->IsEmpty()) << n;
+        wpisz(p.mal, "1000");
+        EXPECT_FALSE(F(p.mal)->IsEmpty());
+        wpisz(p.mal, "");
+        wpisz(p.pod, "500");
+        for (int n : {p.mal, p.mal + 1, p.pod + 1}) EXPECT_TRUE(F(n)->IsEmpty()) << n;
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
 // A person's PIT/ZG turns the person's income sources into labels of the whole; their "..." and
 // frames open the PIT/ZG dialog on the own part, which alone is stored. The other person's
 // boxes stay edits; a person's PIT/DS turns the boxes it carries into grey labels.
