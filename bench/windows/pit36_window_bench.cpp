@@ -10,6 +10,7 @@
 
 #include "../BazaBench.h"
 #include "../QtBench.h"
+#include "OknoBench.h"
 #include "shell/kit/FormKit.h"
 #include "widgets/zz_EditCalc.h"
 #include "windows/pit36/FPit36_31Frm.h"
@@ -37,16 +38,7 @@ void BM_IncomeSourceLeftInAFilledJointWindow(benchmark::State& state) {
     baza();
     TPit36_31Frm okno;
     okno.Przygotuj(kZest);
-    okno.PageControl->setCurrentIndex(2);  // the page of the box, as the user sees it
-    okno.show();
-    QApplication::processEvents();
-    auto* f77 = okno.kit().control<TGSkEditCalc>("F77");
-    std::int64_t grosze = 0;
-    for (auto _ : state) {
-        f77->SetValue(Currency::fromRaw(1200000000 + (++grosze % 2) * 100));
-        okno.kit().amountLeave(77);
-        QApplication::processEvents();  // the repaint that follows
-    }
+    MierzWyjscieZPola(state, okno, 3, 77);
 }
 BENCHMARK(BM_IncomeSourceLeftInAFilledJointWindow)->Unit(benchmark::kMillisecond);
 

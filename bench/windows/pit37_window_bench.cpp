@@ -8,6 +8,7 @@
 
 #include "../BazaBench.h"
 #include "../QtBench.h"
+#include "OknoBench.h"
 #include <QTabWidget>
 
 #include "shell/kit/FormKit.h"
@@ -41,16 +42,7 @@ void BM_AmountLeftInAFilledWindow(benchmark::State& state) {
     baza();
     TPit37_30Frm okno;
     okno.Przygotuj(kZest);
-    okno.PageControl->setCurrentIndex(1);  // the page of the box, as the user sees it
-    okno.show();
-    QApplication::processEvents();
-    auto* f52 = okno.kit().control<TGSkEditCalc>("F52");
-    std::int64_t grosze = 0;
-    for (auto _ : state) {
-        f52->SetValue(Currency::fromRaw(1200000000 + (++grosze % 2) * 100));
-        okno.kit().amountLeave(52);
-        QApplication::processEvents();  // the repaint that follows
-    }
+    MierzWyjscieZPola(state, okno, 2, 52);
 }
 BENCHMARK(BM_AmountLeftInAFilledWindow)->Unit(benchmark::kMillisecond);
 
