@@ -757,6 +757,9 @@ TEST_P(SzablonyFormularzyTest, EveryTextBoxHoldsItsLongestTextInsideItsFrame) {
         };
         rap.prepare(true);
         rap.exportPdf(pdf_);
+        if (const char* keep = std::getenv("KALVAR_KEEP_PDF_DIR"))
+            fs::copy_file(pdf_, fs::path(keep) / e.path().filename().replace_extension(".pdf"),
+                          fs::copy_options::overwrite_existing);
         const std::vector<PdfWord> words = kalvar::test::pdfWords(pdf_);
 
         const auto bezOdstepow = [](std::string t) {
