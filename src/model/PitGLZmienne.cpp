@@ -65,6 +65,7 @@ const std::map<std::string, Tekst>& Teksty() {
       {"telefon", [](const TPitGL& m) { return m.GetTelefon(); }},
       {"email", [](const TPitGL& m) { return m.GetEmail(); }},
       {"pelnomocnik", [](const TPitGL& m) { return m.GetPelnomocnik(); }},
+      {"zarzadca", [](const TPitGL& m) { return m.GetZarzadca(); }},
   };
   return t;
 }

@@ -33,15 +33,18 @@ const TListaId& ListaNZIPod(const TPitGL& m) { return m.ListaPitNZI_Pod(); }
 const TListaId& ListaNZIMal(const TPitGL& m) { return m.ListaPitNZI_Mal(); }
 
 using L = TPitGL::TLiczbyZal;
-// PIT/BR and PIT/Z are not part of the whole set.
+// Every attachment the declaration files: PIT/BR follows the PIT/B it draws on, PIT/Z the
+// PIT/ZG, as the return lists them.
 const TGrupa kGrupy[] = {
     {&L::Pit28B, true, Lista<xlPit28B>},     {&L::PitWZR, true, Lista<xlPitWZR>},
     {&L::PitB_Pod, true, Lista<xlPitB>},     {&L::PitB_Mal, true, Lista<xlPitBM>},
+    {&L::PitBR_Pod, true, Lista<xlPitBR>},   {&L::PitBR_Mal, true, Lista<xlPitBRM>},
     {&L::PitD, false, Lista<xlPitD>},        {&L::Pit2K, false, Lista<xlPit2K>},
     {&L::PitDS_Pod, true, Lista<xlPitDS>},   {&L::PitDS_Mal, true, Lista<xlPitDSM>},
     {&L::PitM_Pod, false, Lista<xlPitM>},    {&L::PitM_Mal, false, Lista<xlPitMM>},
     {&L::PitO, true, Lista<xlPitO>},         {&L::PitZG_Pod, true, ListaZGPod},
-    {&L::PitZG_Mal, true, ListaZGMal},       {&L::PitIP_Pod, false, Lista<xlPitIP>},
+    {&L::PitZG_Mal, true, ListaZGMal},       {&L::PitZ_Pod, false, Lista<xlPitZ>},
+    {&L::PitZ_Mal, false, Lista<xlPitZM>},   {&L::PitIP_Pod, false, Lista<xlPitIP>},
     {&L::PitIP_Mal, false, Lista<xlPitIPM>}, {&L::PitSE_Pod, true, Lista<xlPitSE>},
     {&L::PitSE_Mal, true, Lista<xlPitSEM>},  {&L::PitPM_Pod, true, Lista<xlPitPM>},
     {&L::PitPM_Mal, true, Lista<xlPitPMM>},  {&L::PitMIT_Pod, true, Lista<xlPitMIT>},

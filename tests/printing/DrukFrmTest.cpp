@@ -48,8 +48,7 @@ protected:
         kalvar::test::resetOptionGlobals();
         for (const char* t : {"Pit37_29.fr3", "Pit37_30.fr3", "ORD_ZU.fr3", "UPO_6.fr3"})
             fs::create_symlink(fs::path(KALVAR_DATA_DIR) / t, fs::path(folder_.path()) / t);
-        // The test attachment (variant 21) under PIT-28/B, PIT/B, PIT/D, and PIT/Z and PIT/BR,
-        // which the whole set leaves out.
+        // The test attachment (variant 21) under PIT-28/B, PIT/B, PIT/BR, PIT/D and PIT/Z.
         RejestrujZalacz(13, 21, TworzModel<TTestZalRodzaju<13>>);
         RejestrujZalacz(15, 21, TworzModel<TTestZalRodzaju<15>>);
         RejestrujZalacz(16, 21, TworzModel<TTestZalRodzaju<16>>);
@@ -203,7 +202,8 @@ TEST_P(DrukFrmTest, WholeSetInTheOrderOfTheFormWithTheReceiptLast) {
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(Dokumenty(), (std::vector<std::string>{"PIT-37", "PIT28B 1 ŻÓŁKIEWSKA",
                                                      "PITB 1 ŻÓŁKIEWSKA", "PITB 2 ŻÓŁKIEWSKA", "PITB 1 NOWAK",
-                                                     "PITD 1 ŻÓŁKIEWSKA", "UPO"}));
+                                                     "PITBR 1 ŻÓŁKIEWSKA", "PITD 1 ŻÓŁKIEWSKA",
+                                                     "PITZ 1 ŻÓŁKIEWSKA", "UPO"}));
     const std::string text = kalvar::test::pdfText(pdf_);
     EXPECT_NE(text.find("Ministerstwo Finansów"), std::string::npos);
     EXPECT_NE(text.find(kNr), std::string::npos);

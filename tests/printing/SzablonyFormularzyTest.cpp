@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -43,7 +45,10 @@
 #include "printing/DrukFrm.h"
 #include "printing/PdfText.h"
 #include "printing/WydrukFrm.h"
+#include "printing/report/Report.h"
 #include "printing/report/ReportTemplate.h"
+#include "core/storage/ColumnWidths.h"
+#include "core/storage/dm.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
 #include "support/model/WypelnijPola.h"
@@ -70,6 +75,7 @@ void Teksty(TPitGL& m) {
     m.SetTelefon("600100200");
     m.SetEmail("anna@example.com");
     m.SetPelnomocnik("JAN PEŁNOMOCNY");
+    m.SetZarzadca("PIOTR ZARZĄDCA SUKCESYJNY");
     m.SetPitD_Info("NOWAK JAN 75010112346");
     m.OppZgoda = true;
 }
@@ -501,6 +507,63 @@ std::string Proste(std::string s) {
     return out;
 }
 
+// The longest text a text variable of the templates may hold, by its key (after the letter, the
+// numbers of rows and persons taken out): the width of the column that stores it, or the length
+// the form itself gives (identifiers, codes, counts). Nothing for the texts of captions, of the
+// receipt and of the memos, which no column limits.
+std::optional<int> NajdluzszyTekst(const std::string& klucz) {
+    std::string k;
+    for (char c : klucz)
+        if (c < '0' || c > '9') k += c;
+    const auto zestaw = [](const char* kolumna) { return kalvar::ColumnWidth(dm(), "ZESTAW", kolumna); };
+    const auto tekst = [] { return kalvar::ColumnWidth(dm(), "TEKSTY", "TEKST"); };
+    // The main return's header, both persons' (an "m" before the key: the spouse's).
+    static const std::pair<const char*, const char*> naglowek[] = {
+        {"nazwisko", "NAZWISKO_POD"}, {"imie", "IMIE_POD"},     {"kraj", "KRAJ_POD"},   {"wojew", "WOJEW_POD"},
+        {"powiat", "POWIAT_POD"},     {"gmina", "GMINA_POD"},   {"ulica", "ULICA_POD"}, {"posesja", "POSESJA_POD"},
+        {"lokal", "LOKAL_POD"},       {"miasto", "MIASTO_POD"}, {"kodpoczt", "KOD_POCZT_POD"},
+        {"urzad", "URZAD"},           {"celszczeg", "OPP_CEL_SZCZEG"}, {"dodatinfo", "OPP_DODAT_INFO"},
+        {"pitd_info", "PITD_INFO"},   {"iban", "NR_IBAN"},      {"swift", "KOD_SWIFT"}, {"pelnomocnik", "PELNOMOCNIK"},
+        {"zarzadca", "ZARZADCA"},     {"nr_dokum", "NR_REFER"}, {"bank_kraj", "BANK_KRAJ"}};
+    for (const auto& [klucz2, kolumna] : naglowek)
+        if (k == klucz2 || k == std::string("m") + klucz2) return zestaw(kolumna);
+    // The account holder as its box takes it.
+    if (k == "posiad") return 70;
+    // Both persons' sources of losses, one after the other.
+    if (k == "zrodlo_strat") return 2 * 80 + 1;
+    // Identifiers: a PESEL's eleven digits (a NIP has ten); the KRS number's ten; a country's
+    // code; the year, numbers and counts of attachments.
+    if (k.ends_with("nip") || k.ends_with("pesel") || klucz == "73") return 11;
+    if (k == "nrkrs") return 10;
+    if (k.starts_with("kod_kraj")) return 2;
+    if (k == "rok" || k == "nr_zal" || k == "nrzal" || k == "licz_zal" || k == "liczzal") return 4;
+    if (k == "waluta") return 3;                    // a currency's code
+    if (k == "inumer" || k == "wnumer") return 2;   // a branch of special production (PIT/DS)
+    // The texts the models cut to their own lengths.
+    if (k == "obdnazwa") return static_cast<int>(TObdarowany::MaxNazwa);
+    if (k == "obdkraj") return static_cast<int>(TObdarowany::MaxKraj);
+    if (k == "dzimie") return static_cast<int>(TDziecko::MaxImie);
+    if (k == "dznazwisko") return static_cast<int>(TDziecko::MaxNazwisko);
+    if (k == "kraj_zg") return TCustPitZG::MaxKraj;
+    if (k == "kraj_nzi") return TCustPitNZI::MaxKraj;
+    if (k.ends_with("caption") || k.ends_with("_nip_cap") || k == "kresl_dsf") return std::nullopt;
+    static const char* memo[] = {"powod", "zawiesz_info", "rodz_wydat", "rodz_ulgi_oddoch", "rodz_ulgi_odpodat"};
+    for (const char* m : memo)
+        if (k == m) return std::nullopt;
+    // Every other text of a form: a row of the texts' table.
+    return tekst();
+}
+
+// A text of n characters as long words of wide capitals are written, or digits.
+std::string DlugiTekst(std::size_t n, bool cyfry) {
+    static const std::string slowa = "ŻÓŁKIEWSKIEGO WSCHODNIA MAŁOPOLSKIE ";
+    const std::u32string u = QString::fromStdString(slowa).toStdU32String();
+    std::u32string t;
+    for (std::size_t i = 0; i < n; ++i) t += cyfry ? U'0' + static_cast<char32_t>(i % 10) : u[i % u.size()];
+    if (!cyfry && t.back() == U' ') t.back() = U'W';
+    return QString::fromStdU32String(t).toStdString();
+}
+
 class SzablonyFormularzyTest : public StorageTest {
   protected:
     void SetUp() override {
@@ -627,6 +690,98 @@ TEST_P(SzablonyFormularzyTest, EveryFormPrintsEveryBoxInItsFrameAndEveryTickItsM
         }
         messages_.clear();
     }
+}
+
+// A whole set prints every attachment its declaration files, PIT/BR and PIT/Z too, each
+// after the main return in the order the return lists them.
+TEST_P(SzablonyFormularzyTest, AWholeSetPrintsItsResearchAndExemptionAttachments) {
+    KALVAR_NEEDS_PDF_TOOLS();
+    const int zest = 900;
+    db().exec(kalvar::test::ZestawFormy(zest, 2023, "PIT-36", "31"));
+    db().exec("UPDATE ZESTAW SET PITBR_POD = 1, PITZ_POD = 'T', PITB_POD = 1 WHERE ZEST_ID = 900");
+    const char* zalaczniki[][2] = {{"PIT/Z", "11"}, {"PIT/BR", "7"}, {"PIT/B", "21"}};
+    for (int i = 0; i < 3; ++i)
+        db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (900, " +
+                  std::to_string(901 + i) + ", 1, '" + zalaczniki[i][0] + "', '" + zalaczniki[i][1] + "', 'P')");
+
+    druk_.DrukujZestaw(zest);
+    ASSERT_EQ(pokazy_, 1);
+    EXPECT_TRUE(messages_.empty()) << messages_.texts().front();
+    std::size_t strony = 0;
+    for (const char* plik : {"Pit36_31.fr3", "PitB_21.fr3", "PitBR_7.fr3", "PitZ_11.fr3"})
+        strony += rep::loadTemplate(folder_.path() + plik).pages.size();
+    EXPECT_EQ(druk_.Rap.pages().size(), strony);
+
+    // The forms' titles in the order of the pages.
+    std::vector<std::string> tytuly;
+    for (const PdfWord& w : kalvar::test::pdfWords(pdf_))
+        if ((w.text == "PIT/B" || w.text == "PIT/BR" || w.text == "PIT/Z" || w.text == "PIT-36") &&
+            (tytuly.empty() || tytuly.back() != w.text) && w.yMin < 25)
+            tytuly.push_back(w.text);
+    EXPECT_EQ(tytuly, (std::vector<std::string>{"PIT-36", "PIT/B", "PIT/BR", "PIT/Z"}));
+    const std::string text = kalvar::test::pdfText(pdf_);
+    for (const char* tytul : {"INFORMACJA O WYSOKOŚCI ODLICZEŃ KOSZTÓW KWALIFIKOWANYCH",
+                              "OBJĘTEJ ZWOLNIENIEM ORAZ O DOLICZENIU DOCHODU"})
+        EXPECT_NE(Proste(text).find(tytul), std::string::npos) << tytul;
+}
+
+// Every text box of every template holds the longest text its variable may have inside its
+// frame: a smaller type or more lines, never past the frame into the next box or off the page.
+TEST_P(SzablonyFormularzyTest, EveryTextBoxHoldsItsLongestTextInsideItsFrame) {
+    KALVAR_NEEDS_PDF_TOOLS();
+    int sprawdzone = 0;
+    for (const auto& e : fs::directory_iterator(KALVAR_DATA_DIR)) {
+        if (e.path().extension() != ".fr3" || e.path().filename() == "UPO_6.fr3") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        rep::Report rap;
+        rap.loadFromFile(e.path().string());
+        std::map<std::string, std::string> teksty;
+        for (const rep::Page& page : rap.currentTemplate().pages)
+            for (const rep::Item& item : page.items) {
+                if (item.kind == rep::Item::Tick) rap.setVariable(item.variable, false);
+                if ((item.kind != rep::Item::Box && item.kind != rep::Item::Value) || item.variable.size() < 2) continue;
+                const std::string klucz = item.variable.substr(1);
+                if (item.variable[0] == 'd') teksty[item.variable] = "31-12-2023";
+                if (item.variable[0] != 's') continue;
+                const std::optional<int> n = NajdluzszyTekst(klucz);
+                if (!n) continue;
+                ASSERT_GT(*n, 0) << item.where;
+                const bool cyfry = klucz.ends_with("nip") || klucz.ends_with("pesel") || klucz == "73" ||
+                                   klucz == "iban" || klucz == "nrkrs" || klucz == "rok" || klucz.ends_with("zal") ||
+                                   klucz == "kodpoczt" || klucz == "mkodpoczt" || klucz.ends_with("numer");
+                teksty[item.variable] = DlugiTekst(static_cast<std::size_t>(*n), cyfry);
+            }
+        rap.setVariable("FontSize", 11);
+        rap.onGetValue = [&teksty](const std::string& name, std::string& value) {
+            if (const auto it = teksty.find(name); it != teksty.end()) value = it->second;
+        };
+        rap.prepare(true);
+        rap.exportPdf(pdf_);
+        if (const char* keep = std::getenv("KALVAR_KEEP_PDF_DIR"))
+            fs::copy_file(pdf_, fs::path(keep) / e.path().filename().replace_extension(".pdf"),
+                          fs::copy_options::overwrite_existing);
+        const std::vector<PdfWord> words = kalvar::test::pdfWords(pdf_);
+
+        const auto bezOdstepow = [](std::string t) {
+            std::erase(t, ' ');
+            return t;
+        };
+        for (std::size_t p = 0; p < rap.currentTemplate().pages.size(); ++p)
+            for (const rep::Item& item : rap.currentTemplate().pages[p].items) {
+                const auto it = teksty.find(item.variable);
+                if (it == teksty.end() || (item.kind != rep::Item::Box && item.kind != rep::Item::Value)) continue;
+                if (item.w <= 0 || item.h <= 0) {
+                    // Only the year stands free, beside its words.
+                    if (it->second.size() > 4) ADD_FAILURE() << item.where << ": a text without its frame";
+                    continue;
+                }
+                ++sprawdzone;
+                const std::string w = TekstW(words, static_cast<int>(p) + 1, item.x, item.y, item.w, item.h);
+                EXPECT_NE(bezOdstepow(w).find(bezOdstepow(it->second)), std::string::npos)
+                    << item.where << ": " << it->second.size() << " bytes, in the frame: \"" << w << "\"";
+            }
+    }
+    EXPECT_GE(sprawdzone, 500);
 }
 
 TEST(SzablonyFormularzy, EveryShippedTemplateLoads) {

@@ -85,10 +85,13 @@ void Report::prepare(bool clear) {
                                             item.valign, item.wrap));
                     break;
                 }
-                case Item::Value:
-                    pp.items.push_back(text(item.x, item.y, item.w, item.h, value(item), points(item), item.align,
-                                            item.valign, item.wrap));
+                case Item::Value: {
+                    PreparedItem v = text(item.x, item.y, item.w, item.h, value(item), points(item), item.align,
+                                          item.valign, item.wrap);
+                    v.fit = item.w > 0 && item.h > 0;
+                    pp.items.push_back(std::move(v));
                     break;
+                }
                 case Item::Tick: {
                     const auto it = variables_.find(item.variable);
                     if (it == variables_.end() || !std::holds_alternative<bool>(it->second))
@@ -118,16 +121,18 @@ void Report::prepare(bool clear) {
                     if (!item.number.empty()) label.insert(label.begin(), Run{item.number + ". ", true});
                     pp.items.push_back(text(item.x + kInset, item.y + kInset / 2, item.w - 2 * kInset, item.h,
                                             std::move(label), kLabelPoints, Align::Left, VAlign::Top, true));
-                    if (item.valign == VAlign::Top) {
-                        // A long text (a box of lines) starts under the label's line.
-                        const double pod = kInset / 2 + kLabelPoints * kMmPerPoint * 1.3;
-                        pp.items.push_back(text(item.x + kInset, item.y + pod, item.w - 2 * kInset,
-                                                item.h - pod - kInset / 2, value(item), points(item), item.align,
-                                                VAlign::Top, item.wrap));
-                    } else {
-                        pp.items.push_back(text(item.x + kInset, item.y, item.w - 2 * kInset, item.h - kInset / 2,
-                                                value(item), points(item), item.align, item.valign, item.wrap));
-                    }
+                    // The value under the label's line: from its top (a box of lines), or at the
+                    // bottom; a value wider than the box shrinks or takes more lines there.
+                    const double pod = kInset / 2 + kLabelPoints * kMmPerPoint * 1.3;
+                    PreparedItem v;
+                    if (item.valign == VAlign::Center)
+                        v = text(item.x + kInset, item.y, item.w - 2 * kInset, item.h - kInset / 2, value(item),
+                                 points(item), item.align, item.valign, item.wrap);
+                    else
+                        v = text(item.x + kInset, item.y + pod, item.w - 2 * kInset, item.h - pod - kInset / 2,
+                                 value(item), points(item), item.align, item.valign, item.wrap);
+                    v.fit = true;
+                    pp.items.push_back(std::move(v));
                     break;
                 }
                 case Item::Section: {

@@ -32,6 +32,7 @@ struct PreparedItem {
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
     bool wrap = false;
+    bool fit = false;              // Text: kept inside w x h by a smaller size or more lines
     double lineWidth = 0.2;        // Rect, Line, Tick
     std::optional<unsigned> fill;  // Rect
     bool checked = false;          // Tick

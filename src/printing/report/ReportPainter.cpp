@@ -50,8 +50,9 @@ public:
     double Width(const QString& s, const Run& r) const { return QFontMetricsF(Font(r), &device_).horizontalAdvance(s); }
 
     // The text in lines: at every line end of the text, and when `wrapWidth` is above 0 at
-    // the blank before a word that would pass it.
-    std::vector<LineOfText> Lines(const std::vector<Run>& runs, double wrapWidth) const {
+    // the blank before a word that would pass it; with `breakWords` also inside a word wider
+    // than the whole line.
+    std::vector<LineOfText> Lines(const std::vector<Run>& runs, double wrapWidth, bool breakWords = false) const {
         std::vector<LineOfText> lines(1);
         double used = 0;
         for (const Run& r : runs) {
@@ -64,7 +65,7 @@ public:
                 }
                 // Words with the blank that follows them.
                 QString word;
-                auto put = [&](const QString& w) {
+                auto putWord = [&](const QString& w) {
                     if (w.isEmpty()) return;
                     double width = Width(w, r);
                     if (wrapWidth > 0 && used > 0 && used + Width(w.trimmed(), r) > wrapWidth) {
@@ -77,6 +78,13 @@ public:
                         lines.back().push_back({w, &r, width});
                     }
                     used += width;
+                };
+                auto put = [&](const QString& w) {
+                    if (breakWords && wrapWidth > 0 && Width(w.trimmed(), r) > wrapWidth) {
+                        for (QChar c : w) putWord(QString(c));
+                    } else {
+                        putWord(w);
+                    }
                 };
                 for (QChar c : parts[i]) {
                     word += c;
@@ -91,11 +99,26 @@ public:
         return lines;
     }
 
+    // Whether the lines stand inside w x h (device units): none wider, and one line or all of
+    // them within the height.
+    bool Fit(const std::vector<LineOfText>& lines, double w, double h) const {
+        for (const LineOfText& line : lines) {
+            double width = 0;
+            for (const Fragment& f : line) width += f.width;
+            if (width > w + 0.01) return false;
+        }
+        const QFontMetricsF base(Font(Run{}), &device_);
+        return lines.size() == 1 || base.lineSpacing() * static_cast<double>(lines.size()) - base.leading() <= h;
+    }
+
     void Draw(const PreparedItem& item, const Mapper& m) {
+        Draw(item, m, Lines(item.runs, item.wrap ? m.W(item.w) : 0));
+    }
+
+    void Draw(const PreparedItem& item, const Mapper& m, const std::vector<LineOfText>& lines) {
         const Run plain;
         const QFontMetricsF base(Font(plain), &device_);
         const double lineHeight = base.lineSpacing();
-        const std::vector<LineOfText> lines = Lines(item.runs, item.wrap ? m.W(item.w) : 0);
         const double total = lineHeight * static_cast<double>(lines.size()) - base.leading();
         double top = m.Y(item.y);
         if (item.valign == VAlign::Center) top += (m.H(item.h) - total) / 2;
@@ -124,6 +147,28 @@ private:
     double points_;
 };
 
+// A text that must stay inside its frame: as it is when it fits; otherwise at the largest size
+// down to kFitPoints (the least size a template may give) at which it fits on one line or,
+// broken at blanks, in the frame's height; at that size, failing both, broken inside its
+// words as well.
+constexpr double kFitPoints = 3;
+
+void DrawFitted(QPainter& p, QPaintDevice& device, const QString& family, const PreparedItem& item,
+                const Mapper& m) {
+    const double w = m.W(item.w), h = m.H(item.h);
+    const double least = std::min(item.points, kFitPoints);
+    for (double points = item.points;; points = std::max(least, points - 0.25)) {
+        TextPainter painter(p, device, family, points);
+        std::vector<LineOfText> lines = painter.Lines(item.runs, item.wrap ? w : 0);
+        if (!painter.Fit(lines, w, h)) lines = painter.Lines(item.runs, w);
+        if (!painter.Fit(lines, w, h) && points <= least) lines = painter.Lines(item.runs, w, true);
+        if (painter.Fit(lines, w, h) || points <= least) {
+            painter.Draw(item, m, lines);
+            return;
+        }
+    }
+}
+
 QPen Pen(const Mapper& m, double mm) {
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, m.W(mm)));
@@ -136,7 +181,10 @@ void DrawPage(QPainter& p, QPagedPaintDevice& device, const Mapper& m, const Pre
         switch (item.kind) {
             case PreparedItem::Text: {
                 p.setPen(Qt::black);
-                TextPainter(p, device, family, item.points).Draw(item, m);
+                if (item.fit)
+                    DrawFitted(p, device, family, item, m);
+                else
+                    TextPainter(p, device, family, item.points).Draw(item, m);
                 break;
             }
             case PreparedItem::Rect: {

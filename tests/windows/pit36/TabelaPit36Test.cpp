@@ -1,6 +1,6 @@
 // The PIT-36 box tables of both versions as a clerk reads them: every part of the form under
 // its heading, every box of pages 2 to 10 with words beside its number, the income sources as
-// a grid of rows and columns.
+// a grid of rows and columns, and every printed box under the caption its window shows.
 #include "windows/pit36/TabelaPit36.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "model/pit36/uPit36_30.h"
 #include "model/pit36/uPit36_31.h"
+#include "printing/report/ReportTemplate.h"
 #include "windows/pit36/FPit36_30Frm.h"
 #include "windows/pit36/FPit36_31Frm.h"
 
@@ -148,6 +149,57 @@ TEST(TabelaPit36, PairsSayWhoseBoxIsWhoseInBothVersions) {
             EXPECT_TRUE(opis->label.starts_with(p.opis)) << opis->label;
         }
     }
+}
+
+// The caption a box has in the window, as its print says it: the row's caption and whose box it
+// is for a pair of the taxpayer's and the spouse's; a month of a monthly table by its numeral,
+// as the form numbers its columns; the box's own words for any other.
+std::string PodpisDruku(const BoxTable& t, const BoxDef& d) {
+    const std::string wlasny = slowa(d.label);
+    static const char* const miesiace[][2] = {
+        {"Styczeń", "I"},  {"Luty", "II"},      {"Marzec", "III"},    {"Kwiecień", "IV"},
+        {"Maj", "V"},      {"Czerwiec", "VI"},  {"Lipiec", "VII"},    {"Sierpień", "VIII"},
+        {"Wrzesień", "IX"}, {"Październik", "X"}, {"Listopad", "XI"}, {"Grudzień", "XII"}};
+    for (const auto& [miesiac, numer] : miesiace)
+        if (wlasny == miesiac) return numer;
+    if (wlasny != "Podatnik" && wlasny != "Małżonek") return wlasny;
+    const BoxDef* wiersz = wWierszu(t, d, BoxKind::Label, 0);
+    if (!wiersz) return wlasny;
+    return std::string(wiersz->label) + (wlasny == "Podatnik" ? " – podatnik" : " – małżonek");
+}
+
+// The print is drawn below the windows, from its template: every box the print gives a caption
+// carries the one the window shows for that box, in both versions.
+TEST(TabelaPit36, EveryPrintedBoxCarriesTheCaptionTheWindowShows) {
+    int sprawdzone = 0;
+    for (const auto& [t, plik] : {std::pair{&TabelaPit36_30(), "Pit36_30.fr3"}, std::pair{&TabelaPit36_31(), "Pit36_31.fr3"}}) {
+        SCOPED_TRACE(plik);
+        const report::Template szablon = report::loadTemplate(std::string(KALVAR_DATA_DIR) + "/" + plik);
+        // The parts that repeat their rows' captions (H.1 to H.6) stand under their own headings.
+        std::vector<std::string> naglowki;
+        for (const report::Page& page : szablon.pages)
+            for (const report::Item& item : page.items)
+                if (item.kind == report::Item::Section) {
+                    std::string tekst;
+                    for (const report::Run& r : item.runs) tekst += r.text;
+                    naglowki.push_back(tekst);
+                }
+        for (const BoxDef& d : t->boxes)
+            if (d.kind == BoxKind::Heading && d.label.starts_with("H.") && !d.label.ends_with("(cd.)"))
+                EXPECT_NE(std::find(naglowki.begin(), naglowki.end(), d.label), naglowki.end()) << d.label;
+        for (const report::Page& page : szablon.pages)
+            for (const report::Item& item : page.items) {
+                if (item.kind != report::Item::Box || item.number.empty() || item.variable[0] != 'n') continue;
+                const BoxDef* d = pole(*t, std::stoi(item.number));
+                if (!d) continue;
+                std::string podpis;
+                for (const report::Run& r : item.runs) podpis += r.text;
+                const std::string oczekiwany = PodpisDruku(*t, *d);
+                ++sprawdzone;
+                EXPECT_EQ(podpis, oczekiwany) << item.where;
+            }
+    }
+    EXPECT_GT(sprawdzone, 800);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "model/attachments/pitb/custPit28B.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/Bledy.h"
 #include "core/StrFun.h"
 #include "core/XmlText.h"
@@ -201,7 +204,17 @@ void TCustPit28B::XmlSpolki(kalvar::XmlElement node) const {
 // ---- report variables -----------------------------------------------------------------------------
 
 bool TCustPit28B::GetZmienna(const std::string& nazwa, std::string& wartosc) const {
-  if (TZalacznik::GetZmienna(nazwa, wartosc)) return true;
+  if (TZalacznik::GetZmienna(nazwa, wartosc)) {
+    // A box the taxpayer left empty prints empty, as it stands on the screen (the declaration
+    // still carries its 0.00).
+    int n = 0;
+    const char* p = nazwa.data() + 1;
+    const char* e = nazwa.data() + std::min<std::size_t>(nazwa.size(), 5);
+    if (nazwa[0] == 'n' && std::from_chars(p, e, n).ptr == e && n >= nr_Pierwsza_Poz() && n <= nr_Ostatnia_Poz() &&
+        GetPusta(n))
+      wartosc.clear();
+    return true;
+  }
   if (nazwa.empty() || nazwa[0] != 's') return false;
   const std::string k = KluczZmiennej(nazwa);
   if (k == "nazwa1") wartosc = Nazwa1();

@@ -63,6 +63,32 @@ TEST(Pit28B, TheTaxpayersPartsFollowTheShare) {
   EXPECT_EQ(m.GetKwota(31).raw(), Raw(5));
 }
 
+// A taxpayer's part left empty in 2023 prints empty, as its box stands on the screen, while the
+// declaration keeps its 0.00; a part typed as 0 or computed in 2022 prints its zero.
+TEST(Pit28B, APartLeftEmptyPrintsEmpty) {
+  const auto druk = [](const TZalacznik& m, int n) {
+    std::string v = "?";
+    EXPECT_TRUE(m.GetZmienna("n" + std::to_string(n), v)) << n;
+    return v;
+  };
+  TPit28B_20 m;
+  m.SetKwota(9, 50);
+  m.SetKwota(14, 1000);
+  EXPECT_EQ(druk(m, 33), "");
+  EXPECT_TRUE(m.GetXml(33));
+  EXPECT_EQ(m.GetKwotaXml(33), "0.00");
+  EXPECT_EQ(druk(m, 14), m.GetKwotaDruk(14));
+  EXPECT_NE(druk(m, 14), "");
+  m.SetKwota(33, 0);
+  EXPECT_EQ(druk(m, 33), m.GetKwotaDruk(33));
+  EXPECT_NE(druk(m, 33), "");
+
+  TPit28B_19 s;
+  s.SetKwota(14, 1000);
+  EXPECT_EQ(druk(s, 33), s.GetKwotaDruk(33));
+  EXPECT_NE(druk(s, 33), "");
+}
+
 class Pit28BZestaw : public kalvar::test::ZestawZalacznikow {
  protected:
   // A PIT-28 set of 2023 with PIT-28/B numbers 1 .. ile (ids 10 * zest + nr).
