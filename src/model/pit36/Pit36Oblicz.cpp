@@ -392,11 +392,17 @@ void TCustPit36::ObliczPodatek() {
 
   // M: the child relief due and not deducted is refunded up to the contributions paid. What
   // the return deducted is the PIT/O relief as far as the tax let the PIT/O deductions from
-  // tax through, so a relief the tax could not take is refunded too.
+  // tax through, the child relief counted last: it is the one relief refunded, so a cut of the
+  // deductions to the tax falls on it before the others.
+  auto odliczonaUlga = [&](int o, Raw odliczone) {
+    const Raw ulga = Nieujemny(FUlgaDzieci[o].raw());
+    const Raw inne = Nieujemny((o == 0 ? PitO_OdPodatPod() : PitO_OdPodatMal()).raw() - ulga);
+    return std::min(Nieujemny(odliczone - inne), ulga);
+  };
   Raw ulgaPod = 0, ulgaMal = 0, zwrot = 0;
   if (JestPitO()) {
-    ulgaPod = Nieujemny(FSumaUlgDzieci[0].raw() - std::min(FUlgaDzieci[0].raw(), k(312)));
-    if (wspolnie) ulgaMal = Nieujemny(FSumaUlgDzieci[1].raw() - std::min(FUlgaDzieci[1].raw(), k(313)));
+    ulgaPod = Nieujemny(FSumaUlgDzieci[0].raw() - odliczonaUlga(0, k(312)));
+    if (wspolnie) ulgaMal = Nieujemny(FSumaUlgDzieci[1].raw() - odliczonaUlga(1, k(313)));
     zwrot = std::min(ulgaPod + ulgaMal, k(424) + (wspolnie ? k(425) : 0));
   }
   ustaw(426, ulgaPod);
