@@ -337,14 +337,19 @@ void TCustPit36::ObliczPodatek() {
 
   // The foreign tax credit: each person's tax paid abroad up to the share of the scale tax
   // falling on that person's foreign income (income of both persons' part E). Together the
-  // credits never exceed the scale tax, so they cannot take the additions to tax.
+  // credits never exceed the scale tax, so they cannot take the additions to tax. Without
+  // income in part E no part of the tax falls on a foreign income (the tax comes from the
+  // children's income or the additions of part H), and the spouse's tax abroad counts only
+  // while the spouse's part is in use. The share is tax × F / D rounded once to grosze from
+  // the exact quotient: rounding the quotient to four decimals first would move it by a grosz.
   const Currency skalowy = GetKwota(Poz(306));
   const Currency dochod = Currency::fromRaw(k(149) + k(211));
   Raw zaliczone = 0;
   for (int o = 0; o < 2; ++o) {
     Raw odliczenie = 0;
     const Currency zaplacony = FZGPodatek[o];
-    if ((o == 0 ? JestPitZGPod() : JestPitZGMal()) && zaplacony.raw() > 0) {
+    const bool osoba = o == 0 || wspolnie;
+    if (osoba && (o == 0 ? JestPitZGPod() : JestPitZGMal()) && zaplacony.raw() > 0 && dochod.raw() > 0) {
       const TzPitZG& zg = o == 0 ? FZGPod : FZGMal;
       Raw f = Dochod(zg.Wyn_Przych, zg.Wyn_Koszty).raw() + Dochod(zg.Gos_Przych, zg.Gos_Koszty).raw() +
               Dochod(zg.Os_Przych, zg.Os_Koszty).raw() + Dochod(zg.Aut_Przych, zg.Aut_Koszty).raw() +

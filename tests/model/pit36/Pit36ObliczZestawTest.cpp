@@ -90,16 +90,16 @@ TEST_P(Pit36ObliczZestaw, ForeignTaxCredit) {
   EXPECT_EQ(R(m, 291), 500 * kZl);
   EXPECT_EQ(R(m, 296), 500 * kZl);
 
-  // No income in part E but a scale tax (a base raised by a lost right): the whole tax paid
-  // abroad, up to that tax.
+  // No income in part E but a scale tax (a base raised by a lost right): no part of that tax
+  // falls on a foreign income, so nothing paid abroad is credited.
   Ustaw(m, 288, 0);
   m.SetUtrataPrawaPod(1, Currency(50000));  // base 50,000: tax 2,400.00
-  m.Zagr(0, strata, 400);
-  EXPECT_EQ(R(m, 286), 2400 * kZl);
-  EXPECT_EQ(R(m, 289), 400 * kZl);
-  m.Zagr(0, strata, 3000);
-  EXPECT_EQ(R(m, 289), 2400 * kZl);
-  EXPECT_EQ(R(m, 291), 0);
+  for (const std::int64_t zaplacony : {400, 3000}) {
+    m.Zagr(0, strata, zaplacony);
+    EXPECT_EQ(R(m, 286), 2400 * kZl);
+    EXPECT_EQ(R(m, 289), 0);
+    EXPECT_EQ(R(m, 291), 2400 * kZl);
+  }
 }
 
 TEST_P(Pit36ObliczZestaw, ForeignTaxCreditOfBothSpouses) {
