@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "model/TworzPIT.h"
 #include "model/pit36/uPit36_30.h"
 #include "model/pit36/uPit36_31.h"
 #include "support/StorageFixture.h"
@@ -183,21 +184,17 @@ TEST_P(Pit36ObliczZestaw, ChildReliefRefund) {
     UlgaNalezna(p.nalPod, p.nalMal);
     Kwota(602, v30 ? 53 : 49, p.odlPod);
     Kwota(602, v30 ? 60 : 56, p.odPodat);
-    std::unique_ptr<TCustPit36> m;
-    if (v30)
-      m = std::make_unique<TPit36_30>();
-    else
-      m = std::make_unique<TPit36_31>();
-    m->Wczytaj(kZest);
-    if (p.dochod) PL(*m, 1, p.dochod);
-    Ustaw(*m, m->Poz(308), p.doliczenia);
-    Ustaw(*m, m->Poz(424), p.skladkiPod);
-    Ustaw(*m, m->Poz(425), p.skladkiMal);
-    EXPECT_EQ(R(*m, m->Poz(312)), p.b312);
-    EXPECT_EQ(R(*m, m->Poz(426)), p.b426);
-    EXPECT_EQ(R(*m, m->Poz(427)), p.b427);
-    EXPECT_EQ(R(*m, m->Poz(428)), p.b428);
-    EXPECT_EQ(R(*m, m->Poz(446)), p.b446);
+    const std::unique_ptr<TPitGL> model = TworzPitGL(kZest);
+    auto& m = dynamic_cast<TCustPit36&>(*model);
+    if (p.dochod) PL(m, 1, p.dochod);
+    Ustaw(m, m.Poz(308), p.doliczenia);
+    Ustaw(m, m.Poz(424), p.skladkiPod);
+    Ustaw(m, m.Poz(425), p.skladkiMal);
+    EXPECT_EQ(R(m, m.Poz(312)), p.b312);
+    EXPECT_EQ(R(m, m.Poz(426)), p.b426);
+    EXPECT_EQ(R(m, m.Poz(427)), p.b427);
+    EXPECT_EQ(R(m, m.Poz(428)), p.b428);
+    EXPECT_EQ(R(m, m.Poz(446)), p.b446);
   }
 }
 

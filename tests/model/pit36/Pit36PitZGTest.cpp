@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/storage/dm.h"
+#include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/pitzg/uPitZG_7.h"
 #include "model/attachments/pitzg/uPitZG_8.h"
@@ -217,15 +218,11 @@ TEST_P(Pit36PitZG, ForeignIncomeAndItsCreditOfBothYears) {
       Zal(zest, 10 * zest + 2, "PIT/M", p.rok == 2022 ? "9" : "10", 1, "P");
       Kwota(10 * zest + 2, p.rok == 2022 ? 44 : 36, std::to_string(static_cast<long long>(p.pitM)).c_str());
     }
-    std::unique_ptr<TCustPit36> m;
-    if (p.rok == 2022)
-      m = std::make_unique<TPit36_30>();
-    else
-      m = std::make_unique<TPit36_31>();
-    m->Wczytaj(zest);
-    PL(*m, 1, p.wyn);
-    if (p.spol > 0) m->SetZaplSpolPod(recKwota{Currency(p.spol), false});
-    for (const TWpis& w : p.pola) EXPECT_EQ(R(*m, m->Poz(w.n)), Currency(w.zl).raw()) << "box " << w.n;
+    const std::unique_ptr<TPitGL> model = TworzPitGL(zest);
+    auto& m = dynamic_cast<TCustPit36&>(*model);
+    PL(m, 1, p.wyn);
+    if (p.spol > 0) m.SetZaplSpolPod(recKwota{Currency(p.spol), false});
+    for (const TWpis& w : p.pola) EXPECT_EQ(R(m, m.Poz(w.n)), Currency(w.zl).raw()) << "box " << w.n;
     ++zest;
   }
 }
