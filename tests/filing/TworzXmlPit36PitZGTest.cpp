@@ -12,6 +12,7 @@
 #include "core/checks/errModule.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/dictionaries/rokPliki.h"
+#include "core/storage/dm.h"
 #include "filing/SchemaValidator.h"
 #include "filing/TworzXmlFrm.h"
 #include "model/attachments/ZestawZalacznikow.h"
@@ -88,6 +89,30 @@ TEST_P(TworzXmlPit36PitZG, EachPitZGIsAnElementOfItsOwnInListOrder) {
   EXPECT_EQ(zal, (std::vector<std::string>{"Zalacznik_PIT_ZG DE 100.00", "Zalacznik_PIT_ZG CZ 200.00",
                                             "Zalacznik_PIT_ZG DE 300.00"}));
   EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());
+}
+
+// A foreign business of the taxpayer's first PIT/ZG is declared in the business row and its
+// tax paid abroad credited: 200,000.00 − 50,000.00 taxed at the rate raised by the exempt
+// incomes of both persons (half of 150,600 is 75,300: 7.22% of 2 × 75,000 = 10,830.00), of
+// which the share on the foreign business covers the 1,000.00 paid abroad.
+TEST_P(TworzXmlPit36PitZG, AForeignBusinessIsDeclaredWithItsCredit) {
+  ZestawZPitZG();
+  dm().WriteKwota_ZG(1301, 13, recKwotaZG{{Currency(200000), false}, {Currency(50000), false}, {}});
+  {
+    TPitZG_8 m;
+    m.Wczytaj(1301);
+    m.SetKwota(14, Currency(1000));
+    m.Zapisz();
+  }
+  OpcjaNieWeryfikujXml = true;
+  const TWynikXml w = b_.TworzPit36_31(kZest);
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(Bledy());
+  const kalvar::XmlElement p = b_.Doc.root().child("PozycjeSzczegolowe");
+  std::vector<std::string> pola;
+  for (const char* n : {"P_87", "P_88", "P_89", "P_133", "P_286", "P_289", "P_291", "P_296"})
+    pola.push_back(std::string(n) + " " + p.child(n).text());
+  EXPECT_EQ(pola, (std::vector<std::string>{"P_87 200000.00", "P_88 50000.00", "P_89 150000.00", "P_133 150000.00",
+                                             "P_286 10830.00", "P_289 1000.00", "P_291 9830.00", "P_296 9830"}));
 }
 
 // The ministry's schema is not shipped with the program: validated only where it lies.

@@ -14,7 +14,10 @@
 
 #include "core/Globals.h"
 #include "platform/Text.h"
+#include "core/storage/dm.h"
 #include "model/TworzPIT.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
+#include "model/pit36/uPit36_31.h"
 #include "printing/PdfText.h"
 #include "printing/WydrukFrm.h"
 #include "printing/report/ReportTemplate.h"
@@ -153,6 +156,45 @@ TEST_P(DrukFrmTest, Pit37OfBothVersionsPrintsTheTextOfEveryBox) {
         EXPECT_GE(pola, 20);
         for (const char* expected : {"100 001,00", "45 000,50", "ŻÓŁKIEWSKA", "NOWAK"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+}
+
+// A PIT-36 of 2023 whose PIT/ZG holds a foreign business prints that business in its business
+// row and the tax paid abroad as the credit.
+TEST_P(DrukFrmTest, Pit36PrintsAForeignBusinessAndItsCredit) {
+    KALVAR_NEEDS_PDF_TOOLS();
+    fs::create_symlink(fs::path(KALVAR_DATA_DIR) / "Pit36_31.fr3", fs::path(folder_.path()) / "Pit36_31.fr3");
+    db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITZG_POD, NIP_PES_POD, NAZWISKO_POD, "
+              "IMIE_POD) VALUES (" + std::to_string(kZest) + ", 2023, 'PIT-36', '31', 0, 1, '85010112345', "
+              "'ŻÓŁKIEWSKA', 'ANNA')");
+    db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + std::to_string(kZest) +
+              ", 601, 1, 'PIT/ZG', '8', 'P')");
+    dm().WriteKwota_ZG(601, 13, recKwotaZG{{Currency(200000), false}, {Currency(48765.43L), false}, {}});
+    {
+        TPitZG_8 zg;
+        zg.Wczytaj(601);
+        zg.SetKwota(14, Currency(1234.56L));
+        zg.Zapisz();
+        TPit36_31 m;
+        m.Wczytaj(kZest);
+        m.SetPolePL(1, recKwota{Currency(40000), false});
+        m.SetPolePL(2, recKwota{Currency(3000), false});
+        m.Zapisz();
+    }
+    druk_.DrukujPit(kZest);
+    ASSERT_EQ(pokazy_, 1);
+    EXPECT_TRUE(messages_.empty()) << messages_.texts().front();
+
+    // Base 37,000 + 151,234.57: 10,800 + 32% of 68,235 = 32,635.20, of which far more than the
+    // tax paid abroad falls on the business.
+    const auto model = TworzPitGL(kZest);
+    const std::string text = kalvar::test::pdfText(pdf_);
+    for (const auto& [pole, kwota] : {std::pair{"n87", "200 000,00"}, {"n88", "48 765,43"}, {"n89", "151 234,57"},
+                                      {"n286", "32 635,20"}, {"n289", "1 234,56"}}) {
+        std::string v;
+        model->GetZmienna(pole, v);
+        EXPECT_EQ(kalvar::replaceAll(v, "\u00A0", " "), kwota) << pole;
+        EXPECT_NE(text.find(kwota), std::string::npos) << pole;
     }
 }
 

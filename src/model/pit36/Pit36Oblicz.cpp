@@ -337,14 +337,19 @@ void TCustPit36::ObliczPodatek() {
 
   // The foreign tax credit: each person's tax paid abroad up to the share of the scale tax
   // falling on that person's foreign income (income of both persons' part E). Together the
-  // credits never exceed the scale tax, so they cannot take the additions to tax.
+  // credits never exceed the scale tax, so they cannot take the additions to tax. Without
+  // income in part E no part of the tax falls on a foreign income (the tax comes from the
+  // children's income or the additions of part H), and the spouse's tax abroad counts only
+  // while the spouse's part is in use. The share is tax × F / D rounded once to grosze from
+  // the exact quotient: rounding the quotient to four decimals first would move it by a grosz.
   const Currency skalowy = GetKwota(Poz(306));
   const Currency dochod = Currency::fromRaw(k(149) + k(211));
   Raw zaliczone = 0;
   for (int o = 0; o < 2; ++o) {
     Raw odliczenie = 0;
     const Currency zaplacony = FZGPodatek[o];
-    if ((o == 0 ? JestPitZGPod() : JestPitZGMal()) && zaplacony.raw() > 0) {
+    const bool osoba = o == 0 || wspolnie;
+    if (osoba && (o == 0 ? JestPitZGPod() : JestPitZGMal()) && zaplacony.raw() > 0 && dochod.raw() > 0) {
       const TzPitZG& zg = o == 0 ? FZGPod : FZGMal;
       Raw f = Dochod(zg.Wyn_Przych, zg.Wyn_Koszty).raw() + Dochod(zg.Gos_Przych, zg.Gos_Koszty).raw() +
               Dochod(zg.Os_Przych, zg.Os_Koszty).raw() + Dochod(zg.Aut_Przych, zg.Aut_Koszty).raw() +
@@ -392,11 +397,17 @@ void TCustPit36::ObliczPodatek() {
 
   // M: the child relief due and not deducted is refunded up to the contributions paid. What
   // the return deducted is the PIT/O relief as far as the tax let the PIT/O deductions from
-  // tax through, so a relief the tax could not take is refunded too.
+  // tax through, the child relief counted last: it is the one relief refunded, so a cut of the
+  // deductions to the tax falls on it before the others.
+  auto odliczonaUlga = [&](int o, Raw odliczone) {
+    const Raw ulga = Nieujemny(FUlgaDzieci[o].raw());
+    const Raw inne = Nieujemny((o == 0 ? PitO_OdPodatPod() : PitO_OdPodatMal()).raw() - ulga);
+    return std::min(Nieujemny(odliczone - inne), ulga);
+  };
   Raw ulgaPod = 0, ulgaMal = 0, zwrot = 0;
   if (JestPitO()) {
-    ulgaPod = Nieujemny(FSumaUlgDzieci[0].raw() - std::min(FUlgaDzieci[0].raw(), k(312)));
-    if (wspolnie) ulgaMal = Nieujemny(FSumaUlgDzieci[1].raw() - std::min(FUlgaDzieci[1].raw(), k(313)));
+    ulgaPod = Nieujemny(FSumaUlgDzieci[0].raw() - odliczonaUlga(0, k(312)));
+    if (wspolnie) ulgaMal = Nieujemny(FSumaUlgDzieci[1].raw() - odliczonaUlga(1, k(313)));
     zwrot = std::min(ulgaPod + ulgaMal, k(424) + (wspolnie ? k(425) : 0));
   }
   ustaw(426, ulgaPod);

@@ -30,12 +30,15 @@ void DodajZG(TzPitZG& zg, const TPitZG_7& z) {
 
 // 2023: employment, personal activity and authors' rights split into the ordinary part and
 // the part with 50% costs (for personal activity: the contracts of mandate); the return has
-// no rent row, and its business row takes nothing from abroad.
+// no rent row. The business record enters the business row: the attachment's totals count its
+// tax paid abroad, so its income must be taxed here too.
 void DodajZG(TzPitZG& zg, const TPitZG_8& z) {
   Dodaj(zg.Wyn_Przych, z.Kwota9.Przych00());
   Dodaj(zg.Wyn_Koszty, z.Kwota9.Koszty00());
   Dodaj(zg.Wyn50_Przych, z.Kwota9.Przych50());
   Dodaj(zg.Wyn50_Koszty, z.Kwota9.Koszty50());
+  Dodaj(zg.Gos_Przych, z.Kwota13.Przych());
+  Dodaj(zg.Gos_Koszty, z.Kwota13.Koszty());
   Dodaj(zg.Os_Przych, z.Kwota16.Przych00());
   Dodaj(zg.Os_Koszty, z.Kwota16.Koszty00());
   Dodaj(zg.Zlec_Przych, z.Kwota16.Przych50());

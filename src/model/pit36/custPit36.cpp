@@ -274,8 +274,11 @@ bool TCustPit36::CzyWyn(int o) const {
 }
 bool TCustPit36::CzyWyn50(int o) const { return Czesc2023(o, 21, 94); }
 bool TCustPit36::CzyEm(int o) const { return Wypelniona(PozE(96, o)) || Wypelniona(PozE(98, o)); }
+// A foreign business of PIT/ZG puts the row in use too: its income is taxed in it.
 bool TCustPit36::CzyGos(int o) const {
-  return (o == 0 ? JestPitBPod() : JestPitBMal()) || Wypelniona(PozE(103, o));
+  const TzPitZG& zg = o == 0 ? FZGPod : FZGMal;
+  const bool zagr = MaPitZG(o) && (zg.Gos_Przych.raw() > 0 || zg.Gos_Koszty.raw() > 0);
+  return (o == 0 ? JestPitBPod() : JestPitBMal()) || Wypelniona(PozE(103, o)) || zagr;
 }
 bool TCustPit36::CzyRol(int o) const {
   const int p = PozE(105, o), k = PozE(106, o);

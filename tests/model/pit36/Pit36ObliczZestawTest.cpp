@@ -5,8 +5,10 @@
 // 2023 unless a case says 2022.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "model/TworzPIT.h"
 #include "model/pit36/uPit36_30.h"
 #include "model/pit36/uPit36_31.h"
 #include "support/StorageFixture.h"
@@ -89,16 +91,16 @@ TEST_P(Pit36ObliczZestaw, ForeignTaxCredit) {
   EXPECT_EQ(R(m, 291), 500 * kZl);
   EXPECT_EQ(R(m, 296), 500 * kZl);
 
-  // No income in part E but a scale tax (a base raised by a lost right): the whole tax paid
-  // abroad, up to that tax.
+  // No income in part E but a scale tax (a base raised by a lost right): no part of that tax
+  // falls on a foreign income, so nothing paid abroad is credited.
   Ustaw(m, 288, 0);
   m.SetUtrataPrawaPod(1, Currency(50000));  // base 50,000: tax 2,400.00
-  m.Zagr(0, strata, 400);
-  EXPECT_EQ(R(m, 286), 2400 * kZl);
-  EXPECT_EQ(R(m, 289), 400 * kZl);
-  m.Zagr(0, strata, 3000);
-  EXPECT_EQ(R(m, 289), 2400 * kZl);
-  EXPECT_EQ(R(m, 291), 0);
+  for (const std::int64_t zaplacony : {400, 3000}) {
+    m.Zagr(0, strata, zaplacony);
+    EXPECT_EQ(R(m, 286), 2400 * kZl);
+    EXPECT_EQ(R(m, 289), 0);
+    EXPECT_EQ(R(m, 291), 2400 * kZl);
+  }
 }
 
 TEST_P(Pit36ObliczZestaw, ForeignTaxCreditOfBothSpouses) {
@@ -146,55 +148,54 @@ TEST_P(Pit36ObliczZestaw, PitODeductionsFromTax) {
 }
 
 // Art. 27f ust. 8: the child relief due and not deducted in the return is refunded up to the
-// contributions given in part M.
+// contributions given in part M. Boxes numbered as in 2022; PIT/O keeps the deducted relief in
+// box 53 (2023: 49) and the deductions from tax in box 60 (2023: 56).
 TEST_P(Pit36ObliczZestaw, ChildReliefRefund) {
   struct Przypadek {
     const char* opis;
-    int sposob;
+    int rok, sposob;
     bool pitO;
-    const char *nalPod, *nalMal, *odlPod, *odPodat;  // due (PITO_ODLICZ), PIT/O boxes 49 and 56
+    const char *nalPod, *nalMal, *odlPod, *odPodat;  // due (PITO_ODLICZ), deducted, deductions from tax
     std::int64_t dochod, doliczenia, skladkiPod, skladkiMal;  // ten-thousandths
-    std::int64_t b292, b406, b407, b408;
+    std::int64_t b312, b426, b427, b428, b446;
   };
   const Przypadek przypadki[] = {
-      {"relief due 3,000, deducted 1,000", 0, true, "3000", "0", "1000", "1000", 0, 5000 * kZl, 1500 * kZl, 0,
-       1000 * kZl, 2000 * kZl, 0, 1500 * kZl},
+      {"relief due 3,000, deducted 1,000", 2023, 0, true, "3000", "0", "1000", "1000", 0, 5000 * kZl, 1500 * kZl, 0,
+       1000 * kZl, 2000 * kZl, 0, 1500 * kZl, 0},
+      {"relief due 3,000, deducted 1,000", 2022, 0, true, "3000", "0", "1000", "1000", 0, 5000 * kZl, 2500 * kZl, 0,
+       1000 * kZl, 2000 * kZl, 0, 2000 * kZl, 0},
       // The tax of 40,000 is 1,200.00: only that much of the relief was deducted.
-      {"relief above the tax", 0, true, "2224.08", "0", "2224.08", "2224.08", 40000 * kZl, 0, 5000 * kZl, 0,
-       1200 * kZl, 1024 * kZl + 8 * kGr, 0, 1024 * kZl + 8 * kGr},
-      {"jointly, both persons", 1, true, "3000", "500", "1000", "1000", 0, 5000 * kZl, 1500 * kZl, 200 * kZl,
-       1000 * kZl, 2000 * kZl, 500 * kZl, 1700 * kZl},
-      {"without PIT/O", 0, false, "3000", "0", "1000", "1000", 0, 5000 * kZl, 1500 * kZl, 0, 0, 0, 0, 0},
+      {"relief above the tax", 2023, 0, true, "2224.08", "0", "2224.08", "2224.08", 40000 * kZl, 0, 5000 * kZl, 0,
+       1200 * kZl, 1024 * kZl + 8 * kGr, 0, 1024 * kZl + 8 * kGr, 1024 * kZl + 8 * kGr},
+      {"jointly, both persons", 2023, 1, true, "3000", "500", "1000", "1000", 0, 5000 * kZl, 1500 * kZl, 200 * kZl,
+       1000 * kZl, 2000 * kZl, 500 * kZl, 1700 * kZl, 0},
+      {"without PIT/O", 2023, 0, false, "3000", "0", "1000", "1000", 0, 5000 * kZl, 1500 * kZl, 0, 0, 0, 0, 0, 0},
+      // The tax of 45,000 is 1,800.00: the other deductions from tax (1,887.96) take it all, so
+      // the child relief, counted last, is not deducted and is refunded whole.
+      {"the child relief deducted last", 2022, 0, true, "1112.04", "0", "1112.04", "3000", 45000 * kZl, 0,
+       5000 * kZl, 0, 1800 * kZl, 1112 * kZl + 4 * kGr, 0, 1112 * kZl + 4 * kGr, 1112 * kZl + 4 * kGr},
+      {"the child relief deducted last", 2023, 0, true, "1112.04", "0", "1112.04", "3000", 45000 * kZl, 0,
+       5000 * kZl, 0, 1800 * kZl, 1112 * kZl + 4 * kGr, 0, 1112 * kZl + 4 * kGr, 1112 * kZl + 4 * kGr},
   };
   for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(p.opis);
-    Zestaw(2023, p.sposob, ", PITO", p.pitO ? ", 1" : ", 0", {{602, "PIT/O", "P"}});
+    SCOPED_TRACE(std::string(p.opis) + " " + std::to_string(p.rok));
+    const bool v30 = p.rok == 2022;
+    Zestaw(p.rok, p.sposob, ", PITO", p.pitO ? ", 1" : ", 0", {{602, "PIT/O", "P"}});
     UlgaNalezna(p.nalPod, p.nalMal);
-    Kwota(602, 49, p.odlPod);
-    Kwota(602, 56, p.odPodat);
-    TPit36_31 m;
-    m.Wczytaj(kZest);
+    Kwota(602, v30 ? 53 : 49, p.odlPod);
+    Kwota(602, v30 ? 60 : 56, p.odPodat);
+    const std::unique_ptr<TPitGL> model = TworzPitGL(kZest);
+    auto& m = dynamic_cast<TCustPit36&>(*model);
     if (p.dochod) PL(m, 1, p.dochod);
-    Ustaw(m, 288, p.doliczenia);
-    Ustaw(m, 404, p.skladkiPod);
-    Ustaw(m, 405, p.skladkiMal);
-    EXPECT_EQ(R(m, 292), p.b292);
-    EXPECT_EQ(R(m, 406), p.b406);
-    EXPECT_EQ(R(m, 407), p.b407);
-    EXPECT_EQ(R(m, 408), p.b408);
+    Ustaw(m, m.Poz(308), p.doliczenia);
+    Ustaw(m, m.Poz(424), p.skladkiPod);
+    Ustaw(m, m.Poz(425), p.skladkiMal);
+    EXPECT_EQ(R(m, m.Poz(312)), p.b312);
+    EXPECT_EQ(R(m, m.Poz(426)), p.b426);
+    EXPECT_EQ(R(m, m.Poz(427)), p.b427);
+    EXPECT_EQ(R(m, m.Poz(428)), p.b428);
+    EXPECT_EQ(R(m, m.Poz(446)), p.b446);
   }
-  // 2022: PIT/O keeps the deducted relief in box 53 and the deductions from tax in box 60.
-  Zestaw(2022, 0, ", PITO", ", 1", {{602, "PIT/O", "P"}});
-  UlgaNalezna("3000");
-  Kwota(602, 53, "1000");
-  Kwota(602, 60, "1000");
-  TPit36_30 m;
-  m.Wczytaj(kZest);
-  Ustaw(m, 308, 5000 * kZl);
-  Ustaw(m, 424, 2500 * kZl);
-  EXPECT_EQ(R(m, 312), 1000 * kZl);
-  EXPECT_EQ(R(m, 426), 2000 * kZl);
-  EXPECT_EQ(R(m, 428), 2000 * kZl);
 }
 
 TEST_P(Pit36ObliczZestaw, SettlementWithTheChildReliefRefund) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/storage/dm.h"
+#include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/pitzg/uPitZG_7.h"
 #include "model/attachments/pitzg/uPitZG_8.h"
@@ -41,12 +44,12 @@ class Pit36PitZG : public kalvar::test::ZestawZalacznikow {
   }
   // A PIT/ZG of the set: its dialog rows, then its entered amounts saved by its model.
   template <class Z>
-  void PitZG(int zest, int pit, int nr, const char* rodz, std::initializer_list<TWiersz> wiersze,
-             std::initializer_list<TWpis> wpisy) {
+  void PitZG(int zest, int pit, int nr, const char* rodz, const std::vector<TWiersz>& wiersze,
+             const std::vector<TWpis>& wpisy) {
     Zal(zest, pit, "PIT/ZG", Z::Cechy.WariantFormularza, nr, rodz);
     for (const TWiersz& w : wiersze)
       dm().WriteKwota_ZG(pit, w.n, recKwotaZG{{Currency(w.przych), false}, {Currency(w.koszty), false}, {}});
-    if (wpisy.size() == 0) return;
+    if (wpisy.empty()) return;
     Z m;
     m.Wczytaj(pit);
     m.SetKraj("NIEMCY");
@@ -153,6 +156,77 @@ TEST_P(Pit36PitZG, ForeignRentOf2022) {
   }
 }
 
+// The foreign income and its credit on returns of both years, box by box as the act gives them
+// (boxes numbered as in 2022). The credit is the smaller of the tax paid abroad and the share
+// of the scale tax falling on the foreign income F of the person's part E income D, rounded
+// once to grosze from the exact quotient; it is 0 without income in part E, and the spouse's
+// is 0 while the spouse's part is not in use.
+TEST_P(Pit36PitZG, ForeignIncomeAndItsCreditOfBothYears) {
+  struct Przypadek {
+    const char* opis;
+    int rok, sposob;
+    const char* rodz;  // whose PIT/ZG
+    std::vector<TWiersz> wiersze;
+    std::vector<TWpis> wpisy;
+    long double wyn, spol, pitM;  // code 1, social contributions, the children's income of PIT/M
+    std::vector<TWpis> pola;
+  };
+  const std::vector<Przypadek> przypadki = {
+      // The business record of PIT/ZG is taxed in the business row: 801,562.82 − 443,908.84
+      // = 357,653.98; base 80,538.93 + 357,653.98 − 8,149.59; half 215,022; tax
+      // 2 × (10,800 + 32% of 95,022).
+      {"a single parent's foreign business", 2023, 3, "P", {{13, 801562.82L, 443908.84L}}, {},
+       80538.93L, 8149.59L, 0,
+       {{99, 801562.82L}, {100, 443908.84L}, {101, 357653.98L}, {302, 430043.32L}, {305, 215022},
+        {306, 82414.08L}, {309, 0}, {316, 82414}}},
+      {"a single parent's foreign business", 2022, 3, "P", {{13, 801562.82L, 443908.84L}}, {},
+       80538.93L, 8149.59L, 0,
+       {{99, 801562.82L}, {101, 357653.98L}, {302, 430043.32L}, {306, 82414.08L}, {316, 82414}}},
+      // Its tax paid abroad: F counts the business income, 2,400 × 10,000 / 50,000.
+      {"the tax on a foreign business", 2023, 0, "P", {{13, 20000, 10000}}, {{14, 1000}}, 40000, 0, 0,
+       {{99, 20000}, {100, 10000}, {101, 10000}, {306, 2400}, {309, 480}, {311, 1920}}},
+      {"the tax on a foreign business", 2022, 0, "P", {{13, 20000, 10000}}, {{14, 1000}}, 40000, 0, 0,
+       {{99, 20000}, {101, 10000}, {306, 2400}, {309, 480}, {311, 1920}}},
+      // Filed individually the spouse's PIT/ZG credits nothing: 46,444 × 12% − 3,600.
+      {"the spouse's tax abroad filing individually", 2022, 0, "M", {{9, 40129.07L, 0}}, {{10, 5000}}, 70638.28L,
+       24193.89L, 0, {{149, 70638.28L}, {302, 46444.39L}, {306, 1973.28L}, {310, 0}, {311, 1973.28L}, {316, 1973}}},
+      {"the spouse's tax abroad filing individually", 2023, 0, "M", {{9, 40129.07L, 0}}, {{10, 5000}}, 70638.28L,
+       24193.89L, 0, {{149, 70638.28L}, {306, 1973.28L}, {310, 0}, {311, 1973.28L}, {316, 1973}}},
+      // A foreign loss beside the children's income: no part of the tax falls on a foreign income.
+      {"a foreign loss and the children's income", 2023, 0, "P", {{9, 1000, 3000}}, {{10, 400}}, 0, 0, 50000,
+       {{149, 0}, {302, 50000}, {306, 2400}, {309, 0}, {311, 2400}, {316, 2400}}},
+      {"a foreign loss and the children's income", 2022, 0, "P", {{9, 1000, 3000}}, {{10, 400}}, 0, 0, 50000,
+       {{149, 0}, {302, 50000}, {306, 2400}, {309, 0}, {311, 2400}, {316, 2400}}},
+      // 824.28 × 5,000 / 36,869 = 111.7849…; a quotient kept to four decimals (0.1356) would
+      // give 111.77.
+      {"the limit rounded once", 2023, 0, "P", {{9, 5000, 0}}, {{10, 5000}}, 31869, 0, 0,
+       {{306, 824.28L}, {309, 111.78L}, {311, 712.50L}}},
+      {"the limit rounded once", 2022, 0, "P", {{9, 5000, 0}}, {{10, 5000}}, 31869, 0, 0,
+       {{306, 824.28L}, {309, 111.78L}, {311, 712.50L}}},
+  };
+  int zest = 1;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.opis) + " " + std::to_string(p.rok));
+    const bool pod = std::string(p.rodz) == "P";
+    Zestaw36(zest, p.rok, p.sposob, pod ? 1 : 0, pod ? 0 : 1);
+    if (p.rok == 2022)
+      PitZG<TPitZG_7>(zest, 10 * zest + 1, 1, p.rodz, p.wiersze, p.wpisy);
+    else
+      PitZG<TPitZG_8>(zest, 10 * zest + 1, 1, p.rodz, p.wiersze, p.wpisy);
+    if (p.pitM > 0) {
+      Exec("UPDATE ZESTAW SET PITM_POD = 'T' WHERE ZEST_ID = " + S(zest));
+      Zal(zest, 10 * zest + 2, "PIT/M", p.rok == 2022 ? "9" : "10", 1, "P");
+      Kwota(10 * zest + 2, p.rok == 2022 ? 44 : 36, std::to_string(static_cast<long long>(p.pitM)).c_str());
+    }
+    const std::unique_ptr<TPitGL> model = TworzPitGL(zest);
+    auto& m = dynamic_cast<TCustPit36&>(*model);
+    PL(m, 1, p.wyn);
+    if (p.spol > 0) m.SetZaplSpolPod(recKwota{Currency(p.spol), false});
+    for (const TWpis& w : p.pola) EXPECT_EQ(R(m, m.Poz(w.n)), Currency(w.zl).raw()) << "box " << w.n;
+    ++zest;
+  }
+}
+
 // Every PIT/ZG of a person adds to that person's sums, the spouse's apart; an attachment
 // without stored rows adds nothing.
 TEST_P(Pit36PitZG, EachPersonsAttachmentsAreSummed2022) {
@@ -191,7 +265,7 @@ TEST_P(Pit36PitZG, EachPersonsAttachmentsAreSummed2022) {
 }
 
 // 2023: the second parts (dialog rows n + 100) go to the 50%-cost and mandate rows; the
-// business row takes nothing from abroad.
+// business record goes to the business row.
 TEST_P(Pit36PitZG, EachPersonsAttachmentsAreSummed2023) {
   Zestaw36(1, 2023, 1, 2, 1);
   PitZG<TPitZG_8>(1, 11, 1, "P",
@@ -217,8 +291,8 @@ TEST_P(Pit36PitZG, EachPersonsAttachmentsAreSummed2023) {
   EXPECT_EQ(p.Aut50_Koszty, Currency(64));
   EXPECT_EQ(p.Inne_Przych, Currency(700));
   EXPECT_EQ(p.Inne_Koszty, Currency(70));
-  EXPECT_EQ(p.Gos_Przych, Currency());
-  EXPECT_EQ(p.Gos_Koszty, Currency());
+  EXPECT_EQ(p.Gos_Przych, Currency(800));
+  EXPECT_EQ(p.Gos_Koszty, Currency(80));
   EXPECT_EQ(p.Naj_Przych, Currency());
   EXPECT_EQ(m.ZG_Dochod_Pod(), Currency(3000));
   EXPECT_EQ(m.ZG_Podatek_Pod(), Currency(12));
