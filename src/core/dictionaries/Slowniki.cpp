@@ -47,8 +47,16 @@ std::string Tekst(const xmlNode* n) {
   return t ? std::string(reinterpret_cast<const char*>(t.get())) : std::string();
 }
 
-// Reads the first simple type's restriction: one entry per enumeration, its value and the
-// documentation of its annotation. Names are kept within what the database can store.
+// The next element named so after n among its siblings, or nullptr.
+const xmlNode* NastepneRodzenstwo(const xmlNode* n, const char* nazwa) {
+  for (n = n ? n->next : nullptr; n; n = n->next)
+    if (JestElementem(n, nazwa)) return n;
+  return nullptr;
+}
+
+// Reads the first simple type's restriction: one entry per enumeration, its value, the
+// documentation of its annotation and, where the annotation has a second one, that (the unit
+// of measure of a special branch). Names are kept within what the database can store.
 kalvar::CodeList CzytajKody(const std::string& Plik) {
   // The file is data, nothing more: no DTD, no entities, no network.
   kalvar::XmlDocHandle doc;
@@ -72,7 +80,9 @@ kalvar::CodeList CzytajKody(const std::string& Plik) {
       throw kalvar::CodeListError("Plik " + Plik + ": kod bez opisu (xsd:annotation/xsd:documentation) w wierszu " +
                                   std::to_string(xmlGetLineNo(n)));
     std::string kod = wartosc ? reinterpret_cast<const char*>(wartosc.get()) : "";
-    lista.push_back({kalvar::toWin1250Safe(kod), kalvar::toWin1250Safe(Tekst(dok))});
+    const xmlNode* druga = NastepneRodzenstwo(dok, "documentation");
+    lista.push_back({kalvar::toWin1250Safe(kod), kalvar::toWin1250Safe(Tekst(dok)),
+                     druga ? kalvar::toWin1250Safe(Tekst(druga)) : std::string()});
   }
   return lista;
 }

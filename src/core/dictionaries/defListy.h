@@ -12,6 +12,9 @@ namespace kalvar {
 struct CodeEntry {
   std::string Kod;
   std::string Nazwa;
+  // What the entry's second documentation says (the unit of measure of a special branch);
+  // empty where the list has none.
+  std::string Jednostka = {};
   bool operator==(const CodeEntry&) const = default;
 };
 using CodeList = std::vector<CodeEntry>;

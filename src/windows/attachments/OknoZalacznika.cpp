@@ -73,7 +73,12 @@ void DodajGlowe(BoxTable& t, TableRows& wiersze, int strona, const GlowaZalaczni
     auto& b = t.boxes;
     b.push_back(Naglowek(strona, wiersze(strona), g.tytul));
     int r = wiersze(strona);
-    b.push_back(Wyliczone(g.nrRoku, strona, r, 0, etykieta(g.nrRoku, "Rok")).Nazwa("FRok").Span(2));
+    if (g.nrRoku > 0) {
+        b.push_back(Wyliczone(g.nrRoku, strona, r, 0, etykieta(g.nrRoku, "Rok")).Nazwa("FRok").Span(2));
+    } else {
+        b.push_back(Etykieta("lblRok", strona, r, 0, "Rok:"));
+        b.push_back(Etykieta("FRok", strona, r, 1, ""));
+    }
     if (g.nrLiczby > 0) b.push_back(Wyliczone(g.nrLiczby, strona, r, 2, g.liczba).Nazwa(g.nazwaLiczby).Span(6));
     if (!g.przyRoku.empty()) b.push_back(Etykieta("lblPrzyRoku", strona, r, 2, g.przyRoku).Span(4));
     b.push_back(Naglowek(strona, wiersze(strona), "A. DANE IDENTYFIKACYJNE PODATNIKA"));

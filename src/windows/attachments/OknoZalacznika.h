@@ -71,6 +71,7 @@ struct KrajZWyborem {
 // nrNazwiska to nrNazwiska + 2). Every box is shown only.
 struct GlowaZalacznika {
     std::string_view tytul;
+    // The year's box; 0: the form gives the year no box, it stands after "Rok:".
     int nrRoku = 0;
     // The count's box and label ("5. Łączna liczba ..."); 0: none.
     int nrLiczby = 0;

@@ -505,7 +505,7 @@ QMenu* TOknoZeznania::MenuPrzycisku(std::string_view przycisk, std::string_view 
 }
 
 QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek,
-                                  int pole) {
+                                  int pole, bool oddzielone) {
     QMenu* menu = MenuPrzycisku(przycisk, nazwaMenu);
     const struct {
         const char* nazwa;
@@ -518,6 +518,7 @@ QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view na
         {"DojezdPodwMnu", "Pracownik dojeżdżający - koszty podwyższone - ", KosztyDojezdPodw},
     };
     for (const auto& p : pozycje) {
+        if (oddzielone && &p == &pozycje[2]) menu->addSeparator();
         const Currency kwota(p.kwota);
         const QString tekst = QString::fromUtf8(p.tekst) + qs(formatMoney(kwota.raw()));
         DodajPozycje(*menu, tekst, [this, pole, kwota] { WstawKwote(pole, kwota); })

@@ -137,8 +137,10 @@ protected:
     // The menu of a person's employment costs dropped down from the button: the four costs of an
     // employee, each captioned with its amount as money; the chosen one goes into box `pole` as
     // if typed. Its items are named "MiejscStandMnu", "MiejscPodwMnu", "DojezdStandMnu" and
-    // "DojezdPodwMnu" after the prefix (the spouse's menu: "Mal").
-    QMenu* MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek, int pole);
+    // "DojezdPodwMnu" after the prefix (the spouse's menu: "Mal"). With `oddzielone` a line
+    // parts the local employee's costs from the commuting employee's.
+    QMenu* MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek, int pole,
+                       bool oddzielone = false);
 
     const DaneZeznania& dane() const { return dane_; }
 

@@ -24,7 +24,9 @@ BoxTable zbudujTabele() {
 
     identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL składającego", kMaskaNipPesel, 11);
     miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI", "Urząd skarbowy, do którego adresowana jest deklaracja",
-                "1. złożenie deklaracji|2. korekta deklaracji", true);
+                "1. złożenie deklaracji|2. korekta deklaracji",
+                "1. korekta, o której mowa w art. 81 Ordynacji podatkowej|"
+                "2. korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej");
     osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA SKŁADAJĄCEGO", 8,
           {.adres = true, .dataZPesel = false, .adresDomyslny = false});
 

@@ -29,7 +29,7 @@ BoxTable zbudujTabele() {
 
     identyfikator(t, w, "Identyfikator podatkowy NIP podatnika", kMaskaNip, 10);
     miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI", "Urząd skarbowy, do którego adresowana jest deklaracja",
-                "1. złożenie deklaracji|2. korekta deklaracji", false);
+                "1. złożenie deklaracji|2. korekta deklaracji", {});
     osoba(t, w, "B. DANE IDENTYFIKACYJNE PODATNIKA", 7, {.adres = false, .dataZPesel = false, .adresDomyslny = false});
 
     b.push_back(Naglowek(1, w(1), "C. SKŁADKA NA UBEZPIECZENIE ZDROWOTNE ZAPŁACONA I ODLICZONA OD PODATKU"));

@@ -25,18 +25,15 @@ void identyfikator(BoxTable& t, TableRows& w, std::string_view opis, std::string
 }
 
 void miejsceICel(BoxTable& t, TableRows& w, std::string_view naglowek, std::string_view urzad,
-                 std::string_view cel, bool rodzajKorekty) {
+                 std::string_view cel, std::string_view rodzajKorekty) {
     auto& b = t.boxes;
     b.push_back(Naglowek(1, w(1), naglowek));
     b.push_back(Pole(BoxKind::Combo, 5, 1, w(1), 0, numerowany(t, 5, urzad)).Nazwa("FUrzad").Span(4).Dlugosc(60));
     const int row = w(1);
     b.push_back(Kratki(6, 1, row, 0, "6. Cel złożenia formularza", cel).Span(4));
     b.push_back(Przycisk(6, 1, row, 0, "PrzyczynaBtn", "Przyczyna korekty"));
-    if (!rodzajKorekty) return;
-    b.push_back(Kratki(7, 1, w(1), 0, "7. Rodzaj korekty",
-                       "1. korekta, o której mowa w art. 81 Ordynacji podatkowej|"
-                       "2. korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej")
-                    .Span(4).Dlugosc(1));
+    if (rodzajKorekty.empty()) return;
+    b.push_back(Kratki(7, 1, w(1), 0, "7. Rodzaj korekty", rodzajKorekty).Span(4).Dlugosc(1));
 }
 
 void osoba(BoxTable& t, TableRows& w, std::string_view naglowek, int p, Osoba jak) {
@@ -59,7 +56,7 @@ void osoba(BoxTable& t, TableRows& w, std::string_view naglowek, int p, Osoba ja
 void naglowekZeznania(BoxTable& t, TableRows& w) {
     identyfikator(t, w, "Identyfikator podatkowy NIP / numer PESEL podatnika", kMaskaNipPesel, 11);
     miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
-                "1. złożenie zeznania|2. korekta zeznania", true);
+                "1. złożenie zeznania|2. korekta zeznania", kKorektaZeznania);
     osoba(t, w, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA", 8, {});
 }
 

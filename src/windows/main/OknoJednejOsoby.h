@@ -27,10 +27,16 @@ std::string_view numerowany(BoxTable& t, int n, std::string_view opis);
 // Box 1, the identifier (mask and length given), and box 4, the year "FRok", on page 1.
 void identyfikator(BoxTable& t, TableRows& w, std::string_view opis, std::string_view maska, int dlugosc);
 
+// The two kinds of correction of a tax return as its form words them (box 7).
+inline constexpr std::string_view kKorektaZeznania =
+    "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej|"
+    "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej";
+
 // Part A on page 1: the tax office (box 5), the purpose (box 6: "F6_1", "F6_2" with the
-// reason button) and, where the form has one, the correction kind (box 7: "F7_1", "F7_2").
+// reason button) and, where the form has one, the correction kind with the form's captions
+// (box 7: "F7_1", "F7_2"; none when `rodzajKorekty` is empty).
 void miejsceICel(BoxTable& t, TableRows& w, std::string_view naglowek, std::string_view urzad,
-                 std::string_view cel, bool rodzajKorekty);
+                 std::string_view cel, std::string_view rodzajKorekty);
 
 // The person from box p on page 1 under the heading: surname, first name and birth date with
 // the picker "WyborPodBtn" (and "Pod_DataZPeselBtn" when asked), then, with an address, the

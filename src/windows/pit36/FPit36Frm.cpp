@@ -113,8 +113,8 @@ TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model,
           OpcjeOkna{}, parent),
       FPit(static_cast<TCustPit36&>(pit())),
       sposobPogrubiony_(w.sposobPogrubiony) {
-    PodKosztyMnu = MenuKosztow("KosztyPodBtn", "PodKosztyMnu", "", FPit.nr_Wyn_Koszty_Pod());
-    MalKosztyMnu = MenuKosztow("KosztyMalBtn", "MalKosztyMnu", "Mal", FPit.nr_Wyn_Koszty_Mal());
+    PodKosztyMnu = MenuKosztow("KosztyPodBtn", "PodKosztyMnu", "", FPit.nr_Wyn_Koszty_Pod(), true);
+    MalKosztyMnu = MenuKosztow("KosztyMalBtn", "MalKosztyMnu", "Mal", FPit.nr_Wyn_Koszty_Mal(), true);
     PodZaliczMnu = MenuZaliczek("WstawZaliczPod", "PodZaliczMnu", "WstawPodZaliczGosp", 0);
     MalZaliczMnu = MenuZaliczek("WstawZaliczMal", "MalZaliczMnu", "WstawMalZaliczGosp", 1);
     // "Zapłac. = Należ.": each month's advance paid takes the advance due.

@@ -17,7 +17,8 @@ namespace {
 // The amount edit of box n by the value type the model gives it.
 BoxKind rodzajKwoty(const TCustPit36& m, int n) {
     switch (m.GetTypPola(n)) {
-        case tpZlote: return BoxKind::Zlote;
+        case tpZlote:
+        case tpLiczba: return BoxKind::Zlote;
         case tpProcent: return BoxKind::Percent;
         case tpRok: return BoxKind::Year;
         case tpMiesiace: return BoxKind::Months;
@@ -265,6 +266,8 @@ private:
                                    (n >= c_.zapisywane.from && n <= c_.zapisywane.to && m_.GetZapisOdczyt(n));
             d = Pole(wpisywane ? rodzajKwoty(m_, n) : BoxKind::Computed, n, s, r, col, tekst(t_, etykieta));
             if (wpisywane && Zawiera(c_.kropki, n)) d = d.Kropki();
+            // A count (the residence certificates) is a whole number of two digits at most.
+            if (wpisywane && m_.GetTypPola(n) == tpLiczba) d = d.Format("##").Dlugosc(2);
             // A press on the frame of the taxpayer's loss of right opens its dialog.
             d.frameClick = Zawiera(c_.ramki, n) || n == c_.utrataPod;
         }

@@ -58,7 +58,7 @@ BoxTable Tabela20() {
     // Page 1: the taxpayer, the statements and the exempt revenue.
     identyfikator(t, w, "Identyfikator podatkowy NIP podatnika", kMaskaNip, 10);
     miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
-                "1. złożenie zeznania|2. korekta zeznania", true);
+                "1. złożenie zeznania|2. korekta zeznania", kKorektaZeznania);
     osoba(t, w, "B. DANE IDENTYFIKACYJNE PODATNIKA", 8,
           {.adres = false, .dataZPesel = false, .adresDomyslny = false});
     b.push_back(Naglowek(1, w(1), "C. OŚWIADCZENIA PODATNIKA"));
@@ -239,7 +239,7 @@ BoxTable Tabela20() {
     b.push_back(Pole(BoxKind::Masked, 194, 5, r, 3, "194. Kod SWIFT banku")
                     .Nazwa("FSWIFT").Format(pit37::kMaskaSWIFT).Dlugosc(11));
     b.push_back(Naglowek(5, w(5), "T. KARTA DUŻEJ RODZINY (KDR)"));
-    b.push_back(Kratki(191, 5, w(5), 0, "191. Podatnik posiada ważną Kartę Dużej Rodziny", "1. tak").Nazwa("FKDR").Span(2));
+    b.push_back(Kratki(191, 5, w(5), 0, "191. Podatnik posiada ważną KDR", "1. tak").Nazwa("FKDR").Span(2));
 
     // Page 6: the person who signs for the taxpayer.
     podpis(t, w, 6, "Oświadczenie i podpis podatnika lub osoby go reprezentującej", 193);

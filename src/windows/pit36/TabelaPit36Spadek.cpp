@@ -147,7 +147,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     // Page 1: the deceased entrepreneur, the statements, the business row and the deductions.
     identyfikator(t, w, "Identyfikator podatkowy NIP zmarłego przedsiębiorcy", kMaskaNip, 10);
     miejsceICel(t, w, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", "Urząd skarbowy, do którego adresowane jest zeznanie",
-                "1. złożenie zeznania|2. korekta zeznania", true);
+                "1. złożenie zeznania|2. korekta zeznania", kKorektaZeznania);
     osoba(t, w, "B. DANE IDENTYFIKACYJNE ZMARŁEGO PRZEDSIĘBIORCY", 8,
           {.adres = false, .dataZPesel = false, .adresDomyslny = false});
     b.push_back(Naglowek(1, w(1), "C. INFORMACJE DODATKOWE"));
@@ -209,7 +209,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     u.pole(55, "Podatek po odliczeniach");
     u.pole(56, "Podatek należny");
 
-    u.naglowek(57, "H. ZALICZKI NALEŻNE");
+    u.naglowek(57, "I. ZALICZKI NALEŻNE");
     u.pole(57, "Suma należnych zaliczek za rok podatkowy", 2);
     u.pole(58, "Różnica między podatkiem należnym a sumą należnych zaliczek", 2);
     u.pole(59, "Różnica między sumą należnych zaliczek a podatkiem należnym", 2);
@@ -226,11 +226,11 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
                                     kolumna(Z::zZaplPodatek30g, "Zapłacony podatek (art. 30g)"),
                                     kolumna(Z::zZaplZalicz, "Zapłacona zaliczka")},
                      .captionSpan = 2,
-                     .heading = "I. ZALICZKI I PODATEK, O KTÓRYM MOWA W ART. 30g USTAWY, W POSZCZEGÓLNYCH MIESIĄCACH",
+                     .heading = "J. ZALICZKI I PODATEK, O KTÓRYM MOWA W ART. 30g USTAWY, W POSZCZEGÓLNYCH MIESIĄCACH",
                      .buttons = {{"WstawZaplZaliczBtn", "Zapłac. = Należ."}}});
     u.nowyWiersz(sJ);
 
-    u.naglowek(112, "J. ROZLICZENIE PODATKU");
+    u.naglowek(112, "K. ROZLICZENIE PODATKU");
     u.pole(112,
            skala ? "Suma wpłaconych zaliczek oraz wpłaconego podatku, o którym mowa w art. 30g ustawy"
                  : "Suma wpłat dokonanych przez podatnika",
@@ -244,17 +244,17 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     const int sL = u.strona(118);
     addMonthlyTable(t, w, sL,
                     {.quantities = {{.column = {u.nr(118), u.nr(124)}, .kind = BoxKind::Zlote, .total = false}},
-                     .heading = "K. ODSETKI NALICZONE W POSZCZEGÓLNYCH MIESIĄCACH (ART. 22e USTAWY)",
+                     .heading = "L. ODSETKI NALICZONE W POSZCZEGÓLNYCH MIESIĄCACH (ART. 22e USTAWY)",
                      .monthsPerRow = u.szerokosc(sL) == 2 ? 6 : 4});
     u.nowyWiersz(sL);
 
     const int sO = u.strona(130);
-    opp(t, w, sO, "L. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)",
+    opp(t, w, sO, "M. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)",
         u.nr(130), u.nr(131));
-    informacjeOPP(t, w, sO, "M. INFORMACJE UZUPEŁNIAJĄCE", u.nr(132));
+    informacjeOPP(t, w, sO, "N. INFORMACJE UZUPEŁNIAJĄCE", u.nr(132));
 
     // The counts of the attachments the version declares, by their boxes.
-    b.push_back(Naglowek(sO, w(sO), "N. INFORMACJA O ZAŁĄCZNIKACH"));
+    b.push_back(Naglowek(sO, w(sO), "O. INFORMACJA O ZAŁĄCZNIKACH"));
     std::vector<TZalSpadekPoz> zalaczniki;
     for (const TZalSpadekPoz& z : m.Wersja().Zalaczniki)
         if (z.Nr > 0) zalaczniki.push_back(z);
@@ -267,7 +267,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
                                    tekst(t, std::to_string(z.Nr) + ". Liczba załączników " + std::string(l.symbol) + ":")});
     addCountRows(t, sO, w(sO, static_cast<int>(wiersze.size())), 0, 2, wiersze);
 
-    b.push_back(Naglowek(sO, w(sO), "O. PODPIS ZARZĄDCY SUKCESYJNEGO"));
+    b.push_back(Naglowek(sO, w(sO), "P. PODPIS ZARZĄDCY SUKCESYJNEGO"));
     b.push_back(Tekst(c.zarzadca, sO, w(sO), 0,
                       numerowany(t, c.zarzadca,
                                  "Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do "

@@ -17,6 +17,7 @@
 #include "support/RecordingMessages.h"
 
 namespace fs = std::filesystem;
+using kalvar::CodeEntry;
 using kalvar::CodeList;
 using kalvar::test::RecordingMessages;
 
@@ -91,8 +92,7 @@ TEST_F(Dictionaries, ShippedFilesOf2023FillTheLists) {
   EXPECT_EQ(dic().KrajeUE.recordCount(), 27u);
   EXPECT_EQ(dic().Wojew.recordCount(), 16u);
   EXPECT_GT(dic().Imiona.recordCount(), 200u);
-  // The ministry's list of tax offices without the specialised ones; the special-section list
-  // ships without entries (its reading is shown on the fixture files).
+  // The ministry's list of tax offices without the specialised ones.
   EXPECT_EQ(ListaUrzedow.size(), 379u);
   EXPECT_EQ(NazwaUrzedu("0202"), "URZĄD SKARBOWY W BOLESŁAWCU");
   EXPECT_EQ(KodUrzedu(" urząd skarbowy w wysokiem mazowieckiem"), "2013");
@@ -104,7 +104,15 @@ TEST_F(Dictionaries, ShippedFilesOf2023FillTheLists) {
     EXPECT_NE(u.Kod, "1436");
     EXPECT_NE(u.Kod, "1473");
   }
-  EXPECT_TRUE(ListaDzialowSpec.empty());
+  // The special branches, each with its unit of measure.
+  ASSERT_EQ(ListaDzialowSpec.size(), 46u);
+  EXPECT_EQ(ListaDzialowSpec[0], (CodeEntry{"01", "SZKLARNIE OGRZEWANE – ROŚLINY OZDOBNE", "m2"}));
+  EXPECT_EQ(ListaDzialowSpec[44], (CodeEntry{"84", "PSY RASOWE", "szt."}));
+  for (const auto& d : ListaDzialowSpec) {
+    EXPECT_EQ(d.Kod.size(), 2u) << d.Kod;
+    EXPECT_FALSE(d.Nazwa.empty()) << d.Kod;
+    EXPECT_FALSE(d.Jednostka.empty()) << d.Kod;
+  }
 
   EXPECT_EQ(KodKraju("  polska "), "PL");
   EXPECT_EQ(KodKraju("niemcy"), "DE");
@@ -205,6 +213,8 @@ TEST_F(Dictionaries, FixtureListsAndLookUps) {
   EXPECT_EQ(KodUrzedu("  urząd testowy w testowie "), "0000");
   EXPECT_EQ(NazwaUrzedu(" 0000 "), "URZĄD TESTOWY W TESTOWIE");
   EXPECT_EQ(NazwaUrzedu("1471"), "");
+  // A second documentation of an entry is its unit; an entry without one has none.
+  EXPECT_EQ(ListaDzialowSpec, (CodeList{{"1", "DZIAŁ TESTOWY", ""}, {"81", "DZIAŁ Z JEDNOSTKĄ", "rodzina"}}));
   EXPECT_EQ(NazwaDzialuSpec(" 1"), "DZIAŁ TESTOWY");
   EXPECT_EQ(NazwaDzialuSpec("2"), "");
   EXPECT_EQ(NazwaDzialuSpec(""), "");

@@ -143,10 +143,10 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
             strony.erase(0);
             for (int k : strony) EXPECT_TRUE(stronaOsiagalna(*okno, k)) << "page " << k;
 
-            // "&Zapisz" is the default button of every attachment's window; where it is, Enter
-            // in a box saves and closes, what was typed included.
+            // "&Zapisz" is the default button of every attachment's window but PIT/SE's; where it
+            // is, Enter in a box saves and closes, what was typed included.
             if (zalacznik(w.rodzaj)) {
-                EXPECT_TRUE(okno->PostBtn->isDefault());
+                EXPECT_EQ(okno->PostBtn->isDefault(), w.rodzaj != form::PITSE);
             }
             if (!okno->PostBtn->isDefault()) continue;
             TGSkEditCalc* pole = nullptr;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 #include "core/Deklar.h"
 #include "core/StrFun.h"
@@ -288,6 +289,23 @@ TEST_F(Pit36Okno, TheSumOfAdvancesGoesInOnlyWhenConfirmed) {
     SumaZaliczekFrm = nullptr;
 }
 
+// The count of residence certificates is a whole number of two digits, shown without grosze.
+TEST_F(Pit36Okno, TheCountOfResidenceCertificatesTakesTwoDigits) {
+    for (const auto [wersja, certyfikaty] : {std::pair{31, 520}, std::pair{30, 541}}) {
+        SCOPED_TRACE(wersja);
+        zest = ++ostatni;
+        zestaw(wersja, 0);
+        TPit36Frm& o = otworz();
+        ASSERT_NE(F(certyfikaty), nullptr);
+        EXPECT_EQ(o_->kit().control<TKrata>(NazwaB(certyfikaty))->Caption().toStdString(),
+                  std::to_string(certyfikaty) + ". Liczba certyfikatów rezydencji");
+        wpisz(certyfikaty, "123");
+        EXPECT_EQ(F(certyfikaty)->text(), QStringLiteral("12"));
+        QTest::mouseClick(o.PostBtn, Qt::LeftButton);
+        EXPECT_EQ(zapisany()->GetKwota(certyfikaty).raw(), 12 * kZl);
+    }
+}
+
 // The employee-cost menus put the chosen standard cost into the person's employment costs as if
 // typed (2022: with the form's further employment rows counted in the income).
 TEST_F(Pit36Okno, CostMenusPutTheEmployeesCostsIntoEitherPersonsEmploymentCosts) {
@@ -300,8 +318,14 @@ TEST_F(Pit36Okno, CostMenusPutTheEmployeesCostsIntoEitherPersonsEmploymentCosts)
         zestaw(p.wersja, 1);
         TPit36Frm& o = otworz();
         ASSERT_NE(o.PodKosztyMnu, nullptr);
-        EXPECT_EQ(o.PodKosztyMnu->actions().size(), 4);
-        EXPECT_EQ(o.MalKosztyMnu->actions().size(), 4);
+        // A line parts the local employee's costs from the commuting employee's.
+        for (QMenu* menu : {o.PodKosztyMnu, o.MalKosztyMnu}) {
+            const QList<QAction*> a = menu->actions();
+            ASSERT_EQ(a.size(), 5);
+            for (int i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]->isSeparator(), i == 2) << i;
+            EXPECT_EQ(a[1]->objectName().endsWith(QStringLiteral("MiejscPodwMnu")), true);
+            EXPECT_EQ(a[3]->objectName().endsWith(QStringLiteral("DojezdStandMnu")), true);
+        }
         QAction* dojazd = pozycja(o.PodKosztyMnu, "DojezdPodwMnu");
         ASSERT_NE(dojazd, nullptr);
         EXPECT_EQ(dojazd->text().toStdString(), "Pracownik dojeżdżający - koszty podwyższone - 5\u00A0400,00 zł");

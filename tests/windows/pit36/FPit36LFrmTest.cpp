@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -369,6 +370,23 @@ TEST_F(Pit36LOkno, TicksAreStoredWithoutRedisplayingAmounts) {
 }
 
 // A jump to the proxy's box leads to "Strona &6" and its field, to a typed box to its page, and
+// Part A's kinds of correction and part T's large-family card read as the form words them.
+TEST_F(Pit36LOkno, CorrectionKindsAndTheCardReadAsTheForm) {
+    for (const Wersja& w : kWersje) {
+        SCOPED_TRACE(w.wersja);
+        zestaw(w.wersja);
+        otworz();
+        EXPECT_EQ(K<QCheckBox>("F7_1")->text().toStdString(),
+                  "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej");
+        EXPECT_EQ(K<QCheckBox>("F7_2")->text().toStdString(),
+                  "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej");
+        const int kdr = w.wersja == 19 ? 193 : 191;
+        EXPECT_EQ(o_->kit().control<TKrata>(NazwaB(kdr))->Caption().toStdString(),
+                  std::to_string(kdr) + ". Podatnik posiada ważną KDR");
+        EXPECT_EQ(K<QCheckBox>("FKDR")->text().toStdString(), "1. tak");
+    }
+}
+
 // so does a double click on a finding of the verification.
 TEST_F(Pit36LOkno, JumpsLeadToTheBoxesPage) {
     for (const Wersja& w : kWersje) {

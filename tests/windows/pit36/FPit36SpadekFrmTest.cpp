@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "core/Deklar.h"
 #include "core/StrFun.h"
@@ -291,6 +293,36 @@ TEST_P(Pit36SpadekOkno, BreakdownButtonsOpenTheirBoxesList) {
             });
         EXPECT_EQ(tytul.toStdString(), "[poz. " + std::to_string(n) + "]");
     }
+}
+
+// Part A's kinds of correction read as the form words them, and the parts keep the form's
+// letters from the advances on: the monthly table is part J, the interest part L, the
+// attachment counts part O.
+TEST_P(Pit36SpadekOkno, CorrectionKindsAndThePartsLettersAreTheForms) {
+    TPit36JednaOsobaFrm& o = otworz();
+    EXPECT_EQ(K<QCheckBox>("F7_1")->text().toStdString(),
+              "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej");
+    EXPECT_EQ(K<QCheckBox>("F7_2")->text().toStdString(),
+              "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej");
+    std::vector<std::string_view> czesci;
+    for (const BoxDef& d : o.opis().tabela->boxes)
+        if (d.kind == BoxKind::Heading && d.label.size() > 3 && d.label[1] == '.' && d.label[0] >= 'C')
+            czesci.push_back(d.label);
+    const std::vector<std::string_view> oczekiwane{
+        "C. INFORMACJE DODATKOWE",
+        "D. DOCHÓD / STRATA Z POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ",
+        "E. ODLICZENIA OD DOCHODU",
+        "F. ZWIĘKSZENIA I ZMNIEJSZENIA Z TYTUŁU NIEUREGULOWANYCH NALEŻNOŚCI I ZOBOWIĄZAŃ (ART. 26i USTAWY)",
+        "G. OBLICZENIE PODATKU",
+        "I. ZALICZKI NALEŻNE",
+        "J. ZALICZKI I PODATEK, O KTÓRYM MOWA W ART. 30g USTAWY, W POSZCZEGÓLNYCH MIESIĄCACH",
+        "K. ROZLICZENIE PODATKU",
+        "L. ODSETKI NALICZONE W POSZCZEGÓLNYCH MIESIĄCACH (ART. 22e USTAWY)",
+        "M. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)",
+        "N. INFORMACJE UZUPEŁNIAJĄCE",
+        "O. INFORMACJA O ZAŁĄCZNIKACH",
+        "P. PODPIS ZARZĄDCY SUKCESYJNEGO"};
+    EXPECT_EQ(czesci, oczekiwane);
 }
 
 // A finding leads to its box's page and control; a computed box leaves the page as it is.

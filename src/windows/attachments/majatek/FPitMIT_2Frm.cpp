@@ -15,7 +15,6 @@ constexpr const char* kMiesiace[12] = {"styczeń", "luty",     "marzec",   "kwie
 // The name edit of asset i ("s" + i + "_Nazwa").
 std::string nazwaSrodka(int i) { return "s" + std::to_string(i) + "_Nazwa"; }
 
-// The printed form numbers the boxes of every asset 9 and 10, as the findings name them.
 BoxTable zbudujTabele() {
     BoxTable t{form::PITMIT, 2, {{"Strona &1", {{1, 30}}}}, {}};
     TableRows w(t.pages.size());
@@ -32,11 +31,12 @@ BoxTable zbudujTabele() {
         const int r = w(1);
         b.push_back(Etykieta(tekst(t, "lblSrodek" + std::to_string(i)), 1, r, 0,
                              tekst(t, "B." + std::to_string(i) + ".")));
-        b.push_back(Tekst(TCustPitMIT::nr_Nazwa(i), 1, r, 1, "9. Nazwa środka trwałego")
+        const int nazwa = TCustPitMIT::nr_Nazwa(i), liczba = TCustPitMIT::nr_Liczba(i);
+        b.push_back(Tekst(nazwa, 1, r, 1, tekst(t, std::to_string(nazwa) + ". Nazwa środka trwałego"))
                         .Nazwa(tekst(t, nazwaSrodka(i)))
                         .Dlugosc(100)
                         .Span(8));
-        b.push_back(Zlote(TCustPitMIT::nr_Liczba(i), 1, r, 9, "10. Liczba").Span(3));
+        b.push_back(Zlote(liczba, 1, r, 9, tekst(t, std::to_string(liczba) + ". Liczba")).Span(3));
     }
     b.push_back(Naglowek(1, w(1), "C. PODSTAWA OPODATKOWANIA (wypełnia się tylko w załączniku nr 1)"));
     int r = 0;

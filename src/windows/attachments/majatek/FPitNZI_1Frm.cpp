@@ -16,15 +16,19 @@ constexpr int kWiersze = 4;  // the form's rows of part C
 int poz(int n, int r) { return n + TCustPitNZI::RozmiarWiersza * (r - 1); }
 std::string nazwa(const char* przedrostek, int r) { return przedrostek + std::to_string(r); }
 
+// Row r's label of the first row's box n: row r's own number and the description.
+std::string_view etykieta(BoxTable& t, int n, int r, std::string_view opis) {
+    return tekst(t, std::to_string(poz(n, r)) + ". " + std::string(opis));
+}
+
 // A box of the two answers "1. tak" and "2. nie", each a check box of its own.
 void takNie(BoxTable& t, int n, int s, int k, const char* opis, const char* tak, const char* nie, int r) {
-    const std::string_view l = tekst(t, std::to_string(n) + ". " + opis);
+    const std::string_view l = etykieta(t, n, r, opis);
     t.boxes.push_back(Pole(BoxKind::Tick, poz(n, r), s, k, 0, l).Format("1. tak").Nazwa(tekst(t, nazwa(tak, r))).Span(0));
     t.boxes.push_back(Pole(BoxKind::Tick, poz(n, r), s, k, 0, l).Format("2. nie").Nazwa(tekst(t, nazwa(nie, r))).Span(0));
 }
 
-// The printed form numbers the boxes of every row 11 to 15, as the findings name them. Page 1
-// ends inside row 3, after its box 13.
+// Page 1 ends inside row 3, after its box 13.
 BoxTable zbudujTabele() {
     BoxTable t{form::PITNZI, 1, {{"Strona &1", {{1, 23}}}, {"Strona &2", {{24, 30}}}}, {}};
     TableRows w(t.pages.size());
@@ -46,18 +50,18 @@ BoxTable zbudujTabele() {
         int s = r <= 3 ? 1 : 2;
         b.push_back(Naglowek(s, w(s), tekst(t, wiersz)));
         k = w(s);
-        b.push_back(Tekst(poz(11, r), s, k, 0, "11. Rodzaj składnika majątku")
+        b.push_back(Tekst(poz(11, r), s, k, 0, etykieta(t, 11, r, "Rodzaj składnika majątku"))
                         .Nazwa(tekst(t, nazwa("sRodzaj", r)))
                         .Dlugosc(100)
                         .Span(8));
-        b.push_back(Kwota(poz(12, r), s, k, 8, "12. Wartość rynkowa").Span(4));
+        b.push_back(Kwota(poz(12, r), s, k, 8, etykieta(t, 12, r, "Wartość rynkowa")).Span(4));
         takNie(t, 13, s, w(s), "Wartość rynkowa została określona przez właściwy organ państwa", "TakOrganOkresl",
                "NieOrganOkresl", r);
         if (r == 3) {
             s = 2;
             b.push_back(Naglowek(s, w(s), tekst(t, wiersz + " – cd.")));
         }
-        b.push_back(Tekst(poz(14, r), s, w(s), 0, "14. Metoda określenia wartości rynkowej")
+        b.push_back(Tekst(poz(14, r), s, w(s), 0, etykieta(t, 14, r, "Metoda określenia wartości rynkowej"))
                         .Nazwa(tekst(t, nazwa("sMetoda", r)))
                         .Dlugosc(100)
                         .Span(0));

@@ -30,17 +30,21 @@ BoxTable zbudujTabele() {
     for (int r = 1; r <= TCustPitPM::LiczbaSkladnikow; ++r) {
         const int s = r <= 2 ? 1 : 2;
         const auto n = [&t](const char* reszta, int r) { return tekst(t, nazwa(r, reszta)); };
+        // Each row's boxes under their own numbers, as the print numbers them.
+        const auto l = [&t, r](int pierwsza, const char* opis) {
+            return tekst(t, std::to_string(poz(pierwsza, r)) + ". " + opis);
+        };
         b.push_back(Naglowek(s, w(s), tekst(t, "B." + std::to_string(r) + ". SKŁADNIK MAJĄTKU (" + std::to_string(r) + ")")));
         int k = w(s);
-        b.push_back(Pole(BoxKind::Combo, poz(9, r), s, k, 0, "9. Nazwa kraju").Nazwa(n("Kraj", r)).Dlugosc(100).Span(5));
-        b.push_back(Wyliczone(poz(10, r), s, k, 5, "10. Kod kraju").Nazwa(n("KodKraj", r)).Span(2));
-        b.push_back(Tekst(poz(11, r), s, k, 7, "11. Rodzaj składnika majątku").Nazwa(n("Rodzaj", r)).Dlugosc(100).Span(5));
+        b.push_back(Pole(BoxKind::Combo, poz(9, r), s, k, 0, l(9, "Nazwa kraju")).Nazwa(n("Kraj", r)).Dlugosc(100).Span(5));
+        b.push_back(Wyliczone(poz(10, r), s, k, 5, l(10, "Kod kraju")).Nazwa(n("KodKraj", r)).Span(2));
+        b.push_back(Tekst(poz(11, r), s, k, 7, l(11, "Rodzaj składnika majątku")).Nazwa(n("Rodzaj", r)).Dlugosc(100).Span(5));
         k = w(s);
-        b.push_back(Pole(BoxKind::Date, poz(12, r), s, k, 0, "12. Data przeniesienia").Nazwa(n("Data_Przenies", r)).Span(3));
-        b.push_back(Kwota(poz(13, r), s, k, 3, "13. Wartość rynkowa").Span(3));
-        b.push_back(Pole(BoxKind::Date, poz(14, r), s, k, 6, "14. Data powrotu").Nazwa(n("Data_Powrotu", r)).Span(3));
+        b.push_back(Pole(BoxKind::Date, poz(12, r), s, k, 0, l(12, "Data przeniesienia")).Nazwa(n("Data_Przenies", r)).Span(3));
+        b.push_back(Kwota(poz(13, r), s, k, 3, l(13, "Wartość rynkowa")).Span(3));
+        b.push_back(Pole(BoxKind::Date, poz(14, r), s, k, 6, l(14, "Data powrotu")).Nazwa(n("Data_Powrotu", r)).Span(3));
         b.push_back(
-            Pole(BoxKind::Date, poz(15, r), s, k, 9, "15. Przewidywana data powrotu").Nazwa(n("Data_Przewid", r)).Span(3));
+            Pole(BoxKind::Date, poz(15, r), s, k, 9, l(15, "Przewidywana data powrotu")).Nazwa(n("Data_Przewid", r)).Span(3));
     }
     return t;
 }

@@ -8,7 +8,6 @@
 #include "core/StrFun.h"
 #include "shell/kit/RowRecords.h"
 #include "windows/attachments/WierszeZalacznika.h"
-#include "windows/attachments/pitb/SpolkiOkna.h"
 
 namespace kalvar {
 
@@ -81,7 +80,6 @@ BoxTable zbuduj19() {
     addRows(t, w, 1, WierszSpolki(), 2, 2);
     b.push_back(Naglowek(2, w(2), "C.2. DANE SPÓŁKI I PRZYCHODY – ciąg dalszy"));
     addRows(t, w, 2, WierszCzesci(), 2, 2);
-    PodpisyJakPierwszej(t, 7 + kOdstep, 47 + kOdstep, kOdstep);
 
     b.push_back(Naglowek(2, w(2), "D. PRZYCHODY PODATNIKA ZE WSZYSTKICH SPÓŁEK (wypełnia się tylko w załączniku nr 1)"));
     RowRecord d{.fields = {}, .lines = 3};

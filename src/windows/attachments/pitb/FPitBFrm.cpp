@@ -8,7 +8,6 @@
 #include "shell/kit/RowRecords.h"
 #include "windows/attachments/UdzialSpolki.h"
 #include "windows/attachments/WierszeZalacznika.h"
-#include "windows/attachments/pitb/SpolkiOkna.h"
 
 namespace kalvar {
 
@@ -61,7 +60,6 @@ BoxTable zbuduj20() {
                 {{K, 7, "Przychód"}, {K, 8, "Koszty uzyskania przychodu"}, {W, 9, "Dochód (poz. 7 – poz. 8)"}, {W, 10, "Strata (poz. 8 – poz. 7)"}});
     b.push_back(Naglowek(1, w(1), "C. DZIAŁALNOŚĆ PROWADZONA W FORMIE SPÓŁKI"));
     addRows(t, w, 1, WierszSpolki(), 1, 2);
-    PodpisyJakPierwszej(t, 11 + kOdstep, 21 + kOdstep, kOdstep);
     b.push_back(Naglowek(1, w(1), "D. DOCHÓD (STRATA) Z DZIAŁALNOŚCI – RAZEM (wypełnia się tylko w załączniku nr 1)"));
     b.push_back(Naglowek(1, w(1), "D.1. Razem ze wszystkich załączników PIT/B"));
     czworka(t, 1, w(1), 22, "Dochód", "Strata");

@@ -17,9 +17,9 @@ namespace kalvar {
 
 namespace {
 
-// A field of a branch unit of part B (controls "i" + r ...) or C ("w" + r ...): the model numbers
-// the second and third unit by its own table (pierwsza: the place's box of unit r), while the
-// printed form numbers every unit of a part as its first (B 7 to 13, C 14 to 24).
+// A field of a branch unit of part B (controls "i" + r ...) or C ("w" + r ...): the second and
+// third unit are numbered by the model's own table (pierwsza: the place's box of unit r), as
+// the print numbers them.
 RowField pole(BoxKind k, std::string_view nazwa, int (*pierwsza)(int), int i, std::string_view opis) {
     return RowField::Of(k, nazwa, 0, 0, opis).Pozycja([pierwsza, i](int r) { return pierwsza(r) + i; });
 }
@@ -36,8 +36,7 @@ RowRecord dzialIndyw() {
                        pole(BoxKind::Computed, "", p, 6, "Dochód / strata").At(2, 9, 3)},
             .lines = 3,
             .caption = "B.{r}.",
-            .captionName = "lblIndyw{r}",
-            .row1Numbers = true};
+            .captionName = "lblIndyw{r}"};
 }
 
 RowRecord dzialWspol() {
@@ -56,8 +55,7 @@ RowRecord dzialWspol() {
                        pole(BoxKind::Computed, "", p, 10, "Dochód / strata podatnika").At(5, 6, 6)},
             .lines = 6,
             .caption = "C.{r}.",
-            .captionName = "lblWspol{r}",
-            .row1Numbers = true};
+            .captionName = "lblWspol{r}"};
 }
 
 BoxTable zbudujTabele() {
@@ -69,9 +67,8 @@ BoxTable zbudujTabele() {
     auto& b = t.boxes;
     DodajGlowe(t, w, 1,
                {.tytul = "PIT/DS  INFORMACJA O WYSOKOŚCI DOCHODU (STRATY) Z DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ",
-                .nrRoku = 3,
-                .nrLiczby = 2,
-                .liczba = "Nr załącznika",
+                .nrLiczby = 3,
+                .liczba = "3. Nr załącznika",
                 .nazwaLiczby = "FNrZal",
                 .nrNazwiska = 4});
     b.push_back(Naglowek(1, w(1), "B. DZIAŁY SPECJALNE PROWADZONE INDYWIDUALNIE"));
@@ -158,11 +155,17 @@ void TPitDS_6Frm::WyborZListy(TComboEdit* kontrolka) {
     TekstOpuszczony(kontrolka);
 }
 
-// The year's branches, numbers and names, on the page that lists them.
+// The year's branches on the page that lists them: a row each with its number, name and unit
+// of measure.
 void TPitDS_6Frm::PokazWlasne() {
     auto* l = kit().control<QLabel>("lblDzialy");
     if (!l) return;
-    QStringList wiersze;
-    for (const kalvar::CodeEntry& e : ListaDzialowSpec) wiersze << kalvar::qs(e.Kod) + QStringLiteral("  ") + kalvar::qs(e.Nazwa);
-    l->setText(wiersze.join(QLatin1Char('\n')));
+    const auto komorka = [](const std::string& s) { return QStringLiteral("<td>%1</td>").arg(kalvar::qs(s).toHtmlEscaped()); };
+    QString tabela = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\"><tr><th align=\"left\">Nr działu</th>"
+                                    "<th align=\"left\">Dział specjalny produkcji rolnej</th>"
+                                    "<th align=\"left\">Jednostka miary</th></tr>");
+    for (const kalvar::CodeEntry& e : ListaDzialowSpec)
+        tabela += QStringLiteral("<tr>") + komorka(e.Kod) + komorka(e.Nazwa) + komorka(e.Jednostka) + QStringLiteral("</tr>");
+    l->setTextFormat(Qt::RichText);
+    l->setText(tabela + QStringLiteral("</table>"));
 }

@@ -1,5 +1,6 @@
 #include "windows/attachments/pitse/FPitSEFrm.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -243,7 +244,11 @@ TPitSEFrm::TPitSEFrm(const UkladPitSE& u, std::unique_ptr<ModelOkna> model, QWid
           }(),
           {}, parent),
       FPit(static_cast<TCustPitSE&>(zal())),
-      uklad_(u) {}
+      uklad_(u) {
+    // Unlike the other attachments' windows, Enter in a box of this one neither saves nor
+    // closes it: "&Zapisz" is no default button here.
+    PostBtn->setDefault(false);
+}
 
 void TPitSEFrm::PoWczytaniu() {
     const TCechyPitSE& c = *uklad_.cechy;

@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "model/attachments/majatek/uPitMIT_2.h"
+#include "widgets/Krata.h"
 #include "windows/attachments/OknoZalacznikaTest.h"
 
 namespace {
@@ -34,6 +36,16 @@ TEST_F(PitMITOkno, OnlyNumberOneTakesTheMonthlyBase) {
         for (int n = 11; n <= 22; ++n) EXPECT_EQ(F(n)->isVisibleTo(okno.get()), nr == 1) << n;
         EXPECT_EQ(okno->IdzDoPola(11), nr == 1);
         EXPECT_TRUE(F(10)->isVisibleTo(okno.get()));
+    }
+}
+
+// Every item of part B shows the boxes its print shows: B.1 9 and 10, B.2 to B.5 23 to 30.
+TEST_F(PitMITOkno, EveryItemShowsItsPrintedNumbers) {
+    otworz<TPitMIT_2Frm>();
+    const std::pair<int, int> pozycje[] = {{9, 10}, {23, 24}, {25, 26}, {27, 28}, {29, 30}};
+    for (const auto& [nazwa, liczba] : pozycje) {
+        EXPECT_EQ(K<TKrata>(NazwaB(nazwa))->Caption().toStdString(), std::to_string(nazwa) + ". Nazwa środka trwałego");
+        EXPECT_EQ(K<TKrata>(NazwaB(liczba))->Caption().toStdString(), std::to_string(liczba) + ". Liczba");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/attachments/majatek/uPitNZI_1.h"
 #include "shell/Wybory.h"
 #include "widgets/ComboEdit.h"
+#include "widgets/Krata.h"
 #include "windows/attachments/OknoZalacznikaTest.h"
 
 namespace {
@@ -67,6 +68,23 @@ TEST_F(PitNZIOkno, OnlyAMemberStateGetsACode) {
     m.Wczytaj(pit + 1);
     EXPECT_EQ(m.GetKraj(), "NIEMCY");
     EXPECT_EQ(m.GetKodKraju(), "DE");
+}
+
+// Every row of part C shows the boxes its print shows: C.1 11 to 15, C.2 16 to 20, C.3 21 to 25,
+// C.4 26 to 30, on whichever page they stand.
+TEST_F(PitNZIOkno, EveryRowShowsItsPrintedNumbers) {
+    TPitNZI_1Frm& w = otworz<TPitNZI_1Frm>();
+    const char* opisy[] = {"Rodzaj składnika majątku", "Wartość rynkowa",
+                           "Wartość rynkowa została określona przez właściwy organ państwa",
+                           "Metoda określenia wartości rynkowej",
+                           "Wartość rynkowa została potwierdzona przez właściwy organ państwa"};
+    for (int r = 1; r <= 4; ++r)
+        for (int k = 0; k < 5; ++k) {
+            const int n = 11 + 5 * (r - 1) + k;
+            w.PageControl->setCurrentIndex(w.opis().tabela->pageOf(n) - 1);
+            ASSERT_NE(K<TKrata>(NazwaB(n)), nullptr) << n;
+            EXPECT_EQ(K<TKrata>(NazwaB(n))->Caption().toStdString(), std::to_string(n) + ". " + opisy[k]);
+        }
 }
 
 // "2. nie" unticks "1. tak" of its own row only; the answers are saved.

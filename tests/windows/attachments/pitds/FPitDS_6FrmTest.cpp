@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/dictionaries/Slowniki.h"
 #include "core/dictionaries/defListy.h"
 #include "model/attachments/pitds/uPitDS_6.h"
 #include "shell/Wybory.h"
 #include "widgets/ComboEdit.h"
+#include "widgets/Krata.h"
 #include "../OknoZalacznikaTest.h"
 
 namespace {
@@ -107,6 +109,61 @@ TEST_F(PitDSOkno, BranchNumbersArePickedOrTyped) {
     EXPECT_EQ(m.GetDzialIndyw(1).GetNumer(), "07");
     EXPECT_EQ(m.GetDzialWspol(2).GetNumer(), "77");
     EXPECT_EQ(m.GetDzialWspol(2).GetMiejsce(), "GRÓDEK 5");
+}
+
+// The shipped list of special branches (both years read the one file): the picker offers its
+// branches, the row shows the branch's name, page 3 lists every number with its name and unit.
+// The header numbers the attachment as the print does, and every unit shows its own boxes.
+TEST_F(PitDSOkno, TheShippedBranchesAndThePrintedNumbers) {
+    ListaDzialowSpec.clear();
+    WczytajXSD(std::string(KALVAR_DATA_DIR) + "/Pliki_XSD/KodyDzialowSpecjalnychProdukcjiRolnej_v2-0E.xsd",
+               ListaDzialowSpec);
+    ASSERT_EQ(ListaDzialowSpec.size(), 46u);
+    EXPECT_EQ(ListaDzialowSpec.front(),
+              (CodeEntry{"01", "SZKLARNIE OGRZEWANE – ROŚLINY OZDOBNE", "m2"}));
+    EXPECT_EQ(ListaDzialowSpec.back(), (CodeEntry{"85", "KOTY RASOWE", "szt."}));
+    EXPECT_EQ(NazwaDzialuSpec("81"), "PASIEKI");
+
+    TWyborNrDzialu lista;
+    WyborNrDzialu = &lista;
+    TPitDS_6Frm& w = otworz<TPitDS_6Frm>();
+    EXPECT_EQ(K<TKrata>(NazwaB(3))->Caption().toStdString(), "3. Nr załącznika");
+    EXPECT_EQ(K<QLabel>("FNrZal")->text(), QStringLiteral("1"));
+    EXPECT_EQ(K<QLabel>("FRok")->text(), QStringLiteral("2023"));
+    const char* opisy[] = {"Miejsce prowadzenia działu (adres)", "Rodzaj produkcji", "Nr działu", "Rozmiar",
+                           "Przychód", "Koszty uzyskania przychodu", "Dochód / strata"};
+    for (const int pierwsza : {7, 29, 36})
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(K<TKrata>(NazwaB(pierwsza + k))->Caption().toStdString(),
+                      std::to_string(pierwsza + k) + ". " + opisy[k]);
+    ASSERT_TRUE(w.IdzDoPola(43));
+    EXPECT_EQ(K<TKrata>(NazwaB(43))->Caption().toStdString(), "43. Miejsce prowadzenia działu (adres)");
+    EXPECT_EQ(K<TKrata>(NazwaB(53))->Caption().toStdString(), "53. Dochód / strata podatnika");
+
+    ASSERT_TRUE(w.IdzDoPola(31));
+    auto* numer = K<TComboEdit>("i2Numer");
+    runModal(
+        [&] {
+            numer->Button()->trigger();
+            return 0;
+        },
+        [&](QWidget&) {
+            EXPECT_EQ(lista.model().allCount(), 46);
+            lista.filterEdit()->setText(QStringLiteral("pasieki"));
+            EXPECT_EQ(lista.model().visibleCount(), 1);
+            QTest::mouseClick(lista.wyborButton(), Qt::LeftButton);
+        });
+    EXPECT_EQ(numer->text(), QStringLiteral("81"));
+    EXPECT_EQ(K<QLabel>("i2Opis")->text(), QStringLiteral("PASIEKI"));
+
+    w.PageControl->setCurrentIndex(2);
+    EXPECT_EQ(w.PageControl->tabText(2), QStringLiteral("Strona &3"));
+    const QString strona3 = K<QLabel>("lblDzialy")->text();
+    for (const char* wpis : {"<td>01</td><td>SZKLARNIE OGRZEWANE – ROŚLINY OZDOBNE</td><td>m2</td>",
+                             "<td>80</td><td>JEDWABNIKI (PRODUKCJA KOKONÓW)</td><td>dm3</td>",
+                             "<td>81</td><td>PASIEKI</td><td>rodzina</td>"})
+        EXPECT_TRUE(strona3.contains(QString::fromUtf8(wpis))) << wpis;
+    EXPECT_EQ(strona3.count(QStringLiteral("<tr>")), 47);  // the captions and the 46 branches
 }
 
 }  // namespace

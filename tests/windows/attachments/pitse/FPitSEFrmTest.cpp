@@ -129,6 +129,29 @@ TEST_P(PitSEOkno, TotalsFollowTextsShowAsKeptAndZapiszStores) {
     EXPECT_TRUE(messages.empty());
 }
 
+// "&Zapisz" is no default button here: Enter in a box neither saves nor closes the window; the
+// button saves when pressed.
+TEST_P(PitSEOkno, EnterInABoxDoesNotSave) {
+    pitSE();
+    TPitSEFrm& w = otworz();
+    EXPECT_EQ(w.PostBtn->text(), QStringLiteral("&Zapisz"));
+    EXPECT_FALSE(w.PostBtn->isDefault());
+    type(F(21), "100");
+    QTest::keyClick(F(21), Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    const auto zapisana = [this] {
+        TPitSE_3 m3;
+        TPitSE_4 m4;
+        TCustPitSE& m = v().wersja == 3 ? static_cast<TCustPitSE&>(m3) : m4;
+        m.Wczytaj(pit);
+        return m.GetPusta(21) ? std::int64_t{-1} : m.GetKwota(21).raw();
+    };
+    EXPECT_EQ(zapisana(), -1);
+    QTest::mouseClick(w.PostBtn, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(zapisana(), 100 * kZl);
+}
+
 // Parts C and F belong to the person's first attachment: on the second they are hidden, the text
 // of part F too; on the first they are shown.
 TEST_P(PitSEOkno, PartsCAndFOnlyOnTheFirstAttachment) {
