@@ -46,6 +46,10 @@ private:
 // form makes of such amounts stays far within the 64-bit range.
 inline constexpr Currency kMaxKwotaWpisu = Currency::fromRaw(99'999'999'999'999'900);
 
+// Why an amount a box or a dialog holds only at 0 and above is refused where it is typed, and
+// why the verification names a stored one.
+inline constexpr const char* kKwotaUjemna = "Kwota nie może być ujemna";
+
 // An amount typed beyond kMaxKwotaWpisu (raised by the setters of the models' boxes).
 class KwotaPozaZakresem : public std::range_error {
 public:

@@ -264,6 +264,13 @@ bool TPitGL::PoleMalzonka(int n) const {
 
 bool TPitGL::PoleAktywne(int n) const { return PoleMalzonka(n) ? GetWspolnie() : true; }
 
+bool TPitGL::PoleNieujemne(int n) const {
+  if (!Poprawny(n)) return false;
+  const recKwotaInfo& i = Info[n];
+  const bool kwota = i.TypPola == tpKwota || i.TypPola == tpZlote || i.TypPola == tpLiczba;
+  return kwota && (i.Pole2 || (i.Rodzaj == 1 && i.Odczyt));
+}
+
 void TPitGL::WyczyscPolaMalzonka() {
   const int od = std::max(nr_Pierwsza_Poz(), 1);
   const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);

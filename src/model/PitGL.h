@@ -308,6 +308,10 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   // ---- spouse boxes ---------------------------------------------------------------
   bool PoleMalzonka(int n) const;
   bool PoleAktywne(int n) const;
+  // Box n is typed (loaded and stored, or the typed part of a double value) and holds an amount
+  // (value type 1, 2 or 3): the form has it at 0 or above, and its schema refuses a negative one.
+  // Computed boxes are not: a result that may fall below 0 is the form's own business.
+  bool PoleNieujemne(int n) const;
   void WyczyscPolaMalzonka();
 
   // ---- recompute control ----------------------------------------------------------
@@ -726,7 +730,11 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   // the process (err()). WeryfikujStart empties both tables; findings then accumulate in the
   // order the version calls the checks.
   virtual void Weryfikuj() {}
+  // Empties both tables, then the findings every return shares: the attachments the set lacks,
+  // and a negative amount stored in a box that holds none (older data; the windows refuse one
+  // where it is typed) at its box.
   void WeryfikujStart();
+  void WeryfikujUjemne();
   void WeryfikujZalaczniki();
   void WeryfikujPodatnika();
   void WeryfikujNipPod();

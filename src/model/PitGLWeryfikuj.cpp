@@ -1,5 +1,7 @@
 // The common checks of a main return's verification. Every finding goes to the error table;
 // the texts are the program's own, blanks and spelling included.
+#include <algorithm>
+
 #include "core/Bledy.h"
 #include "core/checks/NumeryPol.h"
 #include "model/PitGL.h"
@@ -27,6 +29,22 @@ void TPitGL::WeryfikujStart() {
   ClearBledy();
   ClearOstrzez();
   WeryfikujZalaczniki();
+  WeryfikujUjemne();
+}
+
+void TPitGL::WeryfikujUjemne() {
+  const int od = std::max(nr_Pierwsza_Poz(), 1);
+  const int do_ = std::min(nr_Ostatnia_Poz(), MaxPoz);
+  for (int n = od; n <= do_; ++n) {
+    if (!PoleNieujemne(n) || !PoleAktywne(n)) continue;
+    const recKwotaInfo& i = Info[n];
+    // An amount carried from an attachment is that attachment's to check (a PIT/DS income may
+    // be a loss).
+    const bool zPitDS = i.PolePitDS && (PoleMalzonka(n) ? JestPitDSMal() : JestPitDSPod());
+    if (zPitDS || (i.PolePitD && JestPitD())) continue;
+    const recKwota& k = i.Pole2 ? Kwoty2[n] : Kwoty[n];
+    if (k.Kwota.raw() < 0) DodajBlad(n, kKwotaUjemna);
+  }
 }
 
 void TPitGL::WeryfikujZalaczniki() {

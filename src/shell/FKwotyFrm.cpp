@@ -22,6 +22,7 @@
 #include "platform/Text.h"
 #include "shell/PickerDialog.h"
 #include "shell/kit/FormKit.h"
+#include "widgets/FocusLeave.h"
 #include "widgets/zz_EditCalc.h"
 
 TKwotyFrm* KwotyFrm = nullptr;
@@ -232,6 +233,7 @@ TEditKwota::TEditKwota(QWidget* parent) : QDialog(parent) {
     EdKwota = new TGSkEditCalc(this);
     EdKwota->setObjectName(QStringLiteral("EdKwota"));
     EdKwota->SetCheckOptions({});
+    EdKwota->SetNieujemna(true);
     EdKwota->SetDisplayFormat(QStringLiteral("#,##0.00"));
     auto* opisLbl = new QLabel(QStringLiteral("&Opis"), this);
     opisLbl->setBuddy(EdOpis);
@@ -251,6 +253,7 @@ TEditKwota::TEditKwota(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(CancelBtn);
     all->addLayout(buttons);
     connect(PostBtn, &QPushButton::clicked, this, &TEditKwota::Zapisz);
+    kalvar::closesWithoutLeave(*CancelBtn);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
 
@@ -283,7 +286,9 @@ void TEditKwota::Zapisz() {
         EdOpis->setFocus();
         return;
     }
-    // The amount is read from the text as it stands, also when the edit has not been left.
+    // The amount is read from the text as it stands, also when the edit has not been left; a
+    // text or an amount the edit refuses keeps the dialog open with the reason shown.
+    if (!EdKwota->Commit()) return;
     const Currency kwota = EdKwota->Value();
     try {
         if (nowy_)

@@ -1,5 +1,6 @@
 #include "widgets/FocusLeave.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
@@ -19,5 +20,7 @@ bool isLeave(const QWidget& control, const QFocusEvent& event) {
     const QWidget* now = QApplication::focusWidget();
     return now && now != &control && now->window() == control.window();
 }
+
+void closesWithoutLeave(QAbstractButton& button) { button.setFocusPolicy(Qt::NoFocus); }
 
 }  // namespace kalvar

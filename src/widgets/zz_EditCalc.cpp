@@ -174,6 +174,8 @@ void TGSkEditCalc::ShowValue(const QColor& colour, Currency amount) {
         setText(QString::fromStdString(shown));
         updating_ = false;
     }
+    shownText_ = text();
+    shownValue_ = value_;
     if (shownColor() != colour) {
         QPalette p = palette();
         p.setColor(QPalette::Base, colour);
@@ -231,23 +233,47 @@ bool TGSkEditCalc::Leave() {
     // A text the control refuses reaches no exit handler: the handler would take its digits
     // as the value and, redisplaying, overwrite what the user is to correct.
     if (options_.testFlag(coCheckOnExit) && !ParseText(true)) return false;
-    // Nor does an amount beyond what any box of a form takes: the model would refuse it while
-    // the screen went on showing it, and a save would then keep the old value unseen.
-    // A number too long to be read at all is refused too: it would otherwise be taken as 0.
-    const kalvar::ParsedAmount typed = kalvar::parseAmountText(text().toStdString(), format_.toStdString());
-    if (typed.units > kMaxKwotaWpisu.raw() || typed.units < -kMaxKwotaWpisu.raw() || typed.tooLarge) {
-        Refuse(KwotaPozaZakresem().what());
-        return false;
-    }
-    // Nor does a text that is no amount: its digits alone (or 0) would replace the box's value
-    // with no more than a beep, which nobody hears in an office.
-    if (typed.bad()) {
-        Refuse("Niepoprawna kwota");
+    if (const std::string why = Refusal(); !why.empty()) {
+        Refuse(why);
         return false;
     }
     emit Exit(this);
     ParseText(false);
     return true;
+}
+
+std::string TGSkEditCalc::Refusal() const {
+    const kalvar::ParsedAmount typed = kalvar::parseAmountText(text().toStdString(), format_.toStdString());
+    // An amount beyond what any box of a form takes: the model would refuse it while the
+    // screen went on showing it, and a save would then keep the old value unseen. A number too
+    // long to be read at all is refused too: it would otherwise be taken as 0.
+    if (typed.units > kMaxKwotaWpisu.raw() || typed.units < -kMaxKwotaWpisu.raw() || typed.tooLarge)
+        return KwotaPozaZakresem().what();
+    // A text that is no amount: its digits alone (or 0) would replace the box's value with no
+    // more than a beep, which nobody hears in an office.
+    if (typed.bad()) return options_.testFlag(coCheckOnExit) ? "Niepoprawna zawartość pola" : "Niepoprawna kwota";
+    // A negative amount where the form holds none would lower a tax unseen.
+    if (typed.units < 0 && nonNegative_ && nonNegative_()) return negativeWhy_;
+    return {};
+}
+
+bool TGSkEditCalc::Acceptable() const { return Refusal().empty(); }
+
+void TGSkEditCalc::Revert() {
+    updating_ = true;
+    setText(shownText_);
+    updating_ = false;
+    value_ = shownValue_;
+    bad_ = false;
+}
+
+void TGSkEditCalc::SetNieujemna(bool on, std::string why) {
+    SetNieujemna(on ? std::function<bool()>([] { return true; }) : std::function<bool()>(), std::move(why));
+}
+
+void TGSkEditCalc::SetNieujemna(std::function<bool()> rule, std::string why) {
+    nonNegative_ = std::move(rule);
+    negativeWhy_ = std::move(why);
 }
 
 bool TGSkEditCalc::Commit() { return Leave(); }

@@ -9,7 +9,9 @@
 // text that is no number sounds the error beep and gives the amount of its digits; leaving the
 // control with such a text, or with an amount beyond what a box takes, is refused: a message
 // says why ("Niepoprawna kwota", with coCheckOnExit "Niepoprawna zawartość pola"), the focus
-// and the text stay for correction and no exit handler hears of it.
+// and the text stay for correction and no exit handler hears of it. An edit of an amount that
+// is never negative refuses a negative one the same way ("Kwota nie może być ujemna", or the
+// dialog's own text).
 //
 // Entering by Tab or by a click selects the whole text, so that typing replaces the amount; a
 // second click places the caret.
@@ -19,6 +21,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "core/Kwota.h"
@@ -82,6 +85,17 @@ public:
     // that is no number sounds the beep).
     bool Commit();
 
+    // A negative amount is refused on leaving, with the text given: always (`on`), or while
+    // `rule` answers true when the control is left (a form's box, as its model keeps it).
+    void SetNieujemna(bool on, std::string why = kKwotaUjemna);
+    void SetNieujemna(std::function<bool()> rule, std::string why = kKwotaUjemna);
+
+    // Whether a leave would take the text (no message, nothing handed on).
+    bool Acceptable() const;
+    // The text typed since the control last showed a value is dropped: the control shows that
+    // value again (a window closed without saving leaves no trace of a refused text).
+    void Revert();
+
     // Error beeps sounded by every amount edit since the program started.
     static int Beeps() { return beeps_; }
 
@@ -102,6 +116,8 @@ private:
     // (the message is then shown and the focus put back).
     bool ParseText(bool report);
     bool Leave();
+    // Why a leave refuses the text as it stands; empty when it takes it.
+    std::string Refusal() const;
     // Shows why the text is refused and keeps the focus and the text for correction.
     void Refuse(const std::string& why);
     void UpdateDisplay(bool focused);
@@ -118,6 +134,10 @@ private:
     QColor colorBelow_{0, 255, 0};
     QString format_;
     bool bad_ = false;
+    std::function<bool()> nonNegative_;
+    std::string negativeWhy_;
+    QString shownText_;  // what the control last showed of a value, and that value
+    Currency shownValue_;
     bool inside_ = false;    // entered and not left yet
     bool updating_ = false;  // the control writes its own text
     bool entryPress_ = false;  // the mouse press that brought the focus is under way

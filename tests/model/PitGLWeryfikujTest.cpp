@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Kwota.h"
 #include "support/model/TestPit.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/dictionaries/defListy.h"
@@ -376,6 +377,43 @@ TEST_P(PitGLWeryfikuj, AttachmentCombinationsComeFirstWithoutABox) {
   m.Wczytaj(1);
   m.WeryfikujStart();
   EXPECT_TRUE(err().BledyTbl.empty());
+}
+
+// A negative amount in a typed box that holds none is an error at its box, whether typed or
+// stored by older data, after the attachments' findings; computed boxes, boxes of the spouse
+// who does not file with the taxpayer and value types with ranges of their own are no such
+// finding. The typed part of a double box is what counts.
+TEST_P(PitGLWeryfikuj, NegativeAmountsInTypedBoxesAreNamedAtTheirBoxes) {
+  const std::string ujemna = kKwotaUjemna;
+  auto ujemne = [](TWerPit& m) { m.WeryfikujUjemne(); };
+  Sprawdz({
+      {"none", Nic, ujemne, {}},
+      {"typed amounts of every amount type",
+       [](TWerPit& m) {
+         m.SetKwota(1, -5);  // computed 15 = 2 x 1 and 16 = 1 + 2 go negative too
+         m.SetKwota(6, -1);
+         m.SetKwota(7, -2);
+         m.SetKwota(8, -3);  // a percent below 0 is not taken at all
+         m.SetKwota(2, 0);
+       },
+       ujemne, {B(1, ujemna), B(6, ujemna), B(7, ujemna)}},
+      {"the spouse's box, jointly", [](TWerPit& m) { m.SetKwota(11, -4); }, ujemne, {B(11, ujemna)}},
+      {"the spouse's box, individually",
+       [](TWerPit& m) {
+         m.SetKwota(11, -4);
+         m.SetSposob(0);
+       },
+       ujemne, {}},
+      {"the typed part of a double box", [](TWerPit& m) { m.SetKwota2(13, -6); }, ujemne, {B(13, ujemna)}},
+      {"a double box whose total alone is negative", [](TWerPit& m) { m.SetKwota(3, -9); }, ujemne, {B(3, ujemna)}},
+  });
+  // Stored so, it loads as stored and the common start of every verification names it.
+  db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (1, 2, -7)");
+  TWerPit m;
+  m.Wczytaj(1);
+  EXPECT_EQ(m.GetKwota(2).raw(), Currency(-7).raw());
+  m.WeryfikujStart();
+  EXPECT_EQ(Bledy(), std::vector<Wiersz>{B(2, ujemna)});
 }
 
 KALVAR_DATABASE_BACKENDS(PitGLWeryfikuj);

@@ -71,15 +71,15 @@ TEST_F(KwotyList, ItemsAreSummedAndTheSumGoesBackOnZapisz) {
                                     EXPECT_EQ(list.windowTitle(), QStringLiteral("[poz. 52]"));
                                     EXPECT_EQ(list.PozycjaOpisLbl->text().toStdString(), OpisyKwot(1));
                                     dodaj("Umowa o pracę", "100,50");
-                                    dodaj("Korekta", "-20,25");
-                                    EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 80,25 zł"));
+                                    dodaj("Premia", "20,25");
+                                    EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: 120,75 zł"));
                                     EXPECT_EQ(list.Kwoty().rowCount(), 2);
                                     EXPECT_EQ(list.BiezacyWiersz(), 1);  // the new item
                                     EXPECT_TRUE(list.EditBtn->isEnabled());
                                     QTest::mouseClick(list.PostBtn, Qt::LeftButton);
                                 });
     EXPECT_EQ(result, mrOk);
-    EXPECT_EQ(list.GetSuma().raw(), 802500);
+    EXPECT_EQ(list.GetSuma().raw(), 1207500);
     EXPECT_TRUE(list.Zmieniono());
     EXPECT_EQ(stored(801, 52), 2);
     EXPECT_TRUE(messages.empty());

@@ -228,6 +228,84 @@ TEST_F(EditCalc, AnAmountBeyondWhatABoxTakesIsRefusedWhereItWasTyped) {
     EXPECT_EQ(exits, 2);
 }
 
+// An edit of an amount that is never negative refuses a negative one where it is typed, with
+// the edit's text, as it refuses a text that is no amount; the rule is asked at each leave, so a
+// box can change it. Zero and positive amounts, and an emptied edit, pass.
+TEST_F(EditCalc, ANegativeAmountIsRefusedWhereTheEditHoldsNone) {
+    bool nieujemna = true;
+    edit->SetNieujemna([&nieujemna] { return nieujemna; });
+    next->SetNieujemna(true, "Kwota musi być większa od 0.");
+    struct Case {
+        TGSkEditCalc* edit;
+        const char* typed;
+        const char* message;  // nullptr: taken
+    } cases[] = {
+        {edit, "-5 000", kKwotaUjemna},   {edit, "-0,01", kKwotaUjemna}, {edit, "0", nullptr},
+        {edit, "-0", nullptr},            {edit, "", nullptr},           {edit, "12,50", nullptr},
+    };
+    int taken = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.edit->setFocus(Qt::TabFocusReason);
+        type(c.edit, c.typed);
+        EXPECT_EQ(c.edit->Acceptable(), c.message == nullptr);
+        if (c.message) {
+            EXPECT_FALSE(c.edit->Commit());
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
+            EXPECT_EQ(QApplication::focusWidget(), c.edit);
+            EXPECT_EQ(c.edit->text(), QString::fromUtf8(c.typed));
+            messages.clear();
+            // Nor does Tab leave it.
+            tab();
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(QApplication::focusWidget(), c.edit);
+            messages.clear();
+        } else {
+            EXPECT_TRUE(c.edit->Commit());
+            ++taken;
+            EXPECT_TRUE(messages.empty());
+        }
+        EXPECT_EQ(exits, taken);
+    }
+    // The rule answering false takes the negative amount as typed.
+    nieujemna = false;
+    edit->setFocus(Qt::TabFocusReason);
+    type(edit, "-5");
+    tab();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->ValueReal().raw(), -5 * kZl);
+    // A dialog's own text.
+    type(next, "-1");
+    EXPECT_FALSE(next->Commit());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Kwota musi być większa od 0."});
+}
+
+// Revert drops the text typed since the edit last showed a value: a refused text, or one never
+// left, gives way to the value shown before, with its empty state.
+TEST_F(EditCalc, RevertShowsTheLastShownValueAgain) {
+    edit->SetDisplayFormat("#,##0.00");
+    edit->SetValue(Currency(250));
+    edit->SetIsEmpty(false);
+    const QString shown = edit->text();
+    type(edit, "abc");
+    tab();
+    ASSERT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
+    edit->Revert();
+    EXPECT_EQ(edit->text(), shown);
+    EXPECT_FALSE(edit->BadContent());
+    EXPECT_TRUE(edit->Acceptable());
+    EXPECT_EQ(edit->ValueReal().raw(), 250 * kZl);
+    // An empty box stays empty.
+    edit->SetIsEmpty(true);
+    type(edit, "12a");
+    edit->Revert();
+    EXPECT_TRUE(edit->IsEmpty());
+    EXPECT_EQ(edit->ValueReal().raw(), 0);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(beeps(), 0);
+}
+
 TEST_F(EditCalc, AnEmptyZeroSectionTakesTextWithoutDigitsAsZero) {
     edit->SetDisplayFormat("#,##0.00;-#,##0.00;");
     typeAndLeave("abc");

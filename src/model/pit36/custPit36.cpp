@@ -420,7 +420,9 @@ void TCustPit36::WczytajKwotyPL() {
     const auto it = stan.find(n);
     recKwota k{Currency(), true};
     if (it != stan.end() && it->second) k = recKwota{Currency::fromRaw(*it->second), false};
-    SetPolePL(kod, k);
+    // A negative stored amount (older data) is loaded as it stands, for the verification to
+    // name it at its box: dropped here, it would vanish from the return unseen.
+    SetPole2(n, k);
   }
 }
 

@@ -27,6 +27,7 @@ TKwotaZG::TKwotaZG(QWidget* parent) : QDialog(parent) {
     EdKwotaPL->setObjectName(QStringLiteral("EdKwotaPL"));
     EdKwotaPL->SetDisplayFormat(QStringLiteral("#,##0.00"));
     EdKwotaPL->SetCheckOptions(coCheckOnExit);
+    EdKwotaPL->SetNieujemna(true);
     PitZGLbl = new QLabel(krata);
     PitZGLbl->setObjectName(QStringLiteral("PitZGLbl"));
     SumaLbl = new QLabel(krata);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/PickerDialog.h"
+#include "widgets/FocusLeave.h"
 
 namespace kalvar {
 
@@ -16,6 +17,7 @@ PrzyciskiKwoty RamkaKwoty(QDialog& dialog, QWidget* krata) {
     p.zapisz->setDefault(true);
     p.anuluj = new QPushButton(QStringLiteral("Anuluj"), &dialog);
     p.anuluj->setObjectName(QStringLiteral("CancelBtn"));
+    closesWithoutLeave(*p.anuluj);
     auto* b = new QVBoxLayout;
     b->addWidget(p.zapisz);
     b->addWidget(p.anuluj);

@@ -23,6 +23,7 @@ TSkladkaFrm::TSkladkaFrm(QWidget* parent) : QDialog(parent) {
     EdKwota->setObjectName(QStringLiteral("EdKwota"));
     EdKwota->SetDisplayFormat(QStringLiteral("#,##0.00"));
     EdKwota->SetCheckOptions(coCheckOnExit);  // no limits
+    EdKwota->SetNieujemna(true);
     SumaBtn = new QToolButton(krata);
     SumaBtn->setObjectName(QStringLiteral("SumaBtn"));
     SumaBtn->setText(QStringLiteral("..."));

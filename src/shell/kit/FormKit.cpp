@@ -36,6 +36,13 @@ namespace {
 
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// The text of a one-line edit or of a memo.
+QString textOf(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    return {};
+}
+
 // A "..." button of the window: it takes no focus, so the box being typed in is not left by
 // a click on it (the kit commits it instead).
 QToolButton* kropki(QWidget* parent, const QString& name, const QString& text) {
@@ -211,6 +218,7 @@ QWidget* FormKit::buildControl(const BoxDef& d, QWidget* parent, std::vector<QWi
         const int own = d.kind == BoxKind::Months ? 2 : d.kind == BoxKind::Year ? 4 : 0;
         if (d.maxLength > 0 || own > 0) e->setMaxLength(d.maxLength > 0 ? d.maxLength : own);
         connect(e, &TGSkEditCalc::Exit, this, &FormKit::amountExit);
+        e->SetNieujemna([this, e] { return amountNonNegative && amountNonNegative(NrZNazwyF(e->objectName().toStdString())); });
         return e;
     }
     case BoxKind::Computed: {
@@ -351,24 +359,25 @@ void FormKit::amountExit(TGSkEditCalc* e) {
 }
 
 void FormKit::amountLeave(int n) {
-    if (auto* e = control<TGSkEditCalc>(NazwaF(n))) amountExit(e);
+    // Through the edit's own leave: an amount the box refuses (a negative sum of a breakdown
+    // with older items) is refused there with its reason, as if typed.
+    if (auto* e = control<TGSkEditCalc>(NazwaF(n))) e->Commit();
 }
 
 // A text the database cannot store (its code page lacks a character) is refused where it was
 // typed: handing it on would lose those characters on the save.
+bool FormKit::storable(const QWidget* w) {
+    const QByteArray utf8 = textOf(w).toUtf8();
+    return fitsWin1250(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 bool FormKit::textStorable(QWidget* w) {
-    QString text;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        text = e->text();
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        text = m->toPlainText();
-    const QByteArray utf8 = text.toUtf8();
-    if (fitsWin1250(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) return true;
+    if (storable(w)) return true;
     if (QApplication::focusWidget() != w) {
         entered_.insert(w);
         w->setFocus(Qt::OtherFocusReason);
     }
-    MsgBlad("Pole zawiera znaki, których nie można zapisać w zeznaniu: " + utf8.toStdString());
+    MsgBlad("Pole zawiera znaki, których nie można zapisać w zeznaniu: " + textOf(w).toStdString());
     return false;
 }
 
@@ -476,6 +485,24 @@ bool FormKit::commitFocused() {
     if (!f || f->window() != pages_->window()) return true;
     if (auto* e = qobject_cast<TGSkEditCalc*>(f)) return e->Commit();
     return leave(f);
+}
+
+bool FormKit::focusedAcceptable() const {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != pages_->window()) return true;
+    if (auto* e = qobject_cast<TGSkEditCalc*>(f)) return e->Acceptable();
+    switch (routes_.value(f, Route::None)) {
+    case Route::Text:
+    case Route::Memo: return storable(f);
+    case Route::Date: return static_cast<TDateEdit*>(f)->IsValid();
+    case Route::None: return true;
+    }
+    return true;
+}
+
+void FormKit::revertFocused() {
+    auto* e = qobject_cast<TGSkEditCalc*>(QApplication::focusWidget());
+    if (e && e->window() == pages_->window()) e->Revert();
 }
 
 void FormKit::bindAction(QAbstractButton* button, std::function<void()> action) {

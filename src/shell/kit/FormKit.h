@@ -80,6 +80,9 @@ public:
 
     // ---- routing (the window's frame sets these)
     std::function<void(int n, Currency value, bool empty)> onAmountLeft;
+    // Box n holds no negative amount: its amount edit refuses one where it is typed ("Kwota
+    // nie może być ujemna"), asked when the edit is left.
+    std::function<bool(int n)> amountNonNegative;
     std::function<void(QWidget* control)> onTextLeft;  // edits, masked edits, combo edits
     std::function<void(QWidget* control)> onDateLeft;
     std::function<void(QWidget* control)> onMemoLeft;
@@ -99,12 +102,16 @@ public:
     QLabel* stackLabel(int n, bool make);
 
     // Runs the leave of box n's amount edit as if the user left it (after the window put a
-    // value into it, e.g. the sum of its breakdown).
+    // value into it, e.g. the sum of its breakdown): a value the edit refuses is refused so.
     void amountLeave(int n);
     // Runs the focused control's leave handler without moving the focus; false when the
     // control refuses its text (an amount edit with coCheckOnExit, a date that is no date):
     // the caller's action stops. True when nothing of the window is focused.
     bool commitFocused();
+    // Whether the focused control's leave would take its text, asked without a message.
+    bool focusedAcceptable() const;
+    // The text of the focused amount edit is dropped: it shows its box's value again.
+    void revertFocused();
     // The button runs `action` after commitFocused(), and not at all when that refuses.
     void bindAction(QAbstractButton* button, std::function<void()> action);
 
@@ -124,6 +131,7 @@ private:
     void index(QWidget* w);
     bool leave(QWidget* w);
     bool textStorable(QWidget* w);
+    static bool storable(const QWidget* w);
     void amountExit(TGSkEditCalc* e);
 
     const BoxTable* table_;

@@ -45,6 +45,9 @@ public:
     virtual bool PoleAktywne(int n) const = 0;
     virtual bool PoleMalzonka(int n) const = 0;
     virtual bool PoleZapisywane(int n) const = 0;
+    // Box n is typed and holds no negative amount (an attachment's positions keep their own
+    // rules: none is refused here).
+    virtual bool PoleNieujemne(int n) const = 0;
     // The set has a PIT/ZG, a PIT/DS, a PIT/D, whose amounts the model carries into boxes.
     virtual bool JestPitZG() const = 0;
     virtual bool JestPitDS() const = 0;
@@ -133,6 +136,12 @@ public:
         } else {
             return true;
         }
+    }
+    bool PoleNieujemne(int n) const override {
+        if constexpr (zeznanie)
+            return model.PoleNieujemne(n);
+        else
+            return false;
     }
     bool JestPitZG() const override {
         if constexpr (zeznanie)

@@ -39,6 +39,7 @@
 #include "shell/kit/FormKit.h"
 #include "widgets/ComboEdit.h"
 #include "widgets/DateEdit.h"
+#include "widgets/FocusLeave.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/TypedText.h"
 #include "widgets/zz_EditCalc.h"
@@ -263,6 +264,7 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
 
     // Bindings: every route of the kit reaches the window's step for it.
     kit_->onAmountLeft = [this](int n, Currency v, bool pusta) { KwotaOpuszczona(n, recKwota{v, pusta}); };
+    kit_->amountNonNegative = [this](int n) { return model_->PoleNieujemne(n); };
     kit_->onTextLeft = [this](QWidget* w) { TekstOpuszczony(w); };
     kit_->onDateLeft = [this](QWidget* w) { DataOpuszczona(w); };
     kit_->onMemoLeft = [this](QWidget* w) { MemoOpuszczone(w); };
@@ -295,7 +297,9 @@ TOknoFormularza::TOknoFormularza(OpisOkna opis, std::unique_ptr<ModelOkna> model
     for (int n : Rozwin(opis_.kropki))
         if (!Kontrolka(NazwaBtn(n))) MsgBrakKomponentu(NazwaBtn(n));
     kit_->bindAction(PostBtn, [this] { Zapisz(); });
-    // "&Anuluj" drops the edits without a question: that is what it is for.
+    // "&Anuluj" drops the edits without a question: that is what it is for. It takes the focus
+    // from no box, so a text a box refuses never keeps the window open.
+    closesWithoutLeave(*CancelBtn);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     kit_->bindAction(Panel1, [this] { EdycjaNotatek(); });
     connect(PageControl, &QTabWidget::currentChanged, this, &TOknoFormularza::PageControlChange);
@@ -590,8 +594,15 @@ void TOknoFormularza::reject() {
         QDialog::reject();
         return;
     }
-    // The value typed into the focused box counts; a box that refuses its text keeps the user.
-    if (!kit_->commitFocused()) return;
+    // The value typed into the focused box counts. A text the box refuses is dropped with the
+    // window (the model never took it): the box shows the model again, and only a valid change
+    // asks before it is lost.
+    if (!kit_->focusedAcceptable()) {
+        kit_->revertFocused();
+        PokazDane();
+    } else if (!kit_->commitFocused()) {
+        return;
+    }
     if (Stan() != stan_) {
         switch (MsgPytanieAnuluj("Zapisać wprowadzone zmiany?")) {
         case Odpowiedz::Tak:

@@ -10,8 +10,13 @@
 // "&Anuluj" closes and drops every edit. Esc and the close box, easily hit by accident, ask
 // "Zapisać wprowadzone zmiany?" when anything was changed since the window was filled ("Tak"
 // saves and closes, a refused save keeps the window; "Nie" drops the edits; "Anuluj" stays);
-// an unchanged window closes at once. The position and size go to the window store under the
-// window's name whenever it closes.
+// an unchanged window closes at once. A text the focused box refuses never keeps the window
+// open: on the way out it is dropped (the model never took it) and the question is asked only
+// for a valid change. The position and size go to the window store under the window's name
+// whenever it closes.
+//
+// An amount box the model keeps at 0 and above (PoleNieujemne) refuses a negative amount where
+// it is typed.
 //
 // A one-line text takes no more than its length (its box's, or its column's): typing beyond it
 // stops and a longer paste is refused, so nothing is cut unseen.

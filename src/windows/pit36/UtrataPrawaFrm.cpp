@@ -27,7 +27,7 @@ TUtrataPrawaFrm::TUtrataPrawaFrm(QWidget* parent) : QDialog(parent) {
     opis->setObjectName(QStringLiteral("OpisLbl"));
     v->addWidget(opis);
     // A negative amount would be stored while the model ignores it: the reopened set and the
-    // return would disagree. The edits keep to 0 and above.
+    // return would disagree. The edits refuse one, saying why, and show a stored one as it is.
     const auto wiersz = [&](const char* rama, const char* nazwa, const char* tekst) {
         auto* krata = new TKrata(lewa);
         krata->setObjectName(QString::fromLatin1(rama));
@@ -37,8 +37,8 @@ TUtrataPrawaFrm::TUtrataPrawaFrm(QWidget* parent) : QDialog(parent) {
         auto* e = new TGSkEditCalc(krata);
         e->setObjectName(QString::fromLatin1(nazwa));
         e->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        e->SetLowLimit(Currency());
-        e->SetCheckOptions(coCheckLowLimit | coCropBeyondLimit);
+        e->SetCheckOptions({});
+        e->SetNieujemna(true);
         e->setMinimumWidth(140);
         g->addWidget(e, 0, 1);
         krata->SetBrush(QBrush(KolorPola(GetKolorPola(true))));

@@ -19,7 +19,7 @@ public:
     // The person's amounts of the set ("P" the taxpayer, "M" the spouse); modal.
     int Edit(int zestId, const std::string& osoba);
     void Przygotuj(int zestId, const std::string& osoba);
-    // The amounts as the edits hold them, never below 0.
+    // The amounts as the edits hold them ("&Zapisz" takes none below 0).
     Currency GetKwotaGosp() const;
     Currency GetKwotaRol() const;
 

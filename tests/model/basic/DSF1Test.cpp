@@ -114,7 +114,7 @@ TEST(DSF1, FilerChecks) {
     UstawPodatnika(*m, p.id);
     UstawAdresPolski(*m);
     m->SetKraj(1, p.kraj);
-    Ustaw(*m, 20, -100);  // a negative entry is no finding
+    Ustaw(*m, 20, 100);  // the levy's amounts have no checks of their own
     m->Weryfikuj();
     EXPECT_EQ(WierszeUstalen(err().BledyTbl), p.bledy);
     EXPECT_TRUE(err().OstrzezTbl.empty());

@@ -105,14 +105,11 @@ TEST_P(Pit36Wczytaj, In2022The50PercentCodesAreNotRead) {
 
 TEST_P(Pit36Wczytaj, FilingIndividuallyLeavesTheSpouseEmptyAndSavesItAsNull) {
   Zestaw(2023, 0);
-  Kwota(kZest, 77, "-5");   // a stored negative record stays empty
   Kwota(kZest, 135, "100");  // the spouse's code 11
   Exec("INSERT INTO UTRATA_PRAWA (ZEST_ID, GOSP_POD, GOSP_MAL, ROL_POD, ROL_MAL) VALUES (300, 10, 20, 30, 40)");
   TPit36_31 m;
   m.Wczytaj(kZest);
   recKwota r;
-  m.GetPolePL(1, r);
-  EXPECT_TRUE(r.Pusta);
   m.GetPolePL(11, r);
   EXPECT_TRUE(r.Pusta);
   EXPECT_EQ(Zl(m.Utrata_Gos_Pod()), 10);
@@ -121,6 +118,27 @@ TEST_P(Pit36Wczytaj, FilingIndividuallyLeavesTheSpouseEmptyAndSavesItAsNull) {
   EXPECT_EQ(Zl(m.Utrata_Rol_Mal()), 0);
   m.Zapisz();
   EXPECT_TRUE(WierszNull(135));
+}
+
+// A negative record stored by older data loads as it stands (the window shows it) and the
+// verification names it at its box, the taxpayer's and, jointly, the spouse's; it is never
+// dropped unseen.
+TEST_P(Pit36Wczytaj, AStoredNegativeRecordLoadsAndTheVerificationNamesIt) {
+  Zestaw(2023, 1);
+  Kwota(kZest, 77, "-5000");   // code 1
+  Kwota(kZest, 135, "-1000");  // the spouse's code 11
+  Kwota(kZest, 78, "100");
+  TPit36_31 m;
+  m.Wczytaj(kZest);
+  recKwota r;
+  m.GetPolePL(1, r);
+  EXPECT_EQ(r.Kwota.raw(), -5000 * kZl);
+  EXPECT_FALSE(r.Pusta);
+  m.Weryfikuj();
+  std::vector<int> ujemne;
+  for (const TBladWiersz& b : err().BledyTbl.rows())
+    if (b.OpisBL == kKwotaUjemna) ujemne.push_back(b.NrPola);
+  EXPECT_EQ(ujemne, (std::vector<int>{77, 135}));
 }
 
 TEST_P(Pit36Wczytaj, ASaveOverARecordChangedElsewhereIsRefused) {

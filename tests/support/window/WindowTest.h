@@ -12,6 +12,7 @@ class QTableWidget;
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,17 @@ class Tpom;
 class Ted;
 
 namespace kalvar::test {
+
+// A global dialog replaced for one test and given back however the test ends.
+template <class T>
+struct ReplacedGlobal {
+    T*& where;
+    T* before;
+    ReplacedGlobal(T*& global, T* now) : where(global), before(std::exchange(global, now)) {}
+    ~ReplacedGlobal() { where = before; }
+    ReplacedGlobal(const ReplacedGlobal&) = delete;
+    ReplacedGlobal& operator=(const ReplacedGlobal&) = delete;
+};
 
 // An amount as the boxes show it, written in the test with plain blanks between thousands
 // (the boxes put U+00A0 there).

@@ -360,7 +360,7 @@ TEST_F(Rodzaje, EveryAmountKindReplacesOnClickAndRefusesWhatIsNoAmount) {
     EXPECT_EQ(beeps(), 0);
 }
 
-// Esc and the close box ask before changes are dropped; "&Anuluj" drops them unasked.
+// Esc and the close box ask before changes are dropped, past a text a box refuses.
 TEST_F(Okno, EscWithChangesAsksAndARefusedSaveKeepsTheWindow) {
     TOknoFormularza& w = otworz();
     {
@@ -381,15 +381,14 @@ TEST_F(Okno, EscWithChangesAsksAndARefusedSaveKeepsTheWindow) {
     EXPECT_EQ(model().GetKwota(1).raw(), 13 * kZl);
     EXPECT_EQ(zapisane(1), -1);
 
-    // A box that refuses its text keeps the window open without a question.
+    // A box that refuses its text does not keep the window: the text is dropped, and only the
+    // valid change still pending is asked about.
     messages.clear();
     type(F(2), "x1y2");
+    messages.answer(Odpowiedz::Nie);
     QTest::keyClick(F(2), Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
-    type(F(2), "");
-    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Zapisać wprowadzone zmiany?"});
     EXPECT_EQ(zapisane(1), -1);
 }
 

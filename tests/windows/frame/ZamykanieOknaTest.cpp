@@ -1,7 +1,8 @@
 // Closing a form window as a user closes it, over the PIT-37, PIT-28 and PIT/O windows of stored
 // sets: Esc and the close box ask "Zapisać wprowadzone zmiany?" before typed changes are lost
 // ("Tak" saves, "Nie" drops, "Anuluj" stays), an unchanged window closes unasked, and "&Anuluj"
-// drops the changes without a question.
+// drops the changes without a question. A text a box refuses never stands in the way out: it is
+// dropped with the window, and only a valid change asks.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +73,17 @@ protected:
         return database().scalar("SELECT COALESCE(SUM(CAST(KWOTA AS BIGINT)), -1) FROM KWOTY WHERE PIT_ID = " +
                                  std::to_string(id) + " AND NR_POLA = " + std::to_string(pole));
     }
+    // The window of the kind over a new stored form (its id in `id`) whose box holds 100, shown
+    // and active.
+    std::unique_ptr<TOknoFormularza> otworz(const Rodzaj& r, int& id) {
+        id = r.zapisz(database(), zest_ += 10);
+        database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(id) + ", " +
+                        std::to_string(r.pole) + ", 100)");
+        std::unique_ptr<TOknoFormularza> w = r.okno();
+        w->Przygotuj(id);
+        activate(*w);
+        return w;
+    }
     static void zamknij(TOknoFormularza& w, Jak jak) {
         switch (jak) {
         case Jak::Esc:
@@ -111,12 +123,8 @@ TEST_F(Zamykanie, EscAndTheCloseBoxAskBeforeChangesAreLost) {
         for (const Przypadek& p : przypadki) {
             SCOPED_TRACE(std::string(r.nazwa) + " " + std::to_string(static_cast<int>(p.jak)) + " " +
                          (p.wpis ? p.wpis : "-"));
-            const int id = r.zapisz(database(), zest_ += 10);
-            database().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(id) + ", " +
-                            std::to_string(r.pole) + ", 100)");
-            std::unique_ptr<TOknoFormularza> w = r.okno();
-            w->Przygotuj(id);
-            activate(*w);
+            int id = 0;
+            std::unique_ptr<TOknoFormularza> w = otworz(r, id);
             auto* e = w->kit().control<TGSkEditCalc>(NazwaF(r.pole));
             ASSERT_NE(e, nullptr);
             e->setFocus(Qt::TabFocusReason);
@@ -144,6 +152,67 @@ TEST_F(Zamykanie, EscAndTheCloseBoxAskBeforeChangesAreLost) {
                 EXPECT_EQ(messages.count(), 1u);
                 EXPECT_EQ(zapisana(id, r.pole), 100);
             }
+            EXPECT_EQ(messages.unusedAnswers(), 0u);
+            messages.clear();
+        }
+    }
+}
+
+// "abc" in a box, or a negative amount in a box that holds none, refused once or not yet left:
+// Esc, the close box and "&Anuluj" each close the window without repeating the refusal. The bad
+// text is dropped (the model never took it): Esc and the close box ask only when a valid change
+// is pending, and that change alone is what "Tak" saves.
+TEST_F(Zamykanie, ABadEntryNeverKeepsTheWindowOpen) {
+    struct Przypadek {
+        Jak jak;
+        const char* zly;     // the text the box refuses
+        bool odrzucony;      // left once (refused, the focus back) before closing
+        const char* wazny;   // typed into the box and left before the bad text; nullptr: none
+        std::optional<Odpowiedz> odpowiedz;
+        long long zapisana;
+    } przypadki[] = {
+        {Jak::Esc, "abc", false, nullptr, {}, 100},
+        {Jak::Krzyzyk, "abc", false, nullptr, {}, 100},
+        {Jak::Anuluj, "abc", false, nullptr, {}, 100},
+        {Jak::Esc, "abc", true, nullptr, {}, 100},
+        {Jak::Krzyzyk, "abc", true, nullptr, {}, 100},
+        {Jak::Anuluj, "abc", true, nullptr, {}, 100},
+        {Jak::Esc, "abc", true, "777", Odpowiedz::Tak, 777},
+        {Jak::Krzyzyk, "abc", false, "777", Odpowiedz::Nie, 100},
+        {Jak::Anuluj, "abc", true, "777", {}, 100},
+    };
+    for (const Rodzaj& r : kRodzaje) {
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(std::string(r.nazwa) + " " + std::to_string(static_cast<int>(p.jak)) + " " +
+                         (p.odrzucony ? "refused " : "") + (p.wazny ? p.wazny : "-"));
+            int id = 0;
+            std::unique_ptr<TOknoFormularza> w = otworz(r, id);
+            auto* e = w->kit().control<TGSkEditCalc>(NazwaF(r.pole));
+            ASSERT_NE(e, nullptr);
+            e->setFocus(Qt::TabFocusReason);
+            if (p.wazny) {
+                type(e, p.wazny);
+                tab();
+                e->setFocus(Qt::TabFocusReason);
+            }
+            type(e, p.zly);
+            if (p.odrzucony) {
+                tab();
+                ASSERT_EQ(messages.count(), 1u);
+                EXPECT_EQ(messages.last().text, "Niepoprawna kwota");
+                EXPECT_EQ(QApplication::focusWidget(), e);
+                messages.clear();
+            }
+            if (p.odpowiedz) messages.answer(*p.odpowiedz);
+            zamknij(*w, p.jak);
+            if (p.odpowiedz) {
+                ASSERT_EQ(messages.count(), 1u);
+                EXPECT_EQ(messages.last().text, "Zapisać wprowadzone zmiany?");
+            } else {
+                EXPECT_TRUE(messages.empty()) << messages.last().text;
+            }
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(zapisana(id, r.pole), p.zapisana);
             EXPECT_EQ(messages.unusedAnswers(), 0u);
             messages.clear();
         }

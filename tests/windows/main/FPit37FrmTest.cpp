@@ -440,12 +440,12 @@ TEST_P(Pit37Okno, BreakdownSumGoesIntoTheBoxAlsoAfterAnuluj) {
         },
         [&](QWidget&) {
             dodaj("Umowa", "100,50");
-            dodaj("Korekta", "-20,25");
+            dodaj("Premia", "20,25");
             QTest::mouseClick(kwoty.PostBtn, Qt::LeftButton);
         });
-    EXPECT_EQ(F(52)->ValueReal().raw(), 802500);
-    EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 802500);
-    EXPECT_EQ(L(54), QStringLiteral("80,25"));
+    EXPECT_EQ(F(52)->ValueReal().raw(), 1207500);
+    EXPECT_EQ(okno->FPit.GetKwota(52).raw(), 1207500);
+    EXPECT_EQ(L(54), QStringLiteral("120,75"));
 
     messages.answer(true);
     runModal(

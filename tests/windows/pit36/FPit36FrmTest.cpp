@@ -218,8 +218,8 @@ TEST_F(Pit36Okno, FiledIndividuallyTheSpousesPartIsHidden) {
 }
 
 // The loss-of-right dialog stores the chosen person's two amounts in the set's row (the other
-// person's stay null until that person's own "&Zapisz"), hands them to the model, refuses a
-// negative amount, and "&Anuluj" changes nothing.
+// person's stay null until that person's own "&Zapisz"), hands them to the model, and "&Anuluj"
+// changes nothing. (A negative amount it refuses: KwotyUjemneTest.)
 TEST_F(Pit36Okno, LossOfRightStoresOnePersonsAmounts) {
     zestaw(31, 1);
     TPit36Frm& o = otworz();
@@ -247,7 +247,7 @@ TEST_F(Pit36Okno, LossOfRightStoresOnePersonsAmounts) {
               1);
     EXPECT_EQ(o.FPit.Utrata_Gos_Pod().raw(), 1000 * kZl);
 
-    dialog("btn229", "-5", "300", true);
+    dialog("btn229", "0", "300", true);
     w = dm().ReadUtrata_Prawa(zest);
     EXPECT_EQ(w->Gosp_Pod.raw(), 1000 * kZl);
     EXPECT_EQ(w->Gosp_Mal.raw(), 0);

@@ -42,15 +42,6 @@ using test::kwotaEkran;
 
 constexpr std::int64_t kZl = 10000;
 
-// A global dialog replaced for one test and given back however the test ends.
-template <class T>
-struct Podmiana {
-    T*& gdzie;
-    T* dawny;
-    Podmiana(T*& g, T* nowy) : gdzie(g), dawny(std::exchange(g, nowy)) {}
-    ~Podmiana() { gdzie = dawny; }
-};
-
 // What differs between the versions for these checks.
 struct Wersja {
     int wersja;
@@ -224,8 +215,8 @@ TEST_F(Pit36LOkno, TheTaxOfTheWorkedExample) {
 }
 
 // The lost right to deductions: the dialog's two amounts go to the model (a loss of special
-// agricultural production takes part of them), a negative amount is stored as 0 and "&Anuluj"
-// changes nothing.
+// agricultural production takes part of them), a negative amount is refused until put right and
+// "&Anuluj" changes nothing.
 TEST_F(Pit36LOkno, TheLossOfRightTakesBothAmountsFromTheDialog) {
     zestaw(20);
     otworz();
@@ -243,6 +234,13 @@ TEST_F(Pit36LOkno, TheLossOfRightTakesBothAmountsFromTheDialog) {
                 type(d->FKwotaGosp, gosp);
                 type(d->FKwotaRol, rol);
                 QTest::mouseClick(zapisz ? d->PostBtn : d->CancelBtn, Qt::LeftButton);
+                if (d->isVisible()) {  // a negative amount is refused, saying why, until put right
+                    ASSERT_FALSE(messages.empty());
+                    EXPECT_EQ(messages.last().text, kKwotaUjemna);
+                    messages.clear();
+                    type(d->FKwotaGosp, "0");
+                    QTest::mouseClick(d->PostBtn, Qt::LeftButton);
+                }
             });
     };
     dialog("-5", "3 000,00", true);
@@ -264,7 +262,7 @@ TEST_F(Pit36LOkno, TheLossOfRightTakesBothAmountsFromTheDialog) {
 // The health contributions from their dialog are cut to the income left.
 TEST_F(Pit36LOkno, HealthContributionsFromTheirDialogAreCutToTheIncome) {
     TSkladkaFrm skladki;
-    const Podmiana podmiana(SkladkaFrm, &skladki);
+    const test::ReplacedGlobal podmiana(SkladkaFrm, &skladki);
     zestaw(20);
     otworz();
     wpisz(33, "5 000,00");
@@ -285,7 +283,7 @@ TEST_F(Pit36LOkno, HealthContributionsFromTheirDialogAreCutToTheIncome) {
 // addition) are stored with it, and the account's currency comes from its picker.
 TEST_F(Pit36LOkno, TextsOfTheReturnAndTheCurrencyPicker) {
     TWyborWaluta waluty;
-    const Podmiana podmiana(WyborWaluta, &waluty);
+    const test::ReplacedGlobal podmiana(WyborWaluta, &waluty);
     const kalvar::CodeList zapasWalut = ListaWalut;
     ListaWalut = {{"EUR", "EURO"}, {"PLN", "ZŁOTY"}};
     for (const Wersja& w : kWersje) {

@@ -21,6 +21,7 @@
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
 #include "shell/kit/MonthlyTable.h"
+#include "widgets/FocusLeave.h"
 #include "widgets/zz_EditCalc.h"
 #include "windows/attachments/pito/LekiFrm.h"
 
@@ -160,6 +161,7 @@ TOdlRehabFrm::TOdlRehabFrm(QWidget* parent) : QDialog(parent) {
     resize(760, 560);
 
     connect(PostBtn, &QPushButton::clicked, this, &TOdlRehabFrm::Zapisz);
+    kalvar::closesWithoutLeave(*CancelBtn);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
 

@@ -11,8 +11,8 @@ TGSkEditCalc* PoleKwotyZG(QWidget* parent, const char* nazwa) {
     auto* e = new TGSkEditCalc(parent);
     e->setObjectName(QString::fromLatin1(nazwa));
     e->SetDisplayFormat(QStringLiteral("#,##0.00"));
-    e->SetLowLimit(Currency());
-    e->SetCheckOptions(coCheckLowLimit | coCheckOnExit | coCropBeyondLimit);
+    e->SetCheckOptions(coCheckOnExit);
+    e->SetNieujemna(true);
     return e;
 }
 
@@ -26,7 +26,7 @@ void PokazKwoteZG(TGSkEditCalc& pole, const recKwota* kwota) {
     pole.SetIsEmpty(false);
 }
 
-Currency KwotaPolaZG(TGSkEditCalc& pole) { return pole.IsEmpty() ? Currency() : pole.Value(); }
+Currency KwotaPolaZG(TGSkEditCalc& pole) { return pole.IsEmpty() ? Currency() : pole.ValueReal(); }
 
 bool ZapiszWierszeZG(int pitId, std::initializer_list<std::pair<int, recKwotaZG>> wiersze) {
     try {

@@ -1,7 +1,7 @@
 #pragma once
-// What the foreign-income dialogs of PIT/ZG share: their amount edits, which take no negative
-// amount (a "-5" is kept as 0, as the attachment would ignore it), and the one step that stores
-// a confirmed dialog's rows of KWOTY_ZG.
+// What the foreign-income dialogs of PIT/ZG share: their amount edits, which refuse a negative
+// amount where it is typed (the attachment would ignore it), and the one step that stores a
+// confirmed dialog's rows of KWOTY_ZG.
 #include <initializer_list>
 #include <utility>
 
@@ -13,11 +13,11 @@ class TGSkEditCalc;
 
 namespace kalvar {
 
-// An amount edit of a dialog: złoty and grosze, never below 0.
+// An amount edit of a dialog: złoty and grosze, none below 0.
 TGSkEditCalc* PoleKwotyZG(QWidget* parent, const char* nazwa);
 // The edit shows the stored amount (a stored negative as 0), or is emptied when there is none.
 void PokazKwoteZG(TGSkEditCalc& pole, const recKwota* kwota);
-// What the edit holds as the dialog stores it: an empty edit is 0, a negative one 0.
+// What the edit holds as the dialog stores it: an empty edit is 0.
 Currency KwotaPolaZG(TGSkEditCalc& pole);
 // The rows (position, amounts) written by key in one transaction: all of them or, when the
 // database refuses one, none (the message shown); false then.

@@ -14,6 +14,7 @@
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
 #include "shell/kit/MonthlyTable.h"
+#include "widgets/FocusLeave.h"
 #include "widgets/zz_EditCalc.h"
 #include "windows/main/lumpsum/FWstawKwoteFrm.h"
 
@@ -36,6 +37,7 @@ TRyczMiesFrm::TRyczMiesFrm(QWidget* parent) : QDialog(parent) {
         auto* e = new TGSkEditCalc(this);
         e->setObjectName(QStringLiteral("F%1").arg(m + 1));
         e->SetCheckOptions({});
+        e->SetNieujemna(true);
         e->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
         e->setMinimumWidth(140);
         connect(e, &TGSkEditCalc::Exit, this, [this] { PokazSume(); });
@@ -80,6 +82,7 @@ TRyczMiesFrm::TRyczMiesFrm(QWidget* parent) : QDialog(parent) {
 
     connect(WstawBtn, &QPushButton::clicked, this, &TRyczMiesFrm::WstawBtnClick);
     connect(PostBtn, &QPushButton::clicked, this, &TRyczMiesFrm::PostBtnClick);
+    kalvar::closesWithoutLeave(*CancelBtn);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
@@ -119,6 +122,13 @@ void TRyczMiesFrm::WstawBtnClick() {
 }
 
 void TRyczMiesFrm::PostBtnClick() {
+    // A month that refuses its text (a negative one, also stored so by older data) says why and
+    // takes the focus; nothing is stored until it is put right.
+    for (TGSkEditCalc* e : F)
+        if (!e->Acceptable()) {
+            e->Commit();
+            return;
+        }
     recKwotyMies wiersz;
     for (std::size_t m = 0; m < 12; ++m) wiersz.Ms[m] = recKwota{F[m]->ValueReal(), false};
     try {

@@ -10,6 +10,7 @@
 #include "core/komun.h"
 #include "shell/LongLived.h"
 #include "shell/PickerDialog.h"
+#include "widgets/FocusLeave.h"
 #include "widgets/zz_EditCalc.h"
 
 kalvar::TWstawKwoteFrm* WstawKwoteFrm = nullptr;
@@ -87,6 +88,7 @@ TWstawKwoteFrm::TWstawKwoteFrm(QWidget* parent) : QDialog(parent) {
     uklad->addWidget(Grupa);
     uklad->addLayout(przyciski);
     connect(PostBtn, &QPushButton::clicked, this, &TWstawKwoteFrm::PostBtnClick);
+    kalvar::closesWithoutLeave(*CancelBtn);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 

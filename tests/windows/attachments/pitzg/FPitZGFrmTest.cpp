@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <optional>
 
+#include "core/Kwota.h"
 #include "core/dictionaries/defListy.h"
 #include "core/storage/dm.h"
 #include "model/attachments/pitzg/uPitZG_7.h"
@@ -206,7 +207,13 @@ TEST_F(PitZGOkno, DialogsStoreTheirRowsAndTheIncomeFollows) {
     EXPECT_EQ(w.FPit.GetKwota(13).raw(), 0);
     dialog(22, [&](QWidget& d) {
         type(zagranica.EdPrzychod, "300");
+        // A negative amount is refused where it is typed; put right, the dialog goes on.
         type(zagranica.EdKoszty, "-5");
+        tab();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
+        EXPECT_EQ(QApplication::focusWidget(), zagranica.EdKoszty);
+        messages.clear();
+        type(zagranica.EdKoszty, "0");
         tab();
         EXPECT_EQ(zagranica.DochodLbl->text(), kwotaEkran("300,00"));
         zapisz(d);

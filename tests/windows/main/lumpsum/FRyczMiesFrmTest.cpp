@@ -82,13 +82,20 @@ TEST_F(MiesieczneOkna, MonthsAreStoredInOneRowPerBoxAndComeBack) {
     edytuj(25, [&](TRyczMiesFrm& d) {
         EXPECT_EQ(d.F[2]->ValueReal().raw(), 25005000);
         EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("3500,50 "));
+        // A negative month is refused, saying why, and nothing is stored.
         type(d.F[1], "-20");
+        QTest::keyClick(d.F[1], Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
+        EXPECT_EQ(zapisane(25)->Ms[1].Kwota.raw(), 0);
+        messages.clear();
+        type(d.F[1], "20");
         // Enter presses "&Zapisz" with the month just typed.
         QTest::keyClick(d.F[1], Qt::Key_Return);
     });
-    EXPECT_EQ(mies.GetSuma().raw(), 34805000);
+    EXPECT_EQ(mies.GetSuma().raw(), 35205000);
     EXPECT_EQ(wierszy(25), 1);
-    EXPECT_EQ(zapisane(25)->Ms[1].Kwota.raw(), -20 * kZl);
+    EXPECT_EQ(zapisane(25)->Ms[1].Kwota.raw(), 20 * kZl);
 
     EXPECT_EQ(edytuj(25, [&](TRyczMiesFrm& d) {
                   type(d.F[5], "999");
