@@ -1,8 +1,9 @@
 // The list of return sets on a year of 20,000 sets (and as many of the other year): reading
-// the year's sets, opening the list on them (the first set's attachments and notes included),
-// and finding a set by the first letters of a surname as they are typed. The sets of the other
-// year were sent (a gateway row each, a tenth of them refused once before), so that the list of
-// a year gone by is measured too.
+// the year's sets (against the plain unsorted read of the same rows, and the engine's sorted
+// read), opening the list on them (the first set's attachments and notes included), showing it
+// again after one set changed, and finding a set by the first letters of a surname as they are
+// typed. The sets of the other year were sent (a gateway row each, a tenth of them refused once
+// before), so that the list of a year gone by is measured too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,14 +69,15 @@ void BM_OpenZestawy(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenZestawy)->Unit(benchmark::kMillisecond);
 
-// The same rows read plainly through the db layer in one read-only transaction: what the list
-// is measured against.
-void OdczytSurowy(benchmark::State& state, int rok) {
+// The same rows read plainly through the db layer in one read-only transaction, unsorted: what
+// the list is measured against. With `sorted`, sorted by the engine in the Polish collation, as
+// the list once read them.
+void OdczytSurowy(benchmark::State& state, int rok, bool sorted = false) {
     kalvar::db::Connection& con = baza().dm->Baza();
     kalvar::db::Statement st(con,
-                             "SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, DO_ZAPLATY, "
-                             "WYSLANO, NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? "
-                             "ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, ZEST_ID");
+                             std::string("SELECT ZEST_ID, ROK, GLOWNY, WERSJA, CEL_ZLOZ, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
+                                         "DO_ZAPLATY, WYSLANO, NR_REFER, ODB_DATA FROM ZESTAW WHERE ROK = ? ") +
+                                 (sorted ? "ORDER BY NAZWISKO_POD COLLATE PXW_PLK, IMIE_POD COLLATE PXW_PLK, ZEST_ID" : ""));
     for (auto _ : state) {
         kalvar::db::Transaction tr(con);
         tr.start(kalvar::db::Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
@@ -89,6 +91,9 @@ void OdczytSurowy(benchmark::State& state, int rok) {
 
 void BM_OpenZestawySurowo(benchmark::State& state) { OdczytSurowy(state, 2023); }
 BENCHMARK(BM_OpenZestawySurowo)->Unit(benchmark::kMillisecond);
+
+void BM_OpenZestawySurowoSortowane(benchmark::State& state) { OdczytSurowy(state, 2023, true); }
+BENCHMARK(BM_OpenZestawySurowoSortowane)->Unit(benchmark::kMillisecond);
 
 // The list of the year whose sets were all sent, and the plain read of the same sets.
 void BM_OpenZestawyWyslane(benchmark::State& state) {
@@ -113,6 +118,31 @@ void BM_ListaOtwarta(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ListaOtwarta)->Unit(benchmark::kMillisecond);
+
+// The list after an action changed one set: the set, renamed so that it moves from near the
+// start of the list to its end and back, is read again and shown in its place and made current.
+void BM_ListaPoZmianie(benchmark::State& state) {
+    baza();
+    RokPodatkowy = 2023;
+    TZeznaniaFrm okno;
+    okno.Przygotuj();
+    kalvar::db::Connection& con = baza().dm->Baza();
+    kalvar::db::Statement zmien(con, "UPDATE ZESTAW SET NAZWISKO_POD = ? WHERE ZEST_ID = 5");
+    const char* const nazwiska[] = {"ŻUREK", "ADAMCZYK"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            kalvar::db::Transaction tr(con, kalvar::db::Isolation::Snapshot);
+            zmien.setString(0, nazwiska[i++ % 2]).execute(tr);
+            tr.commit();
+        }
+        state.ResumeTiming();
+        okno.Odswiez(5);
+        benchmark::DoNotOptimize(okno.BiezacyZestaw());
+    }
+}
+BENCHMARK(BM_ListaPoZmianie)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the search box: the first set whose surname begins with the text, in any
 // case, becomes current (with its attachments and notes read).

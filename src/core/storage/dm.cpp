@@ -13,6 +13,7 @@
 
 #include "core/IniFile.h"
 #include "core/StrFun.h"
+#include "core/storage/PolishOrder.h"
 #include "core/storage/ed.h"
 #include "platform/Text.h"
 
@@ -651,29 +652,32 @@ void Tdm::qZestawyCalcFields(recZestawy& r) {
     r.Str_Odb_Data = dataKreski(r.Odb_Data);
 }
 
-std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
-    const kalvar::ReadScope odczyt(*this);  // read-only, whoever asks
-    trZestawy.Restart();
-    Statement& st = Prepared(
-        "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
-        "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, Z.OST_STATUS, Z.OST_WPIS "
-        // The set's newest gateway row and its status lie on the set's own row (kept there by
-        // the database at every change of EPITY): no look-up of the set's gateway rows per set.
-        // Its description (a wide column) is read below for the few rows the list shows it for.
-        "FROM ZESTAW Z "
-        "WHERE Z.ROK = ? "
-        // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
-        "ORDER BY Z.NAZWISKO_POD COLLATE PXW_PLK, Z.IMIE_POD COLLATE PXW_PLK, Z.ZEST_ID");
+namespace {
+
+// The columns of a row of the list of sets, in the order CzytajZestawy reads them.
+constexpr const char* kKolumnyListy =
+    "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
+    "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, Z.OST_STATUS, Z.OST_WPIS "
+    // The set's newest gateway row and its status lie on the set's own row (kept there by
+    // the database at every change of EPITY): no look-up of the set's gateway rows per set.
+    // Its description (a wide column) is read afterwards for the few rows the list shows it for.
+    "FROM ZESTAW Z ";
+
+}  // namespace
+
+bool Tdm::PrzedWLiscie(const recZestawy& a, const recZestawy& b) {
+    const int k = a.Klucz.compare(b.Klucz);
+    return k != 0 ? k < 0 : a.Zest_Id < b.Zest_Id;
+}
+
+std::vector<recZestawy> Tdm::CzytajZestawy(Statement& st, std::size_t rozmiar) {
     std::vector<recZestawy> out;
-    // The list is read again after each change of a set: room for as many rows as last time
-    // spares moving every row while the vector grows.
-    std::size_t& rozmiar = rozmiarListy_[rok];
     out.reserve(rozmiar);
     std::vector<int> wpisy;  // of each row, the number of its set's newest gateway row (0: none)
     wpisy.reserve(rozmiar);
-    // Columns by their place in the SELECT above; rows visited without copies and each list
-    // row filled where it stays.
-    for (const Row& r : st.setInt(0, rok).open(trZestawy.tx())) {
+    // Columns by their place in the SELECT; rows visited without copies and each list row
+    // filled where it stays.
+    for (const Row& r : st.open(trZestawy.tx())) {
         recZestawy& z = out.emplace_back();
         z.Zest_Id = r.getInt(0);
         z.Rok = r.getInt(1);
@@ -689,6 +693,8 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
         z.Odb_Data = r.getDate(11);
         z.Ost_Status = r.getInt(12);  // null (no gateway row) reads as 0
         wpisy.push_back(r.getInt(13));
+        // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
+        z.Klucz = kalvar::polishSortKey(z.Nazwisko_Pod, r.isNull(6)) + kalvar::polishSortKey(z.Imie_Pod, r.isNull(7));
     }
     // The descriptions of the refusals the list shows, in one query over the range of their
     // row numbers (the newest rows, so mostly a short range at the end).
@@ -713,9 +719,41 @@ std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
                 if (auto it = opisy.find(wpisy[i]); it != opisy.end()) out[i].Ost_Opis = it->second;
     }
     for (recZestawy& z : out) qZestawyCalcFields(z);
+    return out;
+}
+
+std::vector<recZestawy> Tdm::OpenZestawy(int rok) {
+    const kalvar::ReadScope odczyt(*this);  // read-only, whoever asks
+    trZestawy.Restart();
+    // Read in the engine's own order and sorted here: the engine's sort in the Polish collation
+    // built a collation key of every row each time, which cost more than the read itself.
+    Statement& st = Prepared(std::string(kKolumnyListy) + "WHERE Z.ROK = ?");
+    st.setInt(0, rok);
+    // The list is read again when it is opened: room for as many rows as last time spares
+    // moving every row while the vector grows.
+    std::size_t& rozmiar = rozmiarListy_[rok];
+    std::vector<recZestawy> wiersze = CzytajZestawy(st, rozmiar);
     trZestawy.Commit();
+    std::vector<std::size_t> kolejnosc(wiersze.size());
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = i;
+    std::sort(kolejnosc.begin(), kolejnosc.end(),
+              [&](std::size_t a, std::size_t b) { return PrzedWLiscie(wiersze[a], wiersze[b]); });
+    std::vector<recZestawy> out;
+    out.reserve(wiersze.size());
+    for (std::size_t i : kolejnosc) out.push_back(std::move(wiersze[i]));
     rozmiar = out.size();
     return out;
+}
+
+std::optional<recZestawy> Tdm::ZestawListy(int zestId) {
+    const kalvar::ReadScope odczyt(*this);
+    trZestawy.Restart();
+    Statement& st = Prepared(std::string(kKolumnyListy) + "WHERE Z.ZEST_ID = ?");
+    st.setInt(0, zestId);
+    std::vector<recZestawy> wiersz = CzytajZestawy(st, 1);
+    trZestawy.Commit();
+    if (wiersz.empty()) return std::nullopt;
+    return std::move(wiersz.front());
 }
 
 std::string Tdm::ReadPrzyczyna(int zestId) {

@@ -75,6 +75,8 @@ struct recZestawy {
     std::string eStatus;
     std::string eStatusOpis;
     std::string Str_Odb_Data;
+    // The place of the set in the list: the Polish collation's key of the surname and first name.
+    std::string Klucz;
 };
 
 // A row of table ZALACZ.
@@ -321,7 +323,13 @@ public:
     int ReserveIds(int count);
 
     // ---- datasets
+    // The sets of a year in the Polish alphabet of surname and first name, then by set id.
     std::vector<recZestawy> OpenZestawy(int rok);
+    // One set as the list shows it (std::nullopt when it is gone): for the list to show a
+    // changed set without reading the year again.
+    std::optional<recZestawy> ZestawListy(int zestId);
+    // Whether set `a` comes before set `b` in the list.
+    static bool PrzedWLiscie(const recZestawy& a, const recZestawy& b);
     // The correction reason of one set (empty when there is none).
     std::string ReadPrzyczyna(int zestId);
     void WritePrzyczyna(int zestId, const std::string& przyczyna);
@@ -501,6 +509,8 @@ private:
     bool saveFailed_ = false;
     std::vector<kalvar::DatasetTransaction*> transactions_;
     std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;
+    // The rows the statement of the list reads (every column of a list row), with their marks.
+    std::vector<recZestawy> CzytajZestawy(kalvar::db::Statement& st, std::size_t rozmiar);
     // The number of rows of the last list of each year (OpenZestawy).
     std::map<int, std::size_t> rozmiarListy_;
 

@@ -4,7 +4,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "printing/report/Device.h"
 #include "printing/report/Report.h"
@@ -28,6 +30,43 @@ private:
     DeviceMetrics m_;
 };
 
+// The fonts of the pages being painted, each with its metrics on the device, made once per
+// family, size and style rather than for every word measured; and the font the painter holds,
+// so that it is set again only when a fragment needs another.
+class Fonts {
+public:
+    struct Font {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    Fonts(QPainter& p, QPaintDevice& device) : p_(p), device_(device) {}
+
+    const Font& Get(const QString& family, double points, bool bold, bool strike = false) {
+        const Key key{family, points, bold, strike};
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) {
+            QFont f(family);
+            f.setPointSizeF(points);
+            f.setBold(bold);
+            f.setStrikeOut(strike);
+            it = fonts_.emplace(key, Font{f, QFontMetricsF(f, &device_)}).first;
+        }
+        return it->second;
+    }
+    void Use(const Font& f) {
+        if (current_ == &f) return;
+        p_.setFont(f.font);
+        current_ = &f;
+    }
+
+private:
+    using Key = std::tuple<QString, double, bool, bool>;
+    QPainter& p_;
+    QPaintDevice& device_;
+    std::map<Key, Font> fonts_;
+    const Font* current_ = nullptr;
+};
+
 struct Fragment {
     QString text;
     const Run* style;
@@ -37,17 +76,13 @@ using LineOfText = std::vector<Fragment>;
 
 class TextPainter {
 public:
-    TextPainter(QPainter& p, QPaintDevice& device, const QString& family, double points)
-        : p_(p), device_(device), family_(family), points_(points) {}
+    TextPainter(Fonts& fonts, QPainter& p, const QString& family, double points)
+        : fonts_(fonts), p_(p), family_(family), points_(points) {}
 
-    QFont Font(const Run& r) const {
-        QFont f(family_);
-        f.setPointSizeF(r.sup ? points_ * kSupScale : points_);
-        f.setBold(r.bold);
-        f.setStrikeOut(r.strike);
-        return f;
+    const Fonts::Font& Font(const Run& r) const {
+        return fonts_.Get(family_, r.sup ? points_ * kSupScale : points_, r.bold, r.strike);
     }
-    double Width(const QString& s, const Run& r) const { return QFontMetricsF(Font(r), &device_).horizontalAdvance(s); }
+    double Width(const QString& s, const Run& r) const { return Font(r).metrics.horizontalAdvance(s); }
 
     // The text in lines: at every line end of the text, and when `wrapWidth` is above 0 at
     // the blank before a word that would pass it; with `breakWords` also inside a word wider
@@ -107,7 +142,7 @@ public:
             for (const Fragment& f : line) width += f.width;
             if (width > w + 0.01) return false;
         }
-        const QFontMetricsF base(Font(Run{}), &device_);
+        const QFontMetricsF& base = Font(Run{}).metrics;
         return lines.size() == 1 || base.lineSpacing() * static_cast<double>(lines.size()) - base.leading() <= h;
     }
 
@@ -117,7 +152,7 @@ public:
 
     void Draw(const PreparedItem& item, const Mapper& m, const std::vector<LineOfText>& lines) {
         const Run plain;
-        const QFontMetricsF base(Font(plain), &device_);
+        const QFontMetricsF& base = Font(plain).metrics;
         const double lineHeight = base.lineSpacing();
         const double total = lineHeight * static_cast<double>(lines.size()) - base.leading();
         double top = m.Y(item.y);
@@ -131,7 +166,7 @@ public:
             if (item.align == Align::Center) x += (m.W(item.w) - width) / 2;
             const double baseline = top + base.ascent();
             for (const Fragment& f : line) {
-                p_.setFont(Font(*f.style));
+                fonts_.Use(Font(*f.style));
                 const double y = f.style->sup ? baseline - base.ascent() * kSupRise : baseline;
                 p_.drawText(QPointF(x, y), f.text);
                 x += f.width;
@@ -141,8 +176,8 @@ public:
     }
 
 private:
+    Fonts& fonts_;
     QPainter& p_;
-    QPaintDevice& device_;
     QString family_;
     double points_;
 };
@@ -153,12 +188,11 @@ private:
 // words as well.
 constexpr double kFitPoints = 3;
 
-void DrawFitted(QPainter& p, QPaintDevice& device, const QString& family, const PreparedItem& item,
-                const Mapper& m) {
+void DrawFitted(Fonts& fonts, QPainter& p, const QString& family, const PreparedItem& item, const Mapper& m) {
     const double w = m.W(item.w), h = m.H(item.h);
     const double least = std::min(item.points, kFitPoints);
     for (double points = item.points;; points = std::max(least, points - 0.25)) {
-        TextPainter painter(p, device, family, points);
+        TextPainter painter(fonts, p, family, points);
         std::vector<LineOfText> lines = painter.Lines(item.runs, item.wrap ? w : 0);
         if (!painter.Fit(lines, w, h)) lines = painter.Lines(item.runs, w);
         if (!painter.Fit(lines, w, h) && points <= least) lines = painter.Lines(item.runs, w, true);
@@ -175,16 +209,16 @@ QPen Pen(const Mapper& m, double mm) {
     return pen;
 }
 
-void DrawPage(QPainter& p, QPagedPaintDevice& device, const Mapper& m, const PreparedPage& page) {
+void DrawPage(QPainter& p, Fonts& fonts, const Mapper& m, const PreparedPage& page) {
     const QString family = QString::fromStdString(page.font);
     for (const PreparedItem& item : page.items) {
         switch (item.kind) {
             case PreparedItem::Text: {
                 p.setPen(Qt::black);
                 if (item.fit)
-                    DrawFitted(p, device, family, item, m);
+                    DrawFitted(fonts, p, family, item, m);
                 else
-                    TextPainter(p, device, family, item.points).Draw(item, m);
+                    TextPainter(fonts, p, family, item.points).Draw(item, m);
                 break;
             }
             case PreparedItem::Rect: {
@@ -206,10 +240,7 @@ void DrawPage(QPainter& p, QPagedPaintDevice& device, const Mapper& m, const Pre
                 p.drawRect(r);
                 if (item.checked) {
                     // A letter, so that the tick is also there for whoever reads the text.
-                    QFont f(family);
-                    f.setBold(true);
-                    f.setPointSizeF(item.h * 72.0 / 25.4 * 0.8);
-                    p.setFont(f);
+                    fonts.Use(fonts.Get(family, item.h * 72.0 / 25.4 * 0.8, true));
                     p.setPen(Qt::black);
                     p.drawText(r, Qt::AlignCenter, QStringLiteral("X"));
                 }
@@ -227,9 +258,10 @@ void PaintPages(const std::vector<PreparedPage>& pages, QPagedPaintDevice& devic
     QPainter p;
     if (!p.begin(&device)) throw std::runtime_error(failure);
     const Mapper m(deviceMetrics(device));
+    Fonts fonts(p, device);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) device.newPage();
-        DrawPage(p, device, m, pages[i]);
+        DrawPage(p, fonts, m, pages[i]);
     }
     p.end();
 }

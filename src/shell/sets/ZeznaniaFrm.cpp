@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/Deklar.h"
@@ -62,6 +63,24 @@ int ZestawyModel::rowOf(int zestId) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].Zest_Id == zestId) return static_cast<int>(i);
     return -1;
+}
+
+int ZestawyModel::setRow(int zestId, std::optional<recZestawy> row, int rok) {
+    const int stary = rowOf(zestId);
+    if (stary >= 0) {
+        beginRemoveRows(QModelIndex(), stary, stary);
+        rows_.erase(rows_.begin() + stary);
+        surnames_.erase(surnames_.begin() + stary);
+        endRemoveRows();
+    }
+    if (!row || row->Rok != rok) return -1;
+    const auto miejsce = std::lower_bound(rows_.begin(), rows_.end(), *row, &Tdm::PrzedWLiscie);
+    const int nowy = static_cast<int>(miejsce - rows_.begin());
+    beginInsertRows(QModelIndex(), nowy, nowy);
+    surnames_.insert(surnames_.begin() + nowy, qs(row->Nazwisko_Pod).toUpper());
+    rows_.insert(miejsce, std::move(*row));
+    endInsertRows();
+    return nowy;
 }
 
 int ZestawyModel::findSurname(const QString& prefix) const {
@@ -413,10 +432,17 @@ void TZeznaniaFrm::OpenZestawy() {
     IdzDoZestawu(zestawy_.rows().empty() ? -1 : 0);
 }
 
+void TZeznaniaFrm::OdswiezWiersz(int zestId) {
+    zestawy_.setRow(zestId, dm().ZestawListy(zestId), RokPodatkowy);
+}
+
 void TZeznaniaFrm::Odswiez(int zestId) {
-    OpenZestawy();
+    // What the window shows after it: one read transaction.
+    const kalvar::ReadScope odczyt(dm());
+    OdswiezWiersz(zestId);
     const int row = zestawy_.rowOf(zestId);
-    if (row >= 0) IdzDoZestawu(row);
+    biezacy_ = -2;  // the set may have changed where it stays: shown anew
+    IdzDoZestawu(row >= 0 ? row : (zestawy_.rows().empty() ? -1 : 0));
 }
 
 void TZeznaniaFrm::OdswiezZalacz(int zestId, int pitId) {
@@ -660,6 +686,7 @@ void TZeznaniaFrm::UsunZestawMnuClick() {
         MsgBlad(e.what());
         return;
     }
+    OdswiezWiersz(zestId);
     Odswiez(nastepny);
 }
 

@@ -7,11 +7,13 @@
 //
 // The list holds the year's sets in memory (no memo is read per set); the current set's notes,
 // its attachments and its taxpayer's notes are read when it becomes current. After an action
-// on a set the list reopens the year's sets and returns to the same set and attachment.
+// on a set the list reads that set again, shows it in its place and returns to the same set and
+// attachment; the whole year is read when the list is opened or the year changes.
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,10 @@ public:
     const std::vector<recZestawy>& rows() const { return rows_; }
     // The row of the set, -1 when it is not listed.
     int rowOf(int zestId) const;
+    // Puts the set as now read (std::nullopt when it is gone, or a set of another year) in
+    // place of its row, in its place in the order; the rest of the list stays as it is. The
+    // row it now has, -1 when it is not listed.
+    int setRow(int zestId, std::optional<recZestawy> row, int rok);
     // The first row whose surname begins with the text in any case, -1 when none does.
     int findSurname(const QString& prefix) const;
 
@@ -82,7 +88,8 @@ public:
     void Pokaz();
     // Everything Pokaz does before showing the window.
     void Przygotuj();
-    // Reopens the year's sets and goes to the set (the first one when it is gone).
+    // Shows the set as it now is in its place in the list (reading that set alone: an action
+    // changes, adds or deletes one set) and goes to it (to the first set when it is gone).
     void Odswiez(int zestId);
     // The same, then to the attachment of that set.
     void OdswiezZalacz(int zestId, int pitId);
@@ -165,6 +172,8 @@ private:
     // buttons.
     void MainSourceDataChange();
     void OpenZestawy();
+    // Reads the one set again into the list.
+    void OdswiezWiersz(int zestId);
     void UstawBiezacy(int row);
     // Shows the error of an action that failed; the list stays as it is.
     template <class F>

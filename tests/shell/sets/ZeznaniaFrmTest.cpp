@@ -230,8 +230,10 @@ TEST_F(SetList, AfterTheFormWindowTheListIsBackOnTheSameSetAndAttachment) {
     Zalacznik(2, 21, "PIT/D", 1, "31");
     Zalacznik(2, 22, "PIT/O", 1);
     Zalacznik(2, 23, "PIT/O", 2);
-    // The window saves what moves the set in the list: a set sorted before it appears.
-    g_whileOpen = [this](int) { Zestaw(3, "ABACKI"); };
+    // The window saves what moves the set in the list: a new surname sorts it first.
+    g_whileOpen = [this](int id) {
+        database().exec("UPDATE ZESTAW SET NAZWISKO_POD = 'ABACKI' WHERE ZEST_ID = " + std::to_string(id));
+    };
     Otworz();
     okno->IdzDoZestawu(1);
     okno->IdzDoZalacznika(2);
@@ -240,10 +242,56 @@ TEST_F(SetList, AfterTheFormWindowTheListIsBackOnTheSameSetAndAttachment) {
     EXPECT_EQ(g_editId, 2);
     EXPECT_EQ(okno->ZestId, 2);
     EXPECT_EQ(okno->Rodzaj, kalvar::form::PIT37);
-    EXPECT_EQ(okno->Zestawy().rowCount(), 3);
+    EXPECT_EQ(okno->Zestawy().rowCount(), 2);
+    EXPECT_EQ(okno->MainGrid->currentIndex().row(), 0);
     EXPECT_EQ(Biezacy(), 2);
+    EXPECT_EQ(okno->BiezacyZestaw()->Nazwisko_Pod, "ABACKI");
     EXPECT_EQ(BiezacyZal(), 23);
     EXPECT_TRUE(messages.empty());
+}
+
+// The list reads only the set an action changed, added or deleted, and shows it at once where
+// a reading of the whole year puts it.
+TEST_F(SetList, AChangedNewOrDeletedSetShowsAtOnceInItsPlace) {
+    for (const auto& [id, nazwisko] : std::vector<std::pair<int, const char*>>{
+             {1, "ADAMSKI"}, {2, "ŁUKASZEWICZ"}, {3, "LIS"}, {4, "ŻAK"}, {5, "ZAWADA"}, {6, "NOWAK"}})
+        Zestaw(id, nazwisko);
+    Otworz();
+    const auto lista = [this] {
+        std::vector<int> ids;
+        for (const recZestawy& z : okno->Zestawy().rows()) ids.push_back(z.Zest_Id);
+        return ids;
+    };
+    const auto rok = [] {
+        std::vector<int> ids;
+        for (const recZestawy& z : dm().OpenZestawy(2023)) ids.push_back(z.Zest_Id);
+        return ids;
+    };
+    const struct {
+        const char* what;
+        std::string sql;
+        int set;
+        std::vector<int> expected;
+    } cases[] = {
+        {"moves down", "UPDATE ZESTAW SET NAZWISKO_POD = 'ŹREBIEC' WHERE ZEST_ID = 1", 1, {3, 2, 6, 5, 1, 4}},
+        {"moves up", "UPDATE ZESTAW SET NAZWISKO_POD = 'Łoś' WHERE ZEST_ID = 4", 4, {3, 4, 2, 6, 5, 1}},
+        {"same place, new first name", "UPDATE ZESTAW SET IMIE_POD = 'ANNA' WHERE ZEST_ID = 6", 6, {3, 4, 2, 6, 5, 1}},
+        {"same surname, by first name", "UPDATE ZESTAW SET NAZWISKO_POD = 'LIS', IMIE_POD = 'ĄDAM' WHERE ZEST_ID = 5",
+         5, {5, 3, 4, 2, 6, 1}},
+        {"added", "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, IMIE_POD) "
+                  "VALUES (7, 2023, 'PIT-37', '30', 'NOWAK-ĆWIK', 'JAN')", 7, {5, 3, 4, 2, 6, 7, 1}},
+        {"of the other year", "UPDATE ZESTAW SET ROK = 2022 WHERE ZEST_ID = 2", 2, {5, 3, 4, 6, 7, 1}},
+        {"deleted", "DELETE FROM ZESTAW WHERE ZEST_ID = 6", 6, {5, 3, 4, 7, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec(c.sql);
+        okno->Odswiez(c.set);
+        EXPECT_EQ(lista(), c.expected);
+        EXPECT_EQ(lista(), rok());
+        EXPECT_EQ(Biezacy(), okno->Zestawy().rowOf(c.set) >= 0 ? c.set : c.expected.front());
+        EXPECT_EQ(okno->MainGrid->currentIndex().row(), okno->Zestawy().rowOf(Biezacy()));
+    }
 }
 
 // An attachment changes what the main return leaves to pay without the main return being saved
