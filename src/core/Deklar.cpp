@@ -114,6 +114,62 @@ std::string WersjaSchemy_OrdZU(std::string_view ns) {
   return o ? o->schemaVersion : "1-0E";
 }
 
+TxlZalacz ElementMalzonka(TxlZalacz x) {
+  switch (x) {
+    case xlPitB: return xlPitBM;
+    case xlPitBR: return xlPitBRM;
+    case xlPitDS: return xlPitDSM;
+    case xlPitM: return xlPitMM;
+    case xlPitIP: return xlPitIPM;
+    case xlPitWZ: return xlPitWZM;
+    case xlPitZ: return xlPitZM;
+    case xlPitMIT: return xlPitMITM;
+    case xlPitPM: return xlPitPMM;
+    case xlPitSE: return xlPitSEM;
+    default: return xlNone;
+  }
+}
+
+std::vector<TxlZalacz> KolejnoscZalacznikow(std::uint8_t rodzaj, int rokPodatkowy) {
+  namespace f = kalvar::form;
+  // Each form's attachments in the order of the boxes that count them on the printed form
+  // (the same in both versions of a form; the 2023 versions have no PIT/WZ and no PIT/WZR).
+  static const std::vector<TxlZalacz> kPit28 = {xlPitO, xlPitD, xlPit2K, xlPit28B, xlPitWZR};
+  static const std::vector<TxlZalacz> kPit28S = {xlPitO, xlPit28B, xlPitWZR};
+  static const std::vector<TxlZalacz> kPit36 = {xlPitB, xlPitBR, xlPitDS, xlPitIP, xlPitSE,  xlPitD,  xlPit2K, xlPitM,
+                                                xlPitO, xlPitZG, xlPitZ,  xlPitMIT, xlPitWZ, xlPitPM, xlPitNZI};
+  static const std::vector<TxlZalacz> kPit36S = {xlPitB,  xlPitBR,  xlPitNZI, xlPitIP, xlPitZ, xlPitO,
+                                                 xlPitZG, xlPitMIT, xlPitPM,  xlPitWZ, xlPitSE};
+  static const std::vector<TxlZalacz> kPit36L = {xlPitB, xlPitIP, xlPitZG,  xlPitBR,  xlPitDS, xlPitZ,
+                                                 xlPitPM, xlPitO, xlPitNZI, xlPitMIT, xlPitWZ, xlPitSE};
+  static const std::vector<TxlZalacz> kPit36LS = {xlPitB,  xlPitIP, xlPitZG, xlPitPM,  xlPitSE, xlPitMIT,
+                                                  xlPitO,  xlPitBR, xlPitNZI, xlPitZ, xlPitWZ};
+  static const std::vector<TxlZalacz> kPit37 = {xlPitO, xlPitD, xlPit2K};
+  static const std::vector<TxlZalacz> kPitZG = {xlPitZG};
+  static const std::vector<TxlZalacz> kBrak;
+  const std::vector<TxlZalacz>& forma = [&]() -> const std::vector<TxlZalacz>& {
+    switch (rodzaj) {
+      case f::PIT28: return kPit28;
+      case f::PIT28S: return kPit28S;
+      case f::PIT36: return kPit36;
+      case f::PIT36S: return kPit36S;
+      case f::PIT36L: return kPit36L;
+      case f::PIT36LS: return kPit36LS;
+      case f::PIT37: return kPit37;
+      case f::PIT38:
+      case f::PIT39: return kPitZG;
+      default: return kBrak;
+    }
+  }();
+  std::vector<TxlZalacz> w;
+  for (const TxlZalacz x : forma) {
+    w.push_back(x);
+    if (rokPodatkowy < 2023)
+      if (const TxlZalacz m = ElementMalzonka(x); m != xlNone) w.push_back(m);
+  }
+  return w;
+}
+
 void BladWersji(std::uint8_t kind, int number, std::string_view procedure) {
   MsgBlad("Błąd ustalenia wersji: " + Symbol_PIT(kind) + " / " + std::to_string(number) + " procedura: " +
           std::string(procedure));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvar::form {
 // Form kinds (0 is no form; 19 and 31 are not used). Kinds 1 to 12 are main returns,
@@ -28,6 +29,16 @@ enum TxlZalacz : std::uint8_t {
   xlPitSE, xlPitSEM, xlPitNZI, xlPit28B, xlPitWZR, xlOrdZU
 };
 inline constexpr int kTxlZalaczCount = 29;
+
+// The spouse's element of a kind kept per person before tax year 2023 (xlPitBM for xlPitB);
+// xlNone for a kind with one element for both persons or for the set.
+TxlZalacz ElementMalzonka(TxlZalacz x);
+// The attachment elements of a main form's declaration in the order the form lists its
+// attachments (its part of attachment counts), so that the order is known whether or not the
+// ministry's schema lies beside the program. Before tax year 2023 the spouse's element of a
+// kind follows the taxpayer's. Empty for a form that carries no attachment; the explanation
+// ORD-ZU is not among them (it always comes last).
+std::vector<TxlZalacz> KolejnoscZalacznikow(std::uint8_t rodzaj, int rokPodatkowy);
 
 // One namespace declaration of a schema.
 struct recPref {

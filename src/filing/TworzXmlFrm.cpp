@@ -1,5 +1,6 @@
 #include "filing/TworzXmlFrm.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <fstream>
@@ -240,6 +241,7 @@ TWynikXml TTworzXmlFrm::Buduj(const TBudowa& b, int zestId) {
           if (TWynikXml w = DodajZalaczniki(*m, z); !w) return w;
         if (m->JestKorekta() && m->PrzyczynaPodana()) DodajOrdZU(z, m->GetNamespaceZzu(), Przyczyna(*m));
       }
+      if (TWynikXml w = SprawdzLiczbyZalacznikow(*m, root.child("Zalaczniki")); !w) return w;
       if (b.Pouczenia) m->XmlPouczenia(root);
 
       const std::string plik = m->GetPlikXsd();
@@ -295,7 +297,7 @@ TWynikXml TTworzXmlFrm::Zalaczniki(const TPitGL& m, XmlElement node) {
 
   static const TListaId pusta;
   std::array<bool, kTxlZalaczCount> zrobione{};
-  for (const TxlZalacz x : m.ZalacznikiXml()) {
+  for (const TxlZalacz x : m.KolejnoscZal()) {
     if (x == xlNone || x == xlOrdZU || x >= kZasady.size()) continue;
     // An element the schema names twice (in two branches of a choice) is written once.
     if (zrobione[x]) continue;
@@ -321,6 +323,49 @@ TWynikXml TTworzXmlFrm::Zalaczniki(const TPitGL& m, XmlElement node) {
         }
         break;
     }
+  }
+  return TWynikXml{};
+}
+
+namespace {
+
+// How many elements of an attachment kind the set's counts call for: one per listed
+// attachment of a kind written each on its own (PIT/ZG, PIT/NZI), else one per person (one for
+// the set-wide kinds); none for a kind that no longer has an element.
+int Oczekiwane(const TPitGL& m, TxlZalacz x) {
+  const TZasada& z = kZasady[x];
+  if (z.Polityka == TPolityka::Kazdy) {
+    const TPitGL::TLiczbyZal& l = m.LiczbyZal();
+    const int pod = x == xlPitZG ? l.PitZG_Pod : l.PitNZI_Pod;
+    const int mal = x == xlPitZG ? l.PitZG_Mal : l.PitNZI_Mal;
+    return std::max(pod, 0) + std::max(mal, 0);
+  }
+  if (m.GetRokPodatkowy() < 2023) return m.JestZalacznik(x) ? 1 : 0;
+  switch (z.Od2023) {
+    case TOd2023::Nic: return 0;
+    case TOd2023::Zestaw: return m.JestZalacznik(x) ? 1 : 0;
+    case TOd2023::Osobno: return (m.JestZalacznik(x) ? 1 : 0) + (z.Mal != xlNone && m.JestZalacznik(z.Mal) ? 1 : 0);
+  }
+  return 0;
+}
+
+}  // namespace
+
+TWynikXml TTworzXmlFrm::SprawdzLiczbyZalacznikow(const TPitGL& m, XmlElement zalaczniki) {
+  std::array<int, kTxlZalaczCount> zapisane{};
+  if (zalaczniki)
+    for (XmlElement e = zalaczniki.firstChild(); e; e = e.nextSibling()) ++zapisane[kalvar::attachmentFromElement(e.name())];
+  // Every attachment the form counts, whatever order the document took.
+  for (const TxlZalacz x : KolejnoscZalacznikow(m.GetRodzaj(), m.GetRokPodatkowy())) {
+    const int oczekiwane = Oczekiwane(m, x);
+    if (oczekiwane == zapisane[x]) continue;
+    // Before 2023 the spouse's attachments of a kind have an element of their own.
+    bool malzonka = false;
+    for (const TZasada& z : kZasady) malzonka = malzonka || z.Mal == x;
+    const std::string nazwa = Symbol_PIT(kZasady[x].Rodzaj) + (malzonka && x != xlNone ? " małżonka" : "");
+    return Blad("Liczba załączników " + nazwa + " wskazana w zeznaniu (" + std::to_string(oczekiwane) +
+                ") różni się od liczby tych załączników w deklaracji (" + std::to_string(zapisane[x]) +
+                "). Deklaracja niezgodna z zestawem nie może zostać podpisana ani wysłana.");
   }
   return TWynikXml{};
 }

@@ -1,7 +1,9 @@
 #pragma once
 // TTworzXmlFrm: the builder of the ministry's declaration document of one return set: the main
-// return, its attachments in the order of the form's schema, the explanation ORD-ZU of a
-// correction, "Pouczenia", then the validation against the form's schema in "Pliki_XSD".
+// return, its attachments (in the order of the form's schema, or of the form without it), the
+// explanation ORD-ZU of a correction, "Pouczenia", then the validation against the form's
+// schema in "Pliki_XSD". A declaration that does not carry every attachment its counts name
+// is not built.
 //
 // The models write their own elements; the builder decides the order of the parts, which
 // attachments are written and how often, stops at the first form whose verification finds
@@ -81,9 +83,14 @@ class TTworzXmlFrm {
   // ---- the steps of a build ------------------------------------------------------------------
   // Starts Doc afresh (version "1.0", UTF-8, no root yet).
   void NowyDokument();
-  // The set's attachments under "Zalaczniki", in the order of the main form's schema; stops at
-  // the first attachment that fails.
+  // The set's attachments under "Zalaczniki", in the order of the main form's schema, or
+  // without it in the order the form lists them (TPitGL::KolejnoscZal); stops at the first
+  // attachment that fails.
   TWynikXml DodajZalaczniki(const TPitGL& model, kalvar::XmlElement zalaczniki);
+  // The attachments the set's counts call for against those written under "Zalaczniki" (which
+  // may be absent): a failure naming the first kind whose numbers differ, so that a declaration
+  // that counts an attachment it does not carry is never signed or sent.
+  static TWynikXml SprawdzLiczbyZalacznikow(const TPitGL& model, kalvar::XmlElement zalaczniki);
   // One attachment (its PIT_ID): created, given the prefix table, verified and written.
   TWynikXml DodajZalacznik(int pitId, kalvar::XmlElement node);
   // One attachment created and verified only.

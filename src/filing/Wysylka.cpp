@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::string_view kBrakOdpowiedzi = "Brak odpowiedzi bramki";
+constexpr std::string_view kBrakOdpowiedzi = Ted::kBrakOdpowiedzi;
 
 std::string BrakElementu(std::string_view element) {
   return "Odpowiedź bramki nie zawiera elementu " + std::string(element) + ".";
@@ -73,8 +73,10 @@ TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, 
     o.Blad = "Odpowiedź bramki jest za duża: " +
              (r.announced >= 0 ? std::to_string(r.announced) + " bajtów" : "ponad " + std::to_string(kMaksOdpowiedzi) + " bajtów") +
              ", przyjmowana jest najwyżej " + std::to_string(kMaksOdpowiedzi) + ".";
-  else if (!r.completed)
+  else if (!r.completed) {
     o.Blad = "Nie udało się połączyć z bramką " + adres + ": " + r.error;
+    o.BladSieci = r.error;
+  }
   else if (r.status < 200 || r.status > 299)
     o.Blad = "Bramka odpowiedziała błędem HTTP: " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
   return o;
@@ -123,8 +125,17 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
     // The attempt row keeps the cause (and the start of what came back); the set stays as it
     // was. Without an answer to go by after the whole document went out, the ministry may
     // have it: the row says so, and the next send of the set asks first.
-    const bool bezOdpowiedzi = o.DokumentWyslany && !o.Odebrano;
-    w.Blad = bezOdpowiedzi ? std::string(kBrakOdpowiedzi) + ": " + o.Blad : o.Blad;
+    w.BezOdpowiedzi = o.DokumentWyslany && !o.Odebrano;
+    if (!w.BezOdpowiedzi)
+      w.Blad = o.Blad;
+    else if (!o.BladSieci.empty())
+      // The connection ended before the answer: said in the user's words, the network
+      // library's own only as a detail.
+      w.Blad = std::string(kBrakOdpowiedzi) +
+               ": deklaracja została wysłana, ale odpowiedź bramki nie dotarła. Deklaracja mogła dotrzeć do "
+               "Ministerstwa.\nSzczegóły (" + bramka.Produkcja + "): " + o.BladSieci;
+    else
+      w.Blad = std::string(kBrakOdpowiedzi) + ": " + o.Blad;
     r.Opis_Stat = w.Blad;
     r.Xml_Answ = r.Xml_Answ_PL = DoZapisu(o.Tresc);
     try {
@@ -214,6 +225,6 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
 
 std::optional<std::string> TWysylka::BrakOdpowiedziPoprzedniej(int zestId) {
   const std::optional<recEPity> r = ed().OstatniWpis(zestId);
-  if (!r || r->Status != 0 || !r->Opis_Stat.starts_with(kBrakOdpowiedzi)) return std::nullopt;
+  if (!r || !Ted::BezOdpowiedzi(r->Status, r->Opis_Stat)) return std::nullopt;
   return r->Opis_Stat;
 }

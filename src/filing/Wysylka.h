@@ -47,6 +47,7 @@ struct TOdpowiedzBramki {
   std::string LiniaStatusu;  // "HTTP/1.1 200 OK"
   std::string Tresc;         // the answer's body as received
   std::string Blad;          // why the request failed, for the user; empty when it did not
+  std::string BladSieci;     // the network library's own words when no answer came (a detail)
   bool Przerwana = false;    // the user gave up waiting (Czekaj answered false)
   bool DokumentWyslany = false;  // the whole request went out
   bool Udana() const { return Blad.empty(); }
@@ -71,6 +72,9 @@ struct TWynikWysylki {
   int Kod = 0;                          // the status as a number
   std::string LiniaStatusu;
   std::string Blad;  // why the send failed: no connection, an HTTP error, an answer without its element
+  // The whole document went out and no answer came: the declaration may have reached the
+  // ministry (Blad says so); the set's state is unknown until the gateway answers about it.
+  bool BezOdpowiedzi = false;
 };
 
 // The result of a status check.

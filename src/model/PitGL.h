@@ -721,6 +721,10 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   void UstawSchemat(const kalvar::FormSchema& schemat);
   TPrefArray GetPrefiksy() const { return FPrefiksy; }
   const std::vector<TxlZalacz>& ZalacznikiXml() const { return FZalacznikiXml; }
+  // The order of the attachment elements of the declaration: the schema's, when the form's
+  // schema was read and lists them (it validates the document), else the order the form
+  // lists its attachments in (KolejnoscZalacznikow), so that it is known without the schema.
+  std::vector<TxlZalacz> KolejnoscZal() const;
   const std::string& GetNamespace() const { return FNamespace; }
   const std::string& GetNamespaceEtd() const { return FNamespaceEtd; }
   const std::string& GetNamespaceZzu() const { return FNamespaceZzu; }

@@ -28,3 +28,9 @@ void TPitGL::UstawSchemat(const kalvar::FormSchema& schemat) {
   FNamespaceEtd = FPrefiksy[1].uri;
   FNamespaceZzu = FPrefiksy[3].uri;
 }
+
+std::vector<TxlZalacz> TPitGL::KolejnoscZal() const {
+  for (const TxlZalacz x : FZalacznikiXml)
+    if (x != xlNone && x != xlOrdZU) return FZalacznikiXml;
+  return KolejnoscZalacznikow(GetRodzaj(), GetRokPodatkowy());
+}

@@ -38,11 +38,16 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Every window opens inside the screen, whatever its layout or remembered geometry.
-    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+    const QEvent::Type typ = event->type();
+    if ((typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::WindowActivate) && receiver->isWidgetType()) {
         auto* w = static_cast<QWidget*>(receiver);
         if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
-            !w->testAttribute(Qt::WA_DontShowOnScreen))
-            fitToScreen(*w);
+            !w->testAttribute(Qt::WA_DontShowOnScreen)) {
+            if (typ == QEvent::Show)
+                fitToScreen(*w);
+            else
+                refitWithOwnFrame(*w);
+        }
     }
     try {
         return QApplication::notify(receiver, event);

@@ -1,7 +1,11 @@
 #include "shell/TWindow.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
@@ -84,24 +88,51 @@ QMargins frameOf(const QWidget& w) {
             outer.bottom() - inner.bottom()};
 }
 
-}  // namespace
+// Set on a window fitted with the frame of another window: its own frame, known once the
+// window manager has framed it, decides again.
+constexpr const char* kZgadnietaRamka = "kalvarZgadnietaRamka";
+// Set on a window whose content went into a scroll area.
+constexpr const char* kPrzewijane = "kalvarPrzewijane";
 
-void fitToScreen(QWidget& window) {
-    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+// The program's own dialogs may have their content scrolled; Qt's standard dialogs lay
+// themselves out and keep their layouts to themselves.
+bool moznaPrzewijac(const QWidget& w) {
+    if (!qobject_cast<const QDialog*>(&w) || w.property(kPrzewijane).toBool()) return false;
+    for (const char* standardowe : {"QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog", "QFontDialog",
+                                    "QProgressDialog", "QErrorMessage", "QWizard", "QAbstractPrintDialog",
+                                    "QPageSetupDialog", "QPrintPreviewDialog"})
+        if (w.inherits(standardowe)) return false;
+    return true;
+}
+
+// Puts the content of a window whose layout cannot shrink to `space` into a scroll area, so that
+// the window can: the same layout, the same widgets, one level down.
+void przewijajGdyZaDuze(QWidget& window, const QSize& space) {
+    QLayout* layout = window.layout();
+    if (!layout || !moznaPrzewijac(window)) return;
+    const QSize potrzeba = layout->totalMinimumSize();
+    if (potrzeba.width() <= space.width() && potrzeba.height() <= space.height()) return;
+    auto* tresc = new QWidget;
+    tresc->setObjectName(window.objectName() + QStringLiteral("Tresc"));
+    tresc->setLayout(layout);  // takes the layout, and the widgets it arranges, off the window
+    auto* przewijanie = new QScrollArea(&window);
+    przewijanie->setObjectName(QStringLiteral("Przewijanie"));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setWidget(tresc);
+    auto* zewnetrzny = new QVBoxLayout(&window);
+    zewnetrzny->setContentsMargins(0, 0, 0, 0);
+    zewnetrzny->addWidget(przewijanie);
+    zewnetrzny->activate();  // the window's minimum is now the scroll area's
+    window.setProperty(kPrzewijane, true);
+}
+
+void dopasuj(QWidget& window, const QMargins& frame) {
     QScreen* screen = window.screen();
     if (!screen) return;
     const QRect room = screen->availableGeometry();
-    // A window not yet shown has no frame yet: it gets the one of the window it opens over.
-    QMargins frame = frameOf(window);
-    if (frame.isNull())
-        for (const QWidget* other : {static_cast<const QWidget*>(window.parentWidget() ? window.parentWidget()->window()
-                                                                                       : nullptr),
-                                     static_cast<const QWidget*>(QApplication::activeWindow())})
-            if (other && other != &window && other->isVisible() && !frameOf(*other).isNull()) {
-                frame = frameOf(*other);
-                break;
-            }
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    przewijajGdyZaDuze(window, room.size() - extra);
     const QSize size = window.size().boundedTo(room.size() - extra).expandedTo(window.minimumSize());
     if (size != window.size()) window.resize(size);
     // The position of a window is that of its frame.
@@ -110,6 +141,34 @@ void fitToScreen(QWidget& window) {
     at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
     at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
     if (at != window.pos()) window.move(at);
+}
+
+}  // namespace
+
+void fitToScreen(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // A window not yet shown has no frame yet: it gets the one of the window it opens over, and
+    // is fitted again by its own once the window manager has framed it (refitWithOwnFrame).
+    QMargins frame = frameOf(window);
+    window.setProperty(kZgadnietaRamka, frame.isNull());
+    if (frame.isNull())
+        for (const QWidget* other : {static_cast<const QWidget*>(window.parentWidget() ? window.parentWidget()->window()
+                                                                                       : nullptr),
+                                     static_cast<const QWidget*>(QApplication::activeWindow())})
+            if (other && other != &window && other->isVisible() && !frameOf(*other).isNull()) {
+                frame = frameOf(*other);
+                break;
+            }
+    dopasuj(window, frame);
+}
+
+void refitWithOwnFrame(QWidget& window) {
+    if (!window.property(kZgadnietaRamka).toBool() || !window.isVisible()) return;
+    const QMargins frame = frameOf(window);
+    if (frame.isNull()) return;
+    window.setProperty(kZgadnietaRamka, false);
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    dopasuj(window, frame);
 }
 
 }  // namespace kalvar

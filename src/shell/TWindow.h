@@ -45,6 +45,12 @@ void saveWindowGeometry(QWidget& window);
 // minimum size; a form's pages then scroll), moved into it when it would stand out. The
 // application does this for every window it shows, so a remembered geometry of a larger
 // screen opens inside the present one too. Maximised and full-screen windows are left alone.
+// One of the program's dialogs whose layout cannot shrink that far gets its content in a scroll
+// area (the same layout and widgets, one level down), so that it can.
 void fitToScreen(QWidget& window);
+// A window shown before the window manager framed it was fitted with the frame of the window it
+// opened over; once its own frame is known (it has moved or been activated), it is fitted again
+// with that frame, once.
+void refitWithOwnFrame(QWidget& window);
 
 }  // namespace kalvar

@@ -2,8 +2,8 @@
 // builder finds the version's model, verifies it and writes the return's part, the attachments
 // and the instructions in the family's order (PIT-36S writes its instructions before the
 // attachments, PIT-36LS after them). The ministry's schemas of these forms are not shipped, so
-// the document is not validated here, and without the schema's list of attachment elements the
-// "Zalaczniki" element stays empty.
+// the document is not validated here; without the schema the attachments still go under
+// "Zalaczniki", in the order the form lists them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +51,7 @@ class TworzXmlPit36Spadek : public kalvar::test::ZestawZalacznikow {
     PitZG m;
     m.Wczytaj(10 * zest + 1);
     m.SetKraj("NIEMCY");
+    m.SetKwota(11, 1500);
     m.SetKwota(12, 1000);
     m.Zapisz();
   }
@@ -94,6 +95,10 @@ TEST_P(TworzXmlPit36Spadek, EachVersionIsFiledInItsFamilysOrder) {
       std::vector<std::string> oczekiwane = p.elementy;
       if (!pitZG) std::erase(oczekiwane, std::string("Zalaczniki"));
       EXPECT_EQ(elementy, oczekiwane);
+      std::vector<std::string> zalaczniki;
+      for (kalvar::XmlElement e = b_.Doc.root().child("Zalaczniki").firstChild(); e; e = e.nextSibling())
+        zalaczniki.push_back(e.name());
+      EXPECT_EQ(zalaczniki, pitZG ? std::vector<std::string>{"Zalacznik_PIT_ZG"} : std::vector<std::string>{});
     }
   }
   EXPECT_TRUE(msg.empty()) << ::testing::PrintToString(msg.texts());

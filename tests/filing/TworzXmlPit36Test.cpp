@@ -1,6 +1,6 @@
 // The declaration of a stored PIT-36 set through the builder and the model factory: a set with
-// errors stops with its verification, a set without errors is built in the order the schema
-// wants and, where the ministry's schema lies beside the program, passes it.
+// errors stops with its verification, a set without errors is built in the form's order with its
+// attachments and, where the ministry's schema lies beside the program, passes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,9 @@
 #include "filing/SchemaValidator.h"
 #include "filing/TworzXmlFrm.h"
 #include "model/TworzPIT.h"
+#include "model/attachments/pitb/uPitB_21.h"
+#include "model/attachments/pito/uPitO_28.h"
+#include "model/attachments/pitzg/uPitZG_8.h"
 #include "model/pit36/uPit36_31.h"
 #include "support/RecordingMessages.h"
 #include "support/StorageFixture.h"
@@ -92,6 +95,57 @@ TEST_P(TworzXmlPit36, ASetWithoutErrorsIsBuiltInTheSchemasOrder) {
   const kalvar::XsdSchema schemat(KatalogXSD() + plik);
   const kalvar::SchemaValidation v = schemat.validate(b_.Doc);
   EXPECT_TRUE(v.valid()) << v.message();
+}
+
+// The program ships no form schema: with "Nie weryfikuj pliku XML" the declaration still holds
+// every attachment its boxes count (505 PIT/B, 514 PIT/O, 515 PIT/ZG), in the order the form
+// lists them, whatever order they were stored in. A set whose counts name more than it holds
+// is refused before anything can be signed.
+TEST_P(TworzXmlPit36, WithoutASchemaTheAttachmentsGoInTheFormsOrderAndTheCountsMustMatch) {
+  ASSERT_FALSE(std::filesystem::exists(KatalogXSD() + TPit36_31().GetPlikXsd()));
+  Zestaw();
+  // A business: the taxpayer is known by a NIP.
+  db().exec("UPDATE ZESTAW SET NIP_PES_POD = '5261040828', PITB_POD = 1, PITO = 1, PITZG_POD = 1 WHERE ZEST_ID = " +
+            std::to_string(kZest));
+  const auto zal = [&](int pit, const char* symbol, const char* wersja) {
+    db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + std::to_string(kZest) +
+              ", " + std::to_string(pit) + ", 1, '" + symbol + "', '" + wersja + "', 'P')");
+  };
+  zal(1201, "PIT/ZG", "8");
+  zal(1202, "PIT/O", "28");
+  zal(1203, "PIT/B", "21");
+  TPitZG_8 zg;
+  zg.Wczytaj(1201);
+  zg.SetKraj("NIEMCY");
+  zg.SetKwota(8, 100);
+  zg.Zapisz();
+  TPitO_28 o;
+  o.Wczytaj(1202);
+  o.SetKwota(23, 1000);
+  o.Zapisz();
+  TPitB_21 b;
+  b.Wczytaj(1203);
+  b.SetKwota(7, 1000);
+  b.Zapisz();
+  OpcjaNieWeryfikujXml = true;
+
+  TWynikXml w = b_.TworzPit36_31(kZest);
+  ASSERT_TRUE(w) << w.Komunikat << " " << ::testing::PrintToString(Bledy());
+  std::vector<std::string> zalaczniki;
+  for (kalvar::XmlElement e = b_.Doc.root().child("Zalaczniki").firstChild(); e; e = e.nextSibling())
+    zalaczniki.push_back(e.name());
+  EXPECT_EQ(zalaczniki, (std::vector<std::string>{"Zalacznik_PIT_B", "Zalacznik_PIT_O", "Zalacznik_PIT_ZG"}));
+  const kalvar::XmlElement poz = b_.Doc.root().child("PozycjeSzczegolowe");
+  for (const char* p : {"P_505", "P_514", "P_515"}) EXPECT_EQ(poz.child(p).text(), "1") << p;
+
+  // Two PIT/ZG counted, one stored: nothing to sign.
+  db().exec("UPDATE ZESTAW SET PITZG_POD = 2 WHERE ZEST_ID = " + std::to_string(kZest));
+  w = b_.TworzPit36_31(kZest);
+  EXPECT_EQ(w.Powod, P::Blad);
+  EXPECT_EQ(w.Komunikat,
+            "Liczba załączników PIT/ZG wskazana w zeznaniu (2) różni się od liczby tych załączników w deklaracji (1). "
+            "Deklaracja niezgodna z zestawem nie może zostać podpisana ani wysłana.");
+  EXPECT_FALSE(b_.Doc.root());
 }
 
 KALVAR_DATABASE_BACKENDS(TworzXmlPit36);

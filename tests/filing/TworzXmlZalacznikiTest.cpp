@@ -99,7 +99,7 @@ class TworzXmlZalaczniki : public kalvar::test::ZestawZalacznikow {
 
   // A PIT-38 of 2023 with two PIT/ZG of the taxpayer, number 2 stored first.
   TWynikXml BudujPit38() {
-    Zestaw(38, 2023, "PIT-38", 0);
+    Zestaw(38, 2023, "PIT-38", 0, 0);
     Exec("UPDATE ZESTAW SET WERSJA = '16', PITZG_POD = 2 WHERE ZEST_ID = 38");
     Naglowek(38);
     const std::pair<int, const char*> zalaczniki[] = {{2, "FRANCJA"}, {1, "NIEMCY"}};
@@ -117,7 +117,7 @@ class TworzXmlZalaczniki : public kalvar::test::ZestawZalacznikow {
 
   // A PIT-28 of 2022 with two PIT/WZR, each with a liability of 100,00 in C.1.
   TWynikXml BudujPit28WZR() {
-    Zestaw(25, 2022, "PIT-28", 0);
+    Zestaw(25, 2022, "PIT-28", 0, 0);
     Exec("UPDATE ZESTAW SET WERSJA = '25', PITWZR = 2, NIP_PES_POD = '5261040828' WHERE ZEST_ID = 25");
     Naglowek(25);
     for (int nr : {1, 2}) {
@@ -138,7 +138,7 @@ class TworzXmlZalaczniki : public kalvar::test::ZestawZalacznikow {
 
   // A PIT-28 of 2023 with two PIT-28/B, each naming a partnership.
   TWynikXml BudujPit28() {
-    Zestaw(28, 2023, "PIT-28", 0);
+    Zestaw(28, 2023, "PIT-28", 0, 0);
     Exec("UPDATE ZESTAW SET WERSJA = '26', PIT28B = 2, NIP_PES_POD = '5261040828' WHERE ZEST_ID = 28");
     Naglowek(28);
     for (int nr : {1, 2}) {

@@ -407,6 +407,48 @@ TEST_P(Wysylka, GivingUpTheWaitEndsTheRequestAtOnceAndRecordsNoSend) {
     EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), std::nullopt);
 }
 
+// The answer cut off after the whole document went out: the user is told in Polish that the
+// declaration may have reached the ministry, the network library's words only as a detail; the
+// list of sets marks the set's state unknown until a status check answers.
+TEST_P(Wysylka, ACutAnswerSaysTheDeclarationMayHaveArrivedAndTheListMarksTheSetUnknown) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true});
+    TWysylka w;
+    const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);
+    EXPECT_FALSE(wynik.Przyjeta);
+    EXPECT_TRUE(wynik.BezOdpowiedzi);
+    const std::string polski =
+        "Brak odpowiedzi bramki: deklaracja została wysłana, ale odpowiedź bramki nie dotarła. Deklaracja mogła "
+        "dotrzeć do Ministerstwa.\nSzczegóły (" + bramka_->url() + "): ";
+    ASSERT_TRUE(wynik.Blad.starts_with(polski)) << wynik.Blad;
+    EXPECT_GT(wynik.Blad.size(), polski.size()) << "the network library's words are kept as the detail";
+    EXPECT_EQ(wynik.Blad.find("połączyć"), std::string::npos) << wynik.Blad;
+    ASSERT_EQ(Wiersze().size(), 1u);
+    EXPECT_EQ(Wiersze()[0].Opis_Stat, wynik.Blad);
+    EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), wynik.Blad);
+    auto lista = dm_->OpenZestawy(2023);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].eStatus, "?");
+    EXPECT_EQ(lista[0].eStatusOpis, Ted::kOpisBezOdpowiedzi);
+
+    // A status check that answers ends the uncertainty.
+    recEPity wiersz = Wiersze()[0];
+    wiersz.Nr_Refer = "ref-cut";
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzStatusu(301, "Dokument w trakcie przetwarzania")});
+    ASSERT_TRUE(w.SprawdzStatus(kZest, wiersz).Zapisany);
+    lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(lista[0].eStatus, "");
+    EXPECT_EQ(lista[0].eStatusOpis, "");
+
+    // A send that never got out (the gateway's certificate not trusted) is a plain failure: no mark.
+    db().exec("DELETE FROM EPITY");
+    Ini(bramka_->url(), bramka_->untrustedCaFile());
+    const TWynikWysylki brak = w.Wyslij(kZest, kDokument, false);
+    EXPECT_FALSE(brak.BezOdpowiedzi);
+    EXPECT_TRUE(brak.Blad.starts_with("Nie udało się połączyć z bramką ")) << brak.Blad;
+    EXPECT_EQ(dm_->OpenZestawy(2023)[0].eStatus, "");
+}
+
 TEST_P(Wysylka, OnlyASendThatMayHaveReachedTheGatewayIsLeftWithoutAnAnswer) {
     struct Przypadek {
         const char* co;

@@ -1,5 +1,10 @@
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -144,6 +149,42 @@ TEST(TWindow, EveryWindowOpensInsideTheScreen) {
     remembered.show();
     EXPECT_TRUE(room.contains(remembered.frameGeometry())) << remembered.x() << "," << remembered.y() << " "
                                                        << remembered.width() << "x" << remembered.height();
+}
+
+// A dialog of the program whose layout cannot shrink to the screen gets its content, the same
+// layout and widgets, in a scroll area: it then opens inside the screen. Once is enough, and a
+// dialog that fits, or one of Qt's own, keeps its layout.
+TEST(TWindow, ADialogWiderThanTheScreenScrollsItsContent) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog szeroki;
+    szeroki.setObjectName(QStringLiteral("SzerokiFrm"));
+    auto* uklad = new QHBoxLayout(&szeroki);
+    auto* przycisk = new QPushButton(QStringLiteral("Zamknij"));
+    przycisk->setMinimumSize(room.width() + 200, room.height() + 100);
+    uklad->addWidget(przycisk);
+    szeroki.show();
+    EXPECT_TRUE(room.contains(szeroki.frameGeometry()));
+    auto* przewijanie = szeroki.findChild<QScrollArea*>(QStringLiteral("Przewijanie"));
+    ASSERT_NE(przewijanie, nullptr);
+    EXPECT_EQ(przewijanie->widget()->layout(), uklad);
+    EXPECT_TRUE(przewijanie->widget()->isAncestorOf(przycisk));
+    EXPECT_EQ(przycisk->window(), &szeroki);
+    szeroki.hide();
+    szeroki.show();
+    EXPECT_EQ(szeroki.findChildren<QScrollArea*>().size(), 1);
+
+    QDialog maly;
+    auto* ukladMaly = new QHBoxLayout(&maly);
+    ukladMaly->addWidget(new QPushButton(QStringLiteral("OK")));
+    maly.show();
+    EXPECT_EQ(maly.layout(), ukladMaly);
+    EXPECT_EQ(maly.findChild<QScrollArea*>(), nullptr);
+
+    QMessageBox pytanie;
+    QLayout* ukladPytania = pytanie.layout();
+    pytanie.setText(QString(400, QLatin1Char('x')));
+    pytanie.show();
+    EXPECT_EQ(pytanie.layout(), ukladPytania);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.ge
 // The mark the list of sets shows (a tick).
 const std::string kZnak = "\u2713";
 const std::string kOdrzucona = "\u2717";
+const std::string kNieznany = "?";
 
 std::string dataKreski(Date d) {
     if (d.isZero()) return {};
@@ -648,6 +649,9 @@ void Tdm::qZestawyCalcFields(recZestawy& r) {
     } else if (Ted::Odrzucona(r.Ost_Status)) {
         r.eStatus = kOdrzucona;
         r.eStatusOpis = Ted::OpisOdrzucenia(r.Ost_Status, r.Ost_Opis);
+    } else if (Ted::BezOdpowiedzi(r.Ost_Status, r.Ost_Opis)) {
+        r.eStatus = kNieznany;
+        r.eStatusOpis = Ted::kOpisBezOdpowiedzi;
     }
     r.Str_Odb_Data = dataKreski(r.Odb_Data);
 }
@@ -696,18 +700,18 @@ std::vector<recZestawy> Tdm::CzytajZestawy(Statement& st, std::size_t rozmiar) {
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
         z.Klucz = kalvar::polishSortKey(z.Nazwisko_Pod, r.isNull(6)) + kalvar::polishSortKey(z.Imie_Pod, r.isNull(7));
     }
-    // The descriptions of the refusals the list shows, in one query over the range of their
-    // row numbers (the newest rows, so mostly a short range at the end).
+    // The descriptions the list shows (refusals, sends left without an answer), in one query
+    // over the range of their row numbers (the newest rows, so mostly a short range at the end).
     int od = 0, do_ = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (!Ted::Odrzucona(out[i].Ost_Status)) continue;
+        if (wpisy[i] <= 0 || !Ted::OpisNaLiscie(out[i].Ost_Status)) continue;
         od = od == 0 ? wpisy[i] : std::min(od, wpisy[i]);
         do_ = std::max(do_, wpisy[i]);
     }
     if (do_ > 0) {
         std::unordered_map<int, std::string> opisy;
         for (const Row& r : Prepared("SELECT NR_WPIS, OPIS_STAT FROM EPITY WHERE NR_WPIS BETWEEN ? AND ? "
-                                     "AND STATUS BETWEEN ? AND ?")
+                                     "AND (STATUS BETWEEN ? AND ? OR STATUS = 0)")
                                 .setInt(0, od)
                                 .setInt(1, do_)
                                 .setInt(2, Ted::kOdrzuconaOd)
@@ -715,7 +719,7 @@ std::vector<recZestawy> Tdm::CzytajZestawy(Statement& st, std::size_t rozmiar) {
                                 .open(trZestawy.tx()))
             opisy.emplace(r.getInt(0), r.getString(1));
         for (std::size_t i = 0; i < out.size(); ++i)
-            if (Ted::Odrzucona(out[i].Ost_Status))
+            if (Ted::OpisNaLiscie(out[i].Ost_Status))
                 if (auto it = opisy.find(wpisy[i]); it != opisy.end()) out[i].Ost_Opis = it->second;
     }
     for (recZestawy& z : out) qZestawyCalcFields(z);

@@ -63,14 +63,17 @@ struct recZestawy {
     std::string Nr_Refer;
     kalvar::Date Odb_Data;
     // The status of the set's newest EPITY row (0 without one) and, when that row refused the
-    // set, its description (the only case the list shows it; empty otherwise).
+    // set or has no status (a send that may have had no answer), its description (empty
+    // otherwise).
     int Ost_Status = 0;
     std::string Ost_Opis;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
     // reads them for the current set only (ReadPrzyczyna, ReadNotatki).
     // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
     // a set with its reference number; "✗" for a set whose newest gateway answer refused
-    // it, with the refusal in eStatusOpis) and the hand-over date as "dd-mm-yyyy".
+    // it, with the refusal in eStatusOpis; "?" for a set whose newest send had no answer and
+    // may have reached the ministry, said so in eStatusOpis) and the hand-over date as
+    // "dd-mm-yyyy".
     std::string Korekta;
     std::string eStatus;
     std::string eStatusOpis;

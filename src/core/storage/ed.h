@@ -2,6 +2,7 @@
 // The record of sent declarations of one set (table EPITY).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/storage/dm.h"
@@ -46,6 +47,20 @@ public:
     static bool Odrzucona(const recEPity& r) { return Odrzucona(r.Status); }
     // How a refusal is shown (the e-filing window, the list of sets).
     static std::string OpisOdrzucenia(int status, const std::string& opis);
+    // The start of the description of a send left without the gateway's answer: the row of the
+    // attempt, written before the document goes out, and kept when no answer came after it
+    // went out whole. Such a declaration may have reached the ministry.
+    static constexpr std::string_view kBrakOdpowiedzi = "Brak odpowiedzi bramki";
+    static bool BezOdpowiedzi(int status, std::string_view opis) {
+        return status == 0 && opis.substr(0, kBrakOdpowiedzi.size()) == kBrakOdpowiedzi;
+    }
+    // Whether the list of sets needs the description of a set's newest row: a refusal, or a
+    // row without a status (a send that may have had no answer).
+    static bool OpisNaLiscie(int status) { return status == 0 || Odrzucona(status); }
+    // How the list of sets explains a set whose newest send had no answer.
+    static constexpr const char* kOpisBezOdpowiedzi =
+        "Brak odpowiedzi bramki na ostatnią wysyłkę: deklaracja mogła dotrzeć do Ministerstwa, stan zestawu "
+        "jest nieznany.";
     // DATA_WYSL as the list shows it: "dd-mm-yyyy".
     static std::string DataWyslTekst(const recEPity& r);
 

@@ -347,9 +347,13 @@ void TSendDocFrm::Wyslij() {
     nextBtn_->setEnabled(true);
     return;
   }
-  // Failed: the user may go back and send again.
-  Postep("Wysyłka nie powiodła się: " + wynik_.Blad);
+  // Failed, or went out without an answer: the user may go back and send again (a send after
+  // one without an answer asks first). A send without an answer is not called failed: the
+  // ministry may have the declaration.
+  const std::string naglowek =
+      wynik_.BezOdpowiedzi ? "Nie wiadomo, czy deklaracja dotarła do Ministerstwa" : "Wysyłka nie powiodła się";
+  Postep(naglowek + ": " + wynik_.Blad);
   prevBtn_->setVisible(true);
   nextBtn_->setEnabled(false);
-  MsgUwaga("Wysyłka nie powiodła się.\n" + wynik_.Blad);
+  MsgUwaga(naglowek + ".\n" + wynik_.Blad);
 }

@@ -253,7 +253,10 @@ void TCustPit28S::TworzXml(kalvar::XmlElement root) const {
   XmlPozycjeSzczegolowe(root);
 }
 
-bool TCustPit28S::MaZalaczniki() const { return JestOrdZU() || JestPit28B() || JestPitO(); }
+bool TCustPit28S::MaZalaczniki() const {
+  // A PIT/WZR (2022) is counted by the return (box 195) and so goes with it, even alone.
+  return JestOrdZU() || JestPit28B() || JestPitO() || JestPitWZR();
+}
 
 void TCustPit28S::XmlPozycjeSzczegolowe(kalvar::XmlElement root) const {
   kalvar::XmlElement poz = root.addChild("PozycjeSzczegolowe", GetNamespace());

@@ -58,7 +58,8 @@ public:
         const char* b = v->data();
         const char* e = b + v->size();
         const auto [p, ec] = std::from_chars(b, e, d);
-        if (v->empty() || ec != std::errc() || p != e || d < 0 || d > 1000)
+        // Written so that NaN ("nan" is a number to from_chars) fails the range as well.
+        if (v->empty() || ec != std::errc() || p != e || !(d >= 0 && d <= 1000))
             Fail(std::string("atrybut ") + name + "=\"" + *v + "\" nie jest liczbą milimetrów");
         return d;
     }
@@ -78,7 +79,7 @@ public:
         double d = 0;
         const auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), d);
         if (!v->empty() && ec == std::errc() && p == v->data() + v->size()) {
-            if (d < 3 || d > 72) Fail("rozmiar czcionki " + *v + " poza zakresem 3..72");
+            if (!(d >= 3 && d <= 72)) Fail("rozmiar czcionki " + *v + " poza zakresem 3..72");
             s.points = d;
         } else if (*v == "FontSize") {
             s.variable = *v;

@@ -222,8 +222,8 @@ TEST_F(Kreator, PrzerwijEndsAWaitForAStalledGatewayWithinASecond) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(o.Wynik().Przyjeta);
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{
-                                  "Wysyłka nie powiodła się.\nBrak odpowiedzi bramki: Oczekiwanie na odpowiedź "
-                                  "bramki przerwane przez użytkownika."}));
+                                  "Nie wiadomo, czy deklaracja dotarła do Ministerstwa.\nBrak odpowiedzi bramki: "
+                                  "Oczekiwanie na odpowiedź bramki przerwane przez użytkownika."}));
   // Not sent: the row says the gateway did not answer, the set is not marked.
   const auto rows = ed().OpenEPity(607);
   ASSERT_EQ(rows.size(), 1u);

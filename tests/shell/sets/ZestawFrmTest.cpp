@@ -10,14 +10,17 @@
 #include <QSpinBox>
 #include <QTest>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/Deklar.h"
 #include "core/storage/dm.h"
 #include "core/storage/pom.h"
 #include "model/attachments/pitb/uPitB_21.h"
 #include "model/attachments/pitds/uPitDS_6.h"
 #include "shell/PickerDialog.h"
+#include "shell/sets/SetContents.h"
 #include "support/window/WindowTest.h"
 
 namespace {
@@ -122,6 +125,36 @@ protected:
 
     std::unique_ptr<TZestawFrm> okno;
 };
+
+// Every attachment a main form may carry has its one place in the form's declaration, known
+// without the ministry's schema; before 2023 the spouse's element follows the taxpayer's.
+TEST(SetContents, EveryAttachmentAFormMayCarryHasItsPlaceInTheDeclaration) {
+    namespace f = kalvar::form;
+    const std::map<TxlZalacz, std::uint8_t> rodzaj = {
+        {xlPitB, f::PITB},     {xlPitBR, f::PITBR}, {xlPitD, f::PITD},     {xlPit2K, f::PIT2K}, {xlPitDS, f::PITDS},
+        {xlPitO, f::PITO},     {xlPitM, f::PITM},   {xlPitIP, f::PITIP},   {xlPitWZ, f::PITWZ}, {xlPitZ, f::PITZ},
+        {xlPitZG, f::PITZG},   {xlPitMIT, f::PITMIT}, {xlPitPM, f::PITPM}, {xlPitSE, f::PITSE}, {xlPitNZI, f::PITNZI},
+        {xlPit28B, f::PIT28B}, {xlPitWZR, f::PITWZR}};
+    for (std::uint8_t glowny = f::PIT16A; glowny <= f::DSF1; ++glowny)
+        for (int rok : {2022, 2023}) {
+            SCOPED_TRACE(Symbol_PIT(glowny) + " " + std::to_string(rok));
+            const std::vector<TxlZalacz> kolejnosc = KolejnoscZalacznikow(glowny, rok);
+            std::set<std::uint8_t> maMiejsce, dozwolone;
+            for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+                const auto it = rodzaj.find(kolejnosc[i]);
+                ASSERT_NE(it, rodzaj.end()) << "a spouse's element without the taxpayer's before it: " << int(kolejnosc[i]);
+                EXPECT_TRUE(maMiejsce.insert(it->second).second) << Symbol_PIT(it->second) << " twice";
+                const TxlZalacz mal = ElementMalzonka(kolejnosc[i]);
+                if (rok < 2023 && mal != xlNone) {
+                    ASSERT_LT(i + 1, kolejnosc.size());
+                    EXPECT_EQ(kolejnosc[++i], mal);
+                }
+            }
+            for (std::uint8_t z = f::PIT28B; z <= f::PITSE; ++z)
+                if (kalvar::Dozwolony(glowny, z)) dozwolone.insert(z);
+            EXPECT_EQ(maMiejsce, dozwolone);
+        }
+}
 
 TEST_F(SetEditor, ANewPit37SetGetsItsRowAndOneAttachmentRowPerAttachment) {
     Nowy<TZestaw2023Frm>();

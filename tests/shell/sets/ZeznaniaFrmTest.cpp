@@ -19,6 +19,7 @@
 #include "core/Deklar.h"
 #include "core/Globals.h"
 #include "core/storage/dm.h"
+#include "core/storage/ed.h"
 #include "printing/DrukFrm.h"
 #include "shell/Edytor.h"
 #include "shell/dialogs/OdbiorFrm.h"
@@ -166,7 +167,13 @@ TEST_F(SetList, TheMarkOfASetTellsItsFilingAndARefusalSaysWhy) {
          "Deklaracja odrzucona przez bramkę (status 401): Błąd weryfikacji"},
         {"B4", "WYSLANO = 'T'", {{401, "Błąd weryfikacji"}, {301, "W trakcie"}}, "\u2713", ""},
         {"B5", "WYSLANO = 'T', NR_REFER = 'nr'", {{301, "W trakcie"}, {200, "pobierz UPO"}}, "\u2713\u2713", ""},
-        {"B6", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}}, "", ""},
+        // A send left without an answer may have reached the ministry: the state is unknown.
+        {"B6", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}}, "?", Ted::kOpisBezOdpowiedzi},
+        {"B7", "WYSLANO = 'N'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki: Szczegóły: Empty reply"}}, "?",
+         Ted::kOpisBezOdpowiedzi},
+        // A send that never went out, and a status check answered after an unanswered send.
+        {"B8", "WYSLANO = 'N'", {{0, "Nie udało się połączyć z bramką"}}, "", ""},
+        {"B9", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}, {302, "W trakcie"}}, "", ""},
     };
     int id = 20, wpis = 100;
     for (const Case& c : cases) {

@@ -124,6 +124,11 @@ GatewayDouble::GatewayDouble(int port) : server_(std::make_unique<HttpsTestServe
             return;
         }
         res.status = a.httpStatus;
+        if (a.cut) {
+            res.set_content_provider(std::max<std::size_t>(a.body.size(), 1), "text/xml",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
         if (a.padTo <= a.body.size()) {
             res.set_content(a.body, "text/xml; charset=utf-8");
             return;

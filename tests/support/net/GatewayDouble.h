@@ -37,6 +37,9 @@ public:
         bool chunked = false;
         // No answer at all until release() (or the double goes).
         bool stall = false;
+        // The answer is cut off: its status line and headers come, announcing `body`, then the
+        // connection closes before any of the body.
+        bool cut = false;
     };
     struct Request {
         std::string operation;   // the SOAPAction value without its quotation marks
