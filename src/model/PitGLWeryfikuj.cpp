@@ -1,5 +1,7 @@
 // The common checks of a main return's verification. Every finding goes to the error table;
 // the texts are the program's own, blanks and spelling included.
+#include <algorithm>
+
 #include "core/Bledy.h"
 #include "core/checks/NumeryPol.h"
 #include "model/PitGL.h"
@@ -26,7 +28,16 @@ void TPitGL::DodajBladBezPola(const std::string& tekst) {
 void TPitGL::WeryfikujStart() {
   ClearBledy();
   ClearOstrzez();
+  for (int n : PolaPozaZakresem(Info, Kwoty, std::max(nr_Pierwsza_Poz(), 1), std::min(nr_Ostatnia_Poz(), MaxPoz)))
+    DodajBlad(n, KwotaPozaZakresem().what());
   WeryfikujZalaczniki();
+}
+
+std::vector<int> PolaPozaZakresem(const recKwotaInfo* info, const recKwota* kwoty, int od, int do_) {
+  std::vector<int> pola;
+  for (int n = od; n <= do_; ++n)
+    if (info[n].Rodzaj != 0 && !KwotaWZakresieWpisu(kwoty[n].Kwota)) pola.push_back(n);
+  return pola;
 }
 
 void TPitGL::WeryfikujZalaczniki() {
