@@ -40,6 +40,14 @@ class KwotyPominiete : public kalvar::test::ZestawZalacznikow {
          koszty + ")");
   }
   void Naglowek(int zest, const std::string& ustaw) { Exec("UPDATE ZESTAW SET " + ustaw + " WHERE ZEST_ID = " + S(zest)); }
+  // A PIT-37 set with two PIT/O; the second's child-relief row holds `kwota` in `kolumna`.
+  void DwaPitO(int zest, const char* kolumna, const char* kwota) {
+    Zestaw(zest, 2023, "PIT-37", 1, 2);
+    Zal(zest, 10 * zest + 1, "PIT/O", "28", 1);
+    Zal(zest, 10 * zest + 2, "PIT/O", "28", 2);
+    Exec("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, " + std::string(kolumna) + ") VALUES (" + S(zest) + ", 2, " + kwota +
+         ")");
+  }
 
   template <class M>
   std::unique_ptr<M> Wczytaj(int id) {
@@ -88,23 +96,9 @@ TEST_P(KwotyPominiete, AnAmountBeyondTheEntryRangeLoadsEmptyAndTheLoadNamesFormA
               ", 0)");
        },
        [this](int zest) { Wczytaj<TPitB_21>(10 * zest + 1); }, "PIT/B nr 2, poz. 22"},
-      {"PITO_ODLICZ read by PIT-37",
-       [this](int zest, const char* kwota) {
-         Zestaw(zest, 2023, "PIT-37", 1, 2);
-         Zal(zest, 10 * zest + 1, "PIT/O", "28", 1);
-         Zal(zest, 10 * zest + 2, "PIT/O", "28", 2);
-         Exec("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (" + S(zest) + ", 2, 0, " +
-              kwota + ")");
-       },
+      {"PITO_ODLICZ read by PIT-37", [this](int zest, const char* kwota) { DwaPitO(zest, "DZIECKO_MAL", kwota); },
        [this](int zest) { Wczytaj<TPit37_30>(zest); }, "PIT/O nr 2, poz. 48"},
-      {"PITO_ODLICZ read by PIT/O number 1",
-       [this](int zest, const char* kwota) {
-         Zestaw(zest, 2023, "PIT-37", 1, 2);
-         Zal(zest, 10 * zest + 1, "PIT/O", "28", 1);
-         Zal(zest, 10 * zest + 2, "PIT/O", "28", 2);
-         Exec("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (" + S(zest) + ", 2, " +
-              kwota + ", 0)");
-       },
+      {"PITO_ODLICZ read by PIT/O number 1", [this](int zest, const char* kwota) { DwaPitO(zest, "DZIECKO_POD", kwota); },
        [this](int zest) { Wczytaj<TPitO_28>(10 * zest + 1); }, "PIT/O nr 2, poz. 48"},
       {"UTRATA_PRAWA read by PIT-36 (the spouse's)",
        [this](int zest, const char* kwota) {

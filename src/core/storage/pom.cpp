@@ -1,6 +1,7 @@
 #include "core/storage/pom.h"
 
 #include <stdexcept>
+#include <utility>
 
 using kalvar::db::Row;
 using kalvar::db::Statement;
@@ -153,36 +154,43 @@ recSumyPitDS Tpom::Sumy_PitDS(int zestId, int bezNrZal, int maxNrZal, const std:
     return s;
 }
 
-recSumyPitO Tpom::Sumy_PitO(int zestId, int bezNrZal, int maxNrZal) {
-    trSumy_PitO.Restart();
+namespace {
+
+// The child relief summed over the PIT/O rows a statement selects (NR_PITO, DZIECKO_POD,
+// DZIECKO_MAL).
+recSumyPitO SumyDzieci(Statement& st, Transaction& tr) {
     recSumyPitO s;
-    for (const Row& r : dm_->Prepared("SELECT NR_PITO, DZIECKO_POD, DZIECKO_MAL FROM PITO_ODLICZ "
-                                      "WHERE ZEST_ID = ? AND NR_PITO <> ? AND NR_PITO <= ?")
-                            .setInt(0, zestId)
-                            .setInt(1, bezNrZal)
-                            .setInt(2, maxNrZal)
-                            .open(trSumy_PitO.tx())) {
+    for (const Row& r : st.open(tr)) {
         const int nr = r.getInt("NR_PITO");
         DodajDoSumy(s.Dziecko_Pod, amountOf(r, "DZIECKO_POD", s.Pominiete, nr));
         DodajDoSumy(s.Dziecko_Mal, amountOf(r, "DZIECKO_MAL", s.Pominiete, nr));
     }
+    return s;
+}
+
+}  // namespace
+
+recSumyPitO Tpom::Sumy_PitO(int zestId, int bezNrZal, int maxNrZal) {
+    trSumy_PitO.Restart();
+    const recSumyPitO s = SumyDzieci(dm_->Prepared("SELECT NR_PITO, DZIECKO_POD, DZIECKO_MAL FROM PITO_ODLICZ "
+                                                   "WHERE ZEST_ID = ? AND NR_PITO <> ? AND NR_PITO <= ?")
+                                         .setInt(0, zestId)
+                                         .setInt(1, bezNrZal)
+                                         .setInt(2, maxNrZal),
+                                     trSumy_PitO.tx());
     trSumy_PitO.Commit();
     return s;
 }
 
 recSumaCalDzieci Tpom::Suma_Cal_Dzieci(int zestId, int maxNrZal) {
     trSuma_Cal_Dzieci.Restart();
-    recSumaCalDzieci s;
-    for (const Row& r : dm_->Prepared("SELECT NR_PITO, DZIECKO_POD, DZIECKO_MAL FROM PITO_ODLICZ WHERE ZEST_ID = ? AND NR_PITO <= ?")
-                            .setInt(0, zestId)
-                            .setInt(1, maxNrZal)
-                            .open(trSuma_Cal_Dzieci.tx())) {
-        const int nr = r.getInt("NR_PITO");
-        DodajDoSumy(s.Pod_Dziec_Suma, amountOf(r, "DZIECKO_POD", s.Pominiete, nr));
-        DodajDoSumy(s.Mal_Dziec_Suma, amountOf(r, "DZIECKO_MAL", s.Pominiete, nr));
-    }
+    recSumyPitO s = SumyDzieci(dm_->Prepared("SELECT NR_PITO, DZIECKO_POD, DZIECKO_MAL FROM PITO_ODLICZ "
+                                             "WHERE ZEST_ID = ? AND NR_PITO <= ?")
+                                   .setInt(0, zestId)
+                                   .setInt(1, maxNrZal),
+                               trSuma_Cal_Dzieci.tx());
     trSuma_Cal_Dzieci.Commit();
-    return s;
+    return recSumaCalDzieci{s.Dziecko_Pod, s.Dziecko_Mal, std::move(s.Pominiete)};
 }
 
 bool Tpom::PitO_PoleRowneJeden(int zestId, int nrPola) {
