@@ -61,6 +61,28 @@ void SprawdzKwoteWpisu(Currency k) {
   if (!KwotaWZakresieWpisu(k)) throw KwotaPozaZakresem();
 }
 
+recKwota KwotaZapisana(std::optional<std::int64_t> zapisana, std::optional<Currency>* pominieta) {
+  if (pominieta) pominieta->reset();
+  if (!zapisana) return recKwota{};
+  const Currency k = Currency::fromRaw(*zapisana);
+  if (!KwotaWZakresieWpisu(k)) {
+    if (pominieta) *pominieta = k;
+    return recKwota{};
+  }
+  return recKwota{k, false};
+}
+
+void DodajDoSumy(Currency& suma, Currency k) {
+  if (!KwotaWZakresieWpisu(suma)) return;
+  const __int128 s = static_cast<__int128>(suma.raw()) + k.raw();
+  if (s > kMaxKwotaWpisu.raw())
+    suma = kKwotaPozaZakresem;
+  else if (s < -kMaxKwotaWpisu.raw())
+    suma = Currency::fromRaw(-kKwotaPozaZakresem.raw());
+  else
+    suma = Currency::fromRaw(static_cast<std::int64_t>(s));
+}
+
 bool KwotaPusta(const recKwota& k) { return k.Pusta && k.Kwota.raw() == 0; }
 
 bool KwotyRozne(const recKwota& a, const recKwota& b) {

@@ -69,6 +69,20 @@ struct recKwota {
   bool Pusta = true;
 };
 
+// A stored amount (none for NULL) as a value. An amount beyond kMaxKwotaWpisu in magnitude
+// (only another program can have stored it: no entry takes it, and sums of it would overflow)
+// reads as the empty value too, and `pominieta`, when given, receives it. Every reader of a
+// stored amount goes through here.
+recKwota KwotaZapisana(std::optional<std::int64_t> zapisana, std::optional<Currency>* pominieta = nullptr);
+
+// A total beyond the entry range (a sum over many attachments) is held at this magnitude, one
+// grosz beyond kMaxKwotaWpisu: it never wraps, the sums a form makes of it stay far within
+// the 64-bit range, and the verification finds it beyond the range at its box.
+inline constexpr Currency kKwotaPozaZakresem = Currency::fromRaw(kMaxKwotaWpisu.raw() + 100);
+// suma + k for a total over many attachments: a total that leaves the entry range becomes
+// ±kKwotaPozaZakresem and stays there whatever is added next.
+void DodajDoSumy(Currency& suma, Currency k);
+
 // The stored values of one form's boxes (its KWOTY rows): box number -> amount in
 // ten-thousandths as stored, none for a NULL value.
 using TStanKwot = std::map<int, std::optional<std::int64_t>>;

@@ -22,7 +22,7 @@ std::vector<Currency> SumyKwotZalacznikow(const TListaZal& lista, std::span<cons
     rw().OpenKwoty(pitId);
     for (std::size_t j = 0; j < pary.size(); ++j)
       for (int poz : pary[j])
-        if (poz > 0) s[j] += rw().ReadKwota(pitId, poz).Kwota;
+        if (poz > 0) DodajDoSumy(s[j], rw().ReadKwota(pitId, poz).Kwota);
     rw().CloseKwoty();
   }
   return s;

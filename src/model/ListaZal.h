@@ -12,7 +12,7 @@ using TListaZal = std::vector<std::string>;
 
 // Sum j of the stored amounts of the positions pary[j] (a 0 position is none) over every
 // attachment of the list, each attachment's amounts read in one go; a missing or empty
-// position counts as 0.
+// position counts as 0. A sum beyond the entry range is held just beyond it (DodajDoSumy).
 std::vector<Currency> SumyKwotZalacznikow(const TListaZal& lista, std::span<const std::array<int, 2>> pary);
 // The stored amounts of the positions of each attachment of the list, [attachment][position],
 // each attachment's read in one go; a missing or empty position is 0.

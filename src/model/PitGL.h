@@ -177,13 +177,45 @@ class TKwotyOdczytane {
   std::optional<TStanKwot> FZapisane;
 };
 
+struct recPominieta;
+struct recSumaCalDzieci;
+
+// Stored amounts a load left out for being beyond the entry range (KwotaZapisana): the step of
+// the load that read them says so once, in one warning naming each form and box.
+class TKwotyPominiete {
+ public:
+  // The amount of box n of the form `forma` ("PIT/ZG nr 2"; empty for the main return itself).
+  void Dodaj(const std::string& forma, int n, Currency kwota);
+  void Dodaj(const std::string& forma, int n, const std::optional<Currency>& kwota) {
+    if (kwota) Dodaj(forma, n, *kwota);
+  }
+  // Shows the warning when anything was left out, and starts over.
+  void Zglos();
+
+ private:
+  std::string FKomunikat;
+};
+// The name of an attachment in such a warning: "PIT/ZG nr 2".
+std::string NazwaZalacznika(const std::string& symbol, int nrZal);
+// Says at once what a reader of an attachment table left out: each amount as the box that
+// `pole` gives for its column, on the attachment `symbol` with its row's number.
+void ZglosPominiete(const std::vector<recPominieta>& pominiete, const std::string& symbol,
+                    const std::function<int(const std::string& kolumna)>& pole);
+
+// The boxes in use between od and do_ holding an amount beyond the entry range: only a total
+// can (a sum over many attachments), and the verification reports each at its box with the
+// text of KwotaPozaZakresem.
+std::vector<int> PolaPozaZakresem(const recKwotaInfo* info, const recKwota* kwoty, int od, int do_);
+
 // The box values of the stored form `id` whose attributes are marked loaded (saved) and of a
 // single value, between boxes od and do_ (within 1..maxPoz of the arrays). The load keeps the
 // form's stored rows in `odczytane`; the save first checks them against it (see
 // TKwotyOdczytane: nothing is written, and the error raised, when another window or
 // workstation changed them) and then records what it wrote.
+// A stored amount beyond the entry range loads as the empty value, and the load says so,
+// naming the box of the form `forma` (see TKwotyPominiete).
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
-                     TKwotyOdczytane& odczytane);
+                     TKwotyOdczytane& odczytane, const std::string& forma = {});
 // `pola2`: the second values (boxes marked Pole2, from `kwoty` holding them) instead of the
 // boxes' own values.
 void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
@@ -700,10 +732,12 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   Currency PitIP_PodatekMal() const;
   Currency PitBR_KosztyPod() const;
   Currency PitBR_KosztyMal() const;
-  static Currency PrzychodZG(int pitId, int n);
-  static Currency KosztyZG(int pitId, int n);
-  static Currency AmortyzZG(int pitId, int n);
-  static Currency WczytajKwote(int pitId, int n);
+  // A stored amount beyond the entry range reads as 0 and, when `pominiete` is given, is noted
+  // there naming the attachment and its box.
+  static Currency PrzychodZG(int pitId, int n, TKwotyPominiete* pominiete = nullptr);
+  static Currency KosztyZG(int pitId, int n, TKwotyPominiete* pominiete = nullptr);
+  static Currency AmortyzZG(int pitId, int n, TKwotyPominiete* pominiete = nullptr);
+  static Currency WczytajKwote(int pitId, int n, TKwotyPominiete* pominiete = nullptr);
   void WczytajKwotyPitO();
   void WczytajSumyPitDS();
   // The three PIT/D amounts (PitD_Kwota1..3) from the set's PIT/D of the taxpayer: PIT/D carries
@@ -971,6 +1005,9 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   struct TOdczytZal;
   mutable std::shared_ptr<TOdczytZal> FOdczytZal;
   TOdczytZal& OdczytZal() const;
+  const recSumaCalDzieci& SumyCalDzieci(int maxNrZal) const;
+  // The load's check of the stored PIT/O child-relief rows (see TKwotyPominiete).
+  void SprawdzPitOOdlicz();
 
   int FId = 0;
   int FRok = 0;

@@ -3,6 +3,7 @@
 // family's save inside one SaveScope (see TPitGL::ZapiszWJednejTransakcji), and every store
 // writes only what differs from the stored value.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Bledy.h"
@@ -52,23 +53,18 @@ bool TakNie(const std::string& s) { return !s.empty() && (s[0] == 'T' || s[0] ==
 // is left out, the box stays empty, and the load says so once, naming the box.
 class TWartosciZapisane {
  public:
+  explicit TWartosciZapisane(std::string forma = {}) : FForma(std::move(forma)) {}
   recKwota Czytaj(int id, int n) {
     std::optional<Currency> pominieta;
     const recKwota k = rw().ReadKwota(id, n, &pominieta);
-    if (pominieta) {
-      if (!FKomunikat.empty()) FKomunikat += "\n";
-      FKomunikat += "Poz. " + std::to_string(n) + ": zapisana kwota " + KwotaEkran(*pominieta) +
-                    " jest poza zakresem i została pominięta";
-    }
+    FPominiete.Dodaj(FForma, n, pominieta);
     return k;
   }
-  // Reports the boxes left out, all in one message.
-  void Zglos() const {
-    if (!FKomunikat.empty()) MsgUwaga(FKomunikat);
-  }
+  void Zglos() { FPominiete.Zglos(); }
 
  private:
-  std::string FKomunikat;
+  std::string FForma;
+  TKwotyPominiete FPominiete;
 };
 
 std::string Tekst(int pitId, int n) {
@@ -79,6 +75,27 @@ std::string Tekst(int pitId, int n) {
 }
 
 }  // namespace
+
+void TKwotyPominiete::Dodaj(const std::string& forma, int n, Currency kwota) {
+  if (!FKomunikat.empty()) FKomunikat += "\n";
+  FKomunikat += (forma.empty() ? "Poz. " : forma + ", poz. ") + std::to_string(n) + ": zapisana kwota " +
+                KwotaEkran(kwota) + " jest poza zakresem i została pominięta";
+}
+
+void TKwotyPominiete::Zglos() {
+  if (FKomunikat.empty()) return;
+  MsgUwaga(FKomunikat);
+  FKomunikat.clear();
+}
+
+std::string NazwaZalacznika(const std::string& symbol, int nrZal) { return symbol + " nr " + std::to_string(nrZal); }
+
+void ZglosPominiete(const std::vector<recPominieta>& pominiete, const std::string& symbol,
+                    const std::function<int(const std::string& kolumna)>& pole) {
+  TKwotyPominiete p;
+  for (const recPominieta& q : pominiete) p.Dodaj(NazwaZalacznika(symbol, q.NrZal), pole(q.Kolumna), q.Kwota);
+  p.Zglos();
+}
 
 // ---- the common load ---------------------------------------------------------------
 
@@ -125,27 +142,39 @@ void TPitGL::Wczytaj(int id) {
   SetKodPoczt(1, Tekst(z, "KOD_POCZT_POD"));
 
   TLiczbyZal& l = FLiczby;
-  l.Pit28B = Liczba(z, "PIT28B");
-  l.PitWZR = Liczba(z, "PITWZR");
-  l.PitB_Pod = Liczba(z, "PITB_POD");
-  l.PitB_Mal = Liczba(z, "PITB_MAL");
-  l.PitBR_Pod = Liczba(z, "PITBR_POD");
-  l.PitBR_Mal = Liczba(z, "PITBR_MAL");
-  l.PitDS_Pod = Liczba(z, "PITDS_POD");
-  l.PitDS_Mal = Liczba(z, "PITDS_MAL");
-  l.PitSE_Pod = Liczba(z, "PITSE_POD");
-  l.PitSE_Mal = Liczba(z, "PITSE_MAL");
-  l.PitO = Liczba(z, "PITO");
-  l.PitZG_Pod = Liczba(z, "PITZG_POD");
-  l.PitZG_Mal = Liczba(z, "PITZG_MAL");
-  l.PitMIT_Pod = Liczba(z, "PITMIT_POD");
-  l.PitMIT_Mal = Liczba(z, "PITMIT_MAL");
-  l.PitWZ_Pod = Liczba(z, "PITWZ_POD");
-  l.PitWZ_Mal = Liczba(z, "PITWZ_MAL");
-  l.PitPM_Pod = Liczba(z, "PITPM_POD");
-  l.PitPM_Mal = Liczba(z, "PITPM_MAL");
-  l.PitNZI_Pod = Liczba(z, "PITNZI_POD");
-  l.PitNZI_Mal = Liczba(z, "PITNZI_MAL");
+  struct TLiczba {
+    int TLiczbyZal::*pole;
+    const char* kolumna;
+    const char* symbol;
+    const char* rodz;
+  };
+  static constexpr TLiczba kLiczby[] = {
+      {&TLiczbyZal::Pit28B, "PIT28B", "PIT-28/B", "P"},       {&TLiczbyZal::PitWZR, "PITWZR", "PIT/WZR", "P"},
+      {&TLiczbyZal::PitB_Pod, "PITB_POD", "PIT/B", "P"},       {&TLiczbyZal::PitB_Mal, "PITB_MAL", "PIT/B", "M"},
+      {&TLiczbyZal::PitBR_Pod, "PITBR_POD", "PIT/BR", "P"},    {&TLiczbyZal::PitBR_Mal, "PITBR_MAL", "PIT/BR", "M"},
+      {&TLiczbyZal::PitDS_Pod, "PITDS_POD", "PIT/DS", "P"},    {&TLiczbyZal::PitDS_Mal, "PITDS_MAL", "PIT/DS", "M"},
+      {&TLiczbyZal::PitSE_Pod, "PITSE_POD", "PIT/SE", "P"},    {&TLiczbyZal::PitSE_Mal, "PITSE_MAL", "PIT/SE", "M"},
+      {&TLiczbyZal::PitO, "PITO", "PIT/O", "P"},               {&TLiczbyZal::PitZG_Pod, "PITZG_POD", "PIT/ZG", "P"},
+      {&TLiczbyZal::PitZG_Mal, "PITZG_MAL", "PIT/ZG", "M"},    {&TLiczbyZal::PitMIT_Pod, "PITMIT_POD", "PIT/MIT", "P"},
+      {&TLiczbyZal::PitMIT_Mal, "PITMIT_MAL", "PIT/MIT", "M"}, {&TLiczbyZal::PitWZ_Pod, "PITWZ_POD", "PIT/WZ", "P"},
+      {&TLiczbyZal::PitWZ_Mal, "PITWZ_MAL", "PIT/WZ", "M"},    {&TLiczbyZal::PitPM_Pod, "PITPM_POD", "PIT/PM", "P"},
+      {&TLiczbyZal::PitPM_Mal, "PITPM_MAL", "PIT/PM", "M"},    {&TLiczbyZal::PitNZI_Pod, "PITNZI_POD", "PIT/NZI", "P"},
+      {&TLiczbyZal::PitNZI_Mal, "PITNZI_MAL", "PIT/NZI", "M"},
+  };
+  // A count left NULL or negative (by another program) would hide the stored attachments of
+  // its kind, where a count of 0 leaves them out on purpose: it is taken from the stored rows
+  // (the set's attachments read once), and stored so.
+  std::optional<std::vector<recZalaczRow>> zalaczniki;
+  for (const TLiczba& c : kLiczby) {
+    l.*c.pole = Liczba(z, c.kolumna);
+    if (!z || !(z->isNull(c.kolumna) || l.*c.pole < 0)) continue;
+    if (!zalaczniki) zalaczniki = dm().OpenZalacz(id);
+    const int zapisana = l.*c.pole;
+    l.*c.pole = static_cast<int>(std::count_if(zalaczniki->begin(), zalaczniki->end(), [&](const recZalaczRow& r) {
+      return r.Symbol == c.symbol && r.Rodz == c.rodz;
+    }));
+    if (l.*c.pole != zapisana) zest().SetLiczba(id, c.kolumna, Currency(l.*c.pole));
+  }
   l.PitIP_Pod = TNToBool(Tekst(z, "PITIP_POD")) ? 1 : 0;
   l.PitIP_Mal = TNToBool(Tekst(z, "PITIP_MAL")) ? 1 : 0;
   l.PitD = TNToBool(Tekst(z, "PITD")) ? 1 : 0;
@@ -159,6 +188,7 @@ void TPitGL::Wczytaj(int id) {
   WczytajKwoty();
   WczytajSchemat();
   WypelnijListy();
+  SprawdzPitOOdlicz();
 }
 
 void TPitGL::EndUpdate() {
@@ -211,8 +241,8 @@ void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol)
 }
 
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
-                     TKwotyOdczytane& odczytane) {
-  TWartosciZapisane wartosci;
+                     TKwotyOdczytane& odczytane, const std::string& forma) {
+  TWartosciZapisane wartosci(forma);
   rw().OpenKwoty(id);
   odczytane.Odczytane(rw().StanKwot());
   for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)

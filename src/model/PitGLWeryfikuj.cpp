@@ -28,6 +28,8 @@ void TPitGL::DodajBladBezPola(const std::string& tekst) {
 void TPitGL::WeryfikujStart() {
   ClearBledy();
   ClearOstrzez();
+  for (int n : PolaPozaZakresem(Info, Kwoty, std::max(nr_Pierwsza_Poz(), 1), std::min(nr_Ostatnia_Poz(), MaxPoz)))
+    DodajBlad(n, KwotaPozaZakresem().what());
   WeryfikujZalaczniki();
   WeryfikujUjemne();
 }
@@ -45,6 +47,13 @@ void TPitGL::WeryfikujUjemne() {
     const recKwota& k = i.Pole2 ? Kwoty2[n] : Kwoty[n];
     if (k.Kwota.raw() < 0) DodajBlad(n, kKwotaUjemna);
   }
+}
+
+std::vector<int> PolaPozaZakresem(const recKwotaInfo* info, const recKwota* kwoty, int od, int do_) {
+  std::vector<int> pola;
+  for (int n = od; n <= do_; ++n)
+    if (info[n].Rodzaj != 0 && !KwotaWZakresieWpisu(kwoty[n].Kwota)) pola.push_back(n);
+  return pola;
 }
 
 void TPitGL::WeryfikujZalaczniki() {

@@ -120,7 +120,7 @@ struct TPitGL::TOdczytZal {
   int zest = 0;
   std::map<std::pair<std::string, std::string>, int> pitId;  // attachment number 1 by symbol, person
   std::map<int, TStanKwot> kwoty;                              // every stored box of a form
-  std::map<int, std::pair<Currency, Currency>> sumyDzieci;     // by the highest PIT/O number
+  std::map<int, recSumaCalDzieci> sumyDzieci;                  // by the highest PIT/O number
 };
 
 TPitGL::TOdczytZal& TPitGL::OdczytZal() const {
@@ -148,9 +148,10 @@ Currency TPitGL::KwotaFormyZestawu(const char* symbol, const char* rodz, int n) 
     rw().CloseKwoty();
     k = o.kwoty.emplace(pitId, std::move(stan)).first;
   }
-  // As a box of the form reads: a stored empty value is 0, a box never stored too.
+  // As a box of the form reads: a stored empty value is 0, a box never stored too, and so is
+  // an amount beyond the entry range.
   const auto v = k->second.find(n);
-  return v == k->second.end() ? Currency() : Currency::fromRaw(v->second.value_or(0));
+  return v == k->second.end() ? Currency() : KwotaZapisana(v->second).Kwota;
 }
 
 Currency TPitGL::KwotaPitO(int n) const {
@@ -177,14 +178,24 @@ bool TPitGL::JednoDziecko() const {
   return raw >= 5000 && raw < 15000;
 }
 
-std::pair<Currency, Currency> TPitGL::SumaCalDzieci(int maxNrZal) const {
+const recSumaCalDzieci& TPitGL::SumyCalDzieci(int maxNrZal) const {
   TOdczytZal& o = OdczytZal();
   auto it = o.sumyDzieci.find(maxNrZal);
-  if (it == o.sumyDzieci.end()) {
-    const recSumaCalDzieci s = pom().Suma_Cal_Dzieci(FId, maxNrZal);
-    it = o.sumyDzieci.emplace(maxNrZal, std::pair{s.Pod_Dziec_Suma, s.Mal_Dziec_Suma}).first;
-  }
+  if (it == o.sumyDzieci.end()) it = o.sumyDzieci.emplace(maxNrZal, pom().Suma_Cal_Dzieci(FId, maxNrZal)).first;
   return it->second;
+}
+
+std::pair<Currency, Currency> TPitGL::SumaCalDzieci(int maxNrZal) const {
+  const recSumaCalDzieci& s = SumyCalDzieci(maxNrZal);
+  return {s.Pod_Dziec_Suma, s.Mal_Dziec_Suma};
+}
+
+void TPitGL::SprawdzPitOOdlicz() {
+  // The computes read the child relief of all PIT/O again and again: its stored rows are
+  // checked once, here, and the warning names the attachment and the box showing the sum.
+  if (!JestPitO()) return;
+  ZglosPominiete(SumyCalDzieci(LiczbaPitO()).Pominiete, "PIT/O",
+                 [this](const std::string&) { return poz_PitO_Liczba_Dzieci(FRok); });
 }
 
 Currency TPitGL::PitIP_PodatekPod() const { return KwotaFormyZestawu("PIT/IP", "P", poz_PitIP_Podatek(FRok)); }
@@ -197,17 +208,41 @@ Currency TPitGL::PitBR_KosztyMal() const {
 }
 
 namespace {
-recKwotaZG WierszZG(int pitId, int n) { return dm().ReadKwota_ZG(pitId, n).value_or(recKwotaZG{}); }
+
+// "PIT/ZG nr 2" for the form id of an attachment (read only for a warning).
+std::string NazwaFormy(int pitId) {
+  recZalacz z;
+  dm().GetZalacz(pitId, z);
+  return NazwaZalacznika(z.Symbol, z.Nr_Zal);
+}
+
+// One column of the KWOTY_ZG row of attachment pitId and box n.
+Currency KolumnaZG(int pitId, int n, recKwota recKwotaZG::*kolumna, const char* nazwa, TKwotyPominiete* pominiete) {
+  const recKwotaZG w = dm().ReadKwota_ZG(pitId, n).value_or(recKwotaZG{});
+  if (pominiete)
+    for (const recPominieta& p : w.Pominiete)
+      if (p.Kolumna == nazwa) pominiete->Dodaj(NazwaFormy(pitId), n, p.Kwota);
+  return (w.*kolumna).Kwota;
+}
+
 }  // namespace
 
-Currency TPitGL::PrzychodZG(int pitId, int n) { return WierszZG(pitId, n).Przych.Kwota; }
-Currency TPitGL::KosztyZG(int pitId, int n) { return WierszZG(pitId, n).Koszty.Kwota; }
-Currency TPitGL::AmortyzZG(int pitId, int n) { return WierszZG(pitId, n).Amortyz.Kwota; }
+Currency TPitGL::PrzychodZG(int pitId, int n, TKwotyPominiete* pominiete) {
+  return KolumnaZG(pitId, n, &recKwotaZG::Przych, "PRZYCH", pominiete);
+}
+Currency TPitGL::KosztyZG(int pitId, int n, TKwotyPominiete* pominiete) {
+  return KolumnaZG(pitId, n, &recKwotaZG::Koszty, "KOSZTY", pominiete);
+}
+Currency TPitGL::AmortyzZG(int pitId, int n, TKwotyPominiete* pominiete) {
+  return KolumnaZG(pitId, n, &recKwotaZG::Amortyz, "AMORTYZ", pominiete);
+}
 
-Currency TPitGL::WczytajKwote(int pitId, int n) {
+Currency TPitGL::WczytajKwote(int pitId, int n, TKwotyPominiete* pominiete) {
+  std::optional<Currency> pominieta;
   rw().OpenKwoty(pitId);
-  const recKwota k = rw().ReadKwota(pitId, n);
+  const recKwota k = rw().ReadKwota(pitId, n, &pominieta);
   rw().CloseKwoty();
+  if (pominieta && pominiete) pominiete->Dodaj(NazwaFormy(pitId), n, *pominieta);
   return k.Kwota;
 }
 

@@ -328,7 +328,8 @@ void TZalacznik::ZapiszKwoty() {
 }
 
 void TZalacznik::WczytajKwoty() {
-  WczytajKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane);
+  WczytajKwotyPol(Id, Info, Kwoty, nr_Pierwsza_Poz(), nr_Ostatnia_Poz(), MaxPoz, FKwotyOdczytane,
+                  NazwaZalacznika(GetSymbol(), Nr_Zal));
 }
 
 void TZalacznik::OpenTekstyId(int id) { rw().OpenTeksty(id); }
@@ -358,6 +359,8 @@ void TZalacznik::ZapiszOpis(int nr, const std::vector<std::string>& linie) {
 void TZalacznik::Weryfikuj() {
   ClearBledy();
   ClearOstrzez();
+  for (int n : PolaPozaZakresem(Info, Kwoty, std::max(nr_Pierwsza_Poz(), 1), std::min(nr_Ostatnia_Poz(), MaxPoz)))
+    DodajBlad(n, KwotaPozaZakresem().what());
 }
 
 void TZalacznik::DodajBlad(const TBlad& blad) const { AddBlad(blad); }

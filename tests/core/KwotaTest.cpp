@@ -1,6 +1,9 @@
 #include "core/Kwota.h"
 
 #include <clocale>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,64 @@ TEST(AmountHelpers, SmallRoutines) {
   EXPECT_TRUE(KwotyRozne(recKwota{5, false}, recKwota{6, false}));
   EXPECT_TRUE(KwotyRozne(recKwota{0, false}, recKwota{0, true}));
   EXPECT_TRUE(recKwota{}.Pusta);
+}
+
+TEST(AmountHelpers, AStoredAmountBeyondTheEntryRangeReadsEmptyAndIsHandedBack) {
+  const std::int64_t max = kMaxKwotaWpisu.raw();
+  struct Case {
+    std::optional<std::int64_t> stored;
+    bool empty;
+    std::int64_t value;
+    std::optional<std::int64_t> leftOut;
+  } cases[] = {
+      {std::nullopt, true, 0, std::nullopt},     {0, false, 0, std::nullopt},
+      {max, false, max, std::nullopt},           {-max, false, -max, std::nullopt},
+      {max + 1, true, 0, max + 1},               {-max - 1, true, 0, -max - 1},
+      {INT64_MAX, true, 0, INT64_MAX},           {INT64_MIN, true, 0, INT64_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "NULL");
+    std::optional<Currency> leftOut = Currency(5);  // a previous value is reset
+    const recKwota k = KwotaZapisana(c.stored, &leftOut);
+    EXPECT_EQ(k.Pusta, c.empty);
+    EXPECT_EQ(k.Kwota.raw(), c.value);
+    EXPECT_EQ(leftOut.has_value(), c.leftOut.has_value());
+    if (leftOut && c.leftOut) {
+      EXPECT_EQ(leftOut->raw(), *c.leftOut);
+    }
+    EXPECT_EQ(KwotaZapisana(c.stored).Kwota.raw(), c.value);
+  }
+}
+
+// A total over many attachments is exact within the entry range; beyond it, it is held one
+// grosz beyond the range's edge for good, never wrapped.
+TEST(AmountHelpers, DodajDoSumyHoldsATotalBeyondTheRangeJustBeyondIt) {
+  const std::int64_t max = kMaxKwotaWpisu.raw(), poza = kKwotaPozaZakresem.raw();
+  EXPECT_EQ(poza, max + 100);
+  struct Case {
+    std::vector<std::int64_t> addends;
+    std::int64_t total;
+  } cases[] = {
+      {{}, 0},
+      {{150000, -50000, 7}, 100007},
+      {{max, 0}, max},
+      {{max - 1, 1}, max},
+      {{max, 1}, poza},
+      {{max, max, -max}, poza},  // once beyond, it stays beyond
+      {{-max, -1}, -poza},
+      {{-max, -max, max}, -poza},
+      {{INT64_MAX, INT64_MAX}, poza},
+      {{0, INT64_MIN}, -poza},
+  };
+  for (const Case& c : cases) {
+    Currency s;
+    for (std::int64_t a : c.addends) DodajDoSumy(s, Currency::fromRaw(a));
+    EXPECT_EQ(s.raw(), c.total) << ::testing::PrintToString(c.addends);
+  }
+  // 99 attachments at the largest amount, as a total of a return reads them.
+  Currency s;
+  for (int i = 0; i < 99; ++i) DodajDoSumy(s, kMaxKwotaWpisu);
+  EXPECT_EQ(s.raw(), poza);
 }
 
 TEST(AmountHelpers, PodzialPodMal) {

@@ -31,6 +31,14 @@ namespace {
 
 Tdm* g_dm = nullptr;
 
+recKwotaZG kwotaZG(const Row& r) {
+    recKwotaZG w;
+    w.Przych = KwotaWiersza(r, "PRZYCH", &w.Pominiete);
+    w.Koszty = KwotaWiersza(r, "KOSZTY", &w.Pominiete);
+    w.Amortyz = KwotaWiersza(r, "AMORTYZ", &w.Pominiete);
+    return w;
+}
+
 recKwota kwotaOf(const Row& r, const char* col) {
     recKwota k;
     k.Pusta = r.isNull(col);
@@ -52,6 +60,14 @@ std::string dataKreski(Date d) {
 }
 
 }  // namespace
+
+recKwota KwotaWiersza(const Row& r, const char* kolumna, std::vector<recPominieta>* pominiete, int nrZal) {
+    std::optional<Currency> pominieta;
+    const recKwota k =
+        KwotaZapisana(r.isNull(kolumna) ? std::nullopt : std::optional<std::int64_t>(r.getNumeric(kolumna)), &pominieta);
+    if (pominieta && pominiete) pominiete->push_back(recPominieta{kolumna, nrZal, *pominieta});
+    return k;
+}
 
 Tdm& dm() {
     if (!g_dm) throw std::logic_error("Moduł danych Tdm nie został utworzony");
@@ -961,8 +977,7 @@ std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
                                     .setInt(0, zestId)
                                     .setInt(1, zestId)
                                     .open(trKwota_ZG.tx()))
-                rows[{r.getInt(0), r.getInt(1)}] =
-                    recKwotaZG{kwotaOf(r, "PRZYCH"), kwotaOf(r, "KOSZTY"), kwotaOf(r, "AMORTYZ")};
+                rows[{r.getInt(0), r.getInt(1)}] = kwotaZG(r);
             trKwota_ZG.Commit();
             it = cache->kwotyZG.emplace(zestId, std::move(rows)).first;
         }
@@ -977,7 +992,7 @@ std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
                    .first(trKwota_ZG.tx());
     trKwota_ZG.Commit();
     if (!row) return std::nullopt;
-    return recKwotaZG{kwotaOf(*row, "PRZYCH"), kwotaOf(*row, "KOSZTY"), kwotaOf(*row, "AMORTYZ")};
+    return kwotaZG(*row);
 }
 
 void Tdm::WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v) {
@@ -1192,7 +1207,12 @@ std::optional<recUtrataPrawa> Tdm::ReadUtrata_Prawa(int zestId) {
     auto row = Prepared("SELECT * FROM UTRATA_PRAWA WHERE ZEST_ID = ?").setInt(0, zestId).first(trUtrata_Prawa.tx());
     trUtrata_Prawa.Commit();
     if (!row) return std::nullopt;
-    return recUtrataPrawa{amountOf(*row, "GOSP_POD"), amountOf(*row, "GOSP_MAL"), amountOf(*row, "ROL_POD"), amountOf(*row, "ROL_MAL")};
+    recUtrataPrawa u;
+    u.Gosp_Pod = KwotaWiersza(*row, "GOSP_POD", &u.Pominiete).Kwota;
+    u.Gosp_Mal = KwotaWiersza(*row, "GOSP_MAL", &u.Pominiete).Kwota;
+    u.Rol_Pod = KwotaWiersza(*row, "ROL_POD", &u.Pominiete).Kwota;
+    u.Rol_Mal = KwotaWiersza(*row, "ROL_MAL", &u.Pominiete).Kwota;
+    return u;
 }
 
 void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {

@@ -96,8 +96,23 @@ struct recKwotyMies {
     recKwota Ms[12];  // January to December; a null column is an empty value
 };
 
+// A stored amount a reader left out for being beyond the entry range (see KwotaZapisana): its
+// column, the number of the attachment its row belongs to (0 when the reader's caller knows
+// the form) and the amount as stored.
+struct recPominieta {
+    std::string Kolumna;
+    int NrZal = 0;
+    Currency Kwota;
+};
+
+// A stored amount of a row as a value (KwotaZapisana): NULL is the empty value; an amount
+// beyond the entry range too, noted in `pominiete` (when given) with its column and `nrZal`.
+recKwota KwotaWiersza(const kalvar::db::Row& r, const char* kolumna, std::vector<recPominieta>* pominiete,
+                      int nrZal = 0);
+
 struct recKwotaZG {
     recKwota Przych, Koszty, Amortyz;
+    std::vector<recPominieta> Pominiete{};
 };
 
 struct recDlaPitO {
@@ -106,6 +121,7 @@ struct recDlaPitO {
 
 struct recUtrataPrawa {
     Currency Gosp_Pod, Gosp_Mal, Rol_Pod, Rol_Mal;
+    std::vector<recPominieta> Pominiete{};
 };
 
 // The hand-over record of a set: an empty amount and the date 0 are stored as null (none).

@@ -1,6 +1,7 @@
 #include "core/storage/pom.h"
 
 #include <stdexcept>
+#include <utility>
 
 using kalvar::db::Row;
 using kalvar::db::Statement;
@@ -8,7 +9,10 @@ using kalvar::db::Transaction;
 
 namespace {
 Tpom* g_pom = nullptr;
-Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.getNumeric(col)); }
+// An amount of a detail row of attachment `nrZal`, NULL as 0, checked against the entry range.
+Currency amountOf(const Row& r, const char* col, std::vector<recPominieta>& pominiete, int nrZal) {
+    return KwotaWiersza(r, col, &pominiete, nrZal).Kwota;
+}
 }  // namespace
 
 Tpom& pom() {
@@ -33,7 +37,12 @@ std::optional<recPitOOdlicz> Tpom::ReadPitO_Odlicz(int zestId, int nrPitO) {
     auto row = dm_->Prepared("SELECT * FROM PITO_ODLICZ WHERE ZEST_ID = ? AND NR_PITO = ?").setInt(0, zestId).setInt(1, nrPitO).first(trPitO.tx());
     trPitO.Commit();
     if (!row) return std::nullopt;
-    return recPitOOdlicz{amountOf(*row, "OBDAR_POD"), amountOf(*row, "OBDAR_MAL"), amountOf(*row, "DZIECKO_POD"), amountOf(*row, "DZIECKO_MAL")};
+    recPitOOdlicz o;
+    o.Obdar_Pod = amountOf(*row, "OBDAR_POD", o.Pominiete, nrPitO);
+    o.Obdar_Mal = amountOf(*row, "OBDAR_MAL", o.Pominiete, nrPitO);
+    o.Dziecko_Pod = amountOf(*row, "DZIECKO_POD", o.Pominiete, nrPitO);
+    o.Dziecko_Mal = amountOf(*row, "DZIECKO_MAL", o.Pominiete, nrPitO);
+    return o;
 }
 
 void Tpom::WritePitO_Odlicz(int zestId, int nrPitO, const recPitOOdlicz& v) {
@@ -62,7 +71,10 @@ std::optional<recPitBPrzych> Tpom::ReadPitB_Przych(int zestId, int nrPitB, const
                    .first(trPitB.tx());
     trPitB.Commit();
     if (!row) return std::nullopt;
-    return recPitBPrzych{amountOf(*row, "PRZYCH"), amountOf(*row, "KOSZTY")};
+    recPitBPrzych b;
+    b.Przych = amountOf(*row, "PRZYCH", b.Pominiete, nrPitB);
+    b.Koszty = amountOf(*row, "KOSZTY", b.Pominiete, nrPitB);
+    return b;
 }
 
 void Tpom::WritePitB_Przych(int zestId, int nrPitB, const std::string& rodz, const recPitBPrzych& v) {
@@ -83,8 +95,12 @@ std::optional<recPitDSPrzych> Tpom::ReadPitDS_Przych(int zestId, int nrPitDS, co
                    .first(trPitDS.tx());
     trPitDS.Commit();
     if (!row) return std::nullopt;
-    return recPitDSPrzych{amountOf(*row, "PRZYCH_INDYW"), amountOf(*row, "KOSZTY_INDYW"), amountOf(*row, "PRZYCH_SPOL"),
-                          amountOf(*row, "KOSZTY_SPOL")};
+    recPitDSPrzych d;
+    d.Przych_Indyw = amountOf(*row, "PRZYCH_INDYW", d.Pominiete, nrPitDS);
+    d.Koszty_Indyw = amountOf(*row, "KOSZTY_INDYW", d.Pominiete, nrPitDS);
+    d.Przych_Spol = amountOf(*row, "PRZYCH_SPOL", d.Pominiete, nrPitDS);
+    d.Koszty_Spol = amountOf(*row, "KOSZTY_SPOL", d.Pominiete, nrPitDS);
+    return d;
 }
 
 void Tpom::WritePitDS_Przych(int zestId, int nrPitDS, const std::string& rodz, const recPitDSPrzych& v) {
@@ -97,55 +113,84 @@ void Tpom::WritePitDS_Przych(int zestId, int nrPitDS, const std::string& rodz, c
     trPitDS.Commit();
 }
 
+// The sums are made here, not by the engine: a SUM of NUMERIC(18,4) overflows the 64 bits of its
+// result over a few rows near the largest amount, and the statement would fail.
+
 recPitBPrzych Tpom::Sumy_PitB(int zestId, int bezNrZal, int maxNrZal, const std::string& rodz) {
     trSumy_PitB.Restart();
-    auto row = dm_->Prepared("SELECT SUM(PRZYCH) AS PRZYCH, SUM(KOSZTY) AS KOSZTY FROM PITB_PRZYCH "
-                             "WHERE ZEST_ID = ? AND NR_PITB <> ? AND NR_PITB <= ? AND RODZ = ?")
-                   .setInt(0, zestId)
-                   .setInt(1, bezNrZal)
-                   .setInt(2, maxNrZal)
-                   .setString(3, rodz)
-                   .first(trSumy_PitB.tx());
+    recPitBPrzych s;
+    for (const Row& r : dm_->Prepared("SELECT NR_PITB, PRZYCH, KOSZTY FROM PITB_PRZYCH "
+                                      "WHERE ZEST_ID = ? AND NR_PITB <> ? AND NR_PITB <= ? AND RODZ = ?")
+                            .setInt(0, zestId)
+                            .setInt(1, bezNrZal)
+                            .setInt(2, maxNrZal)
+                            .setString(3, rodz)
+                            .open(trSumy_PitB.tx())) {
+        const int nr = r.getInt("NR_PITB");
+        DodajDoSumy(s.Przych, amountOf(r, "PRZYCH", s.Pominiete, nr));
+        DodajDoSumy(s.Koszty, amountOf(r, "KOSZTY", s.Pominiete, nr));
+    }
     trSumy_PitB.Commit();
-    return row ? recPitBPrzych{amountOf(*row, "PRZYCH"), amountOf(*row, "KOSZTY")} : recPitBPrzych{};
+    return s;
 }
 
 recSumyPitDS Tpom::Sumy_PitDS(int zestId, int bezNrZal, int maxNrZal, const std::string& rodz) {
     trSumy_PitDS.Restart();
-    auto row = dm_->Prepared("SELECT SUM(PRZYCH_INDYW) AS DI_PRZYCH, SUM(KOSZTY_INDYW) AS DI_KOSZTY, SUM(PRZYCH_SPOL) AS DW_PRZYCH, "
-                             "SUM(KOSZTY_SPOL) AS DW_KOSZTY FROM PITDS_PRZYCH "
-                             "WHERE ZEST_ID = ? AND NR_PITDS <> ? AND NR_PITDS <= ? AND RODZ = ?")
-                   .setInt(0, zestId)
-                   .setInt(1, bezNrZal)
-                   .setInt(2, maxNrZal)
-                   .setString(3, rodz)
-                   .first(trSumy_PitDS.tx());
+    recSumyPitDS s;
+    for (const Row& r : dm_->Prepared("SELECT NR_PITDS, PRZYCH_INDYW, KOSZTY_INDYW, PRZYCH_SPOL, KOSZTY_SPOL FROM PITDS_PRZYCH "
+                                      "WHERE ZEST_ID = ? AND NR_PITDS <> ? AND NR_PITDS <= ? AND RODZ = ?")
+                            .setInt(0, zestId)
+                            .setInt(1, bezNrZal)
+                            .setInt(2, maxNrZal)
+                            .setString(3, rodz)
+                            .open(trSumy_PitDS.tx())) {
+        const int nr = r.getInt("NR_PITDS");
+        DodajDoSumy(s.DI_Przych, amountOf(r, "PRZYCH_INDYW", s.Pominiete, nr));
+        DodajDoSumy(s.DI_Koszty, amountOf(r, "KOSZTY_INDYW", s.Pominiete, nr));
+        DodajDoSumy(s.DW_Przych, amountOf(r, "PRZYCH_SPOL", s.Pominiete, nr));
+        DodajDoSumy(s.DW_Koszty, amountOf(r, "KOSZTY_SPOL", s.Pominiete, nr));
+    }
     trSumy_PitDS.Commit();
-    if (!row) return {};
-    return recSumyPitDS{amountOf(*row, "DI_PRZYCH"), amountOf(*row, "DI_KOSZTY"), amountOf(*row, "DW_PRZYCH"), amountOf(*row, "DW_KOSZTY")};
+    return s;
 }
+
+namespace {
+
+// The child relief summed over the PIT/O rows a statement selects (NR_PITO, DZIECKO_POD,
+// DZIECKO_MAL).
+recSumyPitO SumyDzieci(Statement& st, Transaction& tr) {
+    recSumyPitO s;
+    for (const Row& r : st.open(tr)) {
+        const int nr = r.getInt("NR_PITO");
+        DodajDoSumy(s.Dziecko_Pod, amountOf(r, "DZIECKO_POD", s.Pominiete, nr));
+        DodajDoSumy(s.Dziecko_Mal, amountOf(r, "DZIECKO_MAL", s.Pominiete, nr));
+    }
+    return s;
+}
+
+}  // namespace
 
 recSumyPitO Tpom::Sumy_PitO(int zestId, int bezNrZal, int maxNrZal) {
     trSumy_PitO.Restart();
-    auto row = dm_->Prepared("SELECT SUM(DZIECKO_POD) AS DZIECKO_POD, SUM(DZIECKO_MAL) AS DZIECKO_MAL FROM PITO_ODLICZ "
-                             "WHERE ZEST_ID = ? AND NR_PITO <> ? AND NR_PITO <= ?")
-                   .setInt(0, zestId)
-                   .setInt(1, bezNrZal)
-                   .setInt(2, maxNrZal)
-                   .first(trSumy_PitO.tx());
+    const recSumyPitO s = SumyDzieci(dm_->Prepared("SELECT NR_PITO, DZIECKO_POD, DZIECKO_MAL FROM PITO_ODLICZ "
+                                                   "WHERE ZEST_ID = ? AND NR_PITO <> ? AND NR_PITO <= ?")
+                                         .setInt(0, zestId)
+                                         .setInt(1, bezNrZal)
+                                         .setInt(2, maxNrZal),
+                                     trSumy_PitO.tx());
     trSumy_PitO.Commit();
-    return row ? recSumyPitO{amountOf(*row, "DZIECKO_POD"), amountOf(*row, "DZIECKO_MAL")} : recSumyPitO{};
+    return s;
 }
 
 recSumaCalDzieci Tpom::Suma_Cal_Dzieci(int zestId, int maxNrZal) {
     trSuma_Cal_Dzieci.Restart();
-    auto row = dm_->Prepared("SELECT SUM(DZIECKO_POD) AS POD_DZIEC_SUMA, SUM(DZIECKO_MAL) AS MAL_DZIEC_SUMA FROM PITO_ODLICZ "
-                             "WHERE ZEST_ID = ? AND NR_PITO <= ?")
-                   .setInt(0, zestId)
-                   .setInt(1, maxNrZal)
-                   .first(trSuma_Cal_Dzieci.tx());
+    recSumyPitO s = SumyDzieci(dm_->Prepared("SELECT NR_PITO, DZIECKO_POD, DZIECKO_MAL FROM PITO_ODLICZ "
+                                             "WHERE ZEST_ID = ? AND NR_PITO <= ?")
+                                   .setInt(0, zestId)
+                                   .setInt(1, maxNrZal),
+                               trSuma_Cal_Dzieci.tx());
     trSuma_Cal_Dzieci.Commit();
-    return row ? recSumaCalDzieci{amountOf(*row, "POD_DZIEC_SUMA"), amountOf(*row, "MAL_DZIEC_SUMA")} : recSumaCalDzieci{};
+    return recSumaCalDzieci{s.Dziecko_Pod, s.Dziecko_Mal, std::move(s.Pominiete)};
 }
 
 bool Tpom::PitO_PoleRowneJeden(int zestId, int nrPola) {

@@ -2,29 +2,39 @@
 // Attachment sums: the per-attachment detail rows of PITO_ODLICZ, PITB_PRZYCH and PITDS_PRZYCH
 // and the sums over the sister attachments of a set (one attachment left out, numbers up to
 // a highest one), plus one look-up into the first PIT/O of a set. A sum over no rows is 0.
+// Every amount read is checked against the entry range (KwotaWiersza): one beyond it counts
+// as 0 and is listed in the record's Pominiete with its attachment number; a sum that leaves
+// the range is held just beyond it (DodajDoSumy), never wrapped.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Kwota.h"
 #include "core/storage/dm.h"
 
 struct recPitOOdlicz {
     Currency Obdar_Pod, Obdar_Mal, Dziecko_Pod, Dziecko_Mal;
+    std::vector<recPominieta> Pominiete{};
 };
 struct recPitBPrzych {
     Currency Przych, Koszty;
+    std::vector<recPominieta> Pominiete{};
 };
 struct recPitDSPrzych {
     Currency Przych_Indyw, Koszty_Indyw, Przych_Spol, Koszty_Spol;
+    std::vector<recPominieta> Pominiete{};
 };
 struct recSumyPitDS {
     Currency DI_Przych, DI_Koszty, DW_Przych, DW_Koszty;
+    std::vector<recPominieta> Pominiete{};
 };
 struct recSumyPitO {
     Currency Dziecko_Pod, Dziecko_Mal;
+    std::vector<recPominieta> Pominiete{};
 };
 struct recSumaCalDzieci {
     Currency Pod_Dziec_Suma, Mal_Dziec_Suma;
+    std::vector<recPominieta> Pominiete{};
 };
 
 class Tpom {

@@ -205,18 +205,11 @@ void Trw::OpenKwoty(int pitId) { Open(kwoty_, pitId); }
 void Trw::CloseKwoty() { Close(kwoty_); }
 
 recKwota Trw::ReadKwota(int pitId, int nrPola, std::optional<Currency>* pominieta) {
-    recKwota k;  // empty
     if (pominieta) pominieta->reset();
-    if (!kwoty_.open) return k;
-    if (const Stored* s = Locate(kwoty_, {pitId, nrPola, 0})) {
-        if (!s->null && !KwotaWZakresieWpisu(Currency::fromRaw(s->num))) {
-            if (pominieta) *pominieta = Currency::fromRaw(s->num);
-            return k;
-        }
-        k.Kwota = Currency::fromRaw(s->num);
-        k.Pusta = s->null;
-    }
-    return k;
+    if (!kwoty_.open) return recKwota{};
+    const Stored* s = Locate(kwoty_, {pitId, nrPola, 0});
+    if (!s || s->null) return recKwota{};
+    return KwotaZapisana(s->num, pominieta);
 }
 
 void Trw::WriteKwota(int pitId, int nrPola, recKwota v) {

@@ -35,14 +35,16 @@ void TCustPit38::WczytajSumyZG() {
   const int dochodB = poz_PitZG_38_Dochod_B(rok);
   const int podatekB = poz_PitZG_38_Podatek_B(rok);
   // Only the taxpayer's attachments: the return has no spouse part.
+  TKwotyPominiete p;
   for (const recZalaczRow& z : dm().ZalaczWgSymb(GetId(), "PIT/ZG", "P")) {
-    FKwotyZG.ZG_Przych_A += PrzychodZG(z.Pit_Id, dochodA);
-    FKwotyZG.ZG_Koszty_A += KosztyZG(z.Pit_Id, dochodA);
-    FKwotyZG.ZG_Podatek_A += WczytajKwote(z.Pit_Id, podatekA);
-    FKwotyZG.ZG_Przych_B += PrzychodZG(z.Pit_Id, dochodB);
-    FKwotyZG.ZG_Koszty_B += KosztyZG(z.Pit_Id, dochodB);
-    FKwotyZG.ZG_Podatek_B += WczytajKwote(z.Pit_Id, podatekB);
+    DodajDoSumy(FKwotyZG.ZG_Przych_A, PrzychodZG(z.Pit_Id, dochodA, &p));
+    DodajDoSumy(FKwotyZG.ZG_Koszty_A, KosztyZG(z.Pit_Id, dochodA, &p));
+    DodajDoSumy(FKwotyZG.ZG_Podatek_A, WczytajKwote(z.Pit_Id, podatekA, &p));
+    DodajDoSumy(FKwotyZG.ZG_Przych_B, PrzychodZG(z.Pit_Id, dochodB, &p));
+    DodajDoSumy(FKwotyZG.ZG_Koszty_B, KosztyZG(z.Pit_Id, dochodB, &p));
+    DodajDoSumy(FKwotyZG.ZG_Podatek_B, WczytajKwote(z.Pit_Id, podatekB, &p));
   }
+  p.Zglos();
 }
 
 Currency TCustPit38::PodatekNalezny() const { return Currency::fromRaw(GetKwota(33).raw() + GetKwota(43).raw()); }

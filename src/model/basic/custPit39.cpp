@@ -30,12 +30,14 @@ void TCustPit39::WczytajSumyZG() {
   const int rok = GetRokPodatkowy();
   const int dochod = poz_PitZG_39_Dochod(rok);
   const int podatek = poz_PitZG_39_Podatek(rok);
+  TKwotyPominiete p;
   for (const recZalaczRow& z : dm().ZalaczWgSymb(GetId(), "PIT/ZG", "P")) {
-    FKwotyZG.ZG_Przych += PrzychodZG(z.Pit_Id, dochod);
-    FKwotyZG.ZG_Koszty += KosztyZG(z.Pit_Id, dochod);
-    FKwotyZG.ZG_Amortyz += AmortyzZG(z.Pit_Id, dochod);
-    FKwotyZG.ZG_Podatek += WczytajKwote(z.Pit_Id, podatek);
+    DodajDoSumy(FKwotyZG.ZG_Przych, PrzychodZG(z.Pit_Id, dochod, &p));
+    DodajDoSumy(FKwotyZG.ZG_Koszty, KosztyZG(z.Pit_Id, dochod, &p));
+    DodajDoSumy(FKwotyZG.ZG_Amortyz, AmortyzZG(z.Pit_Id, dochod, &p));
+    DodajDoSumy(FKwotyZG.ZG_Podatek, WczytajKwote(z.Pit_Id, podatek, &p));
   }
+  p.Zglos();
 }
 
 void TCustPit39::TworzXml(kalvar::XmlElement root) const {

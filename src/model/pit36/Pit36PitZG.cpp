@@ -10,7 +10,8 @@
 
 namespace {
 
-void Dodaj(Currency& suma, Currency k) { suma += k; }
+// Nineteen attachments at the largest amounts would overflow a plain sum.
+void Dodaj(Currency& suma, Currency k) { DodajDoSumy(suma, k); }
 
 // 2022: the six rows of income sources, each by the dialog position of its income.
 void DodajZG(TzPitZG& zg, const TPitZG_7& z) {
@@ -69,8 +70,8 @@ void TCustPit36::WczytajPitZG() {
       for (const std::string& s : o == 0 ? ListaPitZG_Pod() : ListaPitZG_Mal()) {
         z.Wczytaj(std::stoi(s));
         DodajZG(ZGOsoby(o), z);
-        ZG_Dochod(o) += z.GetKwota(sumy);
-        ZG_Podatek(o) += z.GetKwota(sumy + 2);
+        Dodaj(ZG_Dochod(o), z.GetKwota(sumy));
+        Dodaj(ZG_Podatek(o), z.GetKwota(sumy + 2));
       }
     }
   };

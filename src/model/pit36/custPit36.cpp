@@ -396,6 +396,12 @@ void TCustPit36::WczytajRodzine(int id) {
   FUtrata.Rol_Pod = u.Rol_Pod;
   FUtrata.Gosp_Mal = GetWspolnie() ? u.Gosp_Mal : Currency();
   FUtrata.Rol_Mal = GetWspolnie() ? u.Rol_Mal : Currency();
+  TKwotyPominiete pominiete;  // each person's amounts make box 248 or 249
+  for (const recPominieta& p : u.Pominiete) {
+    const bool mal = p.Kolumna.ends_with("_MAL");
+    if (!mal || GetWspolnie()) pominiete.Dodaj({}, Poz(mal ? 249 : 248), p.Kwota);
+  }
+  pominiete.Zglos();
 
   // A set whose PIT/B count was lost still has its PIT/B: the count is mended before the
   // amounts are read, so that they are not missing until the next load.
@@ -418,11 +424,9 @@ void TCustPit36::WczytajKwotyPL() {
     const int n = nr_PolePL(kod);
     if (n < 1) continue;
     const auto it = stan.find(n);
-    recKwota k{Currency(), true};
-    if (it != stan.end() && it->second) k = recKwota{Currency::fromRaw(*it->second), false};
     // A negative stored amount (older data) is loaded as it stands, for the verification to
     // name it at its box: dropped here, it would vanish from the return unseen.
-    SetPole2(n, k);
+    SetPole2(n, it == stan.end() ? recKwota{Currency(), true} : KwotaZapisana(it->second));
   }
 }
 

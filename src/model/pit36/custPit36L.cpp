@@ -114,6 +114,10 @@ void TCustPit36L::Wczytaj(int id) {
   const recUtrataPrawa u = dm().ReadUtrata_Prawa(id).value_or(recUtrataPrawa{});
   FUtrataPrawaGos = u.Gosp_Pod;
   FUtrataPrawaRol = u.Rol_Pod;
+  TKwotyPominiete pominiete;  // the taxpayer's amounts make box 50
+  for (const recPominieta& p : u.Pominiete)
+    if (p.Kolumna.ends_with("_POD")) pominiete.Dodaj({}, Poz(50), p.Kwota);
+  pominiete.Zglos();
   WczytajPitZG();
 
   FKwadraty.fill(false);
@@ -132,14 +136,16 @@ void TCustPit36L::WczytajPitZG() {
   if (!JestPitZG()) return;
   const int dochod = poz_PitZG_36L_Dochod(GetRokPodatkowy());
   const int podatek = poz_PitZG_36L_Podatek(GetRokPodatkowy());
+  TKwotyPominiete p;
   for (const std::string& s : ListaPitZG_Pod()) {
     const int pitId = std::stoi(s);
     if (dochod > 0) {
-      FSumaPrzychodZG += PrzychodZG(pitId, dochod);
-      FSumaKosztyZG += KosztyZG(pitId, dochod);
+      DodajDoSumy(FSumaPrzychodZG, PrzychodZG(pitId, dochod, &p));
+      DodajDoSumy(FSumaKosztyZG, KosztyZG(pitId, dochod, &p));
     }
-    if (podatek > 0) FSumaPodatekZG += WczytajKwote(pitId, podatek);
+    if (podatek > 0) DodajDoSumy(FSumaPodatekZG, WczytajKwote(pitId, podatek, &p));
   }
+  p.Zglos();
 }
 
 void TCustPit36L::WczytajPitWZ() {

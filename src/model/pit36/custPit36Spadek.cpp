@@ -112,15 +112,17 @@ void TCustPit36Spadek::WczytajPitZG() {
   const int stopa = FWersja.Skala ? poz_PitZG_36S_Kwota_A(rok) : 0;
   const int dochod = FWersja.Skala ? poz_PitZG_36S_PrzychKoszty(rok) : poz_PitZG_36L_Dochod(rok);
   const int podatek = FWersja.Skala ? poz_PitZG_36S_Kwota_B(rok) : poz_PitZG_36L_Podatek(rok);
+  TKwotyPominiete p;
   for (const std::string& s : ListaPitZG_Pod()) {
     const int pitId = std::stoi(s);
-    if (stopa > 0) FSumaZG_DochodStopa += WczytajKwote(pitId, stopa);
+    if (stopa > 0) DodajDoSumy(FSumaZG_DochodStopa, WczytajKwote(pitId, stopa, &p));
     if (dochod > 0) {
-      FSumaZG_Przychod += PrzychodZG(pitId, dochod);
-      FSumaZG_Koszty += KosztyZG(pitId, dochod);
+      DodajDoSumy(FSumaZG_Przychod, PrzychodZG(pitId, dochod, &p));
+      DodajDoSumy(FSumaZG_Koszty, KosztyZG(pitId, dochod, &p));
     }
-    if (podatek > 0) FSumaZG_Podatek += WczytajKwote(pitId, podatek);
+    if (podatek > 0) DodajDoSumy(FSumaZG_Podatek, WczytajKwote(pitId, podatek, &p));
   }
+  p.Zglos();
 }
 
 void TCustPit36Spadek::Zapisz() {

@@ -1,6 +1,9 @@
 // Attachment sums and the record of sent declarations.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/StorageFixture.h"
 
 namespace {
@@ -47,6 +50,61 @@ TEST_P(AttachmentSums, SumsLeaveOneAttachmentOutAndStopAtTheHighest) {
     EXPECT_EQ(o->Obdar_Mal.raw(), Currency(6).raw());
     EXPECT_EQ(o->Dziecko_Mal.raw(), Currency(8).raw());
     EXPECT_EQ(db().count("SELECT * FROM PITO_ODLICZ WHERE NR_PITO = 10 AND OBDAR_POD IS NULL AND DZIECKO_POD = 9"), 1);
+}
+
+// Rows another program wrote: 99 attachments at the largest amount an entry takes (the engine's
+// SUM of them overflows its 64 bits), and one row beyond that amount in each table, which
+// counts as 0 and is handed back with its attachment number and column.
+TEST_P(AttachmentSums, AmountsBeyondTheEntryRangeCountAsZeroAndSumsNeverOverflow) {
+    const std::string max = "9999999999999.99";
+    for (int nr = 1; nr <= 99; ++nr) {
+        const std::string n = std::to_string(nr);
+        db().exec("INSERT INTO PITB_PRZYCH (ZEST_ID, NR_PITB, RODZ, PRZYCH, KOSZTY) VALUES (1, " + n + ", 'P', " + max + ", 0)");
+        db().exec("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (1, " + n + ", " + max + ", 1)");
+        db().exec("INSERT INTO PITDS_PRZYCH (ZEST_ID, NR_PITDS, RODZ, PRZYCH_INDYW, KOSZTY_SPOL) VALUES (1, " + n + ", 'P', " +
+                  max + ", 2)");
+    }
+    db().exec("INSERT INTO PITB_PRZYCH (ZEST_ID, NR_PITB, RODZ, PRZYCH, KOSZTY) VALUES (2, 2, 'P', 1, 10000000000000)");
+    db().exec("INSERT INTO PITO_ODLICZ (ZEST_ID, NR_PITO, DZIECKO_POD, DZIECKO_MAL) VALUES (2, 3, -922337203685477.5808, 5)");
+    db().exec("INSERT INTO PITDS_PRZYCH (ZEST_ID, NR_PITDS, RODZ, PRZYCH_INDYW, KOSZTY_SPOL) VALUES (2, 4, 'P', 3, "
+              "922337203685477.5807)");
+    const std::int64_t poza = kKwotaPozaZakresem.raw();
+    auto pominiete = [](const std::vector<recPominieta>& p) {
+        std::vector<std::string> w;
+        for (const recPominieta& q : p) w.push_back(std::to_string(q.NrZal) + " " + q.Kolumna + " " + KwotaXML(q.Kwota));
+        return w;
+    };
+    using V = std::vector<std::string>;
+
+    const recPitBPrzych b = pom_->Sumy_PitB(1, 0, 99, "P");
+    EXPECT_EQ(b.Przych.raw(), poza);
+    EXPECT_EQ(b.Koszty.raw(), 0);
+    EXPECT_TRUE(b.Pominiete.empty());
+    EXPECT_EQ(pom_->Sumy_PitB(1, 0, 1, "P").Przych.raw(), kMaxKwotaWpisu.raw());  // one is exact
+    const recPitBPrzych b2 = pom_->Sumy_PitB(2, 0, 9, "P");
+    EXPECT_EQ(b2.Przych.raw(), Currency(1).raw());
+    EXPECT_EQ(b2.Koszty.raw(), 0);
+    EXPECT_EQ(pominiete(b2.Pominiete), V{"2 KOSZTY 10000000000000.00"});
+    EXPECT_EQ(pominiete(pom_->ReadPitB_Przych(2, 2, "P")->Pominiete), V{"2 KOSZTY 10000000000000.00"});
+
+    const recSumaCalDzieci c = pom_->Suma_Cal_Dzieci(1, 99);
+    EXPECT_EQ(c.Pod_Dziec_Suma.raw(), poza);
+    EXPECT_EQ(c.Mal_Dziec_Suma.raw(), Currency(99).raw());
+    EXPECT_EQ(pom_->Sumy_PitO(1, 5, 99).Dziecko_Pod.raw(), poza);
+    const recSumyPitO o2 = pom_->Sumy_PitO(2, 0, 9);
+    EXPECT_EQ(o2.Dziecko_Pod.raw(), 0);
+    EXPECT_EQ(o2.Dziecko_Mal.raw(), Currency(5).raw());
+    EXPECT_EQ(pominiete(o2.Pominiete), V{"3 DZIECKO_POD -922337203685477.58"});
+    EXPECT_EQ(pominiete(pom_->Suma_Cal_Dzieci(2, 9).Pominiete), V{"3 DZIECKO_POD -922337203685477.58"});
+    EXPECT_EQ(pominiete(pom_->ReadPitO_Odlicz(2, 3)->Pominiete), V{"3 DZIECKO_POD -922337203685477.58"});
+
+    const recSumyPitDS ds = pom_->Sumy_PitDS(1, 0, 99, "P");
+    EXPECT_EQ(ds.DI_Przych.raw(), poza);
+    EXPECT_EQ(ds.DW_Koszty.raw(), Currency(198).raw());
+    const recSumyPitDS ds2 = pom_->Sumy_PitDS(2, 0, 9, "P");
+    EXPECT_EQ(ds2.DI_Przych.raw(), Currency(3).raw());
+    EXPECT_EQ(ds2.DW_Koszty.raw(), 0);
+    EXPECT_EQ(pominiete(ds2.Pominiete), V{"4 KOSZTY_SPOL 922337203685477.58"});
 }
 
 TEST_P(AttachmentSums, FirstPitOBoxHoldsOne) {

@@ -361,16 +361,51 @@ TEST_P(Pit37Wczytaj, AFailedReadInTheComputeLeavesRecomputeOn) {
   PitO(2, "100", "0");
   TPit37_30 m;
   m.Wczytaj(kZest);
-  // Two sums the engine cannot add: its sum of the set's child relief raises. The change is
-  // written on the program's own connection (as the PIT/O window saves), so the compute
-  // reads the attachments again.
-  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 900000000000000");
+  // A child-relief amount the engine cannot hand over as the amount the read asks for: the
+  // read raises. The change is made on the program's own connection (as the PIT/O window
+  // saves), so the compute reads the attachments again.
+  dm_->Baza().executeImmediate("ALTER TABLE PITO_ODLICZ ALTER COLUMN DZIECKO_MAL TYPE VARCHAR(40)");
+  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_MAL = 'nie kwota' WHERE NR_PITO = 2");
   EXPECT_ANY_THROW(m.SetKwota(52, Currency(1000)));
   EXPECT_FALSE(m.Updating());
-  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_POD = 100");
+  dm_->Baza().executeImmediate("UPDATE PITO_ODLICZ SET DZIECKO_MAL = '0' WHERE NR_PITO = 2");
   m.SetKwota(52, Currency(2000));
   EXPECT_EQ(R(m, 83), 2000 * kZl);
   EXPECT_EQ(R(m, 142), 200 * kZl);
+}
+
+// An attachment count another program left NULL or negative in the set's header is taken from
+// the stored attachments (and stored so), where a count of 0 leaves them out on purpose: the
+// child relief of both PIT/O is there at once, and the PIT/ZG are listed for the declaration.
+TEST_P(Pit37Wczytaj, AnAttachmentCountLeftNullOrNegativeIsTakenFromTheStoredAttachments) {
+  struct Przypadek {
+    const char* zapisana;
+    int liczba;
+    std::int64_t ulga;
+    const char* potem;
+  };
+  const Przypadek przypadki[] = {
+      {"NULL", 2, 1500 * kZl, "2"}, {"-1", 2, 1500 * kZl, "2"}, {"0", 0, 0, "0"}, {"1", 1, 1000 * kZl, "1"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.zapisana);
+    Exec("DELETE FROM PITO_ODLICZ");
+    Exec("DELETE FROM ZALACZ");
+    Exec("DELETE FROM ZESTAW");
+    Zestaw(2023, 0);
+    Exec(std::string("UPDATE ZESTAW SET PITO = ") + p.zapisana + ", PITZG_POD = " + p.zapisana);
+    PitO(1, "1000", "0");
+    PitO(2, "500", "0");
+    Zalacznik(kZest, 421, "PIT/ZG", "P", 1);
+    Zalacznik(kZest, 422, "PIT/ZG", "P", 2);
+    TPit37_30 m;
+    m.Wczytaj(kZest);
+    EXPECT_EQ(m.LiczbaPitO(), p.liczba);
+    EXPECT_EQ(m.UlgaNaDzieciSumaPod().raw(), p.ulga);
+    EXPECT_EQ(m.LiczbaPitZG(), p.liczba);
+    EXPECT_EQ(m.GetListaIdZal(xlPitZG, {}).size(), p.liczba > 0 ? 2u : 0u);  // a count above 0 lists them all
+    EXPECT_EQ(db().scalar("SELECT COALESCE(PITO, 99) FROM ZESTAW"), std::stoll(p.potem));
+    EXPECT_EQ(db().scalar("SELECT COALESCE(PITZG_POD, 99) FROM ZESTAW"), std::stoll(p.potem));
+  }
 }
 
 TEST_P(Pit37Wczytaj, AStoredAmountBeyondTheEntryLimitLoadsAsAnEmptyBoxWithAMessage) {

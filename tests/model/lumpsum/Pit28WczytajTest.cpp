@@ -3,6 +3,7 @@
 // detailed declaration elements against golden files; on each database backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,27 @@ class Pit28Wczytaj : public TZestawRyczaltu<TCustPit28> {
                       " AND ZAZN = 'T'");
   }
 };
+
+// 99 PIT-28/B with every rate at the largest amount an entry takes: a rate's partnership
+// revenue is beyond what a box holds. It is held just beyond the range, never wrapped, and the
+// verification reports it at each box.
+TEST_P(Pit28Wczytaj, NinetyNinePit28BAtTheLargestAmountAreAFindingNotAWrap) {
+  Zestaw(2023, "PIT28B", "99");
+  for (int nr = 1; nr <= 99; ++nr) {
+    Zalacznik(kZest, 1000 + nr, "PIT-28/B", "P", nr);
+    for (int n = 48; n <= 56; ++n) Kwota(1000 + nr, n, "9999999999999.99");
+  }
+  auto m = Wczytaj();
+  ASSERT_NE(m, nullptr);
+  for (int n = 35; n <= 43; ++n) EXPECT_EQ(R(*m, n), kKwotaPozaZakresem.raw()) << n;
+  EXPECT_EQ(R(*m, 44), 9 * kKwotaPozaZakresem.raw());
+  m->Weryfikuj();
+  std::vector<int> pola;
+  for (std::size_t i = 0; i < err().BledyTbl.recordCount(); ++i)
+    if (err().BledyTbl[i].OpisBL == KwotaPozaZakresem().what()) pola.push_back(err().BledyTbl[i].NrPola);
+  for (int n = 35; n <= 44; ++n) EXPECT_NE(std::find(pola.begin(), pola.end(), n), pola.end()) << n;
+  for (int n : pola) EXPECT_FALSE(KwotaWZakresieWpisu(m->GetKwota(n))) << n;
+}
 
 TEST_P(Pit28Wczytaj, PartnershipRevenueIsTheSumOfEveryPit28B) {
   Zestaw(2023, "PIT28B", "2");

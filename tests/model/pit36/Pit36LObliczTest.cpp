@@ -224,15 +224,19 @@ TEST_P(Pit36LOblicz, BadDebtsOf2022LeaveOutWhatPitIPAccountedFor) {
   }
 }
 
-// A set whose header lost its PIT/B count is mended at the load, before the PIT/B amounts are
-// read: they are there at once.
+// A set whose header lost its PIT/B count (0, NULL or negative) is mended at the load, before
+// the PIT/B amounts are read: they are there at once.
 TEST_P(Pit36LOblicz, ALostPitBCountIsMendedBeforeTheAmountsAreRead) {
-  Zestaw(2023, ", PITB_POD", ", 0");
-  Zal(501, "PIT/B");
-  Kwota(501, 30, "8000");
-  auto m = Wczytaj();
-  EXPECT_EQ(m->GetKwota(28).raw(), 8000 * kZl);
-  EXPECT_EQ(Licz("SELECT PITB_POD FROM ZESTAW WHERE ZEST_ID = 400"), 1);
+  for (const char* liczba : {"0", "NULL", "-1"}) {
+    SCOPED_TRACE(liczba);
+    Wyczysc();
+    Zestaw(2023, ", PITB_POD", std::string(", ") + liczba);
+    Zal(501, "PIT/B");
+    Kwota(501, 30, "8000");
+    auto m = Wczytaj();
+    EXPECT_EQ(m->GetKwota(28).raw(), 8000 * kZl);
+    EXPECT_EQ(Licz("SELECT PITB_POD FROM ZESTAW WHERE ZEST_ID = 400"), 1);
+  }
 }
 
 // Part C of PIT/Z replaces PIT/B in the business row; its fourth amount has no box.

@@ -5,11 +5,13 @@
 // through the attachment model's save. Box numbers of 2023 unless a case says 2022.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/checks/errModule.h"
 #include "core/storage/dm.h"
 #include "model/TworzPIT.h"
 #include "model/attachments/ZestawZalacznikow.h"
@@ -87,6 +89,36 @@ TEST_P(Pit36PitZG, ForeignIncomeIsTaxedAndItsTaxCredited) {
     EXPECT_EQ(R(m, 296), p.b296 * kZl);
     ++zest;
   }
+}
+
+// Nineteen PIT/ZG of the taxpayer with every box and dialog row at the largest amount an entry
+// takes: the foreign totals leave the range of an amount. They are held just beyond it, never
+// wrapped, and the verification reports every box beyond it.
+TEST_P(Pit36PitZG, NineteenAttachmentsAtTheLargestAmountAreAFindingNotAWrap) {
+  const std::string max = "9999999999999.99";
+  Zestaw36(1, 2023, 0, 19, 0);
+  for (int nr = 1; nr <= 19; ++nr) {
+    const int pit = 100 + nr;
+    Zal(1, pit, "PIT/ZG", "8", nr, "P");
+    for (int n = TPitZG_8::Cechy.PierwszaPoz; n <= TPitZG_8::Cechy.OstatniaPoz; ++n) Kwota(pit, n, max.c_str());
+    for (int n : {9, 109, 13, 16, 116, 19, 119, 22, 27, 29, 31, 33})
+      Exec("INSERT INTO KWOTY_ZG (PIT_ID, NR_POLA, PRZYCH, KOSZTY, AMORTYZ) VALUES (" + S(pit) + ", " + S(n) + ", " + max +
+           ", 0, 0)");
+  }
+  TPit36_31 m;
+  m.Wczytaj(1);
+  EXPECT_EQ(m.ZG_Dochod_Pod().raw(), kKwotaPozaZakresem.raw());
+  EXPECT_EQ(m.ZG_Podatek_Pod().raw(), kKwotaPozaZakresem.raw());
+  EXPECT_EQ(R(m, 77), kKwotaPozaZakresem.raw());  // the employment revenue
+  m.Weryfikuj();
+  std::vector<int> pola;
+  for (std::size_t i = 0; i < err().BledyTbl.recordCount(); ++i)
+    if (err().BledyTbl[i].OpisBL == KwotaPozaZakresem().what()) pola.push_back(err().BledyTbl[i].NrPola);
+  EXPECT_NE(std::find(pola.begin(), pola.end(), 77), pola.end()) << ::testing::PrintToString(pola);
+  for (int n = 1; n <= TPitGL::MaxPoz; ++n)
+    if (!KwotaWZakresieWpisu(m.GetKwota(n)) && m.KwotaInfo(n).Rodzaj != 0) {
+      EXPECT_NE(std::find(pola.begin(), pola.end(), n), pola.end()) << n;
+    }
 }
 
 // The spouse's exempt income raises the joint rate; filed individually the spouse's PIT/ZG is

@@ -67,6 +67,8 @@ void TCustPitB::Wczytaj(int id) {
     const recPitBPrzych s = pom().Sumy_PitB(Zest_Id, Nr_Zal, LiczbaZal(), GetRodzPM());
     FPrzychInnych = s.Przych;
     FKosztyInnych = s.Koszty;
+    // Each attachment's revenue and costs count in its boxes 22 and 23.
+    ZglosPominiete(s.Pominiete, GetSymbol(), [](const std::string& kolumna) { return kolumna == "PRZYCH" ? 22 : 23; });
   }
   BeginUpdate();
   SetKwota(26, pitIP);

@@ -213,6 +213,10 @@ void TCustPitO::Wczytaj(int id) {
     if (!FZakresB.test(static_cast<std::size_t>(n))) ClearKwota(n);
   for (int n = FWersja.UlgaSzkoleniowa; n <= nr_InneOdPodat_Mal(); ++n)
     if (!FZakresC.test(static_cast<std::size_t>(n))) ClearKwota(n);
+  // The compute reads the child relief of the other PIT/O: their stored rows are checked once,
+  // here, each named at the box that shows the sum.
+  ZglosPominiete(pom().Sumy_PitO(Zest_Id, Nr_Zal, FLiczbaPitO).Pominiete, GetSymbol(),
+                 [this](const std::string&) { return FWersja.LiczbaDzieci; });
   Oblicz();
 }
 

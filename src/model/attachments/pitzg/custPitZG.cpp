@@ -48,12 +48,14 @@ void TCustPitZG::Wczytaj(int id) {
   WczytajKraj();
   WczytajKwoty();
   WczytajKwotyZG();
+  FPominiete.Zglos();
   Oblicz();
 }
 
-TCustPitZG::TWierszZG TCustPitZG::WierszZG(int n) const {
+TCustPitZG::TWierszZG TCustPitZG::WierszZG(int n) {
   const std::optional<recKwotaZG> w = dm().ReadKwota_ZG(Id, n);
   if (!w) return {};
+  for (const recPominieta& p : w->Pominiete) FPominiete.Dodaj(NazwaZalacznika(GetSymbol(), Nr_Zal), n > 100 ? n - 100 : n, p.Kwota);
   return {NieUjemna(w->Przych), NieUjemna(w->Koszty), NieUjemna(w->Amortyz)};
 }
 

@@ -79,16 +79,18 @@ class TCustPitZG : public TZalacznik {
   TCustPitZG(const TCechyFormy& cechy, const TCechyPitZG& wersja);
   // Reads the dialogs' revenue and costs (KWOTY_ZG) of the loaded id.
   virtual void WczytajKwotyZG() = 0;
-  // A stored dialog row of position n; a missing row reads as 0, and so does a negative
-  // amount (the dialogs take none; a row written by another program may hold one).
+  // A stored dialog row of position n (n + 100: the part with 50% costs of position n); a
+  // missing row reads as 0, and so does a negative amount (the dialogs take none; a row written
+  // by another program may hold one) or one beyond the entry range, which the load then names.
   struct TWierszZG {
     Currency Przych, Koszty, Amortyz;
   };
-  TWierszZG WierszZG(int n) const;
+  TWierszZG WierszZG(int n);
   // The three totals of section C.1 (the business revenue enters none); inside a compute.
   void ObliczSumy();
 
  private:
   const TCechyPitZG& FWersja;
   std::string FKraj;
+  TKwotyPominiete FPominiete;
 };

@@ -3,6 +3,7 @@
 // declaration element with the partnerships of every PIT/B of the person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,25 @@ class PitBZestaw : public kalvar::test::ZestawZalacznikow {
                        " AND NR_POLA = " + S(n));
   }
 };
+
+// 99 PIT/B of the person at the largest amount an entry takes: number 1 opens (the engine's SUM
+// of their rows would overflow), its total is held just beyond the range and the verification
+// reports it at its box.
+TEST_P(PitBZestaw, NinetyNineAttachmentsAtTheLargestAmountOpenWithAFinding) {
+  Zestaw36(1, 99);
+  for (int nr = 2; nr <= 99; ++nr)
+    Exec("INSERT INTO PITB_PRZYCH (ZEST_ID, NR_PITB, RODZ, PRZYCH, KOSZTY) VALUES (1, " + S(nr) +
+         ", 'P', 9999999999999.99, 9999999999999.99)");
+  TPitB_21 m;
+  m.Wczytaj(11);
+  EXPECT_EQ(m.GetKwota(22).raw(), kKwotaPozaZakresem.raw());
+  EXPECT_EQ(m.GetKwota(23).raw(), kKwotaPozaZakresem.raw());
+  m.Weryfikuj();
+  const V bledy = Bledy();
+  for (const char* pole : {"22|22|", "23|23|"})
+    EXPECT_NE(std::find(bledy.begin(), bledy.end(), pole + std::string(KwotaPozaZakresem().what())), bledy.end())
+        << ::testing::PrintToString(bledy);
+}
 
 // Number 1's totals cover every PIT/B of the person, whichever is saved last.
 TEST_P(PitBZestaw, NumberOneTotalsEveryAttachmentOfThePerson) {
