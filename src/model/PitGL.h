@@ -166,6 +166,11 @@ class TKwotyOdczytane {
   // nor what this model's own last save wrote (its transaction may have been rolled back, or
   // committed).
   void Sprawdz(const TStanKwot& teraz, const std::string& symbol);
+  // Raises the refusal of Sprawdz: a row changed elsewhere was met by the save's writes.
+  [[noreturn]] void Odrzuc(const std::string& symbol) const;
+  // For tests: run when a save's check has passed, before its writes, as the save of another
+  // workstation may land there.
+  static inline std::function<void()> PoSprawdzeniu;
   // After the save's writes, the rows as they now stand.
   void Zapisane(TStanKwot stan) { FZapisane = std::move(stan); }
   // The rows as last loaded or checked.

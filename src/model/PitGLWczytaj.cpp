@@ -235,6 +235,10 @@ void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol)
     FZapisane.reset();
     return;
   }
+  Odrzuc(symbol);
+}
+
+void TKwotyOdczytane::Odrzuc(const std::string& symbol) const {
   const std::string forma = (FZalacznik ? "Załącznik" : "Zeznanie") + (symbol.empty() ? "" : " " + symbol);
   throw std::runtime_error(TxtZmienioneGdzieIndziej(forma + (FZalacznik ? " został zmieniony" : " zostało zmienione"),
                                                     "jego", FZalacznik ? "załącznik" : "zeznanie"));
@@ -254,11 +258,18 @@ void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, 
 void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
                     TKwotyOdczytane& odczytane, const std::string& symbol, bool pola2) {
   // Inside the save's transaction the rows fetched here are the stored ones as the save sees
-  // them; when the check raises, the save's earlier steps are rolled back with it.
+  // them; when the check raises, the save's earlier steps are rolled back with it. Each row is
+  // then written only over the value checked here, so a change another workstation commits
+  // after the check refuses the save just the same.
   rw().OpenKwoty(id);
   odczytane.Sprawdz(rw().StanKwot(), symbol);
-  for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
-    if (info[n].Zapis && (pola2 ? info[n].Pole2 : info[n].Rodzaj == 1)) rw().WriteKwota(id, n, kwoty[n]);
+  if (TKwotyOdczytane::PoSprawdzeniu) TKwotyOdczytane::PoSprawdzeniu();
+  try {
+    for (int n = std::max(od, 1); n <= std::min(do_, maxPoz); ++n)
+      if (info[n].Zapis && (pola2 ? info[n].Pole2 : info[n].Rodzaj == 1)) rw().WriteKwota(id, n, kwoty[n]);
+  } catch (const kalvar::ZmienioneWTrakcieZapisu&) {
+    odczytane.Odrzuc(symbol);
+  }
   odczytane.Zapisane(rw().StanKwot());
   rw().CloseKwoty();
 }

@@ -256,7 +256,12 @@ bool TEditorFrm::Zapisz() {
     try {
         kalvar::SaveScope zapis;
         // Notes saved meanwhile in another window or on another workstation are not
-        // written over unseen.
+        // written over unseen; the row is taken before it is compared, so that none lands
+        // between the comparison and the write.
+        if (tryb_ == Tryb::Zestaw)
+            dm().ZablokujWiersz("ZESTAW", "ZEST_ID", id_);
+        else
+            dm().ZablokujWiersz("PODATNIK", "PODAT_ID", id_);
         if ((tryb_ == Tryb::Zestaw ? dm().ReadNotatki(id_) : dm().ReadPod_Notatki(id_)) != wczytane_)
             throw std::runtime_error(
                 "Notatki zostały zmienione w innym oknie lub na innym stanowisku po ich otwarciu tutaj. "

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/attachments/ZestawZalacznikow.h"
@@ -143,6 +145,82 @@ TEST_P(KwotyOdczytane, ASaveOverBoxesSavedByAnotherCopySinceLoadingIsRefusedAndW
       EXPECT_EQ(Wiersze(pit), przed);
     }
   }
+}
+
+// Runs `co` once, at the next save's check of its boxes that passes: where a save of another
+// workstation may land before this save writes.
+class PoSprawdzeniu {
+ public:
+  explicit PoSprawdzeniu(std::function<void()> co) : FCo(std::move(co)) {
+    TKwotyOdczytane::PoSprawdzeniu = [this] {
+      if (FZrobione) return;
+      FZrobione = true;
+      FCo();
+    };
+  }
+  ~PoSprawdzeniu() { TKwotyOdczytane::PoSprawdzeniu = nullptr; }
+  bool Zrobione() const { return FZrobione; }
+
+ private:
+  std::function<void()> FCo;
+  bool FZrobione = false;
+};
+
+TEST_P(KwotyOdczytane, AChangeCommittedElsewhereBetweenTheCheckAndTheWritesRefusesTheSaveAndWritesNothing) {
+  // Both workstations load the set and type the same box. The other one's save lands after
+  // this save's check: committed before this save writes the box, committed while this save
+  // waits for the box, or adding the box's row that neither had at the load.
+  enum class Drugi { Zmienia, ZmieniaGdyPierwszyCzeka, DodajeWiersz };
+  int zest = 30;
+  for (const Forma& f : Formy())
+    for (const Drugi drugi : {Drugi::Zmienia, Drugi::ZmieniaGdyPierwszyCzeka, Drugi::DodajeWiersz}) {
+      SCOPED_TRACE(std::string(f.opis) + " " + std::to_string(static_cast<int>(drugi)));
+      const int pit = Zestaw(f, zest += 100);
+      // The box both type is the one this save writes last, after the other box it changes.
+      const int wspolne = std::max(f.pole1, f.pole2);
+      const int inne = std::min(f.pole1, f.pole2);
+      Kwota(pit, inne, "100");
+      if (drugi != Drugi::DodajeWiersz) Kwota(pit, wspolne, "200");
+
+      const std::unique_ptr<Model> pierwszy = f.nowy();
+      pierwszy->Wczytaj(pit);
+      kalvar::db::Connection stanowisko = kalvar::db::Connection::attach(db().database());
+      const std::string sql = drugi == Drugi::DodajeWiersz
+                                  ? "INSERT INTO KWOTY (KWOTA, PIT_ID, NR_POLA) VALUES (700, ?, ?)"
+                                  : "UPDATE KWOTY SET KWOTA = 700 WHERE PIT_ID = ? AND NR_POLA = ?";
+      pierwszy->SetKwota(inne, Currency(300));
+      pierwszy->SetKwota(wspolne, Currency(400));
+
+      std::unique_ptr<kalvar::db::Transaction> tr;
+      std::thread zatwierdza;
+      const PoSprawdzeniu wtedy([&] {
+        tr = std::make_unique<kalvar::db::Transaction>(stanowisko, kalvar::db::Isolation::ReadCommitted);
+        kalvar::db::Statement(stanowisko, sql).setInt(0, pit).setInt(1, wspolne).execute(*tr);
+        if (drugi != Drugi::ZmieniaGdyPierwszyCzeka) {
+          tr->commit();
+          return;
+        }
+        // Held while this save comes to the box, then committed.
+        zatwierdza = std::thread([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          tr->commit();
+        });
+      });
+      try {
+        pierwszy->Zapisz();
+        ADD_FAILURE() << "a save over another workstation's save was not refused";
+      } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), f.komunikat);
+      }
+      if (zatwierdza.joinable()) zatwierdza.join();
+      ASSERT_TRUE(wtedy.Zrobione());
+      // Nothing of this save stayed: the other box as loaded, the shared one as the other
+      // workstation saved it.
+      const std::vector<std::string> teraz = Wiersze(pit);
+      EXPECT_TRUE(Ma(teraz, inne, 100));
+      EXPECT_TRUE(Ma(teraz, wspolne, 700));
+      EXPECT_EQ(pierwszy->GetKwota(wspolne).raw(), 400 * kZl);  // what was typed stays in the model
+    }
 }
 
 TEST_P(KwotyOdczytane, ANewSetAndAModelsOwnSavesInARowGoThrough) {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
+#include <chrono>
+#include <thread>
 
 #include "core/storage/dm.h"
 #include "shell/NotesText.h"
@@ -140,21 +142,42 @@ TEST_F(NotesEditor, ReopensWithTheSizeItHadWhenClosed) {
 // A suite of its own: the trigger must be there before the data module prepares its update.
 TEST_F(NotesEditor, NotesSavedElsewhereWhileOpenAreNotWrittenOver) {
     // The set's notes and the taxpayer's: another workstation saves them while this editor is
-    // open; this editor's save is refused with a message, keeps its text and the other notes stay.
+    // open, before this editor saves or at the same time (committed while this save waits for
+    // the row); this editor's save is refused with a message, keeps its text and the other
+    // notes stay.
     struct Przypadek {
         bool zestaw;
         const char* sql;
+        bool naraz;
     };
-    for (const Przypadek& p : {Przypadek{true, "UPDATE ZESTAW SET NOTATKI = 'tamte' WHERE ZEST_ID = 900"},
-                               Przypadek{false, "UPDATE PODATNIK SET NOTATKI = 'tamte' WHERE PODAT_ID = 901"}}) {
-        SCOPED_TRACE(p.zestaw ? "set" : "taxpayer");
+    for (const Przypadek& p : {Przypadek{true, "UPDATE ZESTAW SET NOTATKI = 'tamte' WHERE ZEST_ID = 900", false},
+                               Przypadek{false, "UPDATE PODATNIK SET NOTATKI = 'tamte' WHERE PODAT_ID = 901", false},
+                               Przypadek{true, "UPDATE ZESTAW SET NOTATKI = 'tamte' WHERE ZEST_ID = 900", true},
+                               Przypadek{false, "UPDATE PODATNIK SET NOTATKI = 'tamte' WHERE PODAT_ID = 901", true}}) {
+        SCOPED_TRACE(std::string(p.zestaw ? "set" : "taxpayer") + (p.naraz ? ", at the same time" : ""));
+        if (p.zestaw)
+            dataModule().WriteNotatki(900, "");
+        else
+            dataModule().WritePod_Notatki(901, "");
         messages.clear();
         messages.answers({true, false});
         edytuj(
             [&](TEditorFrm& e) {
                 keys(e.Editor, "moje ");
-                database().exec(p.sql);
-                QTest::keyClick(e.Editor, Qt::Key_S, Qt::ControlModifier);
+                if (!p.naraz) {
+                    database().exec(p.sql);
+                    QTest::keyClick(e.Editor, Qt::Key_S, Qt::ControlModifier);
+                } else {
+                    kalvar::db::Connection inne = kalvar::db::Connection::attach(database().database());
+                    kalvar::db::Transaction tr(inne, kalvar::db::Isolation::ReadCommitted);
+                    kalvar::db::Statement(inne, p.sql).execute(tr);
+                    std::thread zatwierdza([&] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                        tr.commit();
+                    });
+                    QTest::keyClick(e.Editor, Qt::Key_S, Qt::ControlModifier);
+                    zatwierdza.join();
+                }
                 ASSERT_EQ(messages.count(), 1u);
                 EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Error);
                 EXPECT_NE(messages.last().text.find("zmienione w innym oknie lub na innym stanowisku"), std::string::npos)

@@ -136,6 +136,8 @@ bool TaxpayerStore::Czytaj(int podatId, recPodatnik& p) {
 void TaxpayerStore::Zapisz(const recPodatnik& p, const recPodatnik* wczytany) {
     SaveScope zapis(dm_);
     if (wczytany) {
+        // Taken before it is compared: no change can land between the comparison and the write.
+        dm_.ZablokujWiersz("PODATNIK", "PODAT_ID", p.Podat_Id);
         recPodatnik teraz;
         if (Czytaj(p.Podat_Id, teraz) && !(teraz == *wczytany))
             throw std::runtime_error(TxtZmienioneGdzieIndziej("Dane podatnika zostały zmienione", "ich", "dane podatnika"));

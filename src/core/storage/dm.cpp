@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/Bledy.h"
 #include "core/IniFile.h"
 #include "core/StrFun.h"
 #include "core/storage/PolishOrder.h"
@@ -75,6 +76,9 @@ Tdm& dm() {
 }
 
 namespace kalvar {
+
+ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu()
+    : std::runtime_error(TxtZmienioneGdzieIndziej("Dane formularza zostały zmienione", "ich", "formularz")) {}
 
 // ---------------------------------------------------------------------------------------------
 // DatasetTransaction
@@ -845,6 +849,24 @@ Transaction* Tdm::SaveReadTransaction() {
     if (!saveRead_) saveRead_ = std::make_unique<Transaction>(baza_);
     if (!saveRead_->active()) saveRead_->start(Isolation::ReadCommitted, kalvar::db::Access::ReadOnly);
     return saveRead_.get();
+}
+
+bool Tdm::ZablokujWiersz(const char* table, const char* keyColumn, int id) {
+    Transaction& tr = TransakcjaZapisu("ZablokujWiersz");
+    // Table and column names come from the callers' code, never from data.
+    Statement& st = Prepared(std::string("SELECT ") + keyColumn + " FROM " + table + " WHERE " + keyColumn +
+                             " = ? WITH LOCK");
+    // A change another workstation commits while this waits for the row ends the wait with an
+    // update conflict; taken again, the row is then as that change left it, which the caller's
+    // check reads next. (A row still held when a second wait runs out raises the conflict.)
+    constexpr int kProby = 2;
+    for (int proba = 1;; ++proba) {
+        try {
+            return st.setInt(0, id).first(tr).has_value();
+        } catch (const kalvar::db::Error& e) {
+            if (!e.isUpdateConflict() || proba == kProby) throw;
+        }
+    }
 }
 
 void Tdm::UsunWartosciFormularza(int pitId) {

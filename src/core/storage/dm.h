@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -171,6 +172,14 @@ namespace kalvar {
 class SaveScope;
 class SaveStep;
 class ReadScope;
+
+// A write that finds the stored row no longer as it was read: another window or workstation
+// changed it and committed since. Nothing is written over it; the save it belongs to is to be
+// rolled back whole. The message says so in the words of a refused save.
+class ZmienioneWTrakcieZapisu : public std::runtime_error {
+public:
+    ZmienioneWTrakcieZapisu();
+};
 
 // One column value of a row written by key (see Tdm::ZapiszWiersz).
 struct DbColumn {
@@ -459,6 +468,12 @@ public:
     // one until the save writes, the save's own after that (its reads see what it wrote); a
     // save that finds nothing changed so starts no write transaction. nullptr without a save.
     kalvar::db::Transaction* SaveReadTransaction();
+    // Inside a SaveScope: takes the row of `table` whose integer key `keyColumn` is `id` for the
+    // save's write transaction until it ends, and from then on the save reads what is committed.
+    // A save that checks a row against what its window loaded and then writes it takes the row
+    // first: no other workstation can then commit a change between the check and the writes,
+    // and one committed before is what the check reads. False when there is no such row.
+    bool ZablokujWiersz(const char* table, const char* keyColumn, int id);
     // A number of its own for each outermost SaveScope while it is open, else 0: what a save
     // has read is kept under it, never into the next save.
     std::uint64_t SaveToken() const { return save_ ? saveToken_ : 0; }

@@ -14,6 +14,15 @@ Trw* g_rw = nullptr;
 std::string sql(const char* a, const char* b, const char* c = "", const char* d = "", const char* e = "") {
     return std::string(a) + b + c + d + e;
 }
+
+// Whether the amount of a box, as now committed, is still the one read (`null`, `num`).
+bool KwotaJakOdczytana(Tdm& dm, kalvar::db::Transaction& tr, const Trw::Key& key, bool null, std::int64_t num) {
+    const auto row = dm.Prepared("SELECT KWOTA FROM KWOTY WHERE PIT_ID = ? AND NR_POLA = ?")
+                         .setInt(0, std::get<0>(key))
+                         .setInt(1, std::get<1>(key))
+                         .first(tr);
+    return row && row->isNull(0) == null && (null || row->getNumeric(0) == num);
+}
 }  // namespace
 
 Trw& rw() {
@@ -179,9 +188,14 @@ Trw::Stored* Trw::Locate(Table& t, const Key& key) {
     return &t.rows.emplace(key, Value(t, *row, 0)).first->second;
 }
 
-void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
+void Trw::Put(Table& t, const Key& key, const Stored* stored, const Stored& v) {
     const std::string where = t.withNumber ? " WHERE PIT_ID = ? AND NR_POLA = ? AND NUMER = ?" : " WHERE PIT_ID = ? AND NR_POLA = ?";
-    Statement& st = exists ? dm_->Prepared(sql("UPDATE ", t.name, " SET ", t.valueColumn, " = ?") + where)
+    // An amount is written only over the value it was read with: a row another workstation
+    // changed and committed since (between a save's check and its writes) is then left as it
+    // is, and the write refused, instead of being overwritten unseen.
+    const bool naOdczytanej = stored && &t == &kwoty_;
+    Statement& st = stored ? dm_->Prepared(sql("UPDATE ", t.name, " SET ", t.valueColumn, " = ?") + where +
+                                           (naOdczytanej ? " AND KWOTA IS NOT DISTINCT FROM ?" : ""))
                            : dm_->Prepared(sql("INSERT INTO ", t.name, " (", t.valueColumn, t.withNumber ? ", PIT_ID, NR_POLA, NUMER) VALUES (?, ?, ?, ?)" : ", PIT_ID, NR_POLA) VALUES (?, ?, ?)"));
     if (v.null)
         st.setNull(0);
@@ -195,7 +209,25 @@ void Trw::Put(Table& t, const Key& key, bool exists, const Stored& v) {
         st.setString(0, v.text);
     st.setInt(1, std::get<0>(key)).setInt(2, std::get<1>(key));
     if (t.withNumber) st.setInt(3, std::get<2>(key));
-    st.execute(t.tr.wtx());
+    if (naOdczytanej) {
+        if (stored->null)
+            st.setNull(3);
+        else
+            st.setNumeric(3, stored->num);
+    }
+    std::uint64_t zmienione = 0;
+    try {
+        zmienione = st.execute(t.tr.wtx());
+    } catch (const kalvar::db::Error& e) {
+        // A row of the amounts added elsewhere since this one read the form's rows, or one
+        // changed by a workstation that committed while this waited for it. (A row still held
+        // when the wait ran out stays the lock conflict it is.)
+        if (&t == &kwoty_ && (e.isDuplicateKey() || (naOdczytanej && e.isUpdateConflict() &&
+                                                   !KwotaJakOdczytana(*dm_, t.tr.wtx(), key, stored->null, stored->num))))
+            throw kalvar::ZmienioneWTrakcieZapisu();
+        throw;
+    }
+    if (naOdczytanej && zmienione == 0) throw kalvar::ZmienioneWTrakcieZapisu();
     t.rows[key] = v;
 }
 
@@ -221,7 +253,7 @@ void Trw::WriteKwota(int pitId, int nrPola, recKwota v) {
     n.null = v.Pusta;
     n.num = v.Pusta ? 0 : v.Kwota.raw();
     if (s && s->null == n.null && (n.null || s->num == n.num)) return;
-    Put(kwoty_, key, s != nullptr, n);
+    Put(kwoty_, key, s, n);
 }
 
 TStanKwot Trw::StanKwot() const {
@@ -253,7 +285,7 @@ void Trw::WriteTekst(int pitId, int nrPola, const std::string& tekst) {
     Stored n;
     n.null = false;
     n.text = v;
-    Put(teksty_, key, s != nullptr, n);
+    Put(teksty_, key, s, n);
 }
 
 // ---- OPISY
@@ -276,7 +308,7 @@ void Trw::WriteOpis(int pitId, int nrPola, const std::string& opis) {
     Stored n;
     n.null = false;
     n.text = v;
-    Put(opisy_, key, s != nullptr, n);
+    Put(opisy_, key, s, n);
 }
 
 // ---- DATY
@@ -298,7 +330,7 @@ void Trw::WriteData(int pitId, int nrPola, Date data) {
     Stored n;
     n.null = false;  // the date 0 itself is stored over a stored date
     n.date = data;
-    Put(daty_, key, s != nullptr, n);
+    Put(daty_, key, s, n);
 }
 
 // ---- LOGICZNE
@@ -321,7 +353,7 @@ void Trw::WriteZazn(int pitId, int nrPola, int numer, bool zazn) {
     Stored n;
     n.null = false;
     n.text = v;
-    Put(logiczne_, key, s != nullptr, n);
+    Put(logiczne_, key, s, n);
 }
 
 // ---- combined

@@ -106,7 +106,10 @@ private:
     void Close(Table& t);
     // The stored row of a key: among the fetched rows, or (another form) looked up by its key.
     Stored* Locate(Table& t, const Key& key);
-    void Put(Table& t, const Key& key, bool exists, const Stored& v);
+    // Writes the value of a key: updates the row `stored` (the row as read, or null when there
+    // is none), or inserts one. An amount whose stored row changed since it was read raises
+    // kalvar::ZmienioneWTrakcieZapisu and writes nothing.
+    void Put(Table& t, const Key& key, const Stored* stored, const Stored& v);
 
     Tdm* dm_;
     Table kwoty_, teksty_, opisy_, daty_, logiczne_;

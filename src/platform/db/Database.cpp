@@ -123,6 +123,12 @@ bool Error::isLockConflict() const {
     return has(isc_deadlock) || has(isc_update_conflict) || has(isc_lock_conflict) || has(isc_lock_timeout);
 }
 
+// The engine reports a wait that ran out while the other transaction still held the row in
+// the same words: whoever must tell the two apart reads the row again.
+bool Error::isUpdateConflict() const { return has(isc_update_conflict); }
+
+bool Error::isDuplicateKey() const { return has(isc_unique_key_violation) || has(isc_no_dup); }
+
 void ensureLockFolder() {
     const char* set = std::getenv("FIREBIRD_LOCK");
     if (set && *set) return;

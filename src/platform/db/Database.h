@@ -42,6 +42,11 @@ public:
     // the work may succeed when it is tried again in a new transaction. A write that meets one
     // is reported as a row in use on another workstation, with the table named.
     bool isLockConflict() const;
+    // A row changed by a concurrent transaction that committed while this one waited for it:
+    // what the waiting statement was about to change is no longer what it was.
+    bool isUpdateConflict() const;
+    // A primary or unique key that a row of another transaction already holds.
+    bool isDuplicateKey() const;
     const std::vector<long>& codes() const { return codes_; }
 
 private:

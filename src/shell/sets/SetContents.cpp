@@ -186,6 +186,9 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
     SaveScope zapis(dm);
     db::Transaction& tr = *dm.SaveTransaction();
     const bool nowy = zestId == 0;
+    // The set's row is taken before it is compared, so that no change can land between the
+    // comparison and the writes.
+    if (!nowy && wczytany) dm.ZablokujWiersz("ZESTAW", "ZEST_ID", zestId);
     if (!nowy && wczytany && !(WczytajStan(dm, cechy, zestId) == *wczytany))
         throw std::runtime_error(TxtZmienioneGdzieIndziej("Zestaw został zmieniony", "jego", "zestaw"));
     // Column names come from the constant table above, never from data.

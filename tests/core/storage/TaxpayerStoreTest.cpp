@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/Text.h"
 #include "support/StorageFixture.h"
 
@@ -127,6 +130,35 @@ TEST_P(Register, ASaveOverAChangeMadeElsewhereSinceReadingIsRefusedAndWritesNoth
         ASSERT_TRUE(store_->Czytaj(id, teraz));
         EXPECT_EQ(teraz, drugi);
     }
+}
+
+TEST_P(Register, AChangeCommittedWhileASaveWaitsForTheRowRefusesTheSave) {
+    const int id = store_->Dodaj("NOWAK", "JAN");
+    recPodatnik wczytany;
+    ASSERT_TRUE(store_->Czytaj(id, wczytany));
+    // Another workstation saves the same taxpayer at the same time and commits while this
+    // save waits for the row.
+    kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
+    kalvar::db::Transaction tr(other, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(other, "UPDATE PODATNIK SET MIASTO_POD = 'KIELCE' WHERE PODAT_ID = ?").setInt(0, id).execute(tr);
+    std::thread zatwierdza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        tr.commit();
+    });
+    recPodatnik moje = wczytany;
+    moje.Miasto_Pod = "LUBLIN";
+    std::string blad;
+    try {
+        store_->Zapisz(moje, &wczytany);
+    } catch (const std::exception& e) {
+        blad = e.what();
+    }
+    zatwierdza.join();
+    EXPECT_NE(blad.find("Dane podatnika zostały zmienione w innym oknie lub na innym stanowisku"), std::string::npos)
+        << blad;
+    recPodatnik teraz;
+    ASSERT_TRUE(store_->Czytaj(id, teraz));
+    EXPECT_EQ(teraz.Miasto_Pod, "KIELCE");
 }
 
 TEST_P(Register, ChildrenInTheOrderAddedWithTheZeroDateForNoDate) {

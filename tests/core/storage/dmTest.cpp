@@ -2,11 +2,13 @@
 // and the one-transaction save of a form.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <thread>
 
+#include "platform/Text.h"
 #include "support/StorageFixture.h"
 
 using kalvar::Date;
@@ -111,6 +113,51 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
         save.Commit();
     }
     EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 7 AND NR_POLA = 10"), 6);
+}
+
+TEST_P(MainDataModule, ARowASaveTakesStaysAsTheSaveReadsItUntilTheSaveEnds) {
+    NowyZestaw(5);
+    kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
+    other.setLockTimeout(1);
+    const auto urzad = [&] { return kalvar::trim(dm_->Zestaw_Info(5)->getString("URZAD")); };
+    {
+        SaveScope save(*dm_);
+        EXPECT_FALSE(dm_->ZablokujWiersz("ZESTAW", "ZEST_ID", 6));
+        EXPECT_TRUE(dm_->ZablokujWiersz("ZESTAW", "ZEST_ID", 5));
+        // Another workstation cannot change it until the save ends.
+        kalvar::db::Transaction tr(other, kalvar::db::Isolation::ReadCommitted);
+        try {
+            kalvar::db::Statement(other, "UPDATE ZESTAW SET URZAD = 'X' WHERE ZEST_ID = 5").execute(tr);
+            ADD_FAILURE() << "changed under the save";
+        } catch (const kalvar::db::Error& e) {
+            EXPECT_TRUE(e.isLockConflict()) << e.what();
+        }
+        tr.rollback();
+        EXPECT_EQ(urzad(), "");
+        save.Commit();
+    }
+
+    // Another workstation holds a change when the save comes to the row: the save waits for it
+    // and, once it is committed, reads it.
+    kalvar::db::Transaction tr(other, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(other, "UPDATE ZESTAW SET URZAD = 'INNY' WHERE ZEST_ID = 5").execute(tr);
+    std::thread zatwierdza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        tr.commit();
+    });
+    std::string przeczytany;
+    {
+        SaveScope save(*dm_);
+        try {
+            EXPECT_TRUE(dm_->ZablokujWiersz("ZESTAW", "ZEST_ID", 5));
+            przeczytany = urzad();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        save.Commit();
+    }
+    zatwierdza.join();
+    EXPECT_EQ(przeczytany, "INNY");
 }
 
 TEST_P(MainDataModule, IdsStayTakenWhenASaveRollsBack) {

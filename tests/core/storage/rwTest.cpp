@@ -7,6 +7,7 @@
 #include "support/StorageFixture.h"
 
 using kalvar::Date;
+using kalvar::SaveScope;
 
 namespace {
 
@@ -176,6 +177,64 @@ TEST_P(BoxValues, UnchangedSaveOf300BoxesSendsNoWrite) {
     auto sent = Sent();
     EXPECT_EQ(sent.writes(), 0);
     EXPECT_EQ(sent.select, 1);  // one query fetched the form's rows
+}
+
+// The KWOTY rows of form `pit` as "box=value" (NULL for a null amount).
+std::string Wiersze(kalvar::test::TempDatabase& db, int pit) {
+    kalvar::db::Transaction tr(db.connection(), kalvar::db::Isolation::ReadCommitted);
+    std::string w;
+    for (const kalvar::db::Row& r : kalvar::db::Statement(db.connection(),
+                                                          "SELECT NR_POLA, KWOTA FROM KWOTY WHERE PIT_ID = ? ORDER BY NR_POLA")
+                                        .setInt(0, pit)
+                                        .open(tr)
+                                        .all())
+        w += std::to_string(r.getInt(0)) + "=" + (r.isNull(1) ? "NULL" : std::to_string(r.getNumeric(1))) + " ";
+    tr.commit();
+    return w;
+}
+
+TEST_P(BoxValues, AnAmountChangedElsewhereAfterItWasReadIsNotWrittenOver) {
+    // A save reads the form's rows, writes box 6, and another workstation commits a change of
+    // box 7 before this save writes it: the write is refused, and the save rolled back leaves
+    // the rows as the other workstation left them.
+    struct Przypadek {
+        const char* opis;
+        const char* zapisana;  // box 7 as stored at the read, nullptr for no row
+        const char* inna;      // the other workstation's statement, on box 7 of the form
+    };
+    const Przypadek przypadki[] = {
+        {"an amount changed", "5", "UPDATE KWOTY SET KWOTA = 9 WHERE PIT_ID = ? AND NR_POLA = 7"},
+        {"a null given an amount", "NULL", "UPDATE KWOTY SET KWOTA = 9 WHERE PIT_ID = ? AND NR_POLA = 7"},
+        {"an amount emptied", "5", "UPDATE KWOTY SET KWOTA = NULL WHERE PIT_ID = ? AND NR_POLA = 7"},
+        {"the row deleted", "5", "DELETE FROM KWOTY WHERE PIT_ID = ? AND NR_POLA = 7"},
+        {"a row added", nullptr, "INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (?, 7, 9)"},
+    };
+    kalvar::db::Connection inna = kalvar::db::Connection::attach(db().database());
+    int pit = 300;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ++pit;
+        if (p.zapisana)
+            db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(pit) + ", 7, " + p.zapisana + ")");
+        std::string poInnej;
+        try {
+            SaveScope zapis(*dm_);
+            rw_->OpenKwoty(pit);
+            rw_->WriteKwota(pit, 6, {Currency(1), false});
+            kalvar::db::Transaction tr(inna, kalvar::db::Isolation::ReadCommitted);
+            kalvar::db::Statement(inna, p.inna).setInt(0, pit).execute(tr);
+            tr.commit();
+            poInnej = Wiersze(db(), pit);
+            rw_->WriteKwota(pit, 7, {Currency(3), false});
+            rw_->CloseKwoty();
+            zapis.Commit();
+            ADD_FAILURE() << "written over";
+        } catch (const kalvar::ZmienioneWTrakcieZapisu& e) {
+            EXPECT_NE(std::string(e.what()).find("zostały zmienione w innym oknie lub na innym stanowisku"), std::string::npos);
+        }
+        EXPECT_EQ(Wiersze(db(), pit), poInnej);
+        EXPECT_EQ(poInnej.find("6="), std::string::npos);
+    }
 }
 
 TEST_P(BoxValues, DbWriterWritesOnlyItsTablesAndKeepsEqualsSigns) {

@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Deklar.h"
@@ -490,6 +492,31 @@ TEST_F(SetEditor, ASaveThatFailsWritesNothingAndKeepsTheDialogOpen) {
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(Kolumny(80), kolumny);
     EXPECT_EQ(Zalaczniki(80), zalaczniki);
+}
+
+TEST_F(SetEditor, AChangeCommittedElsewhereWhileTheSaveWaitsForTheSetIsNotWrittenOver) {
+    database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, PITO) VALUES (80, 2023, 'PIT-37', '30', 0, 1)");
+    database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (80, 81, 1, 'PIT/O', '28', 'P')");
+    Popraw<TZestaw2023Frm>(80);
+    Licz("LiczPitO", 2);
+    // Another workstation saves the set at the same time (it adds PIT/D) and commits while
+    // this save waits for the set's row.
+    kalvar::db::Connection inne = kalvar::db::Connection::attach(database().database());
+    kalvar::db::Transaction tr(inne, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(inne, "UPDATE ZESTAW SET PITD = 'T' WHERE ZEST_ID = 80").execute(tr);
+    std::thread zatwierdza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        tr.commit();
+    });
+    const bool zapisany = Zapisz();
+    zatwierdza.join();
+    EXPECT_FALSE(zapisany);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_NE(messages.last().text.find("Zestaw został zmieniony w innym oknie lub na innym stanowisku"), std::string::npos)
+        << messages.last().text;
+    EXPECT_EQ(Kolumny(80).at("PITD"), "T");
+    EXPECT_EQ(Kolumny(80).at("PITO"), "1");
+    EXPECT_EQ(Zalaczniki(80), (std::vector<Zal>{{"PIT/O", 1, "P", "28"}}));
 }
 
 TEST_F(SetEditor, ASaveOverAChangeSavedElsewhereSinceOpeningIsRefusedAndTheOtherChangeStays) {
