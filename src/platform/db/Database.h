@@ -42,8 +42,9 @@ public:
     // the work may succeed when it is tried again in a new transaction. A write that meets one
     // is reported as a row in use on another workstation, with the table named.
     bool isLockConflict() const;
-    // A row changed by a concurrent transaction that committed while this one waited for it:
-    // what the waiting statement was about to change is no longer what it was.
+    // A row changed by a concurrent transaction that committed while this one waited for it,
+    // or a wait for a row that ran out: the engine reports both alike, so a caller that must
+    // tell them apart reads the row again.
     bool isUpdateConflict() const;
     // A primary or unique key that a row of another transaction already holds.
     bool isDuplicateKey() const;

@@ -25,6 +25,7 @@ TUtrataPrawaFrm::TUtrataPrawaFrm(QWidget* parent) : QDialog(parent) {
                                 "specjalnych strefach ekonomicznych lub art. 21 ust. 5b i 5c ustawy"),
                             lewa);
     opis->setObjectName(QStringLiteral("OpisLbl"));
+    opis->setWordWrap(true);  // a narrow screen breaks the long lines further
     v->addWidget(opis);
     // A negative amount would be stored while the model ignores it: the reopened set and the
     // return would disagree. The edits refuse one, saying why, and show a stored one as it is.

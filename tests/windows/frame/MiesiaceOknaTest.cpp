@@ -118,7 +118,9 @@ TEST_F(Miesiace, TheTableIsLaidOutFromTheColumnsAnchorsInTwoHalves) {
 
     const BoxTable m = zbuduj(true);
     for (const BoxDef& d : m.boxes)
-        if (d.nr > 0) EXPECT_TRUE(d.spouse) << d.nr;
+        if (d.nr > 0) {
+            EXPECT_TRUE(d.spouse) << d.nr;
+        }
 }
 
 // "Zapłac. = Należ." copies every month of the due advance into the paid one as shown, an empty

@@ -291,7 +291,7 @@ TEST_F(Pit36Okno, TheSumOfAdvancesGoesInOnlyWhenConfirmed) {
 
 // The count of residence certificates is a whole number of two digits, shown without grosze.
 TEST_F(Pit36Okno, TheCountOfResidenceCertificatesTakesTwoDigits) {
-    for (const auto [wersja, certyfikaty] : {std::pair{31, 520}, std::pair{30, 541}}) {
+    for (const auto& [wersja, certyfikaty] : {std::pair{31, 520}, std::pair{30, 541}}) {
         SCOPED_TRACE(wersja);
         zest = ++ostatni;
         zestaw(wersja, 0);

@@ -185,8 +185,9 @@ TEST(TabelaPit36, EveryPrintedBoxCarriesTheCaptionTheWindowShows) {
                     naglowki.push_back(tekst);
                 }
         for (const BoxDef& d : t->boxes)
-            if (d.kind == BoxKind::Heading && d.label.starts_with("H.") && !d.label.ends_with("(cd.)"))
+            if (d.kind == BoxKind::Heading && d.label.starts_with("H.") && !d.label.ends_with("(cd.)")) {
                 EXPECT_NE(std::find(naglowki.begin(), naglowki.end(), d.label), naglowki.end()) << d.label;
+            }
         for (const report::Page& page : szablon.pages)
             for (const report::Item& item : page.items) {
                 if (item.kind != report::Item::Box || item.number.empty() || item.variable[0] != 'n') continue;

@@ -92,7 +92,9 @@ TEST_F(PitZOkno, PartCFromTheListAddsTheIncomeAndSaves) {
             EXPECT_EQ(l(31), QStringLiteral("2020"));
             EXPECT_EQ(l(27), kwotaEkran("5 000,00"));
             for (int n = 6; n <= 26; ++n)
-                if (n != 10 && n != 11 && n != 18) EXPECT_TRUE(l(n).isEmpty()) << n;
+                if (n != 10 && n != 11 && n != 18) {
+                    EXPECT_TRUE(l(n).isEmpty()) << n;
+                }
             type(p->kit().control<TGSkEditCalc>("F32"), "500");
             tab();
             EXPECT_EQ(l(34), kwotaEkran("500,00"));
@@ -140,7 +142,9 @@ TEST_F(PitZOkno, PartBFollowsEveryEntry) {
     EXPECT_TRUE(L(12).isEmpty());  // 0 beside a loss is not printed
     EXPECT_EQ(L(13), kwotaEkran("500,00"));
     for (int n = 27; n <= 39; ++n)
-        if (n != 32) EXPECT_TRUE(L(n).isEmpty()) << n;
+        if (n != 32) {
+            EXPECT_TRUE(L(n).isEmpty()) << n;
+        }
 
     w.PageControl->setCurrentWidget(w.TabWeryf);
     EXPECT_EQ(w.BladPan->text(), QStringLiteral(" W formularzu nie znaleziono błędów"));
