@@ -1,10 +1,15 @@
 // Drawing prepared pages on a page device, and the PDF export.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <tuple>
 
@@ -38,6 +43,16 @@ public:
     struct Font {
         QFont font;
         QFontMetricsF metrics;
+        // The widths measured in this font: a set's pages repeat the same labels and words,
+        // and measuring one shapes it anew every time.
+        mutable QHash<QString, double> widths;
+
+        double Width(const QString& s) const {
+            if (const auto it = widths.constFind(s); it != widths.cend()) return *it;
+            const double w = metrics.horizontalAdvance(s);
+            widths.insert(s, w);
+            return w;
+        }
     };
     Fonts(QPainter& p, QPaintDevice& device) : p_(p), device_(device) {}
 
@@ -49,7 +64,7 @@ public:
             f.setPointSizeF(points);
             f.setBold(bold);
             f.setStrikeOut(strike);
-            it = fonts_.emplace(key, Font{f, QFontMetricsF(f, &device_)}).first;
+            it = fonts_.emplace(key, Font{f, QFontMetricsF(f, &device_), {}}).first;
         }
         return it->second;
     }
@@ -79,10 +94,13 @@ public:
     TextPainter(Fonts& fonts, QPainter& p, const QString& family, double points)
         : fonts_(fonts), p_(p), family_(family), points_(points) {}
 
+    // The font of a run's style, looked up once per style for this painter's size.
     const Fonts::Font& Font(const Run& r) const {
-        return fonts_.Get(family_, r.sup ? points_ * kSupScale : points_, r.bold, r.strike);
+        const Fonts::Font*& f = styles_[(r.bold ? 1 : 0) | (r.strike ? 2 : 0) | (r.sup ? 4 : 0)];
+        if (!f) f = &fonts_.Get(family_, r.sup ? points_ * kSupScale : points_, r.bold, r.strike);
+        return *f;
     }
-    double Width(const QString& s, const Run& r) const { return Font(r).metrics.horizontalAdvance(s); }
+    double Width(const QString& s, const Run& r) const { return Font(r).Width(s); }
 
     // The text in lines: at every line end of the text, and when `wrapWidth` is above 0 at
     // the blank before a word that would pass it; with `breakWords` also inside a word wider
@@ -180,6 +198,7 @@ private:
     QPainter& p_;
     QString family_;
     double points_;
+    mutable const Fonts::Font* styles_[8] = {};
 };
 
 // A text that must stay inside its frame: as it is when it fits; otherwise at the largest size
@@ -214,6 +233,8 @@ void DrawPage(QPainter& p, Fonts& fonts, const Mapper& m, const PreparedPage& pa
     for (const PreparedItem& item : page.items) {
         switch (item.kind) {
             case PreparedItem::Text: {
+                // An empty value (most boxes of a form) draws nothing.
+                if (std::all_of(item.runs.begin(), item.runs.end(), [](const Run& r) { return r.text.empty(); })) break;
                 p.setPen(Qt::black);
                 if (item.fit)
                     DrawFitted(fonts, p, family, item, m);
@@ -253,7 +274,28 @@ void DrawPage(QPainter& p, Fonts& fonts, const Mapper& m, const PreparedPage& pa
 }  // namespace
 
 namespace {
+
+// Qt's PDF engine (behind a PDF file and, on Linux, behind the printer too) compresses every
+// page through two buffers of 10 MB that it takes and gives back for that page alone. With
+// glibc's adaptive thresholds as they stand after the first such buffer, the heap grows by
+// both and is trimmed again on every page: page faults and a flush of the TLB on every
+// processor the program's threads ran on, which cost more than drawing the page. The
+// thresholds are set once to the values the adaptive ones reach at their largest (a block of
+// 32 MB given back), so one page's buffers are reused by the next; the free memory kept at
+// the top of the heap stays below 64 MB.
+void KeepPageBuffersInTheHeap() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 void PaintPages(const std::vector<PreparedPage>& pages, QPagedPaintDevice& device, const std::string& failure) {
+    KeepPageBuffersInTheHeap();
     device.setPageSize(QPageSize(QPageSize::A4));
     QPainter p;
     if (!p.begin(&device)) throw std::runtime_error(failure);
