@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "printing/PdfText.h"
@@ -229,6 +230,60 @@ TEST(ReportKit, MarkupOfTextsAndValues) {
             EXPECT_EQ(runs[i].strike, c.runs[i].strike);
             EXPECT_EQ(runs[i].sup, c.runs[i].sup);
         }
+    }
+}
+
+// The painter measures each word once per font and reuses the width: a word that recurs in
+// another style of the same line (bold, struck through) must still move the next word by its
+// own font's width. The gap after a word is the gap its font leaves in a line of that font
+// alone; a width taken from another style's font widens or narrows it.
+TEST(ReportKit, RecurringWordsOfMixedStylesAdvanceByTheirOwnFont) {
+    KALVAR_NEEDS_PDF_TOOLS();
+    struct Case {
+        std::string markup;
+        std::vector<bool> bold;  // of each word, in order
+    };
+    const Case cases[] = {
+        {"<b>WWW </b>WWW <b>WWW </b>WWW", {true, false, true, false}},
+        {"WWW <b>WWW </b>WWW <b>WWW</b>", {false, true, false, true}},
+        {"<strike>WWW </strike><b>WWW </b>WWW <b><strike>WWW </strike></b>WWW", {false, true, false, true, false}},
+    };
+    // A line in each tenth of the page's height from 10 mm: a plain one, a bold one, the cases.
+    std::string items = R"(<text x="10" y="12" w="190" h="6">WWW WWW</text>)"
+                        R"(<text x="10" y="22" w="190" h="6"><b>WWW WWW</b></text>)";
+    int y = 32;
+    for (const Case& c : cases) {
+        items += "<text x=\"10\" y=\"" + std::to_string(y) + "\" w=\"190\" h=\"6\">" + c.markup + "</text>";
+        y += 10;
+    }
+    Report r;
+    r.setTemplate(kalvar::report::parseTemplate(Wrapped(items), "Proba.fr3"));
+    r.prepare(true);
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("style.pdf").toStdString();
+    r.exportPdf(pdf);
+
+    // The words of each line, by the line's top in whole millimetres.
+    std::map<int, std::vector<kalvar::test::PdfWord>> lines;
+    for (const auto& w : kalvar::test::pdfWords(pdf)) lines[static_cast<int>(w.yMin / 10) * 10].push_back(w);
+    const auto gaps = [&](int top) {
+        std::vector<double> g;
+        const auto& words = lines[top];
+        for (std::size_t i = 1; i < words.size(); ++i) g.push_back(words[i].xMin - words[i - 1].xMax);
+        return g;
+    };
+    ASSERT_EQ(gaps(10).size(), 1u);
+    ASSERT_EQ(gaps(20).size(), 1u);
+    const double plainGap = gaps(10)[0], boldGap = gaps(20)[0];
+
+    int top = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const std::vector<double> g = gaps(top);
+        ASSERT_EQ(g.size() + 1, c.bold.size());
+        for (std::size_t i = 0; i < g.size(); ++i)
+            EXPECT_NEAR(g[i], c.bold[i] ? boldGap : plainGap, 0.05) << "after word " << i + 1;
+        top += 10;
     }
 }
 
