@@ -1,0 +1,176 @@
+// The PIT-36 window of 2023 over a filled joint return opened for the first time in a process,
+// against its later openings in that same process, as a ratio. An opening is what "Wypełnij"
+// does up to the first paint: the window made, the set loaded and shown, the window shown and
+// painted.
+//
+// What makes a first opening dear lives in the process (fonts, the style, the metrics of the
+// captions, the glyphs of the pages), so every iteration runs a process of its own: this program
+// started again with the database made once. The process opens the window once, then again a
+// few times, and answers both times; the benchmark's time is the first opening, its counters the
+// medians of both and their ratio. The embedded database is held by one process at a time, so
+// the benchmark's own process never connects to it.
+//
+// Two states of the process: the form window is the first window it shows at all (argument 0),
+// or the program's main window was shown before it, as in the program (argument 1; a window of
+// the same kinds of controls stands in for it).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "../BazaBench.h"
+#include "../QtBench.h"
+#include "windows/pit36/FPit36_31Frm.h"
+
+namespace {
+
+constexpr int kZest = 100;
+// Later openings measured by each process after its first.
+constexpr int kKolejnych = 5;
+
+void WypelnijBaze(kalvar::db::Connection& c) {
+    c.executeImmediate(
+        "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
+        "NAZWISKO_MAL, IMIE_MAL, ZAPL_SPOL_POD, ZAPL_SPOL_MAL) VALUES (100, 2023, 'PIT-36', '31', 1, "
+        "'44051401359', 'NOWAK', 'ANNA', 'NOWAK', 'JAN', 9000, 7000)");
+    // Both persons' income sources, their advances and monthly advances due and paid.
+    for (int n : {77, 78, 81, 82, 83, 84, 86, 91, 98, 99, 103, 104, 105, 106, 110, 111, 124, 125, 128, 135, 136, 139,
+                  140, 141, 142, 144, 149, 156, 157, 161, 162, 163, 164, 168, 169, 182, 183, 186, 198, 199, 303, 304,
+                  320, 321, 355, 356, 372, 373})
+        WstawKwote(c, kZest, n, std::to_string(1000 + 37 * n));
+}
+
+// The database file, made once and left unconnected; removed when the program ends.
+struct TPlikBazy {
+    std::filesystem::path dir;
+    std::string plik;
+    TPlikBazy() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "kalvar-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) std::abort();
+        dir = tmpl;
+        plik = (dir / "bench.fdb").string();
+        auto con = kalvar::createDatabase(plik, kalvar::readWholeFile(KALVAR_SCHEMA_SQL));
+        WypelnijBaze(con);
+        con.disconnect();
+    }
+    ~TPlikBazy() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+const std::string& plikBazy() {
+    static TPlikBazy b;
+    return b.plik;
+}
+
+// One opening, in milliseconds.
+double Otworz() {
+    QElapsedTimer t;
+    t.start();
+    TPit36_31Frm okno;
+    okno.Przygotuj(kZest);
+    okno.show();
+    QApplication::processEvents();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// A window of the main window's kinds of controls, shown and painted, then closed.
+void PokazOknoGlowne() {
+    QWidget w;
+    auto* u = new QVBoxLayout(&w);
+    auto* zakladki = new QTabWidget(&w);
+    auto* lista = new QTableWidget(5, 4);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) lista->setItem(r, c, new QTableWidgetItem(QStringLiteral("Zestaw 2023 %1").arg(r)));
+    zakladki->addTab(lista, QStringLiteral("&Zestawy"));
+    u->addWidget(new QLabel(QStringLiteral("Podatnik: NOWAK ANNA, NIP 4405140135"), &w));
+    u->addWidget(new QLineEdit(QStringLiteral("Szukaj"), &w));
+    u->addWidget(zakladki);
+    u->addWidget(new QPushButton(QStringLiteral("&Wypełnij"), &w));
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+std::string g_program;
+
+// Each iteration a process of its own: its first opening is the time, its later ones a counter.
+void BM_PierwszeOtwarcieDoKolejnego(benchmark::State& state) {
+    const std::string& plik = plikBazy();
+    std::vector<double> pierwsze, kolejne;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QString::fromStdString(g_program),
+                {QStringLiteral("--otworz"), QString::number(state.range(0)), QString::fromStdString(plik)});
+        const QStringList czasy =
+            p.waitForFinished(120000) && p.exitCode() == 0
+                ? QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                : QStringList();
+        if (czasy.size() != 2) {
+            state.SkipWithError("the opening process failed");
+            break;
+        }
+        pierwsze.push_back(czasy[0].toDouble());
+        kolejne.push_back(czasy[1].toDouble());
+        state.SetIterationTime(pierwsze.back() / 1000.0);
+    }
+    if (pierwsze.empty()) return;
+    const double p = mediana(pierwsze), k = mediana(kolejne);
+    state.counters["pierwsze_ms"] = p;
+    state.counters["kolejne_ms"] = k;
+    state.counters["krotnosc"] = k > 0 ? p / k : 0;
+}
+BENCHMARK(BM_PierwszeOtwarcieDoKolejnego)->Arg(0)->Arg(1)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The process of one iteration: the first opening, then the median of the later ones.
+int OtworzWProcesie(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ustawienia;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ustawienia.path());
+    auto dm = std::make_unique<Tdm>();
+    dm->Polacz(argv[3]);
+    Trw rw(*dm);
+    TZest zest(*dm);
+    Tpom pom(*dm);
+    if (std::strcmp(argv[2], "1") == 0) PokazOknoGlowne();
+    const double pierwsze = Otworz();
+    std::vector<double> kolejne;
+    for (int i = 0; i < kKolejnych; ++i) kolejne.push_back(Otworz());
+    std::printf("%f %f\n", pierwsze, mediana(kolejne));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_program = argv[0];
+    if (argc == 4 && std::strcmp(argv[1], "--otworz") == 0) return OtworzWProcesie(argc, argv);
+    return UruchomBenchmarkiQt(argc, argv);
+}
