@@ -7,7 +7,8 @@
 // captions, the glyphs of the pages), so every iteration runs a process of its own: this program
 // started again with the database made once. The process opens the window once, then again a
 // few times, and answers both times; the benchmark's time is the first opening, its counters the
-// medians of both and their ratio. The embedded database is held by one process at a time, so
+// medians of the first and the later openings and their ratio, by the clock and of the
+// processor (a busy machine stretches the clock, not the processor time). The embedded database is held by one process at a time, so
 // the benchmark's own process never connects to it.
 //
 // Two states of the process: the form window is the first window it shows at all (argument 0),
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,15 +85,30 @@ const std::string& plikBazy() {
     return b.plik;
 }
 
-// One opening, in milliseconds.
-double Otworz() {
+// The processor time of this process so far, in milliseconds (every thread's, the embedded
+// database's included).
+double CzasProcesora() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// What an opening took, in milliseconds: by the clock, and of the processor. On a busy machine
+// the clock counts the waits for a processor too; the processor time does not.
+struct Czasy {
+    double zegar;
+    double procesor;
+};
+
+Czasy Otworz() {
     QElapsedTimer t;
     t.start();
+    const double p0 = CzasProcesora();
     TPit36_31Frm okno;
     okno.Przygotuj(kZest);
     okno.show();
     QApplication::processEvents();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    return {static_cast<double>(t.nsecsElapsed()) / 1e6, CzasProcesora() - p0};
 }
 
 // A window of the main window's kinds of controls, shown and painted, then closed.
@@ -120,10 +137,12 @@ double mediana(std::vector<double> v) {
 
 std::string g_program;
 
-// Each iteration a process of its own: its first opening is the time, its later ones a counter.
+// Each iteration a process of its own: its first opening is the time, the medians of its first
+// and later openings (clock and processor) the counters.
 void BM_PierwszeOtwarcieDoKolejnego(benchmark::State& state) {
     const std::string& plik = plikBazy();
-    std::vector<double> pierwsze, kolejne;
+    // first and later by the clock, first and later of the processor
+    std::vector<double> pomiary[4];
     for (auto _ : state) {
         QProcess p;
         p.start(QString::fromStdString(g_program),
@@ -132,23 +151,25 @@ void BM_PierwszeOtwarcieDoKolejnego(benchmark::State& state) {
             p.waitForFinished(120000) && p.exitCode() == 0
                 ? QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
                 : QStringList();
-        if (czasy.size() != 2) {
+        if (czasy.size() != 4) {
             state.SkipWithError("the opening process failed");
             break;
         }
-        pierwsze.push_back(czasy[0].toDouble());
-        kolejne.push_back(czasy[1].toDouble());
-        state.SetIterationTime(pierwsze.back() / 1000.0);
+        for (int i = 0; i < 4; ++i) pomiary[i].push_back(czasy[i].toDouble());
+        state.SetIterationTime(pomiary[0].back() / 1000.0);
     }
-    if (pierwsze.empty()) return;
-    const double p = mediana(pierwsze), k = mediana(kolejne);
-    state.counters["pierwsze_ms"] = p;
-    state.counters["kolejne_ms"] = k;
-    state.counters["krotnosc"] = k > 0 ? p / k : 0;
+    if (pomiary[0].empty()) return;
+    const auto licznik = [&state](const char* nazwa, double pierwsze, double kolejne) {
+        state.counters[std::string("pierwsze_") + nazwa] = pierwsze;
+        state.counters[std::string("kolejne_") + nazwa] = kolejne;
+        state.counters[std::string("krotnosc_") + nazwa] = kolejne > 0 ? pierwsze / kolejne : 0;
+    };
+    licznik("ms", mediana(pomiary[0]), mediana(pomiary[1]));
+    licznik("cpu_ms", mediana(pomiary[2]), mediana(pomiary[3]));
 }
 BENCHMARK(BM_PierwszeOtwarcieDoKolejnego)->Arg(0)->Arg(1)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
-// The process of one iteration: the first opening, then the median of the later ones.
+// The process of one iteration: the first opening, then the medians of the later ones.
 int OtworzWProcesie(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -160,10 +181,14 @@ int OtworzWProcesie(int argc, char** argv) {
     TZest zest(*dm);
     Tpom pom(*dm);
     if (std::strcmp(argv[2], "1") == 0) PokazOknoGlowne();
-    const double pierwsze = Otworz();
-    std::vector<double> kolejne;
-    for (int i = 0; i < kKolejnych; ++i) kolejne.push_back(Otworz());
-    std::printf("%f %f\n", pierwsze, mediana(kolejne));
+    const Czasy pierwsze = Otworz();
+    std::vector<double> zegar, procesor;
+    for (int i = 0; i < kKolejnych; ++i) {
+        const Czasy c = Otworz();
+        zegar.push_back(c.zegar);
+        procesor.push_back(c.procesor);
+    }
+    std::printf("%f %f %f %f\n", pierwsze.zegar, mediana(zegar), pierwsze.procesor, mediana(procesor));
     return 0;
 }
 
