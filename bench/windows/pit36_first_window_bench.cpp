@@ -41,25 +41,13 @@
 
 #include "../BazaBench.h"
 #include "../QtBench.h"
+#include "ZestawPit36.h"
 #include "windows/pit36/FPit36_31Frm.h"
 
 namespace {
 
-constexpr int kZest = 100;
 // Later openings measured by each process after its first.
 constexpr int kKolejnych = 5;
-
-void WypelnijBaze(kalvar::db::Connection& c) {
-    c.executeImmediate(
-        "INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
-        "NAZWISKO_MAL, IMIE_MAL, ZAPL_SPOL_POD, ZAPL_SPOL_MAL) VALUES (100, 2023, 'PIT-36', '31', 1, "
-        "'44051401359', 'NOWAK', 'ANNA', 'NOWAK', 'JAN', 9000, 7000)");
-    // Both persons' income sources, their advances and monthly advances due and paid.
-    for (int n : {77, 78, 81, 82, 83, 84, 86, 91, 98, 99, 103, 104, 105, 106, 110, 111, 124, 125, 128, 135, 136, 139,
-                  140, 141, 142, 144, 149, 156, 157, 161, 162, 163, 164, 168, 169, 182, 183, 186, 198, 199, 303, 304,
-                  320, 321, 355, 356, 372, 373})
-        WstawKwote(c, kZest, n, std::to_string(1000 + 37 * n));
-}
 
 // The database file, made once and left unconnected; removed when the program ends.
 struct TPlikBazy {
@@ -71,7 +59,7 @@ struct TPlikBazy {
         dir = tmpl;
         plik = (dir / "bench.fdb").string();
         auto con = kalvar::createDatabase(plik, kalvar::readWholeFile(KALVAR_SCHEMA_SQL));
-        WypelnijBaze(con);
+        WypelnijZestawPit36(con);
         con.disconnect();
     }
     ~TPlikBazy() {
@@ -105,7 +93,7 @@ Czasy Otworz() {
     t.start();
     const double p0 = CzasProcesora();
     TPit36_31Frm okno;
-    okno.Przygotuj(kZest);
+    okno.Przygotuj(kZestPit36);
     okno.show();
     QApplication::processEvents();
     return {static_cast<double>(t.nsecsElapsed()) / 1e6, CzasProcesora() - p0};
