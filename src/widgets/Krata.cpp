@@ -1,5 +1,6 @@
 #include "widgets/Krata.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -82,6 +83,7 @@ TKrata::TKrata(QWidget* parent) : KrataBase(parent) { resize(66, 46); }
 void TKrata::SetCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
+    wysokosci_ = {};
     update();
 }
 
@@ -106,10 +108,23 @@ QPoint TKrata::PozycjaEtykiety() const {
 
 int TKrata::CaptionHeight(int cellWidth) const {
     const QPoint at = PozycjaEtykiety();
-    const QFontMetrics fm(font());
     if (caption_.isEmpty()) return at.y();
-    const int width = std::max(1, cellWidth - at.x() - 2);
-    return at.y() + fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, caption_).height();
+    return at.y() + WysokoscTekstu(std::max(1, cellWidth - at.x() - 2));
+}
+
+int TKrata::WysokoscTekstu(int szerokosc) const {
+    for (const WysokoscEtykiety& w : wysokosci_)
+        if (w.szerokosc == szerokosc) return w.wysokosc;
+    WysokoscEtykiety& w = wysokosci_[nastepna_];
+    nastepna_ = (nastepna_ + 1) % wysokosci_.size();
+    w.szerokosc = szerokosc;
+    w.wysokosc = fontMetrics().boundingRect(QRect(0, 0, szerokosc, 10000), Qt::TextWordWrap, caption_).height();
+    return w.wysokosc;
+}
+
+void TKrata::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) wysokosci_ = {};
+    KrataBase::changeEvent(e);
 }
 
 void TKrata::paintEvent(QPaintEvent*) {

@@ -67,11 +67,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // The height of the wrapped caption at the text widths last asked for: a layout asks for
+    // the same widths again and again (its size hints at an unbounded width, its geometry at
+    // the cell's), and the wrapping and shaping of the text is what costs. Forgotten when the
+    // caption or the font changes; a width of -1 is no entry.
+    struct WysokoscEtykiety {
+        int szerokosc = -1;
+        int wysokosc = 0;
+    };
+    int WysokoscTekstu(int szerokosc) const;
+
     QString caption_;
     int margLeft_ = 6;
     int margTop_ = 1;
+    mutable std::array<WysokoscEtykiety, 2> wysokosci_{};
+    mutable std::size_t nastepna_ = 0;  // the entry the next new width replaces
 };
 
 // TKrata2 to TKrata6: each class has its number of columns, its own column widths (WidthA ..

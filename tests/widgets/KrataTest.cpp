@@ -1,7 +1,10 @@
 // Where the form cells draw their frames and lines, and that the painting follows it.
 #include "widgets/Krata.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +107,46 @@ TEST(Krata, ColumnsOfTheGrids) {
     k2.SetEqual(true);
     EXPECT_EQ(k2.WidthA(), 50);
     EXPECT_TRUE(czarny(obraz(k2), 49, 20));
+}
+
+// The height a caption takes is remembered between the layout's questions; every answer must
+// still be the caption's as it stands, in the font it stands in, at the width asked, whatever
+// was asked before.
+TEST(Krata, CaptionHeightFollowsTheCaptionTheFontAndTheWidth) {
+    TKrata k;
+    k.SetCaption(QStringLiteral("45. Dochód z działalności gospodarczej prowadzonej osobiście przez podatnika"));
+    // The height measured afresh, as the cell has it now.
+    const auto zmierzona = [&k](int szerokosc) {
+        const QPoint at = k.PozycjaEtykiety();
+        const QRect miejsce(0, 0, std::max(1, szerokosc - at.x() - 2), 10000);
+        return at.y() + QFontMetrics(k.font()).boundingRect(miejsce, Qt::TextWordWrap, k.Caption()).height();
+    };
+    QFont duza = k.font();
+    duza.setPixelSize(k.fontInfo().pixelSize() * 2);
+    struct Krok {
+        const char* co;
+        std::function<void()> zmiana;
+    };
+    const Krok kroki[] = {
+        {"nothing changed", [] {}},
+        {"a shorter caption", [&k] { k.SetCaption(QStringLiteral("7. Kwota")); }},
+        {"the long caption again", [&k] { k.SetCaption(QStringLiteral("45. Dochód z działalności gospodarczej prowadzonej osobiście przez podatnika")); }},
+        {"a larger font", [&k, &duza] { k.setFont(duza); }},
+        {"a wider margin", [&k] { k.SetMargLeft(30); }},
+    };
+    // Three widths in turn, so that an answer is asked again after others came between.
+    const int szerokosci[] = {QWIDGETSIZE_MAX, 150, 70, 150, QWIDGETSIZE_MAX, 70};
+    for (const Krok& krok : kroki) {
+        krok.zmiana();
+        for (int w : szerokosci) EXPECT_EQ(k.CaptionHeight(w), zmierzona(w)) << krok.co << ", width " << w;
+    }
+    // The steps above change what they claim to: a narrow cell wraps the caption, a larger
+    // font makes it taller.
+    EXPECT_GT(k.CaptionHeight(70), k.CaptionHeight(QWIDGETSIZE_MAX));
+    const int wDuzej = k.CaptionHeight(QWIDGETSIZE_MAX);
+    k.setFont(QFont());
+    EXPECT_LT(k.CaptionHeight(QWIDGETSIZE_MAX), wDuzej);
+    EXPECT_EQ(k.CaptionHeight(QWIDGETSIZE_MAX), zmierzona(QWIDGETSIZE_MAX));
 }
 
 }  // namespace
