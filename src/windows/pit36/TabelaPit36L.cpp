@@ -177,7 +177,7 @@ BoxTable Tabela(const TCustPit36L& m, std::vector<PageDef> strony) {
     // The 2022 form keeps the tax base before rounding in a box of its own, the one before the
     // rounded base's; the 2023 form leaves its place empty.
     if (const int przedZaokragleniem = u.nr(72) - 1; przedZaokragleniem > 71)
-        u.strony().pole(m, 3, przedZaokragleniem, "Podstawa obliczenia podatku");
+        s.pole(m, 3, przedZaokragleniem, "Podstawa obliczenia podatku");
     else
         s.odstep(3, 1);
     u.pole(3, 72, "Podstawa po zaokrągleniu");

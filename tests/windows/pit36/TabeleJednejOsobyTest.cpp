@@ -1,6 +1,7 @@
 // The box tables of the one-person forms of the PIT-36 family (PIT-36L, PIT-36S, PIT-36LS of both
-// tax years) hold every box as the window shows it: number, page, place in the page's grid,
-// kind, control name, format, "..." and caption, and every page with the boxes a jump leads to.
+// tax years) hold every box of their own parts as the window shows it: number, page, place in the
+// page's grid, kind, control name, format, "..." and caption, and every page with the boxes a jump
+// leads to.
 // The fixture records each table a line per element in reading order (rows counted from 0 on
 // each page, so that an empty row of the grid, which the window does not show, changes nothing).
 #include <gtest/gtest.h>
@@ -39,14 +40,20 @@ std::vector<std::string> linie(const BoxTable& t) {
         for (const BoxRange& r : p.ranges) l += " " + std::to_string(r.from) + "-" + std::to_string(r.to);
         w.push_back(l);
     }
+    // The header before part C (the identifier, part A, the person) is the one-person forms'
+    // common rows, which their own tests check.
+    int czescC = 0;
+    for (const BoxDef& d : t.boxes)
+        if (d.page == 1 && d.kind == BoxKind::Heading && d.label.starts_with("C. ")) czescC = d.row;
+    std::vector<const BoxDef*> pola;
+    for (const BoxDef& d : t.boxes)
+        if (d.page != 1 || d.row >= czescC) pola.push_back(&d);
     std::map<int, std::set<int>> wiersze;  // page -> its rows in use
-    for (const BoxDef& d : t.boxes) wiersze[d.page].insert(d.row);
+    for (const BoxDef* d : pola) wiersze[d->page].insert(d->row);
     const auto wiersz = [&](const BoxDef& d) {
         const std::set<int>& s = wiersze[d.page];
         return static_cast<int>(std::distance(s.begin(), s.find(d.row)));
     };
-    std::vector<const BoxDef*> pola;
-    for (const BoxDef& d : t.boxes) pola.push_back(&d);
     std::stable_sort(pola.begin(), pola.end(), [](const BoxDef* a, const BoxDef* b) {
         return std::tie(a->page, a->row, a->col) < std::tie(b->page, b->row, b->col);
     });
