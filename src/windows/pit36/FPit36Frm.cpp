@@ -12,6 +12,7 @@
 #include "shell/QtText.h"
 #include "shell/kit/FormKit.h"
 #include "shell/dialogs/SumaZaliczekFrm.h"
+#include "windows/pit36/LicznikiPit36.h"
 #include "windows/pit36/UtrataPrawaFrm.h"
 #include "windows/frame/MiesiaceOkna.h"
 
@@ -95,17 +96,7 @@ TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model,
               z.push_back({"FOsobaZgl_2", [this] { return FPit.OsobaZglMal; }, [this](bool c) { FPit.OsobaZglMal = c; }});
               z.push_back({"FKDR_1", [this] { return FPit.KdrPod; }, [this](bool c) { FPit.KdrPod = c; }});
               z.push_back({"FKDR_2", [this] { return FPit.KdrMal; }, [this](bool c) { FPit.KdrMal = c; }});
-              const std::pair<std::string_view, std::string (TPitGL::*)() const> liczby[] = {
-                  {"PitB", &TPitGL::GetLiczbaPitB},   {"PitBR", &TPitGL::GetLiczbaPitBR},
-                  {"PitDS", &TPitGL::GetLiczbaPitDS}, {"PitIP", &TPitGL::GetLiczbaPitIP},
-                  {"PitSE", &TPitGL::GetLiczbaPitSE}, {"PitD", &TPitGL::GetLiczbaPitD},
-                  {"Pit2K", &TPitGL::GetLiczbaPit2K}, {"PitM", &TPitGL::GetLiczbaPitM},
-                  {"PitO", &TPitGL::GetLiczbaPitO},   {"PitZG", &TPitGL::GetLiczbaPitZG},
-                  {"PitZ", &TPitGL::GetLiczbaPitZ},   {"PitMIT", &TPitGL::GetLiczbaPitMIT},
-                  {"PitPM", &TPitGL::GetLiczbaPitPM}, {"PitNZI", &TPitGL::GetLiczbaPitNZI},
-                  {"PitWZ", &TPitGL::GetLiczbaPitWZ}};
-              for (const auto& [nazwa, liczba] : liczby)
-                  if (nazwa != "PitWZ" || w.pitWZ) d.liczniki.push_back({nazwa, [this, liczba] { return (FPit.*liczba)(); }});
+              d.liczniki = pit36::Liczniki([this]() -> const TPitGL& { return FPit; }, pit36::LicznikiPit36(w.pitWZ));
               // The PIT/ZG part of an income-source box: the whole less the person's own part.
               d.kwotaZG = [this](int n) { return FPit.GetKwota(n) - FPit.GetKwota2(n); };
               return d;

@@ -7,7 +7,21 @@ namespace kalvar {
 
 namespace {
 
-constexpr auto tabela = &TabelaWersji<pit36l::Tabela20>;
+const TPit36L_20& model() {
+    static const TPit36L_20 m;
+    return m;
+}
+
+BoxTable zbudujTabele() {
+    return pit36l::Tabela(model(), {{"Strona &1", {{1, 27}}},
+                                    {"Strona &2", {{32, 56}}},
+                                    {"Strona &3", {{58, 75}}},
+                                    {"Strona &4", {{84, 143}}},
+                                    {"Strona &5", {{144, 191}, {194, 194}}},
+                                    {"Strona &6", {{193, 193}}}});
+}
+
+constexpr auto tabela = &TabelaWersji<zbudujTabele>;
 
 const bool zarejestrowane = RejestrujWersje<TPit36L_20Frm>(form::PIT36L, 20, tabela);
 
@@ -16,7 +30,7 @@ const bool zarejestrowane = RejestrujWersje<TPit36L_20Frm>(form::PIT36L, 20, tab
 const BoxTable& TabelaPit36L_20() { return tabela(); }
 
 const WersjaOknaPit36JednejOsoby& WersjaPit36L_20() {
-    static const WersjaOknaPit36JednejOsoby w = pit36l::Wersja(tabela(), "TPit36L_20Frm", 194, false);
+    static const WersjaOknaPit36JednejOsoby w = pit36l::Wersja(tabela(), model(), "TPit36L_20Frm");
     return w;
 }
 

@@ -1,7 +1,9 @@
 #include "windows/pit36/OknaPit36Spadek.h"
 
 #include "core/Deklar.h"
+#include "windows/pit36/LicznikiPit36.h"
 #include "windows/pit36/TabelaPit36Spadek.h"
+#include "windows/pit36/UkladPit36.h"
 
 namespace kalvar {
 
@@ -90,12 +92,7 @@ std::vector<std::string_view> liczniki(const TCustPit36Spadek& m) {
 // addition and the administrator; "Suma do poz." always on the scale, never at 19%.
 WersjaOknaPit36JednejOsoby wersja(const BoxTable& t, const TCustPit36Spadek& m, std::string_view klasa,
                                   int ostatnie) {
-    return {.opis = ListyZTabeli({.tabela = &t,
-                                  .klasa = klasa,
-                                  .ostatniePole = ostatnie,
-                                  .szerokosc = 1240,
-                                  .wysokosc = 740,
-                                  .stronyKolka = {1, 2, 3, 4}}),
+    return {.opis = pit36::OpisOknaPit36(t, klasa, {.stronyKolka = {1, 2, 3, 4}, .ostatniePole = ostatnie}),
             // The model recomputes on every write and may cap the typed box: every amount left
             // shows the whole return again.
             .opcje = {.tylkoZmienione = false, .ostrzezenia = true},

@@ -11,39 +11,16 @@
 #include "shell/kit/FormKit.h"
 #include "windows/frame/MiesiaceOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
-#include "windows/pit36/TabelaPit36.h"
+#include "windows/pit36/LicznikiPit36.h"
 #include "windows/pit36/UtrataPrawaFrm.h"
 
 namespace kalvar {
 
 namespace {
 
-using Liczba = std::string (TPitGL::*)() const;
-
-// The count of an attachment kind by the name of its count label.
-Liczba licznik(std::string_view nazwa) {
-    const std::pair<std::string_view, Liczba> liczby[] = {
-        {"PitB", &TPitGL::GetLiczbaPitB},   {"PitBR", &TPitGL::GetLiczbaPitBR},   {"PitDS", &TPitGL::GetLiczbaPitDS},
-        {"PitIP", &TPitGL::GetLiczbaPitIP}, {"PitSE", &TPitGL::GetLiczbaPitSE},   {"PitO", &TPitGL::GetLiczbaPitO},
-        {"PitZG", &TPitGL::GetLiczbaPitZG}, {"PitZ", &TPitGL::GetLiczbaPitZ},     {"PitMIT", &TPitGL::GetLiczbaPitMIT},
-        {"PitPM", &TPitGL::GetLiczbaPitPM}, {"PitNZI", &TPitGL::GetLiczbaPitNZI}, {"PitWZ", &TPitGL::GetLiczbaPitWZ}};
-    for (const auto& [n, liczba] : liczby)
-        if (n == nazwa) return liczba;
-    return nullptr;
-}
-
 constexpr std::string_view kSuma = "WstawZalicz";
 
 }  // namespace
-
-std::vector<CountRow> LicznikiJednejOsoby(const std::vector<std::string_view>& nazwy) {
-    const std::vector<CountRow> wszystkie = pit36::liczniki(true);
-    std::vector<CountRow> w;
-    for (std::string_view n : nazwy)
-        for (const CountRow& r : wszystkie)
-            if (r.count == n) w.push_back(r);
-    return w;
-}
 
 TPit36JednaOsobaFrm::TPit36JednaOsobaFrm(const WersjaOknaPit36JednejOsoby& w, std::unique_ptr<ModelOkna> model,
                                          QWidget* parent)
@@ -64,9 +41,7 @@ TPit36JednaOsobaFrm::TPit36JednaOsobaFrm(const WersjaOknaPit36JednejOsoby& w, st
                                }});
               z.push_back(jednaOsoba::znacznik("FZgodaOPP", [this]() -> bool& { return pit().OppZgoda; }));
               z.push_back(jednaOsoba::znacznik("FKDR", [this]() -> bool& { return pit().KdrPod; }));
-              for (std::string_view n : w.liczniki)
-                  if (const Liczba liczba = licznik(n))
-                      d.liczniki.push_back({n, [this, liczba] { return (pit().*liczba)(); }});
+              d.liczniki = pit36::Liczniki([this]() -> const TPitGL& { return pit(); }, w.liczniki);
               return d;
           }(),
           w.opcje, parent),

@@ -76,8 +76,4 @@ private:
     const WersjaOknaPit36JednejOsoby& wersja_;
 };
 
-// The attachment counts a one-person PIT-36 family window can show: the count label's name and
-// its text ("Liczba załączników PIT/B:"), in the order of `nazwy`.
-std::vector<CountRow> LicznikiJednejOsoby(const std::vector<std::string_view>& nazwy);
-
 }  // namespace kalvar

@@ -7,13 +7,14 @@
 
 #include "model/pit36/custPit36.h"
 #include "windows/pit36/TabelaPit36.h"
+#include "windows/pit36/UkladPit36.h"
 
 namespace kalvar::pit36 {
 
 namespace {
 
-// What the forms of the two years do apart beyond their numbering.
-struct Rocznik {
+// What the forms of the two versions do apart beyond their numbering.
+struct WlasneWersji {
     // The pages in the version's own numbers: caption and the boxes a jump leads to; the boxes
     // each page shows (page 1, the header, is laid out on its own).
     std::vector<PageDef> strony;
@@ -29,7 +30,8 @@ struct Rocznik {
     bool sposobPogrubiony = false;
 };
 
-const Rocznik k2022{
+// Version 30, the form of tax year 2022.
+const WlasneWersji kWersja30{
     .strony = {{"Strona &1", {{1, 35}}},
                {"Strona &2", {{36, 88}, {554, 554}}},
                {"Strona &3", {{89, 160}}},
@@ -55,7 +57,8 @@ const Rocznik k2022{
                   {{553, 553}}},
 };
 
-const Rocznik k2023{
+// Version 31, the form of tax year 2023.
+const WlasneWersji kWersja31{
     .strony = {{"Strona &1", {{1, 35}}},
                {"Strona &2", {{36, 76}, {533, 533}}},
                {"Strona &3", {{77, 155}}},
@@ -84,7 +87,8 @@ const Rocznik k2023{
     .sposobPogrubiony = true,
 };
 
-const Rocznik& rocznik(const TCustPit36& m) { return m.Wersja().Rok < 2023 ? k2022 : k2023; }
+// The version's own, by the form version its window registers.
+const WlasneWersji& wlasne(int wersja) { return wersja == 30 ? kWersja30 : kWersja31; }
 
 // The rest in the numbers of 2022.
 
@@ -148,7 +152,7 @@ Numery kratki(const TCustPit36& m) {
 }
 
 // The version's income-source boxes partly carried from the person's PIT/ZG.
-Numery zrodlaZG(const TCustPit36& m) { return wersji(m, polacz(kZrodlaZG, rocznik(m).zrodlaZG)); }
+Numery zrodlaZG(const TCustPit36& m, const WlasneWersji& r) { return wersji(m, polacz(kZrodlaZG, r.zrodlaZG)); }
 
 // A name made from a number, kept as long as the program: the descriptions hold views of it.
 std::string_view nazwa(std::string s) {
@@ -159,7 +163,7 @@ std::string_view nazwa(std::string s) {
 }  // namespace
 
 BoxTable Tabela(const TCustPit36& m, int wersja) {
-    const Rocznik& r = rocznik(m);
+    const WlasneWersji& r = wlasne(wersja);
     const auto poz = [&m](int n30) { return m.Poz(n30); };
     return TabelaPit36({
         .wersja = wersja,
@@ -193,7 +197,8 @@ BoxTable Tabela(const TCustPit36& m, int wersja) {
 
 WersjaOknaPit36 Wersja(const BoxTable& tabela, const TCustPit36& m, std::string_view klasa) {
     const TCechyPit36& v = m.Wersja();
-    const Numery zrodla = zrodlaZG(m);
+    const WlasneWersji& r = wlasne(tabela.version);
+    const Numery zrodla = zrodlaZG(m, r);
     // The spouse's ticks: art. 29 ust. 4, every second of part C and of part D (the taxpayer's
     // comes first), and the year of the exemption of art. 44 ust. 7a.
     std::vector<std::string_view> malzonka{"F8"};
@@ -201,20 +206,16 @@ WersjaOknaPit36 Wersja(const BoxTable& tabela, const TCustPit36& m, std::string_
     for (int n = v.KwadratyD_Od + 1; n <= v.KwadratyD_Do; n += 2) malzonka.push_back(nazwa("F" + std::to_string(n)));
     malzonka.push_back(nazwa("F" + std::to_string(m.nr_Rok_Zwol_Mal())));
     return {
-        .opis = ListyZTabeli({.tabela = &tabela,
-                              .klasa = klasa,
-                              .ostatniePole = tabela.maxBox(),
-                              .szerokosc = 1240,
-                              .wysokosc = 740,
-                              .stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                              .wyjatki = {.bezWpisu = {{6, 6}}},
-                              .reguly = Reguly(m, {.zrodlaZG = zrodla,
-                                                   .zrodlaDS = wersji(m, kZrodlaDS),
-                                                   .zPitD = wersji(m, kZPitD),
-                                                   .zKropkami = wersji(m, kZKropkami, zrodla),
-                                                   .aktywne = wersji(m, polacz(kAktywne, rocznik(m).kwoty), zrodla),
-                                                   .zapisywane = wersji(m, kZapisywane),
-                                                   .tylkoPole = wersji(m, kTylkoPole)})}),
+        .opis = OpisOknaPit36(tabela, klasa,
+                              {.stronyKolka = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                               .wyjatki = {.bezWpisu = {{6, 6}}},
+                               .reguly = Reguly(m, {.zrodlaZG = zrodla,
+                                                    .zrodlaDS = wersji(m, kZrodlaDS),
+                                                    .zPitD = wersji(m, kZPitD),
+                                                    .zKropkami = wersji(m, kZKropkami, zrodla),
+                                                    .aktywne = wersji(m, polacz(kAktywne, r.kwoty), zrodla),
+                                                    .zapisywane = wersji(m, kZapisywane),
+                                                    .tylkoPole = wersji(m, kTylkoPole)})}),
         .wlaczoneMalzonka = std::move(malzonka),
         .widoczneMalzonka = {nazwa("btn" + std::to_string(m.Poz(kUtrataMal)))},
         .kratki = kratki(m),
@@ -223,7 +224,7 @@ WersjaOknaPit36 Wersja(const BoxTable& tabela, const TCustPit36& m, std::string_
         .utrataMal = m.Poz(kUtrataMal),
         .pitWZ = v.PitWZ,
         .sumaZaliczek = m.Poz(kSumaZaliczek),
-        .sposobPogrubiony = rocznik(m).sposobPogrubiony,
+        .sposobPogrubiony = r.sposobPogrubiony,
     };
 }
 

@@ -9,22 +9,13 @@
 #include "model/pit36/custPit36.h"
 #include "shell/kit/MonthlyTable.h"
 #include "windows/main/TabelaPit37.h"
+#include "windows/pit36/LicznikiPit36.h"
+#include "windows/pit36/UkladPit36.h"
+#include "windows/pit36/ZaliczkiPit36.h"
 
 namespace kalvar::pit36 {
 
 namespace {
-
-// The amount edit of box n by the value type the model gives it.
-BoxKind rodzajKwoty(const TCustPit36& m, int n) {
-    switch (m.GetTypPola(n)) {
-        case tpZlote:
-        case tpLiczba: return BoxKind::Zlote;
-        case tpProcent: return BoxKind::Percent;
-        case tpRok: return BoxKind::Year;
-        case tpMiesiace: return BoxKind::Months;
-        default: return BoxKind::Amount;
-    }
-}
 
 // The header: identifiers, filing method, tax office and purpose, both persons.
 void naglowek(BoxTable& t, TableRows& w) {
@@ -60,25 +51,6 @@ void naglowek(BoxTable& t, TableRows& w) {
     pit37::osoba(t, 1, w(1, 4), 12, "Pod_", "WyborPodBtn", "WstawDomBtn");
     b.push_back(Naglowek(1, w(1), "B.2. DANE MAŁŻONKA"));
     pit37::osoba(t, 1, w(1, 4), 24, "Mal_", "WyborMalBtn", "WstawDaneMal");
-}
-
-// A person's monthly table (advances due, tax of art. 30g due and paid, advances paid) as the
-// model anchors it.
-MonthlyTable miesiace(const TCustPit36& m, int osoba) {
-    using Z = TCustPit36;
-    const auto kolumna = [&](Z::TZaliczki q, std::string_view opis) {
-        const TKolumnaMiesieczna k = m.Zaliczki(q, osoba);
-        return MonthQuantity{.column = k, .caption = opis, .kind = rodzajKwoty(m, k.Miesiac(1))};
-    };
-    return {.quantities = {kolumna(Z::zNalZalicz, "Należna zaliczka"),
-                           kolumna(Z::zNalPodatek30g, "Należny podatek (art. 30g)"),
-                           kolumna(Z::zZaplPodatek30g, "Zapłacony podatek (art. 30g)"),
-                           kolumna(Z::zZaplZalicz, "Zapłacona zaliczka")},
-            .captionSpan = 2,
-            .spouse = osoba != 0,
-            .heading = osoba == 0 ? "L.1. ZALICZKI I PODATEK (ART. 30g) – PODATNIK"
-                                  : "L.2. ZALICZKI I PODATEK (ART. 30g) – MAŁŻONEK",
-            .buttons = {{osoba == 0 ? "WstawZaplZaliczPodBtn" : "WstawZaplZaliczMalBtn", "Zapłac. = Należ."}}};
 }
 
 const NazwanePole* nazwane(const CechyTabeliPit36& c, int n) {
@@ -510,8 +482,14 @@ void Uklad::czesci() {
     jedno30(318, "Różnica do zapłaty (podatek należny ponad zaliczki)");
     jedno30(319, "Nadwyżka zaliczek ponad podatek należny");
 
-    miesieczna(miesiace(m_, 0));
-    miesieczna(miesiace(m_, 1));
+    miesieczna(
+        Zaliczki(m_, {.naglowek = "L.1. ZALICZKI I PODATEK (ART. 30g) – PODATNIK", .zaplacone = "WstawZaplZaliczPodBtn"},
+                 0));
+    miesieczna(Zaliczki(m_,
+                        {.naglowek = "L.2. ZALICZKI I PODATEK (ART. 30g) – MAŁŻONEK",
+                         .zaplacone = "WstawZaplZaliczMalBtn",
+                         .malzonek = true},
+                        1));
 
     czesc("M. DODATKOWY ZWROT Z TYTUŁU ULGI NA DZIECI");
     para(424, "Składki na ubezpieczenia społeczne i zdrowotne – limit zwrotu");
@@ -548,7 +526,7 @@ void Uklad::czesci() {
 
     czesc("U. INFORMACJA O ZAŁĄCZNIKACH");
     if (const int s = strona(c_.liczniki.from); s > 0) {
-        const std::vector<CountRow> wiersze = liczniki(c_.licznikPitWZ);
+        const std::vector<CountRow> wiersze = WierszeLicznikow(t_, LicznikiPit36(c_.licznikPitWZ));
         wiersz(s);  // the part's heading
         addCountRows(t_, s, w_(s, static_cast<int>(wiersze.size())), 0, 2, wiersze);
         for (int n = c_.liczniki.from; n <= c_.liczniki.to; ++n) polozone_[static_cast<std::size_t>(n)] = true;
@@ -606,20 +584,6 @@ std::vector<NazwanePole> nazwane(int straty, int tytul, int krs, int pitD, int r
         {pelnomocnik, BoxKind::Text, "FPelnomocnik", "Imię i nazwisko osoby reprezentującej", {}, 80},
         {swift, BoxKind::Masked, "FSWIFT", "Kod SWIFT banku", pit37::kMaskaSWIFT, 11},
     };
-}
-
-std::vector<CountRow> liczniki(bool pitWZ) {
-    std::vector<CountRow> w{
-        {"lblPitB", "PitB", "Liczba załączników PIT/B:"},     {"lblPitBR", "PitBR", "Liczba załączników PIT/BR:"},
-        {"lblPitDS", "PitDS", "Liczba załączników PIT/DS:"},  {"lblPitIP", "PitIP", "Liczba załączników PIT/IP:"},
-        {"lblPitSE", "PitSE", "Liczba załączników PIT/SE:"},  {"lblPitD", "PitD", "Liczba załączników PIT/D:"},
-        {"lblPit2K", "Pit2K", "Liczba załączników PIT-2K:"},  {"lblPitM", "PitM", "Liczba załączników PIT/M:"},
-        {"lblPitO", "PitO", "Liczba załączników PIT/O:"},     {"lblPitZG", "PitZG", "Liczba załączników PIT/ZG:"},
-        {"lblPitZ", "PitZ", "Liczba załączników PIT/Z:"},     {"lblPitMIT", "PitMIT", "Liczba załączników PIT/MIT:"},
-        {"lblPitPM", "PitPM", "Liczba załączników PIT/PM:"},  {"lblPitNZI", "PitNZI", "Liczba załączników PIT/NZI:"},
-    };
-    if (pitWZ) w.push_back({"lblPitWZ", "PitWZ", "Liczba załączników PIT/WZ:"});
-    return w;
 }
 
 BoxTable TabelaPit36(const CechyTabeliPit36& c) {

@@ -64,9 +64,6 @@ struct CechyTabeliPit36 {
     std::vector<NazwanePole> dalsze = {};
 };
 
-// The attachment counts of a version: the name of the count's label and its text.
-std::vector<CountRow> liczniki(bool pitWZ);
-
 BoxTable TabelaPit36(const CechyTabeliPit36& c);
 
 // The named boxes both versions share, at the version's numbers: the loss source, the title of

@@ -7,6 +7,9 @@
 #include "model/pit36/custPit36Spadek.h"
 #include "shell/kit/MonthlyTable.h"
 #include "windows/main/OknoJednejOsoby.h"
+#include "windows/pit36/LicznikiPit36.h"
+#include "windows/pit36/UkladPit36.h"
+#include "windows/pit36/ZaliczkiPit36.h"
 
 namespace kalvar::pit36 {
 
@@ -14,12 +17,10 @@ namespace {
 
 using namespace jednaOsoba;
 
-// Four columns a page; the page of the monthly advances eight, as wide as its table (two for
-// the captions, six months), and every box there twice as wide.
-constexpr int kKolumny = 4;
-
-// The statements of part C; the two forms word the quarterly advances and the exemption apart.
-std::string_view kratka(int n, bool skala) {
+// The statements of part C; the two forms word the quarterly advances and the exemption apart,
+// and the taxation of the year's income under art. 27 names the tax year.
+std::string_view kratka(BoxTable& t, int n, const TCechyPit36Spadek& v) {
+    const bool skala = v.Skala;
     switch (n) {
         case 11: return "podatnik w roku podatkowym wykazanym w poz. 4 dokonuje doliczenia na podstawie art. 44 ust. 7f i 7l ustawy";
         case 12: return "podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy";
@@ -39,102 +40,63 @@ std::string_view kratka(int n, bool skala) {
                            "ust. 1 pkt 63b ustawy";
         // (The window's own shorter words: the check box does not wrap.)
         case 19:
-            return "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z 2022 r. z działalności "
-                   "opodatkowanej w całym 2022 r. według art. 30c ustawy";
-        case 20:
-            return "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z 2022 r. z działalności "
-                   "opodatkowanej w całym 2022 r. ryczałtem od przychodów ewidencjonowanych";
+        case 20: {
+            const std::string rok = std::to_string(v.Rok);
+            return tekst(t, "podatnik wybrał opodatkowanie na zasadach art. 27 ustawy dochodów z " + rok +
+                                " r. z działalności opodatkowanej w całym " + rok + " r. " +
+                                (n == 19 ? "według art. 30c ustawy" : "ryczałtem od przychodów ewidencjonowanych"));
+        }
         default: return {};
     }
 }
 
-// The attachment counts in the form's order: the count's label and the attachment's symbol.
-struct Licznik {
-    TZalSpadek zal;
-    std::string_view nazwa;
-    std::string_view symbol;
-};
-constexpr Licznik kLiczniki[] = {
-    {TZalSpadek::PitB, "PitB", "PIT/B"},       {TZalSpadek::PitBR, "PitBR", "PIT/BR"},
-    {TZalSpadek::PitZ, "PitZ", "PIT/Z"},       {TZalSpadek::PitSE, "PitSE", "PIT/SE"},
-    {TZalSpadek::PitNZI, "PitNZI", "PIT/NZI"}, {TZalSpadek::PitIP, "PitIP", "PIT/IP"},
-    {TZalSpadek::PitO, "PitO", "PIT/O"},       {TZalSpadek::PitZG, "PitZG", "PIT/ZG"},
-    {TZalSpadek::PitMIT, "PitMIT", "PIT/MIT"}, {TZalSpadek::PitPM, "PitPM", "PIT/PM"},
-    {TZalSpadek::PitWZ, "PitWZ", "PIT/WZ"},
-};
+// The page of box n (numbering of PIT-36S of 2023).
+int strona(const CechySpadku& c, int n) {
+    return n >= c.strona4 ? 4 : n >= c.strona3 ? 3 : n >= c.strona2 ? 2 : 1;
+}
+
+// Four columns a page; the page of the monthly advances eight, as wide as its table (two for
+// the captions, six months), and every box there twice as wide.
+constexpr int kKolumny = 4;
+std::vector<int> kolumny(const CechySpadku& c) {
+    std::vector<int> k(4, kKolumny);
+    k[static_cast<std::size_t>(strona(c, 60) - 1)] *= 2;
+    return k;
+}
 
 class Uklad {
 public:
-    Uklad(BoxTable& t, const CechySpadku& c) : t_(t), c_(c), m_(*c.model), w_(t.pages.size()) {}
+    Uklad(BoxTable& t, const CechySpadku& c) : c_(c), m_(*c.model), u_(t, kolumny(c)) {}
 
     // How many times wider than on a page of four columns the page's boxes are.
-    int szerokosc(int s) const { return s == strona(60) ? 2 : 1; }
-
-    // The page of box n (numbering of PIT-36S of 2023).
-    int strona(int n) const { return n >= c_.strona4 ? 4 : n >= c_.strona3 ? 3 : n >= c_.strona2 ? 2 : 1; }
+    int szerokosc(int s) const { return u_.kolumny(s) / kKolumny; }
+    int strona(int n) const { return pit36::strona(c_, n); }
     int nr(int n) const { return m_.Poz(n); }
     bool skala() const { return m_.Wersja().Skala; }
-    TableRows& wiersze() { return w_; }
+    TableRows& wiersze() { return u_.wiersze(); }
 
     // A part's title on the page of its first box.
-    void naglowek(int n, std::string_view tekst) {
-        const int s = strona(n);
-        t_.boxes.push_back(Naglowek(s, w_(s), tekst));
-        nowyWiersz(s);
-    }
+    void naglowek(int n, std::string_view tekst) { u_.naglowek(strona(n), tekst); }
 
-    // Box n (numbering of PIT-36S of 2023) in the next free place of its page: typed when the
-    // model saves it, in the unit the model keeps it, else the model's computed text. Nothing
-    // where the version has no such box.
+    // Box n (numbering of PIT-36S of 2023) in the next free place of its page, as the version's
+    // model keeps it; nothing where the version has no such box.
     void pole(int n, std::string_view opis, int span = 1, bool kropki = false) {
-        const int v = nr(n);
-        if (v < 1) return;
         const int s = strona(n);
-        BoxKind rodzaj = BoxKind::Computed;
-        if (m_.GetZapisOdczyt(v)) {
-            switch (m_.GetTypPola(v)) {
-                case tpZlote: rodzaj = BoxKind::Zlote; break;
-                case tpRok: rodzaj = BoxKind::Year; break;
-                default: rodzaj = BoxKind::Amount; break;
-            }
-        }
-        BoxDef d = Pole(rodzaj, v, s, 0, 0, numerowany(t_, v, opis)).Span(span * szerokosc(s));
-        if (kropki && rodzaj != BoxKind::Computed) d = d.Kropki();
-        umiesc(d);
+        u_.pole(m_, s, nr(n), opis, span * szerokosc(s), kropki);
     }
 
     // A box the layout names itself (a text, a button of a box).
-    void umiesc(BoxDef d) {
-        const int s = d.page;
-        if (kol_[s] + d.span > kKolumny * szerokosc(s)) {
-            rzad_[s] = w_(s);
-            kol_[s] = 0;
-        }
-        d.row = rzad_[s];
-        d.col = kol_[s];
-        kol_[s] += d.span;
-        t_.boxes.push_back(d);
-    }
-
-    // The next box of the page begins a row of its own.
-    void nowyWiersz(int s) { kol_[s] = 2 * kKolumny; }
+    void umiesc(const BoxDef& d) { u_.umiesc(d); }
+    void wRamce(const BoxDef& d) { u_.wRamce(d); }
+    void nowyWiersz(int s) { u_.nowyWiersz(s); }
 
 private:
-    BoxTable& t_;
     const CechySpadku& c_;
     const TCustPit36Spadek& m_;
-    TableRows w_;
-    int rzad_[5] = {};
-    int kol_[5] = {2 * kKolumny, 2 * kKolumny, 2 * kKolumny, 2 * kKolumny, 2 * kKolumny};
+    UkladStron u_;
 };
 
 }  // namespace
-
-std::string_view NazwaLicznika(TZalSpadek z) {
-    for (const Licznik& l : kLiczniki)
-        if (l.zal == z) return l.nazwa;
-    return {};
-}
 
 BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     const TCustPit36Spadek& m = *c.model;
@@ -152,7 +114,9 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
           {.adres = false, .dataZPesel = false, .adresDomyslny = false});
     b.push_back(Naglowek(1, w(1), "C. INFORMACJE DODATKOWE"));
     for (int n = 11; n <= m.Wersja().OstatniKwadrat; ++n)
-        b.push_back(Pole(BoxKind::Tick, n, 1, w(1), 0, tekst(t, std::to_string(n) + ".")).Format(kratka(n, skala)).Span(kKolumny));
+        b.push_back(Pole(BoxKind::Tick, n, 1, w(1), 0, tekst(t, std::to_string(n) + "."))
+                        .Format(kratka(t, n, m.Wersja()))
+                        .Span(kKolumny));
     u.nowyWiersz(1);
     u.pole(19, "Rok, w którym zmarły przedsiębiorca korzystał ze zwolnienia, o którym mowa w art. 44 ust. 7a ustawy",
            kKolumny);
@@ -165,8 +129,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     u.pole(24, "Należna zaliczka", 1, true);
     if (c.sumaZaliczek) {
         const int n = u.nr(24);
-        b.push_back(Przycisk(n, u.strona(24), b.back().row, b.back().col, "WstawZalicz",
-                             tekst(t, "Suma do poz. " + std::to_string(n))));
+        u.wRamce(Przycisk(n, u.strona(24), 0, 0, "WstawZalicz", tekst(t, "Suma do poz. " + std::to_string(n))));
     }
 
     u.naglowek(25, "E. ODLICZENIA OD DOCHODU");
@@ -216,18 +179,9 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
 
     // The advances by month as the model anchors them.
     const int sJ = u.strona(60);
-    using Z = TCustPit36L_S_LS;
-    const auto kolumna = [&](Z::TZaliczki q, std::string_view opis) {
-        return MonthQuantity{.column = m.Zaliczki(q), .caption = opis, .kind = BoxKind::Zlote};
-    };
-    addMonthlyTable(t, w, sJ,
-                    {.quantities = {kolumna(Z::zNalZalicz, "Należna zaliczka"),
-                                    kolumna(Z::zNalPodatek30g, "Należny podatek (art. 30g)"),
-                                    kolumna(Z::zZaplPodatek30g, "Zapłacony podatek (art. 30g)"),
-                                    kolumna(Z::zZaplZalicz, "Zapłacona zaliczka")},
-                     .captionSpan = 2,
-                     .heading = "J. ZALICZKI I PODATEK, O KTÓRYM MOWA W ART. 30g USTAWY, W POSZCZEGÓLNYCH MIESIĄCACH",
-                     .buttons = {{"WstawZaplZaliczBtn", "Zapłac. = Należ."}}});
+    addMonthlyTable(
+        t, w, sJ,
+        Zaliczki(m, {.naglowek = "J. ZALICZKI I PODATEK, O KTÓRYM MOWA W ART. 30g USTAWY, W POSZCZEGÓLNYCH MIESIĄCACH"}));
     u.nowyWiersz(sJ);
 
     u.naglowek(112, "K. ROZLICZENIE PODATKU");
@@ -259,12 +213,7 @@ BoxTable TabelaPit36Spadek(const CechySpadku& c) {
     for (const TZalSpadekPoz& z : m.Wersja().Zalaczniki)
         if (z.Nr > 0) zalaczniki.push_back(z);
     std::sort(zalaczniki.begin(), zalaczniki.end(), [](const auto& a, const auto& z) { return a.Nr < z.Nr; });
-    std::vector<CountRow> wiersze;
-    for (const TZalSpadekPoz& z : zalaczniki)
-        for (const Licznik& l : kLiczniki)
-            if (l.zal == z.Zal)
-                wiersze.push_back({tekst(t, "lbl" + std::string(l.nazwa)), l.nazwa,
-                                   tekst(t, std::to_string(z.Nr) + ". Liczba załączników " + std::string(l.symbol) + ":")});
+    const std::vector<CountRow> wiersze = WierszeLicznikowSpadku(t, zalaczniki);
     addCountRows(t, sO, w(sO, static_cast<int>(wiersze.size())), 0, 2, wiersze);
 
     b.push_back(Naglowek(sO, w(sO), "P. PODPIS ZARZĄDCY SUKCESYJNEGO"));

@@ -32,7 +32,4 @@ struct CechySpadku {
 
 BoxTable TabelaPit36Spadek(const CechySpadku& c);
 
-// The name of the label that shows the count of an attachment ("PitB" ...).
-std::string_view NazwaLicznika(TZalSpadek z);
-
 }  // namespace kalvar::pit36
