@@ -259,6 +259,44 @@ TEST_F(Pit36Okno, LossOfRightStoresOnePersonsAmounts) {
     EXPECT_EQ(o.FPit.Utrata_Gos_Pod().raw(), 1000 * kZl);
 }
 
+// Each person's loss-of-right button hands the dialog's two amounts to that person's part of the
+// return, by kind, and leaves the other person's part as it was.
+TEST_F(Pit36Okno, LossOfRightAmountsGoToTheChosenPersonsPartByKind) {
+    zestaw(31, 2);
+    TPit36Frm& o = otworz();
+    const auto dialog = [&](const char* przycisk, const char* gosp, const char* rol) {
+        runModal(
+            [&] {
+                QTest::mouseClick(o.kit().control<QToolButton>(przycisk), Qt::LeftButton);
+                return 0;
+            },
+            [&](QWidget& w) {
+                auto* d = dynamic_cast<TUtrataPrawaFrm*>(&w);
+                ASSERT_NE(d, nullptr);
+                type(d->FKwotaGosp, gosp);
+                type(d->FKwotaRol, rol);
+                QTest::mouseClick(d->PostBtn, Qt::LeftButton);
+            });
+    };
+    const struct {
+        const char* przycisk;
+        const char* gosp;
+        const char* rol;
+        std::int64_t gospPod, rolPod, gospMal, rolMal;
+    } kroki[] = {
+        {"btn229", "200", "300", 0, 0, 200, 300},
+        {"btn228", "1 000", "40", 1000, 40, 200, 300},
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.przycisk);
+        dialog(k.przycisk, k.gosp, k.rol);
+        EXPECT_EQ(o.FPit.Utrata_Gos_Pod().raw(), k.gospPod * kZl);
+        EXPECT_EQ(o.FPit.Utrata_Rol_Pod().raw(), k.rolPod * kZl);
+        EXPECT_EQ(o.FPit.Utrata_Gos_Mal().raw(), k.gospMal * kZl);
+        EXPECT_EQ(o.FPit.Utrata_Rol_Mal().raw(), k.rolMal * kZl);
+    }
+}
+
 // "  Wstaw  »" asks first; "&Anuluj" leaves the box, "&Wstaw" puts the sum of the advances in.
 TEST_F(Pit36Okno, TheSumOfAdvancesGoesInOnlyWhenConfirmed) {
     TSumaZaliczekFrm suma;
