@@ -41,7 +41,9 @@ std::string LinieMemo(const std::vector<std::string>& linie) { return replaceAll
 
 TOknoZalacznika::TOknoZalacznika(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZalacznika dane,
                                  OpcjeOkna opcje, QWidget* parent)
-    : TOknoFormularza(std::move(opis), std::move(model), zZapisemDomyslnym(std::move(opcje)), parent),
+    // The frame takes the dates and the ticks; the rest stays the window's.
+    : TOknoDanych(std::move(opis), std::move(model), std::move(static_cast<WiazaniaOkna&>(dane)),
+                  zZapisemDomyslnym(std::move(opcje)), parent),
       zal_(*modelOkna().Zalacznik()),
       dane_(std::move(dane)) {
     // The spouse's texts and date go to the model's spouse setters, before the family's own.
@@ -52,8 +54,8 @@ TOknoZalacznika::TOknoZalacznika(OpisOkna opis, std::unique_ptr<ModelOkna> model
                          {"Mal_Nazwisko", [&z] { return z.GetNazwiskoMal(); },
                           [&z](const std::string& s) { z.SetNazwiskoMal(s); }},
                          {"Mal_Imie", [&z] { return z.GetImieMal(); }, [&z](const std::string& s) { z.SetImieMal(s); }}});
-    dane_.daty.insert(dane_.daty.begin(),
-                      {"Mal_DataUr", [&z] { return z.GetDataUrMalData(); }, [&z](Date d) { z.SetDataUrMal(d); }});
+    wiazania_.daty.insert(wiazania_.daty.begin(),
+                          {"Mal_DataUr", [&z] { return z.GetDataUrMalData(); }, [&z](Date d) { z.SetDataUrMal(d); }});
     WypelnijTabelePol();
 
     std::vector<std::string> imiona = dane_.imiona;
@@ -117,7 +119,7 @@ void DodajWiersz(BoxTable& t, int strona, int r, int szer, std::initializer_list
 
 // ---- redisplays ------------------------------------------------------------------------------
 
-void TOknoZalacznika::PokazDane() {
+void TOknoZalacznika::PokazGlowe() {
     setWindowTitle(qs(zal_.GetTytul()));
     for (const char* rok : {"FRok", "RokLbl"})
         if (auto* l = kit().control<QLabel>(rok)) l->setText(qs(zal_.GetRok()));
@@ -135,11 +137,6 @@ void TOknoZalacznika::PokazDane() {
         if (auto* l = kit().control<QLabel>(nazwa)) l->setText(qs(tekst));
     PokazUwage(Kontrolka("lblNip"), ZlyIdentyfikator(zal_.GetNipPes()) ? 255 : 0, {}, false);
     PokazTeksty();
-    PokazDaty();
-    PokazKwoty();
-    PokazCheckBoxy();
-    PokazWlasne();
-    PokazNotatki();
 }
 
 void TOknoZalacznika::PokazKwoty() {
@@ -161,13 +158,6 @@ void TOknoZalacznika::PokazTeksty() {
     }
 }
 
-void TOknoZalacznika::PokazDaty() {
-    for (const PoleDaty& d : dane_.daty)
-        if (auto* e = kit().control<TDateEdit>(d.nazwa)) e->SetDate(d.czytaj());
-}
-
-void TOknoZalacznika::PokazCheckBoxy() { UstawZnaczniki(dane_.znaczniki); }
-
 // ---- what the user does ------------------------------------------------------------------------
 
 const PoleTekstu* TOknoZalacznika::Tekst(const QWidget* kontrolka) const {
@@ -186,20 +176,6 @@ void TOknoZalacznika::TekstOpuszczony(QWidget* kontrolka) {
 }
 
 void TOknoZalacznika::MemoOpuszczone(QWidget* kontrolka) { TekstOpuszczony(kontrolka); }
-
-void TOknoZalacznika::DataOpuszczona(QWidget* kontrolka) {
-    auto* e = qobject_cast<TDateEdit*>(kontrolka);
-    if (!e) return;
-    for (const PoleDaty& d : dane_.daty)
-        if (Kontrolka(d.nazwa) == kontrolka) d.ustaw(e->Date());
-    PokazDaty();
-}
-
-void TOknoZalacznika::ZnacznikKlikniety(QCheckBox* box) {
-    KliknietyZnacznik(dane_.znaczniki, *box);
-    // An exclusive partner the model cleared is unticked on screen.
-    PokazCheckBoxy();
-}
 
 void TOknoZalacznika::WyborZListy(TComboEdit* kontrolka) {
     for (const KrajZWyborem& k : dane_.krajeZWyborem) {

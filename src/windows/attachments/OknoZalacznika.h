@@ -25,9 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Date.h"
 #include "shell/Uzupelnianie.h"
-#include "windows/frame/OknoFormularza.h"
+#include "windows/frame/OknoDanych.h"
 
 class TPoleEx;
 class TZalacznik;
@@ -41,13 +40,6 @@ struct PoleTekstu {
     std::function<std::string()> czytaj;
     std::function<void(const std::string&)> ustaw;
     std::function<const TPoleEx*()> uwaga = {};
-};
-
-// A date edit of the window over a date of the model (the date 0: blank).
-struct PoleDaty {
-    std::string nazwa;
-    std::function<Date()> czytaj;
-    std::function<void(Date)> ustaw;
 };
 
 // A list of lines as a memo shows them (joined by line feeds).
@@ -95,15 +87,14 @@ struct PoleWiersza {
 // The boxes side by side in row r of the page, from the first column on.
 void DodajWiersz(BoxTable& t, int strona, int r, int szer, std::initializer_list<PoleWiersza> pola);
 
-// What an attachment's window gives its frame besides OpisOkna. "&Zapisz" is the default button
-// of every attachment's window: Enter in a box saves, the box's value handed on first.
-struct DaneZalacznika {
+// What an attachment's window gives its frame besides OpisOkna: with the dates and the ticks,
+// the texts. "&Zapisz" is the default button of every attachment's window: Enter in a box
+// saves, the box's value handed on first.
+struct DaneZalacznika : WiazaniaOkna {
     // The spouse's identifier edit ("Mal_NipPes", or "Mal_Nip" in PIT/O); the others are
     // "Mal_Nazwisko", "Mal_Imie" and "Mal_DataUr".
     std::string_view malNip = "Mal_NipPes";
     std::vector<PoleTekstu> teksty;
-    std::vector<PoleDaty> daty;
-    std::vector<Znacznik> znaczniki;
     // Positions whose remarks their controls show.
     Numery uwagi;
     // Edits completed from the first names (besides "Mal_Imie") and from the year's countries.
@@ -117,7 +108,7 @@ struct DaneZalacznika {
     bool nrZLiczba = false;
 };
 
-class TOknoZalacznika : public TOknoFormularza {
+class TOknoZalacznika : public TOknoDanych {
     Q_OBJECT
 public:
     // The model is an attachment's (ModelOkna::Zalacznik).
@@ -126,24 +117,19 @@ public:
 
     TZalacznik& zal() const { return zal_; }
 
-    void PokazDane() override;
+    // The title, the year, the number and count, the person, then the texts.
+    void PokazGlowe() override;
     void PokazKwoty() override;
     void PokazTeksty();
-    void PokazDaty();
-    void PokazCheckBoxy();
 
 protected:
     void OtworzSlowniki() override;
     void WpisyNaglowka(std::vector<QWidget*>& pola) const override;
     void TekstOpuszczony(QWidget* kontrolka) override;
-    void DataOpuszczona(QWidget* kontrolka) override;
     void MemoOpuszczone(QWidget* kontrolka) override;
-    void ZnacznikKlikniety(QCheckBox* box) override;
     void WyborZListy(TComboEdit* kontrolka) override;
     // After a text of the family was handed on (the window's own redisplays).
     virtual void PoTekscie(QWidget* /*kontrolka*/) {}
-    // The window's own filling between the ticks and the notes.
-    virtual void PokazWlasne() {}
 
     const DaneZalacznika& dane() const { return dane_; }
 

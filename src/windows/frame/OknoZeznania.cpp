@@ -71,6 +71,17 @@ const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby() {
     return n;
 }
 
+std::string NazwaKratki(std::string_view baza, int k) { return std::string(baza) + "_" + std::to_string(k); }
+
+void DaneZeznania::ZnacznikiCelu(std::string_view cel, std::string_view korekta, bool zPitD) {
+    cel1 = NazwaKratki(cel, 1);
+    cel2 = NazwaKratki(cel, 2);
+    korekta1 = NazwaKratki(korekta, 1);
+    korekta2 = NazwaKratki(korekta, 2);
+    zgodaOPP = "FZgodaOPP";
+    pitD = zPitD;
+}
+
 void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela) {
     std::vector<int> pola, etykiety;
     for (const BoxDef& d : tabela.boxes) {
@@ -95,10 +106,13 @@ TPitGL& zeznanie(ModelOkna& m) {
 
 TOknoZeznania::TOknoZeznania(OpisOkna opis, std::unique_ptr<ModelOkna> model, DaneZeznania dane, OpcjeOkna opcje,
                              QWidget* parent)
-    : TOknoFormularza(std::move(opis), std::move(model), std::move(opcje), parent),
+    // The frame takes the dates and the ticks; the rest stays the window's.
+    : TOknoDanych(std::move(opis), std::move(model), std::move(static_cast<WiazaniaOkna&>(dane)), std::move(opcje),
+                  parent),
       pit_(zeznanie(modelOkna())),
       dane_(std::move(dane)) {
     DodajWspolneZnaczniki();
+    DodajDaty();
     // The taxpayer's header boxes and the tax office are typed in.
     for (PoleNaglowka p : {PoleNaglowka::NipPes, PoleNaglowka::Urzad, PoleNaglowka::Nazwisko, PoleNaglowka::Imie,
                            PoleNaglowka::DataUr, PoleNaglowka::Kraj, PoleNaglowka::Wojew, PoleNaglowka::Powiat,
@@ -166,7 +180,7 @@ void TOknoZeznania::OgraniczTeksty() {
 }
 
 void TOknoZeznania::DodajWspolneZnaczniki() {
-    auto& z = dane_.znaczniki;
+    auto& z = wiazania_.znaczniki;
     const auto dodaj = [&z](const std::string& nazwa, std::function<bool()> czytaj, std::function<void(bool)> ustaw) {
         if (!nazwa.empty()) z.push_back({nazwa, std::move(czytaj), std::move(ustaw)});
     };
@@ -182,6 +196,13 @@ void TOknoZeznania::DodajWspolneZnaczniki() {
     for (int k = 1; k <= 3; ++k)
         dodaj("FPitD_Form_" + std::to_string(k), [this, k] { return pit_.GetPitD_Form() == k; },
               [this, k](bool c) { pit_.SetPitD_Form(k, c); });
+}
+
+void TOknoZeznania::DodajDaty() {
+    for (const KontrolkaNaglowka& k : dane_.naglowek)
+        if (k.pole == PoleNaglowka::DataUr)
+            wiazania_.daty.push_back({std::string(k.nazwa), [this, o = k.osoba] { return pit_.Osoba(o).DataUr; },
+                                      [this, o = k.osoba](Date d) { pit_.SetDataUr(o, d); }});
 }
 
 // ---- header -------------------------------------------------------------------------
@@ -327,25 +348,15 @@ void TOknoZeznania::PokazNaglowek() {
     PokazUwage(KontrolkaPola(PoleNaglowka::SWIFT), pit_.UwagaSWIFT());
 }
 
-void TOknoZeznania::PokazDaty() {
-    for (int o : {1, 2})
-        if (auto* d = qobject_cast<TDateEdit*>(KontrolkaPola(PoleNaglowka::DataUr, o))) d->SetDate(pit_.Osoba(o).DataUr);
-}
-
 void TOknoZeznania::PokazCheckBoxy() {
-    UstawZnaczniki(dane_.znaczniki);
+    TOknoDanych::PokazCheckBoxy();
     if (QWidget* b = Kontrolka("PrzyczynaBtn")) b->setVisible(pit_.JestKorekta());
 }
 
-void TOknoZeznania::PokazDane() {
+void TOknoZeznania::PokazGlowe() {
     if (auto* rok = qobject_cast<QLabel*>(Kontrolka("FRok"))) rok->setText(qs(pit_.GetRok()));
-    PokazDaty();
-    PokazKwoty();
     PokazNaglowek();
-    PokazCheckBoxy();
     PokazLiczniki();
-    PokazWlasne();
-    PokazNotatki();
 }
 
 void TOknoZeznania::PokazLiczniki() {
@@ -408,24 +419,11 @@ void TOknoZeznania::TekstOpuszczony(QWidget* kontrolka) {
     PokazNaglowek();
 }
 
-void TOknoZeznania::DataOpuszczona(QWidget* kontrolka) {
-    const KontrolkaNaglowka* k = Naglowek(kontrolka);
-    auto* d = qobject_cast<TDateEdit*>(kontrolka);
-    if (k && d && k->pole == PoleNaglowka::DataUr) pit_.SetDataUr(k->osoba, d->Date());
-    PokazDaty();
-}
-
 void TOknoZeznania::MemoOpuszczone(QWidget* kontrolka) {
     if (const KontrolkaNaglowka* k = Naglowek(kontrolka)) {
         UstawTekst(k->pole, k->osoba, ss(TekstKontrolki(kontrolka)));
         UstawTekstKontrolki(kontrolka, Tekst(k->pole, k->osoba));
     }
-}
-
-void TOknoZeznania::ZnacznikKlikniety(QCheckBox* box) {
-    KliknietyZnacznik(dane_.znaczniki, *box);
-    // An exclusive partner the model cleared is unticked on screen.
-    PokazCheckBoxy();
 }
 
 void TOknoZeznania::WyborZListy(TComboEdit* kontrolka) {
@@ -616,14 +614,15 @@ void TOknoZeznania::Przyczyna() {
 }
 
 void TOknoZeznania::Skladki(int osoba) {
-    if (!SkladkaFrm) return;
-    const recKwota& zaplacone = osoba == 1 ? pit_.GetZaplSpolPod() : pit_.GetZaplSpolMal();
-    const int nr = osoba == 1 ? pit_.nr_Zapl_Spol_Pod() : pit_.nr_Zapl_Spol_Mal();
-    if (SkladkaFrm->Edit(zaplacone, pit_.GetId(), nr) != mrOk) return;
     if (osoba == 1)
-        pit_.SetZaplSpolPod(SkladkaFrm->Kwota);
+        DialogSkladek(pit_.GetZaplSpolPod(), pit_.nr_Zapl_Spol_Pod(), &TPitGL::SetZaplSpolPod);
     else
-        pit_.SetZaplSpolMal(SkladkaFrm->Kwota);
+        DialogSkladek(pit_.GetZaplSpolMal(), pit_.nr_Zapl_Spol_Mal(), &TPitGL::SetZaplSpolMal);
+}
+
+void TOknoZeznania::DialogSkladek(const recKwota& zaplacone, int nr, void (TPitGL::*ustaw)(recKwota)) {
+    if (!SkladkaFrm || SkladkaFrm->Edit(zaplacone, pit_.GetId(), nr) != mrOk) return;
+    (pit_.*ustaw)(SkladkaFrm->Kwota);
     PokazKwoty();
 }
 

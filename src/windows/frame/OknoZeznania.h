@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "windows/frame/OknoFormularza.h"
+#include "windows/frame/OknoDanych.h"
 
 class QMenu;
 class TPitGL;
@@ -42,10 +42,13 @@ const std::vector<KontrolkaNaglowka>& NaglowekPodMal();
 // The header of the forms of one person, whose controls carry no prefix ("FIdPod", "FNazwisko").
 const std::vector<KontrolkaNaglowka>& NaglowekJednejOsoby();
 
-// What a main-return window gives its frame besides OpisOkna.
-struct DaneZeznania {
+// The check box of square k of a box of squares named `baza` ("F6" -> "F6_1").
+std::string NazwaKratki(std::string_view baza, int k);
+
+// What a main-return window gives its frame besides OpisOkna: its own dates and ticks (the
+// frame adds the header's birth dates and the ticks below), the header, the spouse's part.
+struct DaneZeznania : WiazaniaOkna {
     std::vector<KontrolkaNaglowka> naglowek = NaglowekPodMal();
-    std::vector<Znacznik> znaczniki;
     // The ticks every main return keeps alike, by the names of the window's check boxes (none
     // when empty): the purpose (filing, correction), the correction kind (1, 2), the consent of
     // the OPP request; who files PIT/D and the form it went with ("FPitD_Kto_1", "FPitD_Form_1"
@@ -53,6 +56,9 @@ struct DaneZeznania {
     std::string cel1, cel2, korekta1, korekta2;
     std::string zgodaOPP;
     bool pitD = false;
+    // The purpose's ticks `cel`_1 and `cel`_2, the correction kind's `korekta`_1 and `korekta`_2,
+    // the OPP consent "FZgodaOPP" and, with `zPitD`, the PIT/D ticks.
+    void ZnacznikiCelu(std::string_view cel, std::string_view korekta, bool zPitD);
     // The spouse's part, shown while the spouse files with the taxpayer (jointly or as a widow
     // or widower): controls shown, frames and "..." with their amount edits, labels shown,
     // controls enabled; and controls enabled only while filing jointly.
@@ -97,7 +103,7 @@ inline constexpr std::int64_t KosztyMiejscPodw = 4500;
 inline constexpr std::int64_t KosztyDojezdStand = 3600;
 inline constexpr std::int64_t KosztyDojezdPodw = 5400;
 
-class TOknoZeznania : public TOknoFormularza {
+class TOknoZeznania : public TOknoDanych {
     Q_OBJECT
 public:
     // The model is a main return's (ModelOkna::Zeznanie).
@@ -106,11 +112,12 @@ public:
 
     TPitGL& pit() const { return pit_; }
 
-    void PokazDane() override;
+    // The year, the header and the attachment counts.
+    void PokazGlowe() override;
     void PokazKwoty() override;
     void PokazNaglowek();
-    void PokazDaty();
-    void PokazCheckBoxy();
+    // The ticks, and the correction's reason button while the return is a correction.
+    void PokazCheckBoxy() override;
     void PokazLiczniki();
     // The spouse's part by the filing method; once, after loading.
     void PokazMalzonka();
@@ -120,13 +127,9 @@ protected:
     void OtworzSlowniki() override;
     void WpisyNaglowka(std::vector<QWidget*>& pola) const override;
     void TekstOpuszczony(QWidget* kontrolka) override;
-    void DataOpuszczona(QWidget* kontrolka) override;
     void MemoOpuszczone(QWidget* kontrolka) override;
-    void ZnacznikKlikniety(QCheckBox* box) override;
     void WyborZListy(TComboEdit* kontrolka) override;
     void PokazListe(int n) override;
-    // The window's own filling between the header and the notes (its enabling rules).
-    virtual void PokazWlasne() {}
 
     // A menu item of the window (a menu of a button in its layout) that runs the action after
     // the focused box is handed on.
@@ -142,10 +145,15 @@ protected:
     QMenu* MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek, int pole,
                        bool oddzielone = false);
 
+    // The contribution dialog over the paid contributions of box nr: what it saves goes to the
+    // model's setter, and the amounts are shown again.
+    void DialogSkladek(const recKwota& zaplacone, int nr, void (TPitGL::*ustaw)(recKwota));
+
     const DaneZeznania& dane() const { return dane_; }
 
 private:
     void DodajWspolneZnaczniki();
+    void DodajDaty();
     const KontrolkaNaglowka* Naglowek(QWidget* kontrolka) const;
     QWidget* KontrolkaPola(PoleNaglowka pole, int osoba = 1) const;
     std::string Tekst(PoleNaglowka pole, int osoba) const;

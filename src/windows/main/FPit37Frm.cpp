@@ -14,12 +14,6 @@
 
 namespace kalvar {
 
-namespace {
-
-std::string kratka(std::string_view baza, int k) { return std::string(baza) + "_" + std::to_string(k); }
-
-}  // namespace
-
 TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model, QWidget* parent)
     : TOknoZeznania(
           w.opis, std::move(model),
@@ -29,15 +23,10 @@ TPit37Frm::TPit37Frm(const WersjaOknaPit37& w, std::unique_ptr<ModelOkna> model,
               MalzonekZTabeli(d, *w.opis.tabela);
               d.wlaczoneMalzonka = w.wlaczoneMalzonka;
               d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
-              d.cel1 = kratka(w.cel, 1);
-              d.cel2 = kratka(w.cel, 2);
-              d.korekta1 = "FKorekta_1";
-              d.korekta2 = "FKorekta_2";
-              d.zgodaOPP = "FZgodaOPP";
-              d.pitD = true;
+              d.ZnacznikiCelu(w.cel, "FKorekta", true);
               auto& z = d.znaczniki;
               // The filing method comes from the set; the window only shows it.
-              for (int k = 1; k <= 4; ++k) z.push_back({kratka(w.sposob, k), [this, k] { return FPit.GetSposob() == k; }, {}});
+              for (int k = 1; k <= 4; ++k) z.push_back({NazwaKratki(w.sposob, k), [this, k] { return FPit.GetSposob() == k; }, {}});
               z.push_back({std::string(w.art29Pod), [this] { return FPit.Art29Pod; }, [this](bool c) { FPit.Art29Pod = c; }});
               z.push_back({std::string(w.art29Mal), [this] { return FPit.Art29Mal; }, [this](bool c) { FPit.Art29Mal = c; }});
               for (int i = 1; i <= 8; ++i)

@@ -96,6 +96,26 @@ void osoba(BoxTable& t, int page, int row, int p, std::string_view prefiks, std:
         for (std::size_t i = od; i < b.size(); ++i) b[i].spouse = true;
 }
 
+void sposob(BoxTable& t, TableRows& w, std::string_view podpisy) {
+    auto& b = t.boxes;
+    b.push_back(Kratki(6, 1, w(1), 0, "6. Sposób rozliczenia", podpisy).Span(4).Dlugosc(2));
+    const int r = w(1);
+    b.push_back(Kratki(7, 1, r, 0, "7.", "w sposób przewidziany w art. 29 ust. 4 ustawy - podatnik").Span(2));
+    b.push_back(Kratki(8, 1, r, 2, "8.", "w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek").Span(2));
+}
+
+void czescA(BoxTable& t, TableRows& w, std::string_view cel, std::string_view nazwaCelu, std::string_view rodzajKorekty,
+            std::string_view nazwaKorekty) {
+    auto& b = t.boxes;
+    b.push_back(Naglowek(1, w(1), "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
+    b.push_back(Pole(BoxKind::Combo, 9, 1, w(1), 0, "9. Urząd skarbowy, do którego adresowane jest zeznanie")
+                    .Nazwa("FUrzad").Span(4).Dlugosc(60));
+    const int r = w(1);
+    b.push_back(Kratki(10, 1, r, 0, "10. Cel złożenia formularza", cel).Nazwa(nazwaCelu).Span(4));
+    b.push_back(Przycisk(10, 1, r, 0, "PrzyczynaBtn", "Przyczyna korekty"));
+    b.push_back(Kratki(11, 1, w(1), 0, "11. Rodzaj korekty", rodzajKorekty).Nazwa(nazwaKorekty).Span(4).Dlugosc(1));
+}
+
 BoxTable TabelaPit37(const CechyTabeliPit37& c) {
     BoxTable t = versionTable(form::PIT37, c.uklad);
     auto& b = t.boxes;
@@ -112,21 +132,9 @@ BoxTable TabelaPit37(const CechyTabeliPit37& c) {
                     .Nazwa("Mal_Nip").Format(kMaskaNip).Dlugosc(11).Span(2).Malzonek());
     b.push_back(Etykieta("NiePotrzLbl", 1, r, 0, "(niepotrzebne skreślić)", 2));
     b.push_back(Wyliczone(5, 1, r0, 2, "5. Rok").Nazwa("FRok"));
-    if (!c.sposobOsobno) {
-        b.push_back(Kratki(6, 1, w(1), 0, "6. Sposób rozliczenia",
-                           "1. indywidualnie|2. wspólnie z małżonkiem,|3. w sposób przewidziany|4. w sposób przewidziany")
-                        .Span(4).Dlugosc(2));
-        r = w(1);
-        b.push_back(Kratki(7, 1, r, 0, "7.", "w sposób przewidziany w art. 29 ust. 4 ustawy - podatnik").Span(2));
-        b.push_back(Kratki(8, 1, r, 2, "8.", "w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek").Span(2));
-    }
-    b.push_back(Naglowek(1, w(1), "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
-    b.push_back(Pole(BoxKind::Combo, 9, 1, w(1), 0, "9. Urząd skarbowy, do którego adresowane jest zeznanie")
-                    .Nazwa("FUrzad").Span(4).Dlugosc(60));
-    r = w(1);
-    b.push_back(Kratki(10, 1, r, 0, "10. Cel złożenia formularza", c.cel).Span(4));
-    b.push_back(Przycisk(10, 1, r, 0, "PrzyczynaBtn", "Przyczyna korekty"));
-    b.push_back(Kratki(11, 1, w(1), 0, "11. Rodzaj korekty", c.rodzajKorekty).Nazwa("FKorekta").Span(4).Dlugosc(1));
+    if (!c.sposobOsobno)
+        sposob(t, w, "1. indywidualnie|2. wspólnie z małżonkiem,|3. w sposób przewidziany|4. w sposób przewidziany");
+    czescA(t, w, c.cel, "", c.rodzajKorekty, "FKorekta");
     if (c.sposobOsobno) {
         wlasne.push_back(Naglowek(1, w(1), "B. Sposób rozliczenia podatku"));
         wlasne.push_back(Kratki(9, 1, w(1), 0, "9. Sposób rozliczenia",

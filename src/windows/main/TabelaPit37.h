@@ -27,6 +27,15 @@ using kalvar::tekst;
 void osoba(BoxTable& t, int page, int row, int pierwsze, std::string_view prefiks, std::string_view wybor,
            std::string_view wstaw);
 
+// The filing method under the identifiers on page 1: the squares of box 6 with the captions
+// given, then squares 7 and 8 (the art. 29 method, the taxpayer's and the spouse's) side by side.
+void sposob(BoxTable& t, TableRows& w, std::string_view podpisy);
+// Part A on page 1: its heading, the tax office (9), the purpose (10) with the button of the
+// correction's reason, and the correction kind (11); the purpose's and the kind's squares with
+// the captions and under the names given (empty: the box's own name).
+void czescA(BoxTable& t, TableRows& w, std::string_view cel, std::string_view nazwaCelu, std::string_view rodzajKorekty,
+            std::string_view nazwaKorekty);
+
 // What differs between the layouts of the two PIT-37 versions. The table is laid out in
 // version 29's numbers and words; the version's map makes them its own.
 struct CechyTabeliPit37 {

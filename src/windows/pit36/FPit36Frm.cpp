@@ -72,12 +72,7 @@ TPit36Frm::TPit36Frm(const WersjaOknaPit36& w, std::unique_ptr<ModelOkna> model,
               d.etykietyMalzonka = Zwin(bezKropek);
               d.wlaczoneMalzonka = w.wlaczoneMalzonka;
               d.wlaczoneWspolnie = {"FOsobaZgl_2", "FKDR_2"};
-              d.cel1 = "FCel_Zloz_1";
-              d.cel2 = "FCel_Zloz_2";
-              d.korekta1 = "FRodz_Kor_1";
-              d.korekta2 = "FRodz_Kor_2";
-              d.zgodaOPP = "FZgodaOPP";
-              d.pitD = true;
+              d.ZnacznikiCelu("FCel_Zloz", "FRodz_Kor", true);
               auto& z = d.znaczniki;
               // The filing method comes from the set; the window only shows it.
               for (int k = 1; k <= 4; ++k) z.push_back({kratka("F6", k), [this, k] { return FPit.GetSposob() == k; }, {}});
@@ -181,15 +176,13 @@ void TPit36Frm::PokazWlasne() {
 }
 
 void TPit36Frm::UtrataPrawa(const std::string& osoba) {
-    TUtrataPrawaFrm dialog(this);
-    if (dialog.Edit(FPit.GetId(), osoba) != mrOk) return;
-    for (const auto& [rodzaj, kwota] : {std::pair{1, dialog.GetKwotaGosp()}, std::pair{2, dialog.GetKwotaRol()}}) {
-        if (osoba == "M")
+    const auto ustaw = [this, mal = osoba == "M"](int rodzaj, Currency kwota) {
+        if (mal)
             FPit.SetUtrataPrawaMal(rodzaj, kwota);
         else
             FPit.SetUtrataPrawaPod(rodzaj, kwota);
-    }
-    PokazKwoty();
+    };
+    if (TUtrataPrawaFrm::Wprowadz(this, FPit.GetId(), osoba, ustaw)) PokazKwoty();
 }
 
 void TPit36Frm::WstawSumeZaliczek(int n) {

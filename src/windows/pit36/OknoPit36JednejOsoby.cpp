@@ -7,7 +7,6 @@
 #include "model/pit36/custPit36L.h"
 #include "shell/PickerDialog.h"
 #include "shell/QtText.h"
-#include "shell/dialogs/SkladkaFrm.h"
 #include "shell/kit/FormKit.h"
 #include "windows/frame/MiesiaceOkna.h"
 #include "windows/main/OknoJednejOsoby.h"
@@ -86,18 +85,12 @@ void TPit36JednaOsobaFrm::WstawSumeZaliczek() {
 void TPit36JednaOsobaFrm::UtrataPrawa() {
     auto* pit = dynamic_cast<TCustPit36L*>(&FPit);
     if (!pit) return;
-    TUtrataPrawaFrm dialog(this);
-    if (dialog.Edit(pit->GetId(), "P") != mrOk) return;
-    pit->SetUtrataPrawa(1, dialog.GetKwotaGosp());
-    pit->SetUtrataPrawa(2, dialog.GetKwotaRol());
-    PokazKwoty();
+    const auto ustaw = [pit](int rodzaj, Currency kwota) { pit->SetUtrataPrawa(rodzaj, kwota); };
+    if (TUtrataPrawaFrm::Wprowadz(this, pit->GetId(), "P", ustaw)) PokazKwoty();
 }
 
 void TPit36JednaOsobaFrm::SkladkiZdrowotne() {
-    if (!SkladkaFrm) return;
-    if (SkladkaFrm->Edit(FPit.GetZaplZdrowPod(), FPit.GetId(), FPit.nr_Zapl_Zdrow_Pod()) != mrOk) return;
-    FPit.SetZaplZdrowPod(SkladkaFrm->Kwota);
-    PokazKwoty();
+    DialogSkladek(FPit.GetZaplZdrowPod(), FPit.nr_Zapl_Zdrow_Pod(), &TPitGL::SetZaplZdrowPod);
 }
 
 void TPit36JednaOsobaFrm::TekstOpuszczony(QWidget* kontrolka) {

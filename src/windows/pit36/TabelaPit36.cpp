@@ -28,24 +28,13 @@ void naglowek(BoxTable& t, TableRows& w) {
     b.push_back(Pole(BoxKind::Masked, 2, 1, r, 0, "2. Identyfikator podatkowy NIP / numer PESEL małżonka")
                     .Nazwa("Mal_Nip").Format(pit37::kMaskaNip).Dlugosc(11).Span(2).Malzonek());
     b.push_back(Etykieta("NiePotrzLbl", 1, r, 2, "(niepotrzebne skreślić)").Span(2));
-    b.push_back(Kratki(6, 1, w(1), 0, "6. Sposób rozliczenia",
-                       "1. indywidualnie|2. wspólnie z małżonkiem|3. jako wdowa/wdowiec|"
-                       "4. jako osoba samotnie wychowująca dzieci")
-                    .Span(4).Dlugosc(2));
-    r = w(1);
-    b.push_back(Kratki(7, 1, r, 0, "7.", "w sposób przewidziany w art. 29 ust. 4 ustawy - podatnik").Span(2));
-    b.push_back(Kratki(8, 1, r, 2, "8.", "w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek").Span(2));
-    b.push_back(Naglowek(1, w(1), "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
-    b.push_back(Pole(BoxKind::Combo, 9, 1, w(1), 0, "9. Urząd skarbowy, do którego adresowane jest zeznanie")
-                    .Nazwa("FUrzad").Span(4).Dlugosc(60));
-    r = w(1);
-    b.push_back(Kratki(10, 1, r, 0, "10. Cel złożenia formularza", "1. złożenie zeznania|2. korekta zeznania")
-                    .Nazwa("FCel_Zloz").Span(4));
-    b.push_back(Przycisk(10, 1, r, 0, "PrzyczynaBtn", "Przyczyna korekty"));
-    b.push_back(Kratki(11, 1, w(1), 0, "11. Rodzaj korekty",
-                       "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej|"
-                       "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej")
-                    .Nazwa("FRodz_Kor").Span(4).Dlugosc(1));
+    pit37::sposob(t, w,
+                  "1. indywidualnie|2. wspólnie z małżonkiem|3. jako wdowa/wdowiec|"
+                  "4. jako osoba samotnie wychowująca dzieci");
+    pit37::czescA(t, w, "1. złożenie zeznania|2. korekta zeznania", "FCel_Zloz",
+                  "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej|"
+                  "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej",
+                  "FRodz_Kor");
     b.push_back(Naglowek(1, w(1), "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
     b.push_back(Naglowek(1, w(1), "B.1. DANE PODATNIKA"));
     pit37::osoba(t, 1, w(1, 4), 12, "Pod_", "WyborPodBtn", "WstawDomBtn");

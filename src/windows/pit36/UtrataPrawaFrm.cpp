@@ -71,6 +71,15 @@ int TUtrataPrawaFrm::Edit(int zestId, const std::string& osoba) {
     return exec();
 }
 
+bool TUtrataPrawaFrm::Wprowadz(QWidget* parent, int zestId, const std::string& osoba,
+                               const std::function<void(int rodzaj, Currency kwota)>& ustaw) {
+    TUtrataPrawaFrm dialog(parent);
+    if (dialog.Edit(zestId, osoba) != kalvar::mrOk) return false;
+    ustaw(1, dialog.GetKwotaGosp());
+    ustaw(2, dialog.GetKwotaRol());
+    return true;
+}
+
 Currency TUtrataPrawaFrm::GetKwotaGosp() const { return FKwotaGosp->Value(); }
 Currency TUtrataPrawaFrm::GetKwotaRol() const { return FKwotaRol->Value(); }
 

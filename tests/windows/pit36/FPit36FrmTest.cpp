@@ -108,6 +108,22 @@ protected:
     }
     QString L(int n) const { return o_->kit().control<QLabel>(NazwaF(n))->text(); }
     int strona() const { return o_->PageControl->currentIndex() + 1; }
+    // The loss-of-right dialog opened by the button, both amounts typed, then "&Zapisz" or
+    // "&Anuluj".
+    void utrataPrawa(const char* przycisk, const char* gosp, const char* rol, bool zapisz) {
+        runModal(
+            [&] {
+                QTest::mouseClick(o_->kit().control<QToolButton>(przycisk), Qt::LeftButton);
+                return 0;
+            },
+            [&](QWidget& w) {
+                auto* d = dynamic_cast<TUtrataPrawaFrm*>(&w);
+                ASSERT_NE(d, nullptr);
+                type(d->FKwotaGosp, gosp);
+                type(d->FKwotaRol, rol);
+                QTest::mouseClick(zapisz ? d->PostBtn : d->CancelBtn, Qt::LeftButton);
+            });
+    }
 
     std::unique_ptr<TPit36Frm> okno;
     TPit36Frm* o_ = nullptr;
@@ -223,21 +239,7 @@ TEST_F(Pit36Okno, FiledIndividuallyTheSpousesPartIsHidden) {
 TEST_F(Pit36Okno, LossOfRightStoresOnePersonsAmounts) {
     zestaw(31, 1);
     TPit36Frm& o = otworz();
-    const auto dialog = [&](const char* przycisk, const char* gosp, const char* rol, bool zapisz) {
-        runModal(
-            [&] {
-                QTest::mouseClick(o.kit().control<QToolButton>(przycisk), Qt::LeftButton);
-                return 0;
-            },
-            [&](QWidget& w) {
-                auto* d = dynamic_cast<TUtrataPrawaFrm*>(&w);
-                ASSERT_NE(d, nullptr);
-                type(d->FKwotaGosp, gosp);
-                type(d->FKwotaRol, rol);
-                QTest::mouseClick(zapisz ? d->PostBtn : d->CancelBtn, Qt::LeftButton);
-            });
-    };
-    dialog("btn228", "1 000", "0", true);
+    utrataPrawa("btn228", "1 000", "0", true);
     auto w = dm().ReadUtrata_Prawa(zest);
     ASSERT_TRUE(w.has_value());
     EXPECT_EQ(w->Gosp_Pod.raw(), 1000 * kZl);
@@ -247,16 +249,40 @@ TEST_F(Pit36Okno, LossOfRightStoresOnePersonsAmounts) {
               1);
     EXPECT_EQ(o.FPit.Utrata_Gos_Pod().raw(), 1000 * kZl);
 
-    dialog("btn229", "0", "300", true);
+    utrataPrawa("btn229", "0", "300", true);
     w = dm().ReadUtrata_Prawa(zest);
     EXPECT_EQ(w->Gosp_Pod.raw(), 1000 * kZl);
     EXPECT_EQ(w->Gosp_Mal.raw(), 0);
     EXPECT_EQ(w->Rol_Mal.raw(), 300 * kZl);
 
-    dialog("btn228", "7", "7", false);
+    utrataPrawa("btn228", "7", "7", false);
     w = dm().ReadUtrata_Prawa(zest);
     EXPECT_EQ(w->Gosp_Pod.raw(), 1000 * kZl);
     EXPECT_EQ(o.FPit.Utrata_Gos_Pod().raw(), 1000 * kZl);
+}
+
+// Each person's loss-of-right button hands the dialog's two amounts to that person's part of the
+// return, by kind, and leaves the other person's part as it was.
+TEST_F(Pit36Okno, LossOfRightAmountsGoToTheChosenPersonsPartByKind) {
+    zestaw(31, 2);
+    TPit36Frm& o = otworz();
+    const struct {
+        const char* przycisk;
+        const char* gosp;
+        const char* rol;
+        std::int64_t gospPod, rolPod, gospMal, rolMal;
+    } kroki[] = {
+        {"btn229", "200", "300", 0, 0, 200, 300},
+        {"btn228", "1 000", "40", 1000, 40, 200, 300},
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.przycisk);
+        utrataPrawa(k.przycisk, k.gosp, k.rol, true);
+        EXPECT_EQ(o.FPit.Utrata_Gos_Pod().raw(), k.gospPod * kZl);
+        EXPECT_EQ(o.FPit.Utrata_Rol_Pod().raw(), k.rolPod * kZl);
+        EXPECT_EQ(o.FPit.Utrata_Gos_Mal().raw(), k.gospMal * kZl);
+        EXPECT_EQ(o.FPit.Utrata_Rol_Mal().raw(), k.rolMal * kZl);
+    }
 }
 
 // "  Wstaw  »" asks first; "&Anuluj" leaves the box, "&Wstaw" puts the sum of the advances in.

@@ -273,12 +273,7 @@ TPit28Frm::TPit28Frm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, QWi
               DaneZeznania d;
               d.naglowek = NaglowekRyczaltu();
               d.skladkiPod = "sklSpol";
-              d.cel1 = "FCel_Zloz_1";
-              d.cel2 = "FCel_Zloz_2";
-              d.korekta1 = "FRodz_Kor_1";
-              d.korekta2 = "FRodz_Kor_2";
-              d.zgodaOPP = "FZgodaOPP";
-              d.pitD = true;
+              d.ZnacznikiCelu("FCel_Zloz", "FRodz_Kor", true);
               auto& z = d.znaczniki;
               // The reliefs take effect at the next compute, as the model reads them there.
               z.push_back({"F19", [this] { return FPit.Ulga1; }, [this](bool c) { FPit.Ulga1 = c; }});

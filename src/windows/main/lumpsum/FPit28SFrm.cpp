@@ -159,11 +159,7 @@ TPit28SFrm::TPit28SFrm(const OpisOkna& opis, std::unique_ptr<ModelOkna> model, Q
               DaneZeznania d;
               d.naglowek = NaglowekRyczaltu();
               d.slownikiAdresow = false;
-              d.cel1 = "F6_1";
-              d.cel2 = "F6_2";
-              d.korekta1 = "F6a_1";
-              d.korekta2 = "F6a_2";
-              d.zgodaOPP = "FZgodaOPP";
+              d.ZnacznikiCelu("F6", "F6a", false);
               auto& z = d.znaczniki;
               z.push_back({"FDod_Info_1", [this] { return FPit.DodInfo1; }, [this](bool c) { FPit.DodInfo1 = c; }});
               z.push_back({"FDod_Info_2", [this] { return FPit.DodInfo2; }, [this](bool c) { FPit.DodInfo2 = c; }});
