@@ -23,26 +23,21 @@ constexpr ParametryRoku k2022{
     .PozPit36_KwadratPitZ_C_Mal = 41,
 };
 
-// The scale and the child relief as in 2022; the health contribution limit raised,
-// one element kind per attachment for both persons, the newer forms' boxes.
-constexpr ParametryRoku k2023{
-    .Rok = 2023,
-    .ProgSkali = 120000,
-    .StawkaNizsza = 0.12L,
-    .StawkaWyzsza = 0.32L,
-    .KwotaZmniejszajaca = 3600,
-    .PodatekNaProgu = 10800,
-    .LimitUlgiNaDzieckoSam = 56000,
-    .LimitUlgiNaDzieckoWspolnie = 112000,
-    .LimitSkladkiZdrowotnejLiniowej = 10200,
-    .ElementMalzonkaOsobno = false,
-    .WalutaRachunku = true,
-    .NowyOpisNip = true,
-    .WersjaSchemyMajatku = "1-0E",
-    .PozPit36S_RokZwolnienia = 0,
-    .PozPit36_KwadratPitZ_C_Pod = 0,
-    .PozPit36_KwadratPitZ_C_Mal = 0,
-};
+// A year is the year before it with what changed.
+constexpr ParametryRoku k2023 = [] {
+  ParametryRoku p = k2022;
+  p.Rok = 2023;
+  p.LimitSkladkiZdrowotnejLiniowej = 10200;
+  // One element kind of an attachment serves both persons.
+  p.ElementMalzonkaOsobno = false;
+  p.NowyOpisNip = true;
+  p.WersjaSchemyMajatku = "1-0E";
+  // The forms of the year have no such boxes.
+  p.PozPit36S_RokZwolnienia = 0;
+  p.PozPit36_KwadratPitZ_C_Pod = 0;
+  p.PozPit36_KwadratPitZ_C_Mal = 0;
+  return p;
+}();
 
 constexpr std::array<const ParametryRoku*, 2> kLata{&k2022, &k2023};
 

@@ -82,6 +82,8 @@ void TCustPit36::Weryfikuj() {
   const int e = Poz(79);               // the taxpayer's exempt employment revenue; the spouse's is next
 
   WeryfikujOsoby();
+  // The ticks that exclude each other, by the version's numbering: with the pairs whose second
+  // the declaration drops before the years of the exemption, else after them.
   if (FWersja.KwadratyWykluczone) WeryfikujWykluczenia({{36, 44}, {37, 45}, {48, 50}, {49, 51}, {54, 56}, {55, 57}});
   WeryfikujRokZwolnienia(0);
   WeryfikujRokZwolnienia(1);
