@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ParametryRoku.h"
 #include "core/komun.h"
 #include "platform/Text.h"
 
@@ -162,9 +163,11 @@ std::vector<TxlZalacz> KolejnoscZalacznikow(std::uint8_t rodzaj, int rokPodatkow
     }
   }();
   std::vector<TxlZalacz> w;
+  if (forma.empty()) return w;
+  const bool osobno = ParametryRoku::Dla(rokPodatkowy).ElementMalzonkaOsobno;
   for (const TxlZalacz x : forma) {
     w.push_back(x);
-    if (rokPodatkowy < 2023)
+    if (osobno)
       if (const TxlZalacz m = ElementMalzonka(x); m != xlNone) w.push_back(m);
   }
   return w;

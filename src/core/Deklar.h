@@ -30,14 +30,16 @@ enum TxlZalacz : std::uint8_t {
 };
 inline constexpr int kTxlZalaczCount = 29;
 
-// The spouse's element of a kind kept per person before tax year 2023 (xlPitBM for xlPitB);
+// The spouse's element of a kind kept per person in the tax years whose declaration has one
+// (ParametryRoku::ElementMalzonkaOsobno; xlPitBM for xlPitB);
 // xlNone for a kind with one element for both persons or for the set.
 TxlZalacz ElementMalzonka(TxlZalacz x);
 // The attachment elements of a main form's declaration in the order the form lists its
 // attachments (its part of attachment counts), so that the order is known whether or not the
-// ministry's schema lies beside the program. Before tax year 2023 the spouse's element of a
-// kind follows the taxpayer's. Empty for a form that carries no attachment; the explanation
-// ORD-ZU is not among them (it always comes last).
+// ministry's schema lies beside the program. In the tax years of an element kind per person
+// the spouse's element of a kind follows the taxpayer's. Empty for a form that carries no
+// attachment; the explanation ORD-ZU is not among them (it always comes last). A year without
+// a row of ParametryRoku is refused (RokBezParametrow) for a form with attachments.
 std::vector<TxlZalacz> KolejnoscZalacznikow(std::uint8_t rodzaj, int rokPodatkowy);
 
 // One namespace declaration of a schema.

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/Globals.h"
+#include "core/ParametryRoku.h"
 #include "core/XmlText.h"
 #include "core/checks/errModule.h"
 #include "core/dictionaries/rokPliki.h"
@@ -272,7 +273,8 @@ TWynikXml TTworzXmlFrm::DodajZalaczniki(const TPitGL& model, XmlElement zalaczni
 }
 
 TWynikXml TTworzXmlFrm::Zalaczniki(const TPitGL& m, XmlElement node) {
-  const bool od2023 = m.GetRokPodatkowy() >= 2023;
+  // The years of an element kind per person write each list of the set as it stands.
+  const bool osobno = ParametryRoku::Dla(m.GetRokPodatkowy()).ElementMalzonkaOsobno;
 
   // One list of an element kind by its policy.
   auto pisz = [&](const TZasada& z, const TListaId& lista) -> TWynikXml {
@@ -303,7 +305,7 @@ TWynikXml TTworzXmlFrm::Zalaczniki(const TPitGL& m, XmlElement node) {
     if (zrobione[x]) continue;
     zrobione[x] = true;
     const TZasada& z = kZasady[x];
-    if (!od2023) {
+    if (osobno) {
       if (!m.JestZalacznik(x)) continue;
       if (TWynikXml w = pisz(z, m.GetListaIdZal(x, pusta)); !w) return w;
       continue;
@@ -340,7 +342,7 @@ int Oczekiwane(const TPitGL& m, TxlZalacz x) {
     const int mal = x == xlPitZG ? l.PitZG_Mal : l.PitNZI_Mal;
     return std::max(pod, 0) + std::max(mal, 0);
   }
-  if (m.GetRokPodatkowy() < 2023) return m.JestZalacznik(x) ? 1 : 0;
+  if (ParametryRoku::Dla(m.GetRokPodatkowy()).ElementMalzonkaOsobno) return m.JestZalacznik(x) ? 1 : 0;
   switch (z.Od2023) {
     case TOd2023::Nic: return 0;
     case TOd2023::Zestaw: return m.JestZalacznik(x) ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "model/NipCaption.h"
 
 #include "core/Deklar.h"
+#include "core/ParametryRoku.h"
 #include "core/checks/NumeryPol.h"
 
 namespace {
@@ -48,7 +49,8 @@ std::string NipCaption2023(int box, const std::string& id, int rola) {
 
 std::string NipCaptionWgRoku(int box, const std::string& id, int rola, std::uint8_t rodzaj, int rok) {
   using namespace kalvar::form;
-  const bool nowe = rok == 2023 && (rodzaj == PIT37 || rodzaj == PITOP || rodzaj == PITD || rodzaj == PITO);
+  const bool nowe =
+      (rodzaj == PIT37 || rodzaj == PITOP || rodzaj == PITD || rodzaj == PITO) && ParametryRoku::Dla(rok).NowyOpisNip;
   return nowe ? NipCaption2023(box, id, rola) : NipCaption(box, id, rola);
 }
 

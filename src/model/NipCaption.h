@@ -10,7 +10,8 @@
 // Role of the person: 0 taxpayer, 1 spouse, 2 debtor, 3 creditor.
 std::string NipCaption(int box, const std::string& identyfikator, int rola);
 std::string NipCaption2023(int box, const std::string& identyfikator, int rola);
-// The 2023 wording for tax year 2023 on PIT-37, PIT-OP, PIT/D and PIT/O; the older otherwise.
+// The newer wording on PIT-37, PIT-OP, PIT/D and PIT/O in the tax years whose forms word it so
+// (ParametryRoku::NowyOpisNip); the older otherwise.
 std::string NipCaptionWgRoku(int box, const std::string& identyfikator, int rola, std::uint8_t rodzaj, int rok);
 // Box 1 of DSF-1.
 std::string NipCaptionDSF(const std::string& identyfikator);

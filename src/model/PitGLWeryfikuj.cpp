@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Bledy.h"
+#include "core/ParametryRoku.h"
 #include "core/checks/NumeryPol.h"
 #include "model/PitGL.h"
 
@@ -205,7 +206,8 @@ void TPitGL::WeryfikujRachunek() {
   if (FPosiad.empty()) DodajBlad(nr_Posiad(), "Należy podać imię i nazwisko posiadacza rachunku");
   if (FBankKraj == "POLSKA")
     DodajBlad(nr_Bank_Kraj(), "Pole wypełnić wyłącznie, gdy wskazano rachunek zagraniczny");
-  const bool waluta = FRok >= 2021;
+  // A form not read from a set has no tax year and so no currency box to check.
+  const bool waluta = FRok != 0 && ParametryRoku::Dla(FRok).WalutaRachunku;
   if (waluta && nr_Waluta() < nr_IBAN()) WeryfikujWalute();
   if (FIBAN.empty())
     DodajBlad(nr_IBAN(), "Numer IBAN nie podany");

@@ -2,6 +2,7 @@
 // persons, and the writers of single boxes and recurring sections.
 #include <initializer_list>
 
+#include "core/ParametryRoku.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/checks/NumeryPol.h"
 #include "core/StrFun.h"
@@ -102,13 +103,14 @@ void TPitGL::XmlNamespaces(XmlElement root) const {
   };
 
   // One row per attachment kind of a person: presence of the taxpayer's and of the spouse's,
-  // the chooser's entry (taxpayer's, and either person's from 2023), the spouse's own entry
-  // before 2023 (0: the chooser's for either person), and whether the kind exists in that year.
+  // the chooser's entry (the taxpayer's; either person's in the years of one element kind for
+  // both), the spouse's own entry in the years of an element kind per person (0: the chooser's
+  // for either person), and whether the kind exists in the years of one element kind for both.
   struct Wiersz {
     bool pod, mal;
     int wpis;
     int wpisMal;
-    bool od2023;
+    bool wspolny;
   };
   const Wiersz wiersze[] = {
       {JestPitBPod(), JestPitBMal(), PrefiksPitB(), 5, true},
@@ -126,10 +128,11 @@ void TPitGL::XmlNamespaces(XmlElement root) const {
       {JestPitWZR(), false, 47, 0, false},
   };
   for (const Wiersz& w : wiersze) {
-    if (FRok >= 2023) {
-      if (w.od2023 && (w.pod || w.mal)) deklaruj(w.wpis);
+    if (!w.pod && !w.mal) continue;
+    if (!ParametryRoku::Dla(FRok).ElementMalzonkaOsobno) {
+      if (w.wspolny) deklaruj(w.wpis);
     } else if (w.wpisMal == 0) {
-      if (w.pod || w.mal) deklaruj(w.wpis);
+      deklaruj(w.wpis);
     } else {
       if (w.pod) deklaruj(w.wpis);
       if (w.mal) deklaruj(w.wpisMal);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::int64_t kProgRaw = 120000LL * 10000;  // 120,000.0000 zł
-
 // Reads the boxes of one stored attachment; box 0 leaves its entry at 0.
 void WczytajKwoty(int pitId, const std::array<int, 5>& poz, TKwotyPitZ& kwoty) {
   kwoty.fill(Currency());
@@ -21,33 +19,42 @@ void WczytajKwoty(int pitId, const std::array<int, 5>& poz, TKwotyPitZ& kwoty) {
 
 }  // namespace
 
-Currency PodatekSkala(Currency podstawa) {
+Currency PodatekSkala(Currency podstawa, const ParametryRoku& rok) {
   const long double p = podstawa;
   long double t;
-  if (podstawa.raw() > kProgRaw) {
-    t = (p - 120000.0L) * 0.32L + 10800.0L;
+  if (podstawa.raw() > rok.ProgSkali.raw()) {
+    t = (p - static_cast<long double>(rok.ProgSkali)) * rok.StawkaWyzsza + static_cast<long double>(rok.PodatekNaProgu);
   } else {
-    t = p * 0.12L - 3600.0L;
+    t = p * rok.StawkaNizsza - static_cast<long double>(rok.KwotaZmniejszajaca);
     if (t < 0.0L) t = 0.0L;
   }
   const Currency c = t;  // to the ten-thousandth, ties to even
   return Zaokraglij(c, 2);
 }
 
-Currency PodatekSkala2023(Currency podstawa) { return PodatekSkala(podstawa); }
+Currency PodatekSkala(Currency podstawa, int rok) { return PodatekSkala(podstawa, ParametryRoku::Dla(rok)); }
+Currency PodatekSkala(Currency podstawa) { return PodatekSkala(podstawa, 2022); }
+Currency PodatekSkala2023(Currency podstawa) { return PodatekSkala(podstawa, 2023); }
 
-Currency LimitUlgiNaDziecko(std::uint8_t sposob) {
+Currency LimitUlgiNaDziecko(std::uint8_t sposob, const ParametryRoku& rok) {
   switch (sposob) {
     case 0:
-      return Currency(56000);
+      return rok.LimitUlgiNaDzieckoSam;
     case 1:
     case 2:
     case 3:
-      return Currency(112000);
+      return rok.LimitUlgiNaDzieckoWspolnie;
     default:
       return Currency();
   }
 }
+
+bool UlgaNaDzieckoPonadLimit(std::uint8_t sposob, Currency dochod, const ParametryRoku& rok) {
+  const bool wspolny = sposob >= 1 && sposob <= 3;
+  return wspolny && dochod.raw() > LimitUlgiNaDziecko(sposob, rok).raw();
+}
+
+Currency LimitUlgiNaDziecko(std::uint8_t sposob) { return LimitUlgiNaDziecko(sposob, ParametryRoku::Dla(2023)); }
 
 void WczytajKwotyPitZ_B(int pitId, int rok, TKwotyPitZ& kwoty) {
   std::array<int, 5> poz{};

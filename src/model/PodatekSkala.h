@@ -5,19 +5,29 @@
 #include <cstdint>
 
 #include "core/Kwota.h"
+#include "core/ParametryRoku.h"
 
-// The tax by the scale for a tax base: 12% less 3,600.00 zł up to 120,000.00 zł (never below 0),
-// 10,800.00 zł plus 32% of the excess above it. The product is formed in extended precision,
-// kept as an amount (nearest ten-thousandth, ties to even) and then rounded to grosze, a half
-// away from zero. The scale has no joint mode: joint filing passes half the base and doubles
-// the result.
+// The tax by the scale of a tax year for a tax base: up to the year's threshold the lower rate
+// less the reducing amount (never below 0), above it the tax at the threshold plus the higher
+// rate of the excess (2022 and 2023: 12% less 3,600.00 zł up to 120,000.00 zł, 10,800.00 zł plus
+// 32% above). The product is formed in extended precision, kept as an amount (nearest
+// ten-thousandth, ties to even) and then rounded to grosze, a half away from zero. The scale
+// has no joint mode: joint filing passes half the base and doubles the result.
+Currency PodatekSkala(Currency podstawa, const ParametryRoku& rok);
+Currency PodatekSkala(Currency podstawa, int rok);
+// The scales of 2022 and 2023 by their earlier names.
 Currency PodatekSkala(Currency podstawa);
-// The scale of tax year 2023 (the same scale as 2022).
 Currency PodatekSkala2023(Currency podstawa);
 
-// Income limit of the child relief by filing method: 0 individually 56,000 zł; 1 jointly,
-// 2 widow or widower, 3 single parent 112,000 zł; any other code 0.
+// Income limit of the child relief by filing method: 0 individually (56,000 zł in 2022 and
+// 2023); 1 jointly, 2 widow or widower, 3 single parent (112,000 zł); any other code 0.
+Currency LimitUlgiNaDziecko(std::uint8_t sposob, const ParametryRoku& rok);
+// The limits of 2023.
 Currency LimitUlgiNaDziecko(std::uint8_t sposob);
+// The child relief of a parent of one child is refused when the parent files jointly, as a
+// widow or widower or as a single parent and the income exceeds the year's limit; filing
+// individually it is not refused by this rule.
+bool UlgaNaDzieckoPonadLimit(std::uint8_t sposob, Currency dochod, const ParametryRoku& rok);
 
 // The five totals of a PIT/Z part, in this order: revenue, costs, income, income covered by
 // the exemption, loss.

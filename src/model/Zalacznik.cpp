@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ParametryRoku.h"
 #include "core/checks/NumeryPol.h"
 #include "core/StrFun.h"
 #include "core/XmlText.h"
@@ -29,7 +30,7 @@ struct TRodzajZal {
   TListaFn ListaPod;
   TListaFn ListaMal;
   TxlZalacz ElementPod;
-  TxlZalacz ElementMal;   // the spouse's element in tax year 2022 (xlNone: the taxpayer's)
+  TxlZalacz ElementMal;   // the spouse's element where the year keeps one (xlNone: the taxpayer's)
   int PrefiksMal;         // tried first for a spouse's attachment (0: none)
   std::array<int, 4> Prefiksy;  // then these, in order (0 ends the list)
   bool TylkoPrefiksMal;   // a spouse's attachment takes its own entry or nothing
@@ -297,7 +298,10 @@ void TZalacznik::Wczytaj(int id) {
   const TRodzajZal* r = RodzajZal(GetRodzaj());
   XmlIndeks = xlNone;
   if (r) {
-    const bool elementMal = Malzonek && r->ElementMal != xlNone && (Rok == 2022 || GetRodzaj() == PITWZ);
+    // PIT/WZ keeps the spouse's element kind in every year it exists; the others in the years
+    // whose declaration has one per person (a form without its set has none).
+    const bool elementMal = Malzonek && r->ElementMal != xlNone &&
+                            (GetRodzaj() == PITWZ || (z && ParametryRoku::Dla(Rok).ElementMalzonkaOsobno));
     XmlIndeks = elementMal ? r->ElementMal : r->ElementPod;
   }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/ParametryRoku.h"
 #include "core/komun.h"
 
 std::string NieobslugiwanyRokTekst(int Rok, const std::string& Procedura) {
@@ -56,8 +57,9 @@ void Wpisz(std::span<int> Poz, std::initializer_list<int> boxes) {
   }
 }
 
-bool Rok2022lub2023(int Rok, const char* procedura) {
-  if (Rok == 2022 || Rok == 2023) return true;
+// The record routines serve the tax years that have a row of parameters.
+bool RokZParametrami(int Rok, const char* procedura) {
+  if (ParametryRoku::Jest(Rok)) return true;
   NieobslugiwanyRok(Rok, procedura);
   return false;
 }
@@ -158,19 +160,19 @@ int poz_PitM_Dochod(int Rok) { return WgRoku(Rok, "poz_PitM_Dochod", {brak, brak
 int poz_PitM_Zalicz(int Rok) { return WgRoku(Rok, "poz_PitM_Zalicz", {brak, brak, 45, 37}, 0); }
 
 void poz_PitB_Kwoty(int Rok, std::span<int> Poz) {
-  if (Rok2022lub2023(Rok, "poz_PitB_Kwoty")) Wpisz(Poz, {30, 31, 32, 0, 33});
+  if (RokZParametrami(Rok, "poz_PitB_Kwoty")) Wpisz(Poz, {30, 31, 32, 0, 33});
 }
 
 void poz_PitZ_Kwoty_B(int Rok, std::span<int> Poz) {
-  if (Rok2022lub2023(Rok, "poz_PitZ_Kwoty_B")) Wpisz(Poz, {22, 23, 24, 25, 26});
+  if (RokZParametrami(Rok, "poz_PitZ_Kwoty_B")) Wpisz(Poz, {22, 23, 24, 25, 26});
 }
 
 void poz_PitZ_Kwoty_C(int Rok, std::span<int> Poz) {
-  if (Rok2022lub2023(Rok, "poz_PitZ_Kwoty_C")) Wpisz(Poz, {36, 37, 38, 0, 39});
+  if (RokZParametrami(Rok, "poz_PitZ_Kwoty_C")) Wpisz(Poz, {36, 37, 38, 0, 39});
 }
 
 void poz_PitD_Kwoty(int Rok, std::span<int> Poz) {
-  if (Rok2022lub2023(Rok, "poz_PitD_Kwoty"))
+  if (RokZParametrami(Rok, "poz_PitD_Kwoty"))
     Wpisz(Poz, {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35});
 }
 
@@ -185,10 +187,10 @@ int poz_PitZG_36S_PrzychKoszty(int Rok) { return RokPitZG_36S(Rok) ? 13 : 0; }
 int poz_PitZG_36S_Kwota_B(int Rok) { return RokPitZG_36S(Rok) ? 14 : 0; }
 int poz_Pit36_Rok_Zwol_Pod(int) { return 0; }
 int poz_Pit36_Rok_Zwol_Mal(int) { return 0; }
-int poz_Pit36S_Rok_Zwol(int Rok) { return Rok == 2022 ? 21 : 0; }
+int poz_Pit36S_Rok_Zwol(int Rok) { return ParametryRoku::Dla(Rok).PozPit36S_RokZwolnienia; }
 int poz_Pit36LS_Rok_Zwol(int) { return 0; }
-int poz_Pit36_Kwadrat_PitZ_C_Pod(int Rok) { return Rok == 2022 ? 40 : 0; }
-int poz_Pit36_Kwadrat_PitZ_C_Mal(int Rok) { return Rok == 2022 ? 41 : 0; }
+int poz_Pit36_Kwadrat_PitZ_C_Pod(int Rok) { return ParametryRoku::Dla(Rok).PozPit36_KwadratPitZ_C_Pod; }
+int poz_Pit36_Kwadrat_PitZ_C_Mal(int Rok) { return ParametryRoku::Dla(Rok).PozPit36_KwadratPitZ_C_Mal; }
 
 void poz_PitO_Dziecko(int k, int Wersja, std::span<int> Poz) {
   const WierszDziecka* w = WierszDzieckaPitO(k, Wersja, "poz_PitO_Dziecko");

@@ -49,7 +49,8 @@ int poz_Pit36L_Rok_Zwol(int Rok);
 int poz_PitM_Dochod(int Rok);
 int poz_PitM_Zalicz(int Rok);
 
-// Record routines for tax years 2022 and 2023; any other year: message, record unchanged.
+// Record routines for the tax years with a row of ParametryRoku; any other year: message,
+// record unchanged.
 // PIT/B amounts (5 entries, the 4th has no box and is left as it was).
 void poz_PitB_Kwoty(int Rok, std::span<int> Poz);
 // PIT/Z part B (5 entries).
@@ -65,6 +66,7 @@ int poz_PitZG_36S_PrzychKoszty(int Rok);
 int poz_PitZG_36S_Kwota_B(int Rok);
 int poz_Pit36_Rok_Zwol_Pod(int Rok);
 int poz_Pit36_Rok_Zwol_Mal(int Rok);
+// From the year's row of ParametryRoku (RokBezParametrow for a year without one).
 int poz_Pit36S_Rok_Zwol(int Rok);
 int poz_Pit36LS_Rok_Zwol(int Rok);
 int poz_Pit36_Kwadrat_PitZ_C_Pod(int Rok);

@@ -306,7 +306,7 @@ void TCustPit37::ObliczPola() {
   long double podstawa = Currency::fromRaw(k(127) - k(128));
   if (polowa) podstawa /= 2.0L;
   SetKwota(129, Zaokraglij(podstawa, 0));
-  long double podatek = FWersja.Skala(GetKwota(129));
+  long double podatek = PodatekSkala(GetKwota(129), FWersja.Rok);
   if (polowa) podatek *= 2.0L;
   SetKwota(130, Zaokraglij(podatek, 2));
 
@@ -466,9 +466,7 @@ void TCustPit37::WeryfikujLimityUlg() {
 
 void TCustPit37::WeryfikujUlgeNaDziecko() {
   if (!JestPitO() || !JednoDziecko()) return;
-  const Currency limit = LimitUlgiNaDziecko(GetSposobRozliczenia());
-  // Individually (limit 56,000 zł) the relief is not refused here.
-  if (DochodDoUlgiNaDziecko().raw() > limit.raw() && limit.raw() == Currency(112000).raw())
+  if (UlgaNaDzieckoPonadLimit(GetSposobRozliczenia(), DochodDoUlgiNaDziecko(), ParametryRoku::Dla(FWersja.Rok)))
     DodajBladBezPola("Prawo do ulgi na dziecko nie przysługuje");
 }
 

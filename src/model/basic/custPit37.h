@@ -18,6 +18,8 @@
 
 // How a PIT-37 version numbers what the family computes, checks and writes.
 struct TCechyPit37 {
+  // The tax year of the version: its row of ParametryRoku gives the scale and the limits.
+  int Rok = 0;
   // Shift of part D against version 30: the ticks are boxes 34 + D to 41 + D, the exempt
   // revenue 42 + D to 49 + D.
   int D = 0;
@@ -36,8 +38,6 @@ struct TCechyPit37 {
   // Boxes of the set's first PIT/O holding the child relief already deducted.
   int PitO_UlgaPod = 49;
   int PitO_UlgaMal = 50;
-  // The tax scale of the version's tax year.
-  Currency (*Skala)(Currency) = nullptr;
 };
 
 class TCustPit37 : public TPitGL {

@@ -24,10 +24,9 @@ bool TCustPit36::GetDruk(int n) const {
 // The rules of the income-source tables: m30 the taxpayer's box of version 30 (89..150), o the
 // person whose table it is.
 bool TCustPit36::DrukE(int m30, int o, bool& znany) const {
-  const bool v31 = FWersja.Rok >= 2023;
   const int n = PozE(m30, o);
   auto strataZero = [&] { return GetKwota(PozE(m30 + 1, o)).raw() == 0; };
-  auto czesc = [&](bool test2023) { return v31 ? test2023 : GetWypelniona(n); };
+  auto czesc = [&](bool wgCzesci) { return FWersja.CzesciWierszy ? wgCzesci : GetWypelniona(n); };
   switch (m30) {
     case 89: case 90: case 93: return CzyWyn(o);
     case 91: return CzyWyn(o) && strataZero();
@@ -64,12 +63,11 @@ bool TCustPit36::DrukE(int m30, int o, bool& znany) const {
 }
 
 bool TCustPit36::Druk30(int n30, bool& znany) const {
-  const bool v31 = FWersja.Rok >= 2023;
   auto wyp = [&](int k30) { return GetWypelniona(Poz(k30)); };
   auto dod = [&](int k30) { return GetKwota(Poz(k30)).raw() > 0; };
   auto druk = [&](int k30) { return GetDruk(Poz(k30)); };
-  // Computed from PIT/WZ in 2022 (shown when they hold something), entered from 2023.
-  auto wz = [&](int k30) { return v31 ? wyp(k30) : dod(k30); };
+  // Computed from PIT/WZ (shown when they hold something), or entered.
+  auto wz = [&](int k30) { return FWersja.PitWZ ? dod(k30) : wyp(k30); };
 
   if (n30 == 70 || n30 == 554 || (n30 >= 79 && n30 <= 88)) return wyp(n30);
   if (n30 >= 89 && n30 <= 150) return DrukE(n30, 0, znany);
@@ -129,7 +127,7 @@ bool TCustPit36::Druk30(int n30, bool& znany) const {
     case 424: case 425: return wyp(n30);
     case 426: return dod(n30) || druk(424);
     case 427: return dod(n30) || druk(425);
-    case 428: return !v31 || druk(424) || druk(425) || druk(426) || druk(427);
+    case 428: return FWersja.Poz428Zawsze || druk(424) || druk(425) || druk(426) || druk(427);
     case 429: case 430: return true;
     case 437: return dod(n30) || druk(433) || druk(435);
     case 438: return dod(n30) || druk(434) || druk(436);

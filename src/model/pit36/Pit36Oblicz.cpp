@@ -24,9 +24,6 @@ Raw Nieujemny(Raw r) { return r < 0 ? 0 : r; }
 // before any rounding of the form.
 Currency Polowa(Currency a) { return Currency(static_cast<long double>(a) / 2.0L); }
 
-// The PIT/O boxes of the child relief deducted for the taxpayer (the spouse's follows it).
-int PozPitO_Ulga(int rok) { return rok <= 2022 ? 53 : 49; }
-
 }  // namespace
 
 // ---- auxiliary quantities ------------------------------------------------------------------
@@ -49,7 +46,7 @@ Currency TCustPit36::DochodDoUlgiNaDziecko() const {
 void TCustPit36::WczytajUlgiNaDzieci() {
   for (int o = 0; o < 2; ++o) FUlgaDzieci[o] = FSumaUlgDzieci[o] = Currency();
   if (!JestPitO()) return;
-  const int poz = PozPitO_Ulga(FWersja.Rok);
+  const int poz = FWersja.PitO_UlgaPod;
   FUlgaDzieci[0] = KwotaPitO(poz);
   FUlgaDzieci[1] = KwotaPitO(poz + 1);
   const auto [pod, mal] = SumaCalDzieci(LiczbaPitO());
@@ -303,7 +300,8 @@ void TCustPit36::ObliczPodatek() {
   const std::uint8_t sposob = GetSposobRozliczenia();
   // Jointly, as a widow or widower and as a single parent the base is halved and the tax doubled.
   const bool polowa = sposob >= 1 && sposob <= 3;
-  Currency (*skala)(Currency) = FWersja.Rok <= 2022 ? PodatekSkala : PodatekSkala2023;
+  const ParametryRoku& rok = ParametryRoku::Dla(FWersja.Rok);
+  auto skala = [&rok](Currency podstawa) { return PodatekSkala(podstawa, rok); };
 
   const Currency podstawa = Currency::fromRaw(k(302));
   SetKwota(Poz(305), Zaokraglij(polowa ? Polowa(podstawa) : podstawa, 0));

@@ -75,7 +75,7 @@ void TCustPit36::WczytajPitZG() {
       }
     }
   };
-  if (FWersja.Rok <= 2022) {
+  if (FWersja.WersjaPitZG == 7) {
     const auto z = std::make_unique<TPitZG_7>();
     zaladuj(*z);
   } else {

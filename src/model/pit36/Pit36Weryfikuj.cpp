@@ -36,8 +36,7 @@ void TCustPit36::WeryfikujWykluczenia(std::initializer_list<std::pair<int, int>>
 
 // The year in which the person used the exemption of art. 44 ust. 7a, with its tick.
 void TCustPit36::WeryfikujRokZwolnienia(int osoba) {
-  const bool v31 = FWersja.Rok >= 2023;
-  const int kwadrat = (v31 ? 38 : 40) + osoba;
+  const int kwadrat = FWersja.KwadratRokuZwolnienia + osoba;
   const int pole = osoba == 0 ? nr_Rok_Zwol_Pod() : nr_Rok_Zwol_Mal();
   // The label is the printed box's number with the person's column.
   const std::string opis = std::to_string(nr_Rok_Zwol_Pod()) + (osoba == 0 ? ".1" : ".2");
@@ -78,24 +77,18 @@ bool TCustPit36::JestPrzychodZwolnionyMal() const {
 }
 
 void TCustPit36::Weryfikuj() {
-  const bool v31 = FWersja.Rok >= 2023;
   const bool wspolnie = GetWspolnie();
   const int d = FWersja.KwadratyD_Od;  // the taxpayer's kind young persons; the spouse's is next
   const int e = Poz(79);               // the taxpayer's exempt employment revenue; the spouse's is next
 
   WeryfikujOsoby();
-  auto wykluczenia = [&] {
-    if (v31)
-      WeryfikujWykluczenia({{46, 48}, {47, 49}, {52, 54}, {53, 55}});
-    else
-      WeryfikujWykluczenia({{36, 44}, {37, 45}, {48, 50}, {49, 51}, {54, 56}, {55, 57}});
-  };
-  if (!v31) wykluczenia();
+  // The ticks that exclude each other, by the version's numbering: with the pairs whose second
+  // the declaration drops before the years of the exemption, else after them.
+  if (FWersja.KwadratyWykluczone) WeryfikujWykluczenia({{36, 44}, {37, 45}, {48, 50}, {49, 51}, {54, 56}, {55, 57}});
   WeryfikujRokZwolnienia(0);
   WeryfikujRokZwolnienia(1);
-  if (v31) {
-    wykluczenia();
-    // Internship revenue is exempt only under the relief for young persons.
+  if (!FWersja.KwadratyWykluczone) WeryfikujWykluczenia({{46, 48}, {47, 49}, {52, 54}, {53, 55}});
+  if (FWersja.PraktykiTylkoMlodzi) {
     const int praktyki = e + 4;
     if (GetWypelniona(praktyki) && !GetKwadrat(d)) DodajBlad(d, TxtPozKwadrat(praktyki, d));
     if (GetWypelniona(praktyki + 1) && !GetKwadrat(d + 1)) DodajBlad(d + 1, TxtPozKwadrat(praktyki + 1, d + 1));
@@ -120,7 +113,8 @@ void TCustPit36::Weryfikuj() {
     w[1] = {e + 2 + o, wszystkie};                                  // contracts of mandate
     w[2] = {e + 4 + o, {k, 0, 0, 0}};                               // internships
     w[3] = {e + 6 + o, wszystkie};                                  // maternity benefit
-    w[4] = {e + 8 + o, v31 ? std::array<int, 4>{} : std::array<int, 4>{k + 2, k + 4, k + 6, 0}};  // business
+    w[4] = {e + 8 + o, FWersja.ZwolnionaDzialalnosc ? std::array<int, 4>{k + 2, k + 4, k + 6, 0}
+                                                    : std::array<int, 4>{}};  // business
     return w;
   };
   const auto pod = osoba(0), mal = osoba(1);
@@ -134,7 +128,7 @@ void TCustPit36::Weryfikuj() {
   WeryfikujKosztyUlgi(e + 1, nr_Wyn50_Przych_Mal(), nr_Wyn50_Koszty_Mal());
 
   WeryfikujStraty();
-  if (v31) {
+  if (FWersja.ZrodlaStrat) {
     const char* const brak = "Źródła strat nie podane";
     if (KwotaStratPod().raw() > 0 && GetZrodloStratOsoby(1).empty()) DodajBlad(nr_Straty_Pod(), brak);
     if (wspolnie && KwotaStratMal().raw() > 0 && GetZrodloStratOsoby(2).empty()) DodajBlad(nr_Straty_Mal(), brak);
@@ -146,10 +140,7 @@ void TCustPit36::Weryfikuj() {
   WeryfikujOPP();
   WeryfikujRachunek();
 
-  // Individually (limit 56,000 zł) the child relief is not refused here.
-  if (JestPitO() && JednoDziecko()) {
-    const Currency limit = LimitUlgiNaDziecko(GetSposobRozliczenia());
-    if (DochodDoUlgiNaDziecko().raw() > limit.raw() && limit.raw() == Currency(112000).raw())
-      DodajBladBezPola("Prawo do ulgi na dziecko nie przysługuje");
-  }
+  if (JestPitO() && JednoDziecko() &&
+      UlgaNaDzieckoPonadLimit(GetSposobRozliczenia(), DochodDoUlgiNaDziecko(), ParametryRoku::Dla(FWersja.Rok)))
+    DodajBladBezPola("Prawo do ulgi na dziecko nie przysługuje");
 }

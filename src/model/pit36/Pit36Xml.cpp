@@ -27,39 +27,37 @@ bool TCustPit36::MaZalaczniki() const {
 // The attachment counts of the declaration: how many persons have each kind (the ones the
 // schema counts per set say so), the PIT/D indications and the residence certificates.
 void TCustPit36::XmlZalacznikow(XmlElement poz) const {
-  const bool v31 = FWersja.Rok >= 2023;
+  const TCechyPit36::TLiczbyZal& z = FWersja.LiczbyZal;
   auto osoby = [](bool pod, bool mal) { return (pod ? 1 : 0) + (mal ? 1 : 0); };
-  auto liczba = [&](int n30, int n31, int ile) {
-    const int n = v31 ? n31 : n30;
+  auto liczba = [&](int n, int ile) {
     if (n > 0 && ile > 0) XmlPozycjaTekst(n, std::to_string(ile), poz);
   };
-  liczba(525, 505, osoby(JestPitBPod(), JestPitBMal()));
-  liczba(526, 506, osoby(JestPitBRPod(), JestPitBRMal()));
-  liczba(530, 510, osoby(JestPitSEPod(), JestPitSEMal()));
-  liczba(536, 516, osoby(JestPitZPod(), JestPitZMal()));
-  liczba(527, 507, osoby(JestPitDSPod(), JestPitDSMal()));
-  liczba(528, 508, osoby(JestPitIPPod(), JestPitIPMal()));
+  liczba(z.PitB, osoby(JestPitBPod(), JestPitBMal()));
+  liczba(z.PitBR, osoby(JestPitBRPod(), JestPitBRMal()));
+  liczba(z.PitSE, osoby(JestPitSEPod(), JestPitSEMal()));
+  liczba(z.PitZ, osoby(JestPitZPod(), JestPitZMal()));
+  liczba(z.PitDS, osoby(JestPitDSPod(), JestPitDSMal()));
+  liczba(z.PitIP, osoby(JestPitIPPod(), JestPitIPMal()));
   if (JestPitD()) {
-    liczba(531, 511, 1);
-    if (JestPit2K()) liczba(532, 512, 1);
+    liczba(z.PitD, 1);
+    if (JestPit2K()) liczba(z.Pit2K, 1);
   } else if (PitD_KtoPodany()) {
     // PIT/D filed with another return: who files it, with which form, and the note.
-    XmlPozycjaTekst(v31 ? 521 : 542, GetPitD_KtoStr(), poz);
-    XmlPozycjaTekst(v31 ? 522 : 543, GetPitD_FormStr(), poz);
-    if (PitD_InfoPodane()) XmlPozycjaTekst(v31 ? 523 : 544, GetPitD_Info(), poz);
+    XmlPozycjaTekst(Poz(542), GetPitD_KtoStr(), poz);
+    XmlPozycjaTekst(Poz(543), GetPitD_FormStr(), poz);
+    if (PitD_InfoPodane()) XmlPozycjaTekst(Poz(544), GetPitD_Info(), poz);
   }
-  liczba(533, 513, osoby(JestPitMPod(), JestPitMMal()));
-  liczba(534, 514, JestPitO() ? 1 : 0);
-  liczba(535, 515, LiczbaPitZG());
-  liczba(537, 517, LiczbaPitMIT() > 0 ? osoby(JestPitMITPod(), JestPitMITMal()) : 0);
-  liczba(538, -1, osoby(JestPitWZPod(), JestPitWZMal()));  // the form of 2023 has no PIT/WZ
-  liczba(539, 518, osoby(JestPitPMPod(), JestPitPMMal()));
-  liczba(540, 519, JestPitNZI() ? LiczbaPitNZI() : 0);
+  liczba(z.PitM, osoby(JestPitMPod(), JestPitMMal()));
+  liczba(z.PitO, JestPitO() ? 1 : 0);
+  liczba(z.PitZG, LiczbaPitZG());
+  liczba(z.PitMIT, LiczbaPitMIT() > 0 ? osoby(JestPitMITPod(), JestPitMITMal()) : 0);
+  liczba(z.PitWZ, osoby(JestPitWZPod(), JestPitWZMal()));
+  liczba(z.PitPM, osoby(JestPitPMPod(), JestPitPMMal()));
+  liczba(z.PitNZI, JestPitNZI() ? LiczbaPitNZI() : 0);
   if (GetKwota(nr_Certyfikaty()).raw() > 0) XmlPozycjaTekst(nr_Certyfikaty(), GetKwotaXml(nr_Certyfikaty()), poz);
 }
 
 void TCustPit36::XmlPozycjeSzczegolowe(XmlElement parent) const {
-  const bool v31 = FWersja.Rok >= 2023;
   const bool wspolnie = GetWspolnie();
   XmlElement poz = parent.addChild("PozycjeSzczegolowe", GetNamespace());
   auto tekst = [&](int n, const char* przyrostek, const std::string& t) {
@@ -88,21 +86,19 @@ void TCustPit36::XmlPozycjeSzczegolowe(XmlElement parent) const {
   XmlZaznaczGdy(7, Art29Pod, poz);
   XmlZaznaczGdy(8, Art29Mal, poz);
   XmlRodzKorekty(poz);
-  if (v31)
-    kwadraty({36, 37});
-  else
+  if (FWersja.KwadratyWykluczone)
     kwadraty({36, 44, 37, 45, 38, 39});
+  else
+    kwadraty({36, 37});
   // The exemption year, with its tick also when only the year is given.
   for (int o = 0; o < 2; ++o) {
-    const int kwadrat = (v31 ? 38 : 40) + o;
+    const int kwadrat = FWersja.KwadratRokuZwolnienia + o;
     const int rok = o == 0 ? RokZwol_Pod() : RokZwol_Mal();
     if (!GetKwadrat(kwadrat) && rok < 1) continue;
     XmlZaznacz(kwadrat, poz);
     tekst(nr_Rok_Zwol_Pod(), o == 0 ? "_1" : "_2", std::to_string(rok));
   }
-  if (v31) {
-    kwadraty({40, 41, 42, 43, 44, 45, 46, 48, 47, 49, 50, 51, 52, 54, 53, 55, 56, 57});
-  } else {
+  if (FWersja.KwadratyWykluczone) {
     kwadraty({42, 43, 46, 47});
     jeden(48, 50);
     jeden(49, 51);
@@ -110,6 +106,8 @@ void TCustPit36::XmlPozycjeSzczegolowe(XmlElement parent) const {
     jeden(54, 56);
     jeden(55, 57);
     for (int n = 58; n <= 69; ++n) XmlZaznaczGdy(n, GetKwadrat(n), poz);
+  } else {
+    kwadraty({40, 41, 42, 43, 44, 45, 46, 48, 47, 49, 50, 51, 52, 54, 53, 55, 56, 57});
   }
 
   // Part D of each person: young persons, internships, working seniors, return, families of

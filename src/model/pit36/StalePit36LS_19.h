@@ -14,6 +14,7 @@ inline constexpr TCechyPit36Spadek Wersja{
     .Rok = 2022,
     .Skala = false,
     .K = 0,
+    .KOd = 19,
     .K48 = -1,
     .Podstawa = true,
     .PitWZ = true,

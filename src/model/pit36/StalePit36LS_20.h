@@ -13,6 +13,7 @@ inline constexpr TCechyPit36Spadek Wersja{
     .Rok = 2023,
     .Skala = false,
     .K = 0,
+    .KOd = 19,
     .K48 = -2,
     .Podstawa = false,
     .PitWZ = false,

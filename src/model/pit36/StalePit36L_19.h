@@ -13,6 +13,7 @@ inline constexpr const TKotwiceJednoosobowe& Kotwice = KotwiceJednoosobowe(kalva
 inline constexpr TCechyPit36L Wersja{
     .Rok = 2022,
     .K = 1,
+    .KOd = 72,
     .PitWZ = true,
     .KwadratyWykluczone = true,
     .ZalPitB = 177,

@@ -12,6 +12,7 @@ inline constexpr const TKotwiceJednoosobowe& Kotwice = KotwiceJednoosobowe(kalva
 inline constexpr TCechyPit36L Wersja{
     .Rok = 2023,
     .K = 0,
+    .KOd = 72,
     .PitWZ = false,
     .KwadratyWykluczone = false,
     .ZalPitB = 176,

@@ -14,6 +14,7 @@ inline constexpr TCechyPit36Spadek Wersja{
     .Rok = 2022,
     .Skala = true,
     .K = 2,
+    .KOd = 19,
     .K48 = 2,
     .Podstawa = true,
     .PitWZ = true,

@@ -13,6 +13,7 @@ inline constexpr TCechyPit36Spadek Wersja{
     .Rok = 2023,
     .Skala = true,
     .K = 0,
+    .KOd = 19,
     .K48 = 0,
     .Podstawa = true,
     .PitWZ = false,

@@ -18,6 +18,18 @@ inline constexpr TCechyPit36 Wersja{
     .KwadratMal = 37,
     .KwadratyMal_Do = 59,
     .PitWZ = true,
+    .CzesciWierszy = false,
+    .Poz428Zawsze = true,
+    .KwadratRokuZwolnienia = 40,
+    .KwadratyWykluczone = true,
+    .PraktykiTylkoMlodzi = false,
+    .ZwolnionaDzialalnosc = true,
+    .ZrodlaStrat = false,
+    .PitO_UlgaPod = 53,
+    .WersjaPitZG = 7,
+    .LiczbyZal = {.PitB = 525, .PitBR = 526, .PitSE = 530, .PitZ = 536, .PitDS = 527, .PitIP = 528, .PitD = 531,
+                  .Pit2K = 532, .PitM = 533, .PitO = 534, .PitZG = 535, .PitMIT = 537, .PitWZ = 538, .PitPM = 539,
+                  .PitNZI = 540},
 };
 
 }  // namespace StalePit36_30

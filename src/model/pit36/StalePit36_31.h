@@ -22,6 +22,18 @@ inline constexpr TCechyPit36 Wersja{
     .KwadratMal = 41,
     .KwadratyMal_Do = 57,
     .PitWZ = false,
+    .CzesciWierszy = true,
+    .Poz428Zawsze = false,
+    .KwadratRokuZwolnienia = 38,
+    .KwadratyWykluczone = false,
+    .PraktykiTylkoMlodzi = true,
+    .ZwolnionaDzialalnosc = false,
+    .ZrodlaStrat = true,
+    .PitO_UlgaPod = 49,
+    .WersjaPitZG = 8,
+    .LiczbyZal = {.PitB = 505, .PitBR = 506, .PitSE = 510, .PitZ = 516, .PitDS = 507, .PitIP = 508, .PitD = 511,
+                  .Pit2K = 512, .PitM = 513, .PitO = 514, .PitZG = 515, .PitMIT = 517, .PitWZ = 0, .PitPM = 518,
+                  .PitNZI = 519},
 };
 
 }  // namespace StalePit36_31

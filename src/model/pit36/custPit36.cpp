@@ -263,16 +263,16 @@ bool TCustPit36::WierszPL(int o, int kodPrzych, int kodKoszty) const {
   return Wpisany(Kod(kodPrzych, o)) || Wpisany(Kod(kodKoszty, o));
 }
 
-bool TCustPit36::Czesc2023(int o, int kodPrzych, int n30Przych) const {
-  // Before 2023 the part is an ordinary entered row.
-  if (FWersja.Rok < 2023) return Wypelniona(PozE(n30Przych, o)) || Wypelniona(PozE(n30Przych + 1, o));
+bool TCustPit36::CzescWiersza(int o, int kodPrzych, int n30Przych) const {
+  // Without the parts in the records the part is an ordinary entered row.
+  if (!FWersja.CzesciWierszy) return Wypelniona(PozE(n30Przych, o)) || Wypelniona(PozE(n30Przych + 1, o));
   return WierszPL(o, kodPrzych, kodPrzych + 1);
 }
 
 bool TCustPit36::CzyWyn(int o) const {
   return Wypelniona(PozE(93, o)) || WierszPL(o, 1, 2) || CzyWyn50(o);
 }
-bool TCustPit36::CzyWyn50(int o) const { return Czesc2023(o, 21, 94); }
+bool TCustPit36::CzyWyn50(int o) const { return CzescWiersza(o, 21, 94); }
 bool TCustPit36::CzyEm(int o) const { return Wypelniona(PozE(96, o)) || Wypelniona(PozE(98, o)); }
 // A foreign business of PIT/ZG puts the row in use too: its income is taxed in it.
 bool TCustPit36::CzyGos(int o) const {
@@ -287,10 +287,10 @@ bool TCustPit36::CzyRol(int o) const {
   return wiersz || Wypelniona(PozE(109, o));
 }
 bool TCustPit36::CzyOs(int o) const { return Wypelniona(PozE(114, o)) || WierszPL(o, 3, 4) || CzyZlec(o); }
-bool TCustPit36::CzyZlec(int o) const { return Czesc2023(o, 23, 115); }
+bool TCustPit36::CzyZlec(int o) const { return CzescWiersza(o, 23, 115); }
 bool TCustPit36::CzyNaj(int o) const { return WierszPL(o, 5, 6); }
 bool TCustPit36::CzyAut(int o) const { return Wypelniona(PozE(125, o)) || WierszPL(o, 7, 8) || CzyAut50(o); }
-bool TCustPit36::CzyAut50(int o) const { return Czesc2023(o, 25, 126); }
+bool TCustPit36::CzyAut50(int o) const { return CzescWiersza(o, 25, 126); }
 bool TCustPit36::CzyZbycie(int o) const { return Wypelniona(PozE(128, o)) || Wypelniona(PozE(129, o)); }
 bool TCustPit36::CzyNierej(int o) const { return Wypelniona(PozE(132, o)) || Wypelniona(PozE(133, o)); }
 bool TCustPit36::CzyPrzetw(int o) const { return Wypelniona(PozE(136, o)) || Wypelniona(PozE(137, o)); }

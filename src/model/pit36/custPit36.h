@@ -46,6 +46,34 @@ struct TCechyPit36 {
   int KwadratyMal_Do = 0;
   // The version takes the trade-transaction totals from PIT/WZ (tax year 2022).
   bool PitWZ = false;
+  // Employment and authors' rights are split into the ordinary part and the part with 50%
+  // costs, and the contracts of mandate are a part of their own, all of them kept in the income
+  // records; otherwise (tax year 2022) those parts are rows entered like any other.
+  bool CzesciWierszy = false;
+  // Box 428 is printed whatever boxes 424-427 show.
+  bool Poz428Zawsze = false;
+  // The tick of the taxpayer's year of the exemption of art. 44 ust. 7a; the spouse's is next.
+  int KwadratRokuZwolnienia = 0;
+  // Of the pairs of part C's ticks that exclude each other the declaration writes only the
+  // first when it is set, and the pairs are checked before the years of the exemption.
+  bool KwadratyWykluczone = false;
+  // Internship revenue is exempt only under the relief for young persons.
+  bool PraktykiTylkoMlodzi = false;
+  // Exempt business revenue takes the kinds of return, large families and working seniors.
+  bool ZwolnionaDzialalnosc = false;
+  // A loss needs its sources named.
+  bool ZrodlaStrat = false;
+  // The box of the set's first PIT/O holding the taxpayer's child relief already deducted; the
+  // spouse's is next.
+  int PitO_UlgaPod = 0;
+  // The version of PIT/ZG the return reads.
+  int WersjaPitZG = 0;
+  // The boxes of the declaration's attachment counts (0: the version has none).
+  struct TLiczbyZal {
+    int PitB = 0, PitBR = 0, PitSE = 0, PitZ = 0, PitDS = 0, PitIP = 0, PitD = 0, Pit2K = 0, PitM = 0, PitO = 0,
+        PitZG = 0, PitMIT = 0, PitWZ = 0, PitPM = 0, PitNZI = 0;
+  };
+  TLiczbyZal LiczbyZal{};
 };
 
 class TCustPit36 : public TPitGL {
@@ -450,7 +478,7 @@ class TCustPit36 : public TPitGL {
   void WeryfikujWykluczenia(std::initializer_list<std::pair<int, int>> pary);
   void DodajBladOpis(int n, const std::string& opis, const std::string& tekst);
   void XmlZalacznikow(kalvar::XmlElement poz) const;
-  bool Czesc2023(int o, int kodPrzych, int n30Przych) const;
+  bool CzescWiersza(int o, int kodPrzych, int n30Przych) const;
   void SetUtrataPrawa(Currency& gos, Currency& rol, int rodzaj, Currency kwota);
 
   const TCechyPit36& FWersja;

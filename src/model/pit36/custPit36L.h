@@ -13,14 +13,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/ParametryRoku.h"
 #include "model/pit36/custPit36L_S_LS.h"
 
 // What differs between the PIT-36L versions.
 struct TCechyPit36L {
   int Rok = 0;
-  // Shift of the boxes from 72 of version 20 on; version 19 keeps its base before rounding in
+  // Shift of the boxes from KOd of version 20 on; version 19 keeps its base before rounding in
   // box 72 itself.
   int K = 0;
+  int KOd = 72;
   // The increases and reductions of the losses and of the base by bad debts (56, 58, 61, 63,
   // 67, 68) come from the taxpayer's PIT/WZ; otherwise they are entered.
   bool PitWZ = false;
@@ -48,13 +50,15 @@ struct TCechyPit36L {
 class TCustPit36L : public TCustPit36L_S_LS {
  public:
   // The deduction limit of the health contribution (art. 30c ust. 2) in whole złoty by tax year.
-  static int LimitSkladkiZdrowotnej(int rok) { return rok == 2023 ? 10200 : 8700; }
+  static int LimitSkladkiZdrowotnej(int rok) {
+    return static_cast<int>(ParametryRoku::Dla(rok).LimitSkladkiZdrowotnejLiniowej.raw() / Currency(1).raw());
+  }
   int LimitSkladkiZdrowotnej() const { return LimitSkladkiZdrowotnej(GetRokPodatkowy()); }
 
   std::uint8_t GetRodzaj() const override { return kalvar::form::PIT36L; }
 
   // The box of this version that box n of version 20 became.
-  int Poz(int n20) const { return n20 >= 72 ? n20 + FWersja.K : n20; }
+  int Poz(int n20) const { return n20 >= FWersja.KOd ? n20 + FWersja.K : n20; }
 
   // ---- ticks 11-20, 22, 24, 26 (the window sets them; no recompute follows) --------------------
   static bool JestKwadrat(int n) { return (n >= 11 && n <= 20) || n == 22 || n == 24 || n == 26; }

@@ -49,7 +49,7 @@ TCustPit36Spadek::TCustPit36Spadek(const TCechyFormy& cechy, const TKotwiceJedno
     : TCustPit36L_S_LS(cechy, kotwice), FWersja(wersja) {}
 
 int TCustPit36Spadek::Poz(int n) const {
-  if (n < 19) return n;
+  if (n < FWersja.KOd) return n;
   if (n <= 45) return n + FWersja.K;
   if (n == 46) return FWersja.Podstawa ? n + FWersja.K : -1;
   if (n == 47) return FWersja.Skala ? n + FWersja.K : -1;
@@ -57,7 +57,7 @@ int TCustPit36Spadek::Poz(int n) const {
 }
 
 int TCustPit36Spadek::Kanon(int n) const {
-  if (n < 19 + FWersja.K) return n < 19 ? n : -1;
+  if (n < FWersja.KOd + FWersja.K) return n < FWersja.KOd ? n : -1;
   if (n <= Poz(45)) return n - FWersja.K;
   if (n == Poz(46)) return 46;
   if (n == Poz(47)) return 47;
@@ -219,7 +219,7 @@ void TCustPit36Spadek::ObliczPola() {
       std::int64_t podatek = 0;
       // Below 0.50 zł together the rounded base is 0: no rate, no tax.
       if (b.raw() > 0) {
-        const Currency t = GetRokPodatkowy() >= 2023 ? PodatekSkala2023(b) : PodatekSkala(b);
+        const Currency t = PodatekSkala(b, FWersja.Rok);
         const long double procent = Zaokraglij(static_cast<long double>(t) / static_cast<long double>(b) * 100.0L, 2);
         const Currency iloczyn = static_cast<long double>(Currency::fromRaw(k(48))) * procent / 100.0L;
         podatek = zaokr(iloczyn.raw(), 2);
@@ -228,7 +228,7 @@ void TCustPit36Spadek::ObliczPola() {
     } else {
       u(47, 0);
       const Currency b = Currency::fromRaw(k(48));
-      u(49, (GetRokPodatkowy() >= 2023 ? PodatekSkala2023(b) : PodatekSkala(b)).raw());
+      u(49, PodatekSkala(b, FWersja.Rok).raw());
     }
   } else {
     const Currency iloczyn = static_cast<long double>(Currency::fromRaw(k(48))) * 0.19L;

@@ -30,9 +30,10 @@ struct TCechyPit36Spadek {
   // PIT-36S: the tax by the scale with the foreign income for the rate, the payments entered
   // and checked with the advances. PIT-36LS: 19%, the payments the sum of the paid columns.
   bool Skala = false;
-  // The shift of boxes 19-45 and of the boxes from 48 on; whether box 46 (the base before
+  // The shift of boxes KOd-45 and of the boxes from 48 on; whether box 46 (the base before
   // rounding) exists.
   int K = 0;
+  int KOd = 19;
   int K48 = 0;
   bool Podstawa = true;
   // The art. 26i corrections (35, 37, 41, 42) come from the taxpayer's PIT/WZ; else entered.

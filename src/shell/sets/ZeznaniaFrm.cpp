@@ -22,6 +22,7 @@
 #include "core/Deklar.h"
 #include "core/Globals.h"
 #include "core/StrFun.h"
+#include "core/dictionaries/Pozycje.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/komun.h"
 #include "core/storage/Zest.h"
@@ -637,10 +638,13 @@ void TZeznaniaFrm::OrdZuBtnClick() {
 // The set
 
 namespace {
-// The set editor of the current tax year.
+// The set editor of the current tax year: the one made for that year; a year no editor serves
+// is said so and gets none.
 TZestawFrm* EdytorRoku() {
-    if (RokPodatkowy == 2022) return Zestaw2022Frm;
-    return Zestaw2023Frm;
+    if (RokPodatkowy == kalvar::Cechy2022().rok) return Zestaw2022Frm;
+    if (RokPodatkowy == kalvar::Cechy2023().rok) return Zestaw2023Frm;
+    NieobslugiwanyRok(RokPodatkowy, "EdytorRoku");
+    return nullptr;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "core/ParametryRoku.h"
 #include "model/Zalacznik.h"
 
 class TCustPitMIT : public TZalacznik {
@@ -18,7 +19,7 @@ class TCustPitMIT : public TZalacznik {
   std::uint8_t GetRodzaj() const override { return kalvar::form::PITMIT; }
   int nr_Nazwisko_Pod() const override { return 6; }
   std::string GetKodSystemowy() const override { return "PITMIT (" + GetWariantFormularza() + ")"; }
-  std::string GetWersjaSchemy() const override { return Rok == 2022 ? "4-0E" : "1-0E"; }
+  std::string GetWersjaSchemy() const override { return ParametryRoku::Dla(Rok).WersjaSchemyMajatku; }
 
   // The name of asset i (1..5): trimmed, upper case. Another i: the empty text, nothing set.
   const std::string& GetNazwa(int i) const;

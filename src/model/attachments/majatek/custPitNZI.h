@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "core/ParametryRoku.h"
 #include "model/Zalacznik.h"
 
 // One row of part C.
@@ -49,7 +50,7 @@ class TCustPitNZI : public TZalacznik {
   std::uint8_t GetRodzaj() const override { return kalvar::form::PITNZI; }
   int nr_Nazwisko_Pod() const override { return 6; }
   std::string GetKodSystemowy() const override { return "PITNZI (" + GetWariantFormularza() + ")"; }
-  std::string GetWersjaSchemy() const override { return Rok == 2022 ? "4-0E" : "1-0E"; }
+  std::string GetWersjaSchemy() const override { return ParametryRoku::Dla(Rok).WersjaSchemyMajatku; }
   int RozmiarWiersza1() const override { return RozmiarWiersza; }
   // The position of the country text.
   virtual int nr_Kraj() const { return 9; }

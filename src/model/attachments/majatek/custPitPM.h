@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "core/ParametryRoku.h"
 #include "model/Zalacznik.h"
 #include "platform/Date.h"
 
@@ -41,7 +42,7 @@ class TCustPitPM : public TZalacznik {
 
   std::uint8_t GetRodzaj() const override { return kalvar::form::PITPM; }
   int nr_Nazwisko_Pod() const override { return 6; }
-  std::string GetWersjaSchemy() const override { return Rok == 2022 ? "4-0E" : "1-0E"; }
+  std::string GetWersjaSchemy() const override { return ParametryRoku::Dla(Rok).WersjaSchemyMajatku; }
   int RozmiarWiersza1() const override { return RozmiarWiersza; }
 
   // Row r (1..5); std::out_of_range for another r.
