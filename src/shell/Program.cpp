@@ -114,6 +114,9 @@ Program::Program() {
     // The data modules live as long as the program; every later store works on this Tdm.
     dm_ = std::make_unique<Tdm>();
     main_->DataModule = dm_.get();
+    // The engine's first attach of a process takes long (it looks for its libraries): it runs
+    // while the windows below are made, and connect() takes it.
+    dm_->ZacznijPolaczenie();
     dic();
     err();
     ed_ = std::make_unique<Ted>(*dm_);

@@ -347,8 +347,25 @@ void Tdm::Rozlacz() {
     baza_.disconnect();
 }
 
+void Tdm::ZacznijPolaczenie() {
+    if (rozpoczete_.valid()) return;
+    rozpoczetePlik_ = PlikBazy();
+    rozpoczete_ = kalvar::db::Connection::attachInBackground(rozpoczetePlik_);
+}
+
 void Tdm::Polacz(const std::string& plik) {
     Rozlacz();
+    if (rozpoczete_.valid()) {
+        auto rozpoczete = std::move(rozpoczete_);
+        if (rozpoczetePlik_ == plik) {
+            baza_ = rozpoczete.get();
+            return;
+        }
+        try {
+            rozpoczete.get();  // disconnected as it goes
+        } catch (...) {
+        }
+    }
     baza_ = kalvar::db::Connection::attach(plik);
 }
 

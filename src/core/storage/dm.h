@@ -7,6 +7,7 @@
 // the save's one transaction instead, so that the save of a form commits once or not at all;
 // while a ReadScope is open (one user action that reads: open a set, build a declaration, list
 // a year), every read runs in the action's one read-only transaction.
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -327,6 +328,11 @@ public:
     bool PolaczBaze(const std::string& plik);
     // Why the last PolaczBaze failed, in the database engine's words (empty after a success).
     const std::string& BladPolaczenia() const { return bladPolaczenia_; }
+    // Starts connecting to PlikBazy() in the background, so that start-up makes its windows
+    // while the engine's first attach of the process runs (it loads its libraries then). The
+    // next Polacz or PolaczBaze of that database takes this connection, or its error; one of
+    // another database waits for it and lets it go.
+    void ZacznijPolaczenie();
     // Connects and raises the database error when it fails.
     void Polacz(const std::string& plik);
     void Rozlacz();
@@ -532,6 +538,8 @@ private:
 
     kalvar::db::Connection baza_;
     std::string bladPolaczenia_;
+    std::future<kalvar::db::Connection> rozpoczete_;  // the connection ZacznijPolaczenie began
+    std::string rozpoczetePlik_;
     std::unique_ptr<kalvar::db::Transaction> save_;      // bound while a save is open, started at its first write
     std::unique_ptr<kalvar::db::Transaction> saveRead_;  // the save's reads before its first write
     int saveDepth_ = 0;

@@ -194,6 +194,17 @@ Connection Connection::attach(const std::string& database) {
     return Connection(att, database);
 }
 
+// The embedded engine's first attach of a process is slow: Firebird 3 finds the ICU library by
+// trying some 470 library names from a list of versions built into it (nothing in its
+// configuration or environment shortens that list), each a failed search of the library
+// folders, before the installed version answers.
+std::future<Connection> Connection::attachInBackground(const std::string& database) {
+    // The client is loaded and FIREBIRD_LOCK set on the calling thread: the environment is
+    // never changed while another thread may read it.
+    master();
+    return std::async(std::launch::async, [database] { return attach(database); });
+}
+
 Connection Connection::create(const std::string& database, unsigned pageSize, const std::string& charset) {
     IMaster* m = master();
     auto dpb = buildDpb(pageSize, charset);

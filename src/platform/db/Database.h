@@ -9,6 +9,7 @@
 //
 // Every value reaches the server as a bound parameter; nothing is pasted into SQL text.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -112,6 +113,10 @@ public:
     // A plain path opens the file directly (embedded engine); "host:/path/file.fdb" reaches a
     // Firebird server. User and password come from ISC_USER and ISC_PASSWORD when set.
     static Connection attach(const std::string& database);
+    // attach() on a thread of its own, for a caller with other work to do meanwhile: the
+    // engine's first attach of a process loads its libraries and takes long. get() gives the
+    // connection, or raises the error attach() would have raised.
+    static std::future<Connection> attachInBackground(const std::string& database);
     // Creates a new database file with the given page size and default character set.
     static Connection create(const std::string& database, unsigned pageSize = 8192,
                              const std::string& charset = "WIN1250");

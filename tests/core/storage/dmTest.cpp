@@ -426,6 +426,45 @@ TEST_P(MainDataModule, ConnectsToTheDatabaseOfKalvarIni) {
     fs::remove_all(dir);
 }
 
+TEST_P(MainDataModule, AConnectionBegunAtStartIsTakenOnlyByTheConnectOfItsDatabase) {
+    namespace fs = std::filesystem;
+    const std::string missing = "/nonexistent/folder/none.fdb";
+    struct Case {
+        const char* name;
+        std::string ini;       // [Baza] Plik when the connection is begun
+        std::string connect;   // what is connected to then
+        bool connected;
+    } const cases[] = {
+        {"its database", db().database(), db().database(), true},
+        {"its database is missing: the engine's error", missing, missing, false},
+        {"another database than begun", missing, db().database(), true},
+        {"the begun one is not taken for another", db().database(), missing, false},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("kalvar-begun-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / "Kalvar.ini") << "[Baza]\nPlik=" << c.ini << "\n";
+        Tdm other;
+        other.FolderProgramu = dir.string();
+        other.ZacznijPolaczenie();
+        EXPECT_EQ(other.PolaczBaze(c.connect), c.connected);
+        EXPECT_EQ(other.Polaczona(), c.connected);
+        if (c.connected) {
+            EXPECT_EQ(other.Baza().database(), c.connect);
+            EXPECT_EQ(other.BladPolaczenia(), "");
+            kalvar::db::Transaction tr(other.Baza(), kalvar::db::Isolation::Snapshot);
+            EXPECT_EQ(kalvar::db::Statement(other.Baza(), "SELECT COUNT(*) FROM GENER").first(tr)->getInt(0), 1);
+        } else {
+            EXPECT_NE(other.BladPolaczenia().find("none.fdb"), std::string::npos) << other.BladPolaczenia();
+        }
+        // Taken once: the next connect attaches anew.
+        EXPECT_TRUE(other.PolaczBaze(db().database()));
+        EXPECT_EQ(other.Baza().database(), db().database());
+    }
+    fs::remove_all(dir);
+}
+
 // ---- the one-transaction save
 
 TEST_P(MainDataModule, ASaveCommitsOnceAndAFailureInTheMiddleLeavesTheFormAsBefore) {

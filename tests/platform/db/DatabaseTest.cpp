@@ -371,4 +371,24 @@ TEST(DbAttach, MissingDatabaseRaisesWithFirebirdsMessage) {
     }
 }
 
+TEST(DbAttach, InTheBackgroundGivesTheConnectionOrTheErrorAttachRaises) {
+    TempDatabase db;
+    auto pending = Connection::attachInBackground(db.database());
+    Connection con = pending.get();
+    ASSERT_TRUE(con.connected());
+    EXPECT_EQ(con.database(), db.database());
+    Transaction tr(con, Isolation::Snapshot);
+    EXPECT_EQ(Statement(con, "SELECT COUNT(*) FROM RDB$DATABASE").first(tr)->getInt(0), 1);
+    tr.commit();
+
+    auto failing = Connection::attachInBackground("/nonexistent/folder/none.fdb");
+    try {
+        failing.get();
+        FAIL() << "attached";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("none.fdb"), std::string::npos) << e.what();
+        EXPECT_NE(e.gdsCode(), 0);
+    }
+}
+
 }  // namespace
