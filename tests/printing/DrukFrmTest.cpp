@@ -51,7 +51,10 @@ protected:
         kalvar::test::resetOptionGlobals();
         for (const char* t : {"Pit37_29.fr3", "Pit37_30.fr3", "ORD_ZU.fr3", "UPO_6.fr3"})
             fs::create_symlink(fs::path(KALVAR_DATA_DIR) / t, fs::path(folder_.path()) / t);
-        // The test attachment (variant 21) under PIT-28/B, PIT/B, PIT/BR, PIT/D and PIT/Z.
+        // The test attachment (variant 21) under PIT-28/B, PIT/B, PIT/BR, PIT/D and PIT/Z. PIT/B 21 is
+        // also a real version: what stood there is put back after the test, so that later tests of
+        // the same process print the real form.
+        for (int k : kRodzajeTestowe) poprzednie_.push_back(TworcaZalacz(static_cast<std::uint8_t>(k), 21));
         RejestrujZalacz(13, 21, TworzModel<TTestZalRodzaju<13>>);
         RejestrujZalacz(15, 21, TworzModel<TTestZalRodzaju<15>>);
         RejestrujZalacz(16, 21, TworzModel<TTestZalRodzaju<16>>);
@@ -68,7 +71,8 @@ protected:
         };
     }
     void TearDown() override {
-        for (int k : {13, 15, 16, 20, 24}) RejestrujZalacz(static_cast<std::uint8_t>(k), 21, nullptr);
+        for (std::size_t i = 0; i < poprzednie_.size(); ++i)
+            RejestrujZalacz(static_cast<std::uint8_t>(kRodzajeTestowe[i]), 21, poprzednie_[i]);
         StorageTest::TearDown();
     }
 
@@ -112,6 +116,8 @@ protected:
     RecordingMessages messages_;
     TDrukFrm druk_;
     int pokazy_ = 0;
+    static constexpr int kRodzajeTestowe[] = {13, 15, 16, 20, 24};
+    std::vector<TTworzZalacz> poprzednie_;
 };
 
 }  // namespace
