@@ -30,6 +30,13 @@ struct ParametryRoku {
   // The deduction limit of the health contribution (art. 30c ust. 2), whole złoty.
   Currency LimitSkladkiZdrowotnejLiniowej;  // 8,700 zł in 2022, 10,200 zł in 2023
 
+  // ---- the employee's costs of obtaining revenue (art. 22 ust. 2), złoty a year ---------------
+  // Working where one lives, standard and raised; commuting from elsewhere, standard and raised.
+  Currency KosztyMiejscStand;  // 3,000 zł
+  Currency KosztyMiejscPodw;   // 4,500 zł
+  Currency KosztyDojezdStand;  // 3,600 zł
+  Currency KosztyDojezdPodw;   // 5,400 zł
+
   // ---- the forms and the declaration of the year ---------------------------------------------
   // The spouse's attachments of a kind have an element kind of their own in the declaration
   // (xlPitBM beside xlPitB and so on); otherwise one element kind serves both persons.

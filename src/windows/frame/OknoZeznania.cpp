@@ -1,5 +1,7 @@
 #include "windows/frame/OknoZeznania.h"
 
+#include "core/ParametryRoku.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -357,6 +359,7 @@ void TOknoZeznania::PokazGlowe() {
     if (auto* rok = qobject_cast<QLabel*>(Kontrolka("FRok"))) rok->setText(qs(pit_.GetRok()));
     PokazNaglowek();
     PokazLiczniki();
+    PokazMenuKosztow();
 }
 
 void TOknoZeznania::PokazLiczniki() {
@@ -502,26 +505,48 @@ QMenu* TOknoZeznania::MenuPrzycisku(std::string_view przycisk, std::string_view 
     return menu;
 }
 
+namespace {
+
+// The employee's costs of obtaining revenue the cost menus insert: a local employee, a commuting
+// one, each with standard or raised costs.
+const struct {
+    const char* nazwa;
+    const char* tekst;
+    Currency ParametryRoku::* kwota;
+} kPozycjeKosztow[] = {
+    {"MiejscStandMnu", "Pracownik miejscowy - koszty standardowe - ", &ParametryRoku::KosztyMiejscStand},
+    {"MiejscPodwMnu", "Pracownik miejscowy - koszty podwyższone - ", &ParametryRoku::KosztyMiejscPodw},
+    {"DojezdStandMnu", "Pracownik dojeżdżający - koszty standardowe - ", &ParametryRoku::KosztyDojezdStand},
+    {"DojezdPodwMnu", "Pracownik dojeżdżający - koszty podwyższone - ", &ParametryRoku::KosztyDojezdPodw},
+};
+
+}  // namespace
+
+void TOknoZeznania::PokazMenuKosztow() {
+    if (!ParametryRoku::Jest(pit_.GetRokPodatkowy())) return;
+    const ParametryRoku& rok = ParametryRoku::Dla(pit_.GetRokPodatkowy());
+    for (QMenu* menu : menuKosztow_) {
+        int i = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            a->setText(QString::fromUtf8(kPozycjeKosztow[i].tekst) + qs(formatMoney((rok.*kPozycjeKosztow[i].kwota).raw())));
+            ++i;
+        }
+    }
+}
+
 QMenu* TOknoZeznania::MenuKosztow(std::string_view przycisk, std::string_view nazwaMenu, std::string_view przedrostek,
                                   int pole, bool oddzielone) {
     QMenu* menu = MenuPrzycisku(przycisk, nazwaMenu);
-    const struct {
-        const char* nazwa;
-        const char* tekst;
-        std::int64_t kwota;
-    } pozycje[] = {
-        {"MiejscStandMnu", "Pracownik miejscowy - koszty standardowe - ", KosztyMiejscStand},
-        {"MiejscPodwMnu", "Pracownik miejscowy - koszty podwyższone - ", KosztyMiejscPodw},
-        {"DojezdStandMnu", "Pracownik dojeżdżający - koszty standardowe - ", KosztyDojezdStand},
-        {"DojezdPodwMnu", "Pracownik dojeżdżający - koszty podwyższone - ", KosztyDojezdPodw},
-    };
-    for (const auto& p : pozycje) {
-        if (oddzielone && &p == &pozycje[2]) menu->addSeparator();
-        const Currency kwota(p.kwota);
-        const QString tekst = QString::fromUtf8(p.tekst) + qs(formatMoney(kwota.raw()));
-        DodajPozycje(*menu, tekst, [this, pole, kwota] { WstawKwote(pole, kwota); })
-            ->setObjectName(qs(std::string(przedrostek) + p.nazwa));
+    // The amounts are the return's tax year's: the texts are written when the window shows a
+    // return (PokazMenuKosztow), the amount is read when an item is chosen.
+    for (int i = 0; i < static_cast<int>(std::size(kPozycjeKosztow)); ++i) {
+        if (oddzielone && i == 2) menu->addSeparator();
+        DodajPozycje(*menu, QString::fromUtf8(kPozycjeKosztow[i].tekst), [this, pole, i] {
+            WstawKwote(pole, ParametryRoku::Dla(pit_.GetRokPodatkowy()).*kPozycjeKosztow[i].kwota);
+        })->setObjectName(qs(std::string(przedrostek) + kPozycjeKosztow[i].nazwa));
     }
+    menuKosztow_.push_back(menu);
     return menu;
 }
 

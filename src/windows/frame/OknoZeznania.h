@@ -96,13 +96,6 @@ struct DaneZeznania : WiazaniaOkna {
 // spouse does not file with the taxpayer.
 void MalzonekZTabeli(DaneZeznania& dane, const BoxTable& tabela);
 
-// The employee's costs of obtaining revenue the cost menus insert (złoty a year): a local
-// employee, a commuting one, each with standard or raised costs.
-inline constexpr std::int64_t KosztyMiejscStand = 3000;
-inline constexpr std::int64_t KosztyMiejscPodw = 4500;
-inline constexpr std::int64_t KosztyDojezdStand = 3600;
-inline constexpr std::int64_t KosztyDojezdPodw = 5400;
-
 class TOknoZeznania : public TOknoDanych {
     Q_OBJECT
 public:
@@ -152,6 +145,9 @@ protected:
     const DaneZeznania& dane() const { return dane_; }
 
 private:
+    // The cost menus made by MenuKosztow, whose texts carry the amounts of the shown return's year.
+    std::vector<QMenu*> menuKosztow_;
+    void PokazMenuKosztow();
     void DodajWspolneZnaczniki();
     void DodajDaty();
     const KontrolkaNaglowka* Naglowek(QWidget* kontrolka) const;

@@ -35,10 +35,6 @@ class TPit37Frm : public TOknoZeznania {
 public:
     // The employee's costs of obtaining revenue the menus insert (the frame's, shared with
     // PIT-36).
-    static constexpr std::int64_t KosztyMiejscStand = kalvar::KosztyMiejscStand;
-    static constexpr std::int64_t KosztyMiejscPodw = kalvar::KosztyMiejscPodw;
-    static constexpr std::int64_t KosztyDojezdStand = kalvar::KosztyDojezdStand;
-    static constexpr std::int64_t KosztyDojezdPodw = kalvar::KosztyDojezdPodw;
 
     TCustPit37& FPit;
 
