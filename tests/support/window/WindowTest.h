@@ -96,4 +96,21 @@ private:
     int beepsAtStart_ = 0;
 };
 
+// A test of one form window `Okno` over the suite's database: the window is closed before the
+// database goes.
+template <class Okno>
+class FormWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dataModule();
+    }
+    void TearDown() override {
+        okno.reset();
+        WindowTest::TearDown();
+    }
+
+    std::unique_ptr<Okno> okno;
+};
+
 }  // namespace kalvar::test

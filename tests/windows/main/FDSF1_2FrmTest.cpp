@@ -25,16 +25,8 @@ using namespace kalvar;
 constexpr std::int64_t kZl = 10000;
 using test::kwotaEkran;
 
-class DSF1Okno : public test::WindowTest {
+class DSF1Okno : public test::FormWindowTest<TDSF1_2Frm> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        dataModule();
-    }
-    void TearDown() override {
-        okno.reset();
-        WindowTest::TearDown();
-    }
     TDSF1_2Frm& otworz(int rok) {
         zest = ++ostatni;
         database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA) VALUES (" + std::to_string(zest) + ", " +
@@ -47,7 +39,6 @@ protected:
     TGSkEditCalc* F(int n) const { return okno->kit().control<TGSkEditCalc>(NazwaF(n)); }
     QString L(int n) const { return okno->kit().control<QLabel>(NazwaF(n))->text(); }
 
-    std::unique_ptr<TDSF1_2Frm> okno;
     int zest = 0;
     static inline int ostatni = 9800;
 };

@@ -65,16 +65,8 @@ const Wersja kWersje[] = {
      85, 109, 115, 103, 130, 74, 145, 195},
 };
 
-class Pit36LOkno : public test::WindowTest {
+class Pit36LOkno : public test::FormWindowTest<TPit36JednaOsobaFrm> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        dataModule();
-    }
-    void TearDown() override {
-        okno.reset();
-        WindowTest::TearDown();
-    }
 
     // A stored PIT-36L set of the version; with PIT/DS of the taxpayer when asked.
     void zestaw(int wersja, bool pitDS = false) {
@@ -117,7 +109,6 @@ protected:
     }
     int strona() const { return o_->PageControl->currentIndex() + 1; }
 
-    std::unique_ptr<TPit36JednaOsobaFrm> okno;
     TPit36JednaOsobaFrm* o_ = nullptr;
     int zest = 0;
     int wersja_ = 20;

@@ -30,16 +30,8 @@ namespace {
 
 using namespace kalvar;
 
-class Ujemne : public test::WindowTest {
+class Ujemne : public test::FormWindowTest<TOknoFormularza> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        dataModule();
-    }
-    void TearDown() override {
-        okno.reset();
-        WindowTest::TearDown();
-    }
 
     // A stored set of the form; `kolumny` and `wartosci` add header columns.
     void zestaw(const char* glowny, const char* wersja, int rok, int sposob, const std::string& kolumny = "",
@@ -101,7 +93,6 @@ protected:
             });
     }
 
-    std::unique_ptr<TOknoFormularza> okno;
     int zest = 0;
     static inline int ostatni = 56000;
 };
