@@ -206,6 +206,12 @@ std::string NazwaZalacznika(const std::string& symbol, int nrZal);
 // `pole` gives for its column, on the attachment `symbol` with its row's number.
 void ZglosPominiete(const std::vector<recPominieta>& pominiete, const std::string& symbol,
                     const std::function<int(const std::string& kolumna)>& pole);
+// The stored revenue of a PIT/DS (a row of PITDS_PRZYCH) counts in its boxes 25 (revenue) and
+// 26 (costs): the box a warning names for a column of that row.
+int PolePitDS(const std::string& kolumna);
+// Revenue or costs of PIT/DS rows: the individual part and the part in a partnership, added as
+// a total over many attachments (DodajDoSumy).
+Currency SumaPitDS(Currency indyw, Currency spol);
 
 // The boxes in use between od and do_ holding an amount beyond the entry range: only a total
 // can (a sum over many attachments), and the verification reports each at its box with the

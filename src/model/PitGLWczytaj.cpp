@@ -97,6 +97,13 @@ void ZglosPominiete(const std::vector<recPominieta>& pominiete, const std::strin
   p.Zglos();
 }
 
+int PolePitDS(const std::string& kolumna) { return kolumna.starts_with("PRZYCH") ? 25 : 26; }
+
+Currency SumaPitDS(Currency indyw, Currency spol) {
+  DodajDoSumy(indyw, spol);
+  return indyw;
+}
+
 // ---- the common load ---------------------------------------------------------------
 
 void TPitGL::Wczytaj(int id) {

@@ -271,14 +271,16 @@ void TPitGL::WczytajKwotyPitD(const std::function<Currency(const TPozycjaPitD& p
 
 void TPitGL::WczytajSumyPitDS() {
   FPitDS_PrzychPod = FPitDS_KosztyPod = FPitDS_PrzychMal = FPitDS_KosztyMal = Currency();
-  if (JestPitDSPod()) {
-    const recSumyPitDS s = pom().Sumy_PitDS(FId, 0, FLiczby.PitDS_Pod, "P");
-    FPitDS_PrzychPod = Currency::fromRaw(s.DI_Przych.raw() + s.DW_Przych.raw());
-    FPitDS_KosztyPod = Currency::fromRaw(s.DI_Koszty.raw() + s.DW_Koszty.raw());
-  }
-  if (JestPitDSMal()) {
-    const recSumyPitDS s = pom().Sumy_PitDS(FId, 0, FLiczby.PitDS_Mal, "M");
-    FPitDS_PrzychMal = Currency::fromRaw(s.DI_Przych.raw() + s.DW_Przych.raw());
-    FPitDS_KosztyMal = Currency::fromRaw(s.DI_Koszty.raw() + s.DW_Koszty.raw());
-  }
+  // A stored amount beyond the entry range counts as nothing in the sums, and the load says so
+  // once for both persons, naming the PIT/DS and the box of its total.
+  std::vector<recPominieta> pominiete;
+  auto sumy = [&](int liczba, const char* rodz, Currency& przych, Currency& koszty) {
+    recSumyPitDS s = pom().Sumy_PitDS(FId, 0, liczba, rodz);
+    przych = SumaPitDS(s.DI_Przych, s.DW_Przych);
+    koszty = SumaPitDS(s.DI_Koszty, s.DW_Koszty);
+    pominiete.insert(pominiete.end(), s.Pominiete.begin(), s.Pominiete.end());
+  };
+  if (JestPitDSPod()) sumy(FLiczby.PitDS_Pod, "P", FPitDS_PrzychPod, FPitDS_KosztyPod);
+  if (JestPitDSMal()) sumy(FLiczby.PitDS_Mal, "M", FPitDS_PrzychMal, FPitDS_KosztyMal);
+  ZglosPominiete(pominiete, "PIT/DS", PolePitDS);
 }

@@ -11,6 +11,7 @@
 
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/pitb/uPitB_21.h"
+#include "model/attachments/pitds/uPitDS_6.h"
 #include "model/attachments/pito/uPitO_28.h"
 #include "model/attachments/pitzg/uPitZG_8.h"
 #include "model/basic/uPit37_30.h"
@@ -96,6 +97,27 @@ TEST_P(KwotyPominiete, AnAmountBeyondTheEntryRangeLoadsEmptyAndTheLoadNamesFormA
               ", 0)");
        },
        [this](int zest) { Wczytaj<TPitB_21>(10 * zest + 1); }, "PIT/B nr 2, poz. 22"},
+      {"PITDS_PRZYCH read by PIT-36 (the spouse's, boxes 93 and 95)",
+       [this](int zest, const char* kwota) {
+         Zestaw(zest, 2023, "PIT-36", 1);
+         Naglowek(zest, "PITDS_POD = 1, PITDS_MAL = 2");
+         Zal(zest, 10 * zest + 1, "PIT/DS", "6", 1, "P");
+         Zal(zest, 10 * zest + 2, "PIT/DS", "6", 1, "M");
+         Zal(zest, 10 * zest + 3, "PIT/DS", "6", 2, "M");
+         Exec("INSERT INTO PITDS_PRZYCH (ZEST_ID, NR_PITDS, RODZ, PRZYCH_INDYW, KOSZTY_INDYW, PRZYCH_SPOL, KOSZTY_SPOL) "
+              "VALUES (" + S(zest) + ", 2, 'M', 0, 0, " + kwota + ", 0)");
+       },
+       [this](int zest) { Wczytaj<TPit36_31>(zest); }, "PIT/DS nr 2, poz. 25"},
+      {"PITDS_PRZYCH read by PIT/DS number 1",
+       [this](int zest, const char* kwota) {
+         Zestaw(zest, 2023, "PIT-36", 0);
+         Naglowek(zest, "PITDS_POD = 2");
+         Zal(zest, 10 * zest + 1, "PIT/DS", "6", 1);
+         Zal(zest, 10 * zest + 2, "PIT/DS", "6", 2);
+         Exec("INSERT INTO PITDS_PRZYCH (ZEST_ID, NR_PITDS, RODZ, PRZYCH_INDYW, KOSZTY_INDYW, PRZYCH_SPOL, KOSZTY_SPOL) "
+              "VALUES (" + S(zest) + ", 2, 'P', 0, " + kwota + ", 0, 0)");
+       },
+       [this](int zest) { Wczytaj<TPitDS_6>(10 * zest + 1); }, "PIT/DS nr 2, poz. 26"},
       {"PITO_ODLICZ read by PIT-37", [this](int zest, const char* kwota) { DwaPitO(zest, "DZIECKO_MAL", kwota); },
        [this](int zest) { Wczytaj<TPit37_30>(zest); }, "PIT/O nr 2, poz. 48"},
       {"PITO_ODLICZ read by PIT/O number 1", [this](int zest, const char* kwota) { DwaPitO(zest, "DZIECKO_POD", kwota); },

@@ -50,8 +50,9 @@ void TCustPitDS::Wczytaj(int id) {
   FPrzychInnych = FKosztyInnych = Currency();
   if (LiczbaZal() > 1) {
     const recSumyPitDS s = pom().Sumy_PitDS(Zest_Id, Nr_Zal, LiczbaZal(), GetRodzPM());
-    FPrzychInnych = Currency::fromRaw(Raw(s.DI_Przych) + Raw(s.DW_Przych));
-    FKosztyInnych = Currency::fromRaw(Raw(s.DI_Koszty) + Raw(s.DW_Koszty));
+    FPrzychInnych = SumaPitDS(s.DI_Przych, s.DW_Przych);
+    FKosztyInnych = SumaPitDS(s.DI_Koszty, s.DW_Koszty);
+    ZglosPominiete(s.Pominiete, GetSymbol(), PolePitDS);
   }
   Oblicz();
 }
