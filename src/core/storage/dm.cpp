@@ -922,6 +922,13 @@ const char* const kPrzesunZestaw = "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 
 const char* const kPrzesunZalacz = "UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE PIT_ID = ?";
 const char* const kZnacznikZestaw = "SELECT NR_ZMIANY FROM ZESTAW WHERE ZEST_ID = ?";
 const char* const kZnacznikZalacz = "SELECT NR_ZMIANY FROM ZALACZ WHERE PIT_ID = ?";
+// A form known by its id alone: the set's row when the id is a set's, else the attachment's,
+// in one statement.
+const char* const kPrzesunFormy =
+    "EXECUTE BLOCK (P INTEGER = ?) AS BEGIN "
+    "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = :P; "
+    "IF (ROW_COUNT = 0) THEN UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE PIT_ID = :P; "
+    "END";
 }  // namespace
 
 void Tdm::SprawdzZnacznik(kalvar::ZnacznikFormy& z) {
@@ -988,13 +995,11 @@ std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) 
         // stays behind, and its save is refused.
     }
     // A main return's form id is its set's id; ids are never shared between sets and forms.
-    bool zestaw = z ? !z->zalacznik_ : true;
-    std::uint64_t n = Prepared(zestaw ? kPrzesunZestaw : kPrzesunZalacz).setInt(0, pitId).execute(tr);
-    if (n == 0 && !z) {
-        zestaw = false;
-        Prepared(kPrzesunZalacz).setInt(0, pitId).execute(tr);
-    }
-    przesuniete_[pitId] = zestaw;
+    if (z)
+        Prepared(z->zalacznik_ ? kPrzesunZalacz : kPrzesunZestaw).setInt(0, pitId).execute(tr);
+    else
+        Prepared(kPrzesunFormy).setInt(0, pitId).execute(tr);
+    przesuniete_[pitId] = true;
     return {nullptr, 0};
 }
 
@@ -1827,7 +1832,6 @@ void Tdm::SetIloscPitB(int zestId, const std::string& rodz, int ilosc) {
 
 void Tdm::ZapiszPrzenies(const recPrzenies& p) {
     trPrzenies.Restart();
-    Transaction& tr = trPrzenies.wtx();
     auto key = [&](Statement& st, unsigned first) -> Statement& {
         return st.setInt(first, p.Zest_Id)
             .setInt(first + 1, p.Pit_Id)
@@ -1837,9 +1841,11 @@ void Tdm::ZapiszPrzenies(const recPrzenies& p) {
             .setInt(first + 5, p.Nr_Pola);
     };
     const char* where = " WHERE ZEST_ID = ? AND PIT_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ? AND NR_POLA = ?";
-    auto row = key(Prepared(std::string("SELECT KWOTA FROM PRZENIES") + where), 0).first(tr);
+    // Read before anything is written: a save whose amounts are all stored starts no write.
+    auto row = key(Prepared(std::string("SELECT KWOTA FROM PRZENIES") + where), 0).first(trPrzenies.tx());
     const std::int64_t stored = row ? row->getNumeric("KWOTA") : 0;
     if (stored != p.Kwota.raw()) {
+        Transaction& tr = trPrzenies.wtx();
         if (row)
             key(Prepared(std::string("UPDATE PRZENIES SET KWOTA = ?") + where).setNumeric(0, p.Kwota.raw()), 1).execute(tr);
         else

@@ -603,7 +603,7 @@ private:
     friend class kalvar::ZnacznikFormy;
     std::vector<kalvar::ZnacznikFormy*> znaczniki_;
     std::vector<kalvar::ZnacznikFormy*> doSprawdzenia_;
-    std::map<int, bool> przesuniete_;  // form id -> whether the set's row (else ZALACZ)
+    std::map<int, bool> przesuniete_;  // the forms whose stamps the save moved
     std::vector<std::pair<kalvar::ZnacznikFormy*, int>> poZapisie_;
     void WykonajSprawdzenia();
     void Sprawdz(kalvar::ZnacznikFormy& z);
