@@ -206,6 +206,10 @@ CREATE TABLE ZESTAW (
   -- EPITY_OSTATNI, so that the list of a year reads them without a look-up per set.
   OST_WPIS        INTEGER,
   OST_STATUS      INTEGER,
+  -- Moved on by one by every change of the set's main return (its header and every row of its
+  -- form): a save first moves it on from the value its window read, so a change saved at
+  -- another workstation since then refuses the save instead of being written over.
+  NR_ZMIANY       INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT PK_ZESTAW PRIMARY KEY (ZEST_ID)
 );
 CREATE INDEX ZESTAW_ROK ON ZESTAW (ROK);
@@ -218,6 +222,8 @@ CREATE TABLE ZALACZ (
   SYMBOL   VARCHAR(10) NOT NULL,
   WERSJA   VARCHAR(5) NOT NULL,
   RODZ     VARCHAR(1),
+  -- The change stamp of an attachment's form, as ZESTAW.NR_ZMIANY is of the main return.
+  NR_ZMIANY INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT PK_ZALACZ PRIMARY KEY (PIT_ID)
 );
 CREATE INDEX ZALACZ_ZEST_ID ON ZALACZ (ZEST_ID, SYMBOL, RODZ, NR_ZAL);

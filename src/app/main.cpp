@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         }
     } catch (const std::exception& e) {
         // An error during start-up or shutdown: say what it was instead of vanishing.
-        MsgBlad(e.what());
+        MsgBlad(e);
         status = kalvar::Program::kStartFailed;
     }
     kalvar::setMessageHandler(nullptr);

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/db/Database.h"
+
 namespace kalvar {
 namespace {
 
@@ -37,6 +39,11 @@ using kalvar::MessageKind;
 void MsgUwaga(const std::string& text) { kalvar::Show(MessageKind::Warning, "Uwaga", text); }
 void MsgInformacja(const std::string& text) { kalvar::Show(MessageKind::Information, "Informacja", text); }
 void MsgBlad(const std::string& text) { kalvar::Show(MessageKind::Error, "Błąd", text); }
+
+void MsgBlad(const std::exception& e) {
+  const auto* db = dynamic_cast<const kalvar::db::Error*>(&e);
+  kalvar::messageHandler().show(kalvar::Message{MessageKind::Error, "Błąd", e.what(), db ? db->detail() : std::string()});
+}
 bool MsgPytanie(const std::string& text) { return kalvar::Show(MessageKind::Question, "Potwierdzenie", text); }
 bool MsgPytanieNie(const std::string& text) {
   return kalvar::Show(MessageKind::QuestionNo, "Potwierdzenie", text);

@@ -2,6 +2,7 @@
 // The message boxes through which the program talks to the user. Core and the models call
 // the routines below; they reach one handler, which the program installs (message boxes on
 // screen) and tests install (recording the texts, answering questions as told).
+#include <exception>
 #include <string>
 
 namespace kalvar {
@@ -22,6 +23,7 @@ struct Message {
   MessageKind kind;
   std::string caption;
   std::string text;
+  std::string detail{};  // shown only on request (the engine's own words behind an error)
 };
 
 class MessageHandler {
@@ -45,6 +47,8 @@ MessageHandler& messageHandler();
 void MsgUwaga(const std::string& text);
 void MsgInformacja(const std::string& text);
 void MsgBlad(const std::string& text);
+// The error's message; a database error's engine text only as the detail.
+void MsgBlad(const std::exception& e);
 bool MsgPytanie(const std::string& text);
 bool MsgPytanieNie(const std::string& text);
 // "Tak", "Nie" or "Anuluj" (also Esc); "Tak" is the default.

@@ -47,6 +47,7 @@
 #include "core/Deklar.h"
 #include "core/Kwota.h"
 #include "core/checks/errModule.h"
+#include "core/storage/dm.h"
 #include "model/SchemaReader.h"
 #include "platform/Date.h"
 #include "platform/db/Database.h"
@@ -175,8 +176,13 @@ class TKwotyOdczytane {
   void Zapisane(TStanKwot stan) { FZapisane = std::move(stan); }
   // The rows as last loaded or checked.
   const TStanKwot& Stan() const { return FOdczytane; }
+  // The form's change stamp as the load read it (and this model's own saves moved it on):
+  // it covers everything the form stores, its texts, dates, ticks, header columns and side
+  // rows as well as its amounts.
+  kalvar::ZnacznikFormy& Znacznik() { return FZnacznik; }
 
  private:
+  kalvar::ZnacznikFormy FZnacznik;
   bool FZalacznik;
   TStanKwot FOdczytane;
   std::optional<TStanKwot> FZapisane;
@@ -227,6 +233,11 @@ std::vector<int> PolaPozaZakresem(const recKwotaInfo* info, const recKwota* kwot
 // naming the box of the form `forma` (see TKwotyPominiete).
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
                      TKwotyOdczytane& odczytane, const std::string& forma = {});
+// Runs the save steps of the form whose stored state `odczytane` holds in one transaction of
+// the storage layer, its change stamp checked and moved on before the first write (see
+// Tdm::SprawdzZnacznik): a change of the form committed elsewhere since the load refuses the
+// save with the message of TKwotyOdczytane naming the form `symbol`, and nothing is written.
+void ZapiszFormeSprawdzajac(TKwotyOdczytane& odczytane, const std::string& symbol, const std::function<void()>& kroki);
 // `pola2`: the second values (boxes marked Pole2, from `kwoty` holding them) instead of the
 // boxes' own values.
 void ZapiszKwotyPol(int id, const recKwotaInfo* info, const recKwota* kwoty, int od, int do_, int maxPoz,
@@ -964,6 +975,9 @@ class TPitGL : public TArytmetykaPol<TPitGL> {
   // Runs the save steps of one form in one transaction of the storage layer: all of them are
   // committed together, or, when one raises, none (the error reaches the caller).
   static void ZapiszWJednejTransakcji(const std::function<void()>& kroki);
+  // The same for the save of this form: nothing is written over a change of it committed
+  // elsewhere since the load (see ZapiszFormeSprawdzajac).
+  void ZapiszSprawdzajac(const std::function<void()>& kroki);
 
  protected:
   // A header box that follows another on the form: none when that one is missing.

@@ -119,6 +119,8 @@ void TPitGL::Wczytaj(int id) {
 
   FNaglowek = dm().Zestaw_Info(id);
   const std::optional<kalvar::db::Row>& z = FNaglowek;
+  // The stamp of the form comes with its header row, before anything else of the form is read.
+  FKwotyOdczytane.Znacznik().Wczytany(id, false, z ? std::optional<int>(z->getInt("NR_ZMIANY")) : std::nullopt);
   FRodzajPIT = Rodzaj_PIT(Tekst(z, "GLOWNY"));
   FRok = Liczba(z, "ROK");
   FSposob = IntToSposob(Liczba(z, "SPOSOB"));
@@ -359,6 +361,21 @@ void TPitGL::ZapiszWJednejTransakcji(const std::function<void()>& kroki) {
   kalvar::SaveScope zapis;
   kroki();
   zapis.Commit();
+}
+
+void ZapiszFormeSprawdzajac(TKwotyOdczytane& odczytane, const std::string& symbol, const std::function<void()>& kroki) {
+  kalvar::SaveScope zapis;
+  try {
+    dm().SprawdzZnacznik(odczytane.Znacznik());
+    kroki();
+    zapis.Commit();
+  } catch (const kalvar::ZmienioneWTrakcieZapisu&) {
+    odczytane.Odrzuc(symbol);
+  }
+}
+
+void TPitGL::ZapiszSprawdzajac(const std::function<void()>& kroki) {
+  ZapiszFormeSprawdzajac(FKwotyOdczytane, GetKodFormularza(), kroki);
 }
 
 void TPitGL::ZapiszDanePod() {

@@ -279,6 +279,7 @@ void TZalacznik::Wczytaj(int id) {
   Resetuj();
   recZalacz zal;
   dm().GetZalacz(id, zal);
+  FKwotyOdczytane.Znacznik().Wczytany(id, true, zal.Nr_Zmiany);
   Id = id;
   Zest_Id = zal.Zest_Id;
   Nr_Zal = zal.Nr_Zal;
@@ -325,6 +326,10 @@ void TZalacznik::Wczytaj(int id) {
   if (r && r->ListaPod) {
     (Malzonek ? r->ListaMal : r->ListaPod)(ListaZal, Zest_Id);
   }
+}
+
+void TZalacznik::ZapiszSprawdzajac(const std::function<void()>& kroki) {
+  ZapiszFormeSprawdzajac(FKwotyOdczytane, GetKodFormularza(), kroki);
 }
 
 void TZalacznik::ZapiszKwoty() {

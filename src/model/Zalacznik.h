@@ -206,6 +206,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   std::string GetKwotaDruk(int n) const;
 
   // ---- storage ----------------------------------------------------------------------------
+  // Runs the save steps of this form in one transaction, its change stamp checked (see
+  // ZapiszFormeSprawdzajac).
+  void ZapiszSprawdzajac(const std::function<void()>& kroki);
   void ZapiszKwoty();
   void WczytajKwoty();
   void OpenTeksty() { OpenTekstyId(Id); }

@@ -52,7 +52,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
     } catch (...) {
         MsgBlad("Nieoczekiwany błąd programu.");
     }

@@ -207,7 +207,7 @@ void TKwotyFrm::Usun() {
     try {
         dm().UsunSklad_Sum(model_.rows()[static_cast<std::size_t>(row)].Wpis_Id);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     zmieniono_ = true;
@@ -297,7 +297,7 @@ void TEditKwota::Zapisz() {
             dm().ZmienSklad_Sum(wpisId_, opis, kwota);
     } catch (const std::exception& e) {
         // The dialog stays open with what was typed.
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     done(kalvar::mrOk);

@@ -252,7 +252,7 @@ void Program::loadDictionaries() {
         try {
             f();
         } catch (const std::exception& e) {
-            MsgBlad(e.what());
+            MsgBlad(e);
         }
     };
     step([] { WczytajWojew(); });

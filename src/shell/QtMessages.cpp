@@ -23,6 +23,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
     auto box = std::make_unique<QMessageBox>(parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(lines(qs(message.text)));
+    if (!message.detail.empty()) box->setDetailedText(lines(qs(message.detail)));
     box->setWindowTitle(qs(message.caption));
     if (message.caption.empty()) {
         switch (message.kind) {

@@ -268,7 +268,7 @@ TEST_P(PitGLZapis, UnchangedSaveWritesNothingAndOneBoxWritesOneRow) {
   m.Zapisz();
   c = Sent();
   EXPECT_EQ(c.insert, 0);
-  EXPECT_EQ(c.update, 1);
+  EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
   EXPECT_EQ(c.del, 0);
   EXPECT_EQ(Scalar("SELECT CAST(KWOTA AS INTEGER) FROM KWOTY WHERE PIT_ID = 100 AND NR_POLA = 2"), 300);
   EXPECT_EQ(Scalar("SELECT CAST(KWOTA AS INTEGER) FROM KWOTY WHERE PIT_ID = 100 AND NR_POLA = 16"), 999);
@@ -277,7 +277,7 @@ TEST_P(PitGLZapis, UnchangedSaveWritesNothingAndOneBoxWritesOneRow) {
   m.SetUrzad("drugi urząd");
   Sent();
   m.Zapisz();
-  EXPECT_EQ(Sent().writes(), 1);
+  EXPECT_EQ(Sent().writes(), 2);  // and the form's change stamp, checked and moved on once per save
   EXPECT_EQ(Count("SELECT 1 FROM ZESTAW WHERE URZAD = 'DRUGI URZĄD'"), 1);
 }
 

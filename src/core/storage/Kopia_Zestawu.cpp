@@ -153,7 +153,7 @@ int UtworzKorekteZestawu(TKopia_Zestawu& kopia, int zestId, const std::function<
     try {
         kopia.Kopiuj(zestId);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return 0;
     }
     if (kopia.NowyZestId > 0 && pokaz) pokaz(kopia.NowyZestId);

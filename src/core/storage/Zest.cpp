@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Text.h"
 
@@ -90,9 +91,11 @@ Statement& TZest::Update(const Kolumna& k) {
     return dm_->Prepared(std::string("UPDATE ZESTAW SET ") + k.name + " = ? WHERE ZEST_ID = ?");
 }
 
-void TZest::ExecUpdate(Statement& st) {
+void TZest::ExecUpdate(Statement& st, int zestId, const Kolumna& k) {
     trUpdate.Restart();
     st.execute(trUpdate.wtx());
+    if (std::string_view(k.name) != "WYSLANO" && std::string_view(k.name) != "NR_REFER")
+        dm_->PrzesunZnacznik(zestId, &trUpdate.wtx());
     trUpdate.Commit();
 }
 
@@ -103,7 +106,7 @@ void TZest::SetStr(int zestId, const std::string& kolumna, const std::string& v)
     auto row = OpenKolumna(zestId, k);
     if (!row) return;  // no such set: nothing to change
     if (row->getString(k.name) == nowy) return;
-    ExecUpdate(Update(k).setString(0, nowy).setInt(1, zestId));
+    ExecUpdate(Update(k).setString(0, nowy).setInt(1, zestId), zestId, k);
 }
 
 void TZest::SetBool(int zestId, const std::string& kolumna, bool v) {
@@ -111,7 +114,7 @@ void TZest::SetBool(int zestId, const std::string& kolumna, bool v) {
     const std::string nowy = v ? "T" : "N";
     auto row = OpenKolumna(zestId, k);
     if (!row || row->getString(k.name) == nowy) return;
-    ExecUpdate(Update(k).setString(0, nowy).setInt(1, zestId));
+    ExecUpdate(Update(k).setString(0, nowy).setInt(1, zestId), zestId, k);
 }
 
 void TZest::SetLiczba(int zestId, const std::string& kolumna, Currency v) {
@@ -119,7 +122,7 @@ void TZest::SetLiczba(int zestId, const std::string& kolumna, Currency v) {
     const Currency nowy = NaGrosze(v);
     auto row = OpenKolumna(zestId, k);
     if (!row || row->getNumeric(k.name) == nowy.raw()) return;
-    ExecUpdate(Update(k).setNumeric(0, nowy.raw()).setInt(1, zestId));
+    ExecUpdate(Update(k).setNumeric(0, nowy.raw()).setInt(1, zestId), zestId, k);
 }
 
 void TZest::SetData(int zestId, const std::string& kolumna, Date v) {
@@ -127,7 +130,7 @@ void TZest::SetData(int zestId, const std::string& kolumna, Date v) {
     auto row = OpenKolumna(zestId, k);
     if (!row || row->getDate(k.name) == v) return;
     // The date 0 is written as the date itself (30 December 1899), never as null.
-    ExecUpdate(Update(k).setDate(0, v).setInt(1, zestId));
+    ExecUpdate(Update(k).setDate(0, v).setInt(1, zestId), zestId, k);
 }
 
 void TZest::SetKwota(int zestId, const std::string& kolumna, Currency v) { SetLiczba(zestId, kolumna, v); }
@@ -143,5 +146,5 @@ void TZest::SetKwotaRec(int zestId, const std::string& kolumna, const recKwota& 
         st.setNull(0);
     else
         st.setNumeric(0, nowy.raw());
-    ExecUpdate(st.setInt(1, zestId));
+    ExecUpdate(st.setInt(1, zestId), zestId, k);
 }

@@ -105,7 +105,10 @@ private:
         int zestId = 0;
         std::optional<kalvar::db::Row> row;
     } wiersz_;
-    void ExecUpdate(kalvar::db::Statement& st);
+    // Runs the UPDATE of column k of set zestId, with the move of the set's change stamp: every
+    // column is the main return's but the sent mark and the reference number, which filing
+    // writes (a send does not make a window of the set refuse its save).
+    void ExecUpdate(kalvar::db::Statement& st, int zestId, const Kolumna& k);
     kalvar::db::Statement& Update(const Kolumna& k);
 
     Tdm* dm_;

@@ -81,6 +81,27 @@ ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu()
     : std::runtime_error(TxtZmienioneGdzieIndziej("Dane formularza zostały zmienione", "ich", "formularz")) {}
 
 // ---------------------------------------------------------------------------------------------
+// ZnacznikFormy
+
+ZnacznikFormy::~ZnacznikFormy() {
+    if (!dm_) return;
+    std::erase(dm_->znaczniki_, this);
+    std::erase(dm_->doSprawdzenia_, this);
+    std::erase_if(dm_->poZapisie_, [this](const auto& p) { return p.first == this; });
+}
+
+void ZnacznikFormy::Wczytany(int pitId, bool zalacznik, std::optional<int> wartosc) {
+    Tdm& d = ::dm();
+    if (dm_) std::erase(dm_->znaczniki_, this);
+    dm_ = &d;
+    // The newest load of a form is its last holder.
+    d.znaczniki_.push_back(this);
+    pitId_ = pitId;
+    zalacznik_ = zalacznik;
+    wartosc_ = wartosc;
+}
+
+// ---------------------------------------------------------------------------------------------
 // DatasetTransaction
 
 DatasetTransaction::DatasetTransaction(Tdm& dm, db::Isolation isolation, bool joinsSave)
@@ -213,6 +234,7 @@ SaveScope::SaveScope(Tdm& dm) : dm_(&dm) {
         static std::uint64_t tokens = 0;
         dm_->saveToken_ = ++tokens;
         dm_->saveFailed_ = false;
+        dm_->ZakonczZnaczniki(false);
         outer_ = true;
     }
     ++dm_->saveDepth_;
@@ -230,6 +252,7 @@ SaveScope::~SaveScope() {
         }
         dm_->save_.reset();
         dm_->saveRead_.reset();
+        dm_->ZakonczZnaczniki(false);
     }
 }
 
@@ -245,6 +268,7 @@ void SaveScope::Commit() {
     done_ = true;
     dm_->save_.reset();
     dm_->saveRead_.reset();
+    dm_->ZakonczZnaczniki(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,6 +318,8 @@ Tdm::~Tdm() {
     // A scope that outlives the data module (held by a model) has nothing left to end.
     for (kalvar::ReadScope* r : readScopes_) r->dm_ = nullptr;
     readDepth_ = 0;
+    for (kalvar::ZnacznikFormy* z : znaczniki_) z->dm_ = nullptr;
+    znaczniki_.clear();
     try {
         Rozlacz();
     } catch (...) {
@@ -438,13 +464,13 @@ const std::vector<recZalaczRow>& Tdm::ZalaczeZestawu(ReadCache& cache, int id, i
     // is its set's id); every attachment of that set with it.
     trZalacz.Restart();
     std::vector<recZalaczRow> rows;
-    for (const Row& r : Prepared("SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ FROM ZALACZ "
+    for (const Row& r : Prepared("SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ, NR_ZMIANY FROM ZALACZ "
                                  "WHERE ZEST_ID = COALESCE((SELECT ZEST_ID FROM ZALACZ WHERE PIT_ID = ?), ?) "
                                  "ORDER BY NR_ZAL, PIT_ID")
                             .setInt(0, id)
                             .setInt(1, id)
                             .open(trZalacz.tx()))
-        rows.push_back({r.getInt(0), r.getInt(1), r.getInt(2), r.getString(3), r.getString(4), r.getString(5)});
+        rows.push_back({r.getInt(0), r.getInt(1), r.getInt(2), r.getString(3), r.getString(4), r.getString(5), r.getInt(6)});
     trZalacz.Commit();
     zestId = id;
     for (const recZalaczRow& z : rows)
@@ -482,6 +508,7 @@ void Tdm::AktualizujSchemat() {
     AktualizujEPity();
     AktualizujLeki();
     AktualizujOstatniWpis();
+    AktualizujZnacznikiZmian();
 }
 
 namespace {
@@ -619,6 +646,26 @@ void Tdm::AktualizujOstatniWpis() {
             trUpg.Commit();
             if (raz == 0) trUpg.Restart();
         }
+    } catch (...) {
+        try {
+            trUpg.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void Tdm::AktualizujZnacznikiZmian() {
+    trUpg.Restart();
+    try {
+        // Each row stored before reads the default, 0; no stored value changes.
+        for (const char* t : {"ZESTAW", "ZALACZ"}) {
+            if (hasColumn(*this, trUpg.wtx(), t, "NR_ZMIANY")) continue;
+            baza_.executeImmediate(trUpg.wtx(), std::string("ALTER TABLE ") + t + " ADD NR_ZMIANY INTEGER DEFAULT 0 NOT NULL");
+            trUpg.Commit();
+            trUpg.Restart();
+        }
+        trUpg.Commit();
     } catch (...) {
         try {
             trUpg.Rollback();
@@ -803,9 +850,10 @@ std::string Tdm::ReadPrzyczyna(int zestId) {
 }
 
 void Tdm::WritePrzyczyna(int zestId, const std::string& przyczyna) {
-    Statement& st = Prepared("UPDATE ZESTAW SET PRZYCZYNA = ? WHERE ZEST_ID = ?");
-    st.setTextBlob(0, przyczyna).setInt(1, zestId);
-    ExecWrite(st);
+    zapiszJeden(trWrite, [&](Transaction& tr) {
+        Prepared("UPDATE ZESTAW SET PRZYCZYNA = ? WHERE ZEST_ID = ?").setTextBlob(0, przyczyna).setInt(1, zestId).execute(tr);
+        PrzesunZnacznik(zestId, &tr);  // the reason is part of the return
+    });
 }
 
 namespace {
@@ -856,8 +904,126 @@ Transaction& Tdm::TransakcjaZapisu(const char* operacja) {
 
 Transaction* Tdm::SaveTransaction() {
     if (!save_) return nullptr;
-    if (!save_->active()) save_->start(Isolation::ReadCommitted);
+    if (!save_->active()) {
+        save_->start(Isolation::ReadCommitted);
+        // Before the save's first write: the stamps of the forms it saves.
+        WykonajSprawdzenia();
+    }
     return save_.get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Change stamps of forms
+
+namespace {
+const char* const kSprawdzZestaw = "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = ? AND NR_ZMIANY = ?";
+const char* const kSprawdzZalacz = "UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE PIT_ID = ? AND NR_ZMIANY = ?";
+const char* const kPrzesunZestaw = "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = ?";
+const char* const kPrzesunZalacz = "UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE PIT_ID = ?";
+const char* const kZnacznikZestaw = "SELECT NR_ZMIANY FROM ZESTAW WHERE ZEST_ID = ?";
+const char* const kZnacznikZalacz = "SELECT NR_ZMIANY FROM ZALACZ WHERE PIT_ID = ?";
+// A form known by its id alone: the set's row when the id is a set's, else the attachment's,
+// in one statement.
+const char* const kPrzesunFormy =
+    "EXECUTE BLOCK (P INTEGER = ?) AS BEGIN "
+    "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = :P; "
+    "IF (ROW_COUNT = 0) THEN UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE PIT_ID = :P; "
+    "END";
+}  // namespace
+
+void Tdm::SprawdzZnacznik(kalvar::ZnacznikFormy& z) {
+    if (!save_) throw std::logic_error("Tdm::SprawdzZnacznik runs only inside a SaveScope");
+    if (z.pitId_ == 0 || !z.wartosc_ || przesuniete_.contains(z.pitId_)) return;
+    if (std::find(doSprawdzenia_.begin(), doSprawdzenia_.end(), &z) != doSprawdzenia_.end()) return;
+    if (save_->active())
+        Sprawdz(z);
+    else
+        doSprawdzenia_.push_back(&z);
+}
+
+void Tdm::WykonajSprawdzenia() {
+    const std::vector<kalvar::ZnacznikFormy*> l = std::move(doSprawdzenia_);
+    doSprawdzenia_.clear();
+    for (kalvar::ZnacznikFormy* z : l) Sprawdz(*z);
+}
+
+void Tdm::Sprawdz(kalvar::ZnacznikFormy& z) {
+    if (przesuniete_.contains(z.pitId_)) return;
+    Transaction& tr = *save_;
+    const int wartosc = *z.wartosc_;
+    std::uint64_t n = 0;
+    try {
+        n = Prepared(z.zalacznik_ ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, z.pitId_).setInt(1, wartosc).execute(tr);
+    } catch (const kalvar::db::Error& e) {
+        // Another workstation's save held the row. When it has committed, its change is there
+        // and this save lost the race: refused as any save over a change made elsewhere. A row
+        // still held when the wait ran out stays the lock conflict it is.
+        if (!e.isLockConflict()) throw;
+        const auto row = Prepared(z.zalacznik_ ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, z.pitId_).first(tr);
+        if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
+        throw;
+    }
+    if (n == 0) throw kalvar::ZmienioneWTrakcieZapisu();
+    przesuniete_[z.pitId_] = !z.zalacznik_;
+    poZapisie_.emplace_back(&z, wartosc + 1);
+}
+
+std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) {
+    kalvar::ZnacznikFormy* z = nullptr;
+    for (auto it = znaczniki_.rbegin(); it != znaczniki_.rend(); ++it)
+        if ((*it)->pitId_ == pitId) {
+            z = *it;
+            break;
+        }
+    if (z && z->wartosc_) {
+        // This workstation's write over the form as its newest model read it: the model follows.
+        const int wartosc = *z->wartosc_;
+        std::uint64_t n = 0;
+        try {
+            n = Prepared(z->zalacznik_ ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, pitId).setInt(1, wartosc).execute(tr);
+        } catch (const kalvar::db::Error& e) {
+            if (!e.isLockConflict()) throw;
+            const auto row = Prepared(z->zalacznik_ ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
+            if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
+            throw;
+        }
+        if (n > 0) {
+            przesuniete_[pitId] = !z->zalacznik_;
+            return {z, wartosc + 1};
+        }
+        // Changed elsewhere since the model read it: moved on all the same below; the model
+        // stays behind, and its save is refused.
+    }
+    // A main return's form id is its set's id; ids are never shared between sets and forms.
+    if (z)
+        Prepared(z->zalacznik_ ? kPrzesunZalacz : kPrzesunZestaw).setInt(0, pitId).execute(tr);
+    else
+        Prepared(kPrzesunFormy).setInt(0, pitId).execute(tr);
+    przesuniete_[pitId] = true;
+    return {nullptr, 0};
+}
+
+void Tdm::PrzesunZnacznik(int pitId, Transaction* tr) {
+    if (pitId <= 0) return;
+    if (save_) {
+        Transaction& s = *SaveTransaction();  // the save's own checks come first
+        if (przesuniete_.contains(pitId)) return;
+        const auto [z, v] = Przesun(pitId, s);
+        if (z) poZapisie_.emplace_back(z, v);
+        return;
+    }
+    if (!tr) throw std::logic_error("Tdm::PrzesunZnacznik needs the writing transaction outside a SaveScope");
+    const auto [z, v] = Przesun(pitId, *tr);
+    przesuniete_.clear();
+    if (z) z->wartosc_ = v;
+}
+
+void Tdm::ZakonczZnaczniki(bool commit) {
+    if (commit)
+        for (const auto& [z, v] : poZapisie_) z->wartosc_ = v;
+    poZapisie_.clear();
+    doSprawdzenia_.clear();
+    przesuniete_.clear();
 }
 
 Transaction* Tdm::SaveReadTransaction() {
@@ -912,6 +1078,8 @@ void Tdm::UsunZalacznik(const recZalaczRow& z) {
     else if (z.Symbol == "PIT/O")
         Prepared("DELETE FROM PITO_ODLICZ WHERE ZEST_ID = ? AND NR_PITO = ?").setInt(0, z.Zest_Id).setInt(1, z.Nr_Zal).execute(tr);
     Prepared("DELETE FROM ZALACZ WHERE PIT_ID = ?").setInt(0, z.Pit_Id).execute(tr);
+    // The main return counts and sums its attachments.
+    PrzesunZnacznik(z.Zest_Id);
 }
 
 void Tdm::DodajZalacz(const recZalaczRow& z) {
@@ -923,6 +1091,7 @@ void Tdm::DodajZalacz(const recZalaczRow& z) {
         .setString(4, z.Wersja)
         .setString(5, z.Rodz)
         .execute(TransakcjaZapisu("DodajZalacz"));
+    PrzesunZnacznik(z.Zest_Id);
 }
 
 namespace {
@@ -934,6 +1103,7 @@ recZalaczRow zalaczRow(const Row& r) {
     z.Symbol = r.getString("SYMBOL");
     if (r.find("WERSJA")) z.Wersja = r.getString("WERSJA");
     z.Rodz = r.getString("RODZ");
+    if (r.find("NR_ZMIANY")) z.Nr_Zmiany = r.getInt("NR_ZMIANY");
     return z;
 }
 }  // namespace
@@ -941,7 +1111,7 @@ recZalaczRow zalaczRow(const Row& r) {
 std::vector<recZalaczRow> Tdm::OpenZalacz(int zestId) {
     trZalacz.Restart();
     Statement& st = Prepared(
-        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ FROM ZALACZ WHERE ZEST_ID = ? ORDER BY SYMBOL, RODZ, NR_ZAL");
+        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ, NR_ZMIANY FROM ZALACZ WHERE ZEST_ID = ? ORDER BY SYMBOL, RODZ, NR_ZAL");
     std::vector<recZalaczRow> out;
     for (const Row& r : st.setInt(0, zestId).open(trZalacz.tx()).all()) out.push_back(zalaczRow(r));
     trZalacz.Commit();
@@ -961,7 +1131,7 @@ std::optional<Row> Tdm::Zestaw_Info(int zestId) {
         "PIT28B, PITWZR, PITB_POD, PITB_MAL, PITBR_POD, PITBR_MAL, PITDS_POD, PITDS_MAL, PITO, PITZG_POD, PITZG_MAL, "
         "PITMIT_POD, PITMIT_MAL, PITNZI_POD, PITNZI_MAL, PITPM_POD, PITPM_MAL, PITSE_POD, PITSE_MAL, PITWZ_POD, "
         "PITWZ_MAL, PITD, PIT2K, PITIP_POD, PITIP_MAL, PITM_POD, PITM_MAL, PITZ_POD, PITZ_MAL, "
-        "PITSSER_POD, PITSSER_MAL, CERT_REZYD FROM ZESTAW WHERE ZEST_ID = ?");
+        "PITSSER_POD, PITSSER_MAL, CERT_REZYD, NR_ZMIANY FROM ZESTAW WHERE ZEST_ID = ?");
     ReadCache* cache = Cache();
     if (cache) {
         auto it = cache->zestawy.find(zestId);
@@ -995,9 +1165,10 @@ void Tdm::WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v) {
                                         "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
     std::vector<kalvar::DbColumn> values;
     for (int i = 0; i < 12; ++i) values.push_back(kalvar::DbColumn::kwota(kMs[i], v.Ms[i]));
-    zapiszJeden(trKwoty_Mies, [&](Transaction&) {
-        ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
-                     {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values);
+    zapiszJeden(trKwoty_Mies, [&](Transaction& tr) {
+        if (ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
+                         {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values))
+            PrzesunZnacznik(pitId, &tr);
     });
 }
 
@@ -1037,8 +1208,9 @@ std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
 void Tdm::WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v) {
     using kalvar::DbColumn;
     trKwota_ZG.Restart();
-    ZapiszWiersz(trKwota_ZG, "KWOTY_ZG", {DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", nrPola)},
-                 {DbColumn::kwota("PRZYCH", v.Przych), DbColumn::kwota("KOSZTY", v.Koszty), DbColumn::kwota("AMORTYZ", v.Amortyz)});
+    if (ZapiszWiersz(trKwota_ZG, "KWOTY_ZG", {DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", nrPola)},
+                     {DbColumn::kwota("PRZYCH", v.Przych), DbColumn::kwota("KOSZTY", v.Koszty), DbColumn::kwota("AMORTYZ", v.Amortyz)}))
+        PrzesunZnacznik(pitId, &trKwota_ZG.wtx());
     trKwota_ZG.Commit();
 }
 
@@ -1066,9 +1238,10 @@ std::optional<recDlaPitO> Tdm::ReadDla_PitO(int zestId) {
 void Tdm::WriteDla_PitO(int zestId, const recDlaPitO& v) {
     using kalvar::DbColumn;
     trDla_PitO.Restart();
-    ZapiszWiersz(trDla_PitO, "DLA_PITO", {DbColumn::integer("ZEST_ID", zestId)},
-                 {DbColumn::numeric("MAX_OD_DOCH_POD", v.Max_Od_Doch_Pod), DbColumn::numeric("MAX_OD_DOCH_MAL", v.Max_Od_Doch_Mal),
-                  DbColumn::numeric("MAX_OD_PODAT", v.Max_Od_Podat)});
+    if (ZapiszWiersz(trDla_PitO, "DLA_PITO", {DbColumn::integer("ZEST_ID", zestId)},
+                     {DbColumn::numeric("MAX_OD_DOCH_POD", v.Max_Od_Doch_Pod), DbColumn::numeric("MAX_OD_DOCH_MAL", v.Max_Od_Doch_Mal),
+                      DbColumn::numeric("MAX_OD_PODAT", v.Max_Od_Podat)}))
+        PrzesunZnacznik(zestId, &trDla_PitO.wtx());
     trDla_PitO.Commit();
 }
 
@@ -1119,9 +1292,18 @@ int Tdm::DodajSklad_Sum(int pitId, int nrPola, const std::string& opis, Currency
             .setNumeric(3, kwota.raw())
             .setString(4, kalvar::leftChars(opis, 50))
             .execute(tr);
+        PrzesunZnacznik(pitId, &tr);
     });
     return id;
 }
+
+namespace {
+// The form an item of a breakdown belongs to (0 when the item is gone).
+int formaSkladu(Tdm& d, Transaction& tr, int wpisId) {
+    const auto row = d.Prepared("SELECT PIT_ID FROM SKLAD_SUM WHERE WPIS_ID = ?").setInt(0, wpisId).first(tr);
+    return row ? row->getInt(0) : 0;
+}
+}  // namespace
 
 void Tdm::ZmienSklad_Sum(int wpisId, const std::string& opis, Currency kwota) {
     zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
@@ -1130,12 +1312,15 @@ void Tdm::ZmienSklad_Sum(int wpisId, const std::string& opis, Currency kwota) {
             .setString(1, kalvar::leftChars(opis, 50))
             .setInt(2, wpisId)
             .execute(tr);
+        PrzesunZnacznik(formaSkladu(*this, tr, wpisId), &tr);
     });
 }
 
 void Tdm::UsunSklad_Sum(int wpisId) {
     zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
+        const int pitId = formaSkladu(*this, tr, wpisId);
         Prepared("DELETE FROM SKLAD_SUM WHERE WPIS_ID = ?").setInt(0, wpisId).execute(tr);
+        PrzesunZnacznik(pitId, &tr);
     });
 }
 
@@ -1257,9 +1442,10 @@ std::optional<recUtrataPrawa> Tdm::ReadUtrata_Prawa(int zestId) {
 void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {
     using kalvar::DbColumn;
     trUtrata_Prawa.Restart();
-    ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+    if (ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
                  {DbColumn::numeric("GOSP_POD", v.Gosp_Pod), DbColumn::numeric("GOSP_MAL", v.Gosp_Mal),
-                  DbColumn::numeric("ROL_POD", v.Rol_Pod), DbColumn::numeric("ROL_MAL", v.Rol_Mal)});
+                  DbColumn::numeric("ROL_POD", v.Rol_Pod), DbColumn::numeric("ROL_MAL", v.Rol_Mal)}))
+        PrzesunZnacznik(zestId, &trUtrata_Prawa.wtx());
     trUtrata_Prawa.Commit();
 }
 
@@ -1267,8 +1453,9 @@ void Tdm::WriteUtrata_Prawa(int zestId, const std::string& osoba, Currency gosp,
     using kalvar::DbColumn;
     const bool mal = osoba == "M";
     trUtrata_Prawa.Restart();
-    ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
-                 {DbColumn::numeric(mal ? "GOSP_MAL" : "GOSP_POD", gosp), DbColumn::numeric(mal ? "ROL_MAL" : "ROL_POD", rol)});
+    if (ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+                 {DbColumn::numeric(mal ? "GOSP_MAL" : "GOSP_POD", gosp), DbColumn::numeric(mal ? "ROL_MAL" : "ROL_POD", rol)}))
+        PrzesunZnacznik(zestId, &trUtrata_Prawa.wtx());
     trUtrata_Prawa.Commit();
 }
 
@@ -1286,10 +1473,11 @@ std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, in
 
 void Tdm::WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
     using kalvar::DbColumn;
-    zapiszJeden(trLeki, [&](Transaction&) {
-        ZapiszWiersz(trLeki, "LEKI",
-                     {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
-                     {DbColumn::text("WYRAZ", cut(wyraz, 255))});
+    zapiszJeden(trLeki, [&](Transaction& tr) {
+        if (ZapiszWiersz(trLeki, "LEKI",
+                         {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
+                         {DbColumn::text("WYRAZ", cut(wyraz, 255))}))
+            PrzesunZnacznik(zestId, &tr);
     });
 }
 
@@ -1328,9 +1516,10 @@ void Tdm::WriteOdl_Rehab(int zestId, const std::string& rodz, const recOdlRehab&
     for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabLim[i], v.Lim[i]));
     for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabNieLim[i], v.NieLim[i]));
     for (int i = 0; i < 3; ++i) values.push_back(DbColumn::text(kRehabOpis[i], cut(v.Opis[i], 50)));
-    zapiszJeden(trOdl_Rehab, [&](Transaction&) {
-        ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
-                     values);
+    zapiszJeden(trOdl_Rehab, [&](Transaction& tr) {
+        if (ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
+                         values))
+            PrzesunZnacznik(zestId, &tr);  // the set's own row
     });
 }
 
@@ -1497,12 +1686,13 @@ void Tdm::GetZalacz(int pitId, recZalacz& zal) {
         int zest = 0;
         zal = {};
         for (const recZalaczRow& z : ZalaczeZestawu(*cache, pitId, zest))
-            if (z.Pit_Id == pitId) zal = recZalacz{z.Zest_Id, z.Symbol, z.Wersja, z.Rodz, z.Nr_Zal};
+            if (z.Pit_Id == pitId) zal = recZalacz{z.Zest_Id, z.Symbol, z.Wersja, z.Rodz, z.Nr_Zal, z.Nr_Zmiany};
         return;
     }
-    auto row = Lookup(Prepared("SELECT ZEST_ID, SYMBOL, RODZ, WERSJA, NR_ZAL FROM ZALACZ WHERE PIT_ID = ?").setInt(0, pitId));
+    auto row = Lookup(Prepared("SELECT ZEST_ID, SYMBOL, RODZ, WERSJA, NR_ZAL, NR_ZMIANY FROM ZALACZ WHERE PIT_ID = ?").setInt(0, pitId));
     zal = {};
     if (!row) return;
+    zal.Nr_Zmiany = row->getInt("NR_ZMIANY");
     zal.Zest_Id = row->getInt("ZEST_ID");
     zal.Symbol = row->getString("SYMBOL");
     zal.Rodz = row->getString("RODZ");
@@ -1634,12 +1824,14 @@ void Tdm::SetIloscPitB(int zestId, const std::string& rodz, int ilosc) {
     // The column comes from this fixed pair only.
     Statement& st = rodz == "P" ? Prepared("UPDATE ZESTAW SET PITB_POD = ? WHERE ZEST_ID = ?")
                                 : Prepared("UPDATE ZESTAW SET PITB_MAL = ? WHERE ZEST_ID = ?");
-    ExecWrite(st.setInt(0, ilosc).setInt(1, zestId));
+    zapiszJeden(trWrite, [&](Transaction& tr) {
+        st.setInt(0, ilosc).setInt(1, zestId).execute(tr);
+        PrzesunZnacznik(zestId, &tr);
+    });
 }
 
 void Tdm::ZapiszPrzenies(const recPrzenies& p) {
     trPrzenies.Restart();
-    Transaction& tr = trPrzenies.wtx();
     auto key = [&](Statement& st, unsigned first) -> Statement& {
         return st.setInt(first, p.Zest_Id)
             .setInt(first + 1, p.Pit_Id)
@@ -1649,9 +1841,11 @@ void Tdm::ZapiszPrzenies(const recPrzenies& p) {
             .setInt(first + 5, p.Nr_Pola);
     };
     const char* where = " WHERE ZEST_ID = ? AND PIT_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ? AND NR_POLA = ?";
-    auto row = key(Prepared(std::string("SELECT KWOTA FROM PRZENIES") + where), 0).first(tr);
+    // Read before anything is written: a save whose amounts are all stored starts no write.
+    auto row = key(Prepared(std::string("SELECT KWOTA FROM PRZENIES") + where), 0).first(trPrzenies.tx());
     const std::int64_t stored = row ? row->getNumeric("KWOTA") : 0;
     if (stored != p.Kwota.raw()) {
+        Transaction& tr = trPrzenies.wtx();
         if (row)
             key(Prepared(std::string("UPDATE PRZENIES SET KWOTA = ?") + where).setNumeric(0, p.Kwota.raw()), 1).execute(tr);
         else
@@ -1659,6 +1853,8 @@ void Tdm::ZapiszPrzenies(const recPrzenies& p) {
                     .setNumeric(0, p.Kwota.raw()),
                 1)
                 .execute(tr);
+        // Carried by the attachment into a form of its set: the attachment's data.
+        PrzesunZnacznik(p.Pit_Id, &tr);
     }
     trPrzenies.Commit();
 }

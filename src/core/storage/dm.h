@@ -37,6 +37,7 @@ struct recZalacz {
     std::string Wersja;
     std::string Rodz;
     int Nr_Zal = 0;
+    std::optional<int> Nr_Zmiany;  // the form's change stamp; none without its row
 };
 
 // One amount carried from an attachment into a form of the set, with its key.
@@ -92,6 +93,7 @@ struct recZalaczRow {
     std::string Symbol;
     std::string Wersja;
     std::string Rodz;
+    int Nr_Zmiany = 0;  // the form's change stamp (see kalvar::ZnacznikFormy), as read
 };
 
 struct recKwotyMies {
@@ -180,6 +182,35 @@ class ReadScope;
 class ZmienioneWTrakcieZapisu : public std::runtime_error {
 public:
     ZmienioneWTrakcieZapisu();
+};
+
+// The change stamp of one form as a model read it at its load: NR_ZMIANY of the set's ZESTAW
+// row for a main return (whose form id is its set's id), of its ZALACZ row for an attachment.
+// Every write of a form's data moves the form's stamp on by one in the writing transaction
+// (Tdm::PrzesunZnacznik); the save of a model first moves it on from the value it read
+// (Tdm::SprawdzZnacznik), so that a change committed elsewhere since the load refuses the
+// save. While it holds a form it is known to the data module: a write of this workstation
+// outside the model's save (a dialog of the model's window, which commits at once) takes the
+// newest model of that form along, so its window's save that follows is not refused.
+class ZnacznikFormy {
+public:
+    ZnacznikFormy() = default;
+    ~ZnacznikFormy();
+    ZnacznikFormy(const ZnacznikFormy&) = delete;
+    ZnacznikFormy& operator=(const ZnacznikFormy&) = delete;
+    // At the load, on the program's data module: the form and the stamp read (none: the form's
+    // row is missing, or a model that never loaded).
+    void Wczytany(int pitId, bool zalacznik, std::optional<int> wartosc);
+    int PitId() const { return pitId_; }
+    bool Zalacznik() const { return zalacznik_; }
+    const std::optional<int>& Wartosc() const { return wartosc_; }
+
+private:
+    friend class ::Tdm;
+    Tdm* dm_ = nullptr;
+    int pitId_ = 0;
+    bool zalacznik_ = false;
+    std::optional<int> wartosc_;
 };
 
 // One column value of a row written by key (see Tdm::ZapiszWiersz).
@@ -349,6 +380,10 @@ public:
     // that keep them and their values for the sets stored before.
     void AktualizujOstatniWpis();
 
+    // NR_ZMIANY of ZESTAW and ZALACZ (the forms' change stamps, see kalvar::ZnacznikFormy), 0
+    // for the rows stored before.
+    void AktualizujZnacznikiZmian();
+
     // ---- ids
     // The next record id, committed before it is returned. On failure the counter's
     // transaction is rolled back and the error raised: no doubtful id is ever handed out.
@@ -467,6 +502,20 @@ public:
     // The calculated marks of one row of the list of sets.
     static void qZestawyCalcFields(recZestawy& row);
 
+    // ---- change stamps of forms (see kalvar::ZnacznikFormy)
+    // Inside a SaveScope: the save of the form whose stamp `z` holds. At the save's first write
+    // (at once when it has written already), before anything else is written, one statement
+    // moves the stamp on from the value z read; when none is moved (a change committed
+    // elsewhere since, or the form is gone) kalvar::ZmienioneWTrakcieZapisu is raised and the
+    // save is to be rolled back. When the save commits, z holds the new value. A save that
+    // writes nothing sends nothing. z without a value (never loaded) is moved on unchecked.
+    void SprawdzZnacznik(kalvar::ZnacznikFormy& z);
+    // A write of form pitId's data (a main return's form id is its set's id): moves its stamp
+    // on, once per save inside a SaveScope (nothing more for a form its save checked), else in
+    // `tr`, the writing transaction. The newest model of the form that still holds the stamp
+    // as it was follows it.
+    void PrzesunZnacznik(int pitId, kalvar::db::Transaction* tr = nullptr);
+
     // The save transaction while a SaveScope is open (started read-write here when it has not
     // been yet: what asks for it writes), else nullptr.
     kalvar::db::Transaction* SaveTransaction();
@@ -549,6 +598,19 @@ private:
     std::vector<kalvar::ReadScope*> readScopes_;
     ReadCache cache_;
     bool saveFailed_ = false;
+    // Stamps: the models' holders in the order they loaded; a save's checks still to run at its
+    // first write, the forms whose stamps it moved, and the holders' values once it commits.
+    friend class kalvar::ZnacznikFormy;
+    std::vector<kalvar::ZnacznikFormy*> znaczniki_;
+    std::vector<kalvar::ZnacznikFormy*> doSprawdzenia_;
+    std::map<int, bool> przesuniete_;  // the forms whose stamps the save moved
+    std::vector<std::pair<kalvar::ZnacznikFormy*, int>> poZapisie_;
+    void WykonajSprawdzenia();
+    void Sprawdz(kalvar::ZnacznikFormy& z);
+    // Moves the stamp of pitId on in tr: checked from the newest holder's value when one holds
+    // the form; returns the holder that follows and its new value.
+    std::pair<kalvar::ZnacznikFormy*, int> Przesun(int pitId, kalvar::db::Transaction& tr);
+    void ZakonczZnaczniki(bool commit);
     std::vector<kalvar::DatasetTransaction*> transactions_;
     std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;
     // The rows the statement of the list reads (every column of a list row), with their marks.

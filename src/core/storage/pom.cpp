@@ -45,20 +45,30 @@ std::optional<recPitOOdlicz> Tpom::ReadPitO_Odlicz(int zestId, int nrPitO) {
     return o;
 }
 
+namespace {
+// A detail row belongs to its attachment's form: a written one moves that form's change stamp.
+void przesunZalacznik(Tdm& d, kalvar::DatasetTransaction& tr, int zestId, const char* symbol, int nrZal,
+                      const std::string& rodz) {
+    d.PrzesunZnacznik(d.GetPitId(zestId, symbol, nrZal, rodz), &tr.wtx());
+}
+}  // namespace
+
 void Tpom::WritePitO_Odlicz(int zestId, int nrPitO, const recPitOOdlicz& v) {
     using kalvar::DbColumn;
     trPitO.Restart();
-    dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
-                      {DbColumn::numeric("OBDAR_POD", v.Obdar_Pod), DbColumn::numeric("OBDAR_MAL", v.Obdar_Mal),
-                       DbColumn::numeric("DZIECKO_POD", v.Dziecko_Pod), DbColumn::numeric("DZIECKO_MAL", v.Dziecko_Mal)});
+    if (dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
+                          {DbColumn::numeric("OBDAR_POD", v.Obdar_Pod), DbColumn::numeric("OBDAR_MAL", v.Obdar_Mal),
+                           DbColumn::numeric("DZIECKO_POD", v.Dziecko_Pod), DbColumn::numeric("DZIECKO_MAL", v.Dziecko_Mal)}))
+        przesunZalacznik(*dm_, trPitO, zestId, "PIT/O", nrPitO, "P");
     trPitO.Commit();
 }
 
 void Tpom::WritePitO_Dzieci(int zestId, int nrPitO, Currency dzieckoPod, Currency dzieckoMal) {
     using kalvar::DbColumn;
     trPitO.Restart();
-    dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
-                      {DbColumn::numeric("DZIECKO_POD", dzieckoPod), DbColumn::numeric("DZIECKO_MAL", dzieckoMal)});
+    if (dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
+                          {DbColumn::numeric("DZIECKO_POD", dzieckoPod), DbColumn::numeric("DZIECKO_MAL", dzieckoMal)}))
+        przesunZalacznik(*dm_, trPitO, zestId, "PIT/O", nrPitO, "P");
     trPitO.Commit();
 }
 
@@ -80,9 +90,10 @@ std::optional<recPitBPrzych> Tpom::ReadPitB_Przych(int zestId, int nrPitB, const
 void Tpom::WritePitB_Przych(int zestId, int nrPitB, const std::string& rodz, const recPitBPrzych& v) {
     using kalvar::DbColumn;
     trPitB.Restart();
-    dm_->ZapiszWiersz(trPitB, "PITB_PRZYCH",
-                      {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITB", nrPitB), DbColumn::text("RODZ", rodz)},
-                      {DbColumn::numeric("PRZYCH", v.Przych), DbColumn::numeric("KOSZTY", v.Koszty)});
+    if (dm_->ZapiszWiersz(trPitB, "PITB_PRZYCH",
+                          {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITB", nrPitB), DbColumn::text("RODZ", rodz)},
+                          {DbColumn::numeric("PRZYCH", v.Przych), DbColumn::numeric("KOSZTY", v.Koszty)}))
+        przesunZalacznik(*dm_, trPitB, zestId, "PIT/B", nrPitB, rodz);
     trPitB.Commit();
 }
 
@@ -106,10 +117,11 @@ std::optional<recPitDSPrzych> Tpom::ReadPitDS_Przych(int zestId, int nrPitDS, co
 void Tpom::WritePitDS_Przych(int zestId, int nrPitDS, const std::string& rodz, const recPitDSPrzych& v) {
     using kalvar::DbColumn;
     trPitDS.Restart();
-    dm_->ZapiszWiersz(trPitDS, "PITDS_PRZYCH",
-                      {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITDS", nrPitDS), DbColumn::text("RODZ", rodz)},
-                      {DbColumn::numeric("PRZYCH_INDYW", v.Przych_Indyw), DbColumn::numeric("KOSZTY_INDYW", v.Koszty_Indyw),
-                       DbColumn::numeric("PRZYCH_SPOL", v.Przych_Spol), DbColumn::numeric("KOSZTY_SPOL", v.Koszty_Spol)});
+    if (dm_->ZapiszWiersz(trPitDS, "PITDS_PRZYCH",
+                          {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITDS", nrPitDS), DbColumn::text("RODZ", rodz)},
+                          {DbColumn::numeric("PRZYCH_INDYW", v.Przych_Indyw), DbColumn::numeric("KOSZTY_INDYW", v.Koszty_Indyw),
+                           DbColumn::numeric("PRZYCH_SPOL", v.Przych_Spol), DbColumn::numeric("KOSZTY_SPOL", v.Koszty_Spol)}))
+        przesunZalacznik(*dm_, trPitDS, zestId, "PIT/DS", nrPitDS, rodz);
     trPitDS.Commit();
 }
 

@@ -228,6 +228,8 @@ void Trw::Put(Table& t, const Key& key, const Stored* stored, const Stored& v) {
         throw;
     }
     if (naOdczytanej && zmienione == 0) throw kalvar::ZmienioneWTrakcieZapisu();
+    // Every box written moves its form's change stamp on (once per save).
+    dm_->PrzesunZnacznik(std::get<0>(key), &t.tr.wtx());
     t.rows[key] = v;
 }
 

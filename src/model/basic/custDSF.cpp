@@ -19,7 +19,7 @@ void TCustDSF::Wczytaj(int id) {
 }
 
 void TCustDSF::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();
     ZapiszAdresPod();
     ZapiszKwoty();

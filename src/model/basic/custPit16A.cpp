@@ -21,7 +21,7 @@ void TCustPit16A::Wczytaj(int id) {
 }
 
 void TCustPit16A::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();  // the taxpayer's data included
     ZapiszKwoty();
     ZapiszPelnomocnik();

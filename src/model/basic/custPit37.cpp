@@ -175,7 +175,7 @@ void TCustPit37::Wczytaj(int id) {
 }
 
 void TCustPit37::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowekOsob();
     ZapiszKwoty();
     ZapiszZapl();

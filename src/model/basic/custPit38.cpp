@@ -14,7 +14,7 @@ void TCustPit38::Wczytaj(int id) {
 }
 
 void TCustPit38::Zapisz() {
-  ZapiszWJednejTransakcji([this] { ZapiszKroki(); });
+  ZapiszSprawdzajac([this] { ZapiszKroki(); });
 }
 
 void TCustPit38::ZapiszKroki() {

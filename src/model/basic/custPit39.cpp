@@ -14,7 +14,7 @@ void TCustPit39::Wczytaj(int id) {
 }
 
 void TCustPit39::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();
     ZapiszAdresPod();
     ZapiszKwoty();

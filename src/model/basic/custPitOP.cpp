@@ -24,7 +24,7 @@ void TCustPitOP::Wczytaj(int id) {
 }
 
 void TCustPitOP::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();
     ZapiszOPP();
     ZapiszPelnomocnik();

@@ -166,7 +166,7 @@ void TCustPit28::Wczytaj(int id) {
 }
 
 void TCustPit28::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();
     ZapiszAdresPod();
     ZapiszKwoty();

@@ -75,7 +75,7 @@ void TCustPit28S::Wczytaj(int id) {
 }
 
 void TCustPit28S::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();  // the taxpayer's identifier, name and birth date included
     ZapiszKwoty();
     ZapiszDlaPitO();

@@ -571,7 +571,7 @@ void TCustPit36::WczytajPitWZ() {
 // ---- save ----------------------------------------------------------------------------------
 
 void TCustPit36::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowekOsob();
     ZapiszKwoty();
     // The income-source records: every code the version keeps, the spouse's too (empty ones as

@@ -155,7 +155,7 @@ void TCustPit36L::WczytajPitWZ() {
 }
 
 void TCustPit36L::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();
     ZapiszKwoty();
     ZapiszZapl();

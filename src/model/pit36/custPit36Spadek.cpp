@@ -126,7 +126,7 @@ void TCustPit36Spadek::WczytajPitZG() {
 }
 
 void TCustPit36Spadek::Zapisz() {
-  ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszNaglowek();
     ZapiszKwoty();
     if (!FWersja.Skala) ZapiszZapl();

@@ -112,8 +112,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-Error::Error(const std::string& message, long gdsCode, std::vector<long> allCodes)
-    : std::runtime_error(message), gdsCode_(gdsCode), codes_(std::move(allCodes)) {
+Error::Error(const std::string& message, long gdsCode, std::vector<long> allCodes, std::string detail)
+    : std::runtime_error(message), detail_(std::move(detail)), gdsCode_(gdsCode), codes_(std::move(allCodes)) {
     if (codes_.empty() && gdsCode_ != 0) codes_.push_back(gdsCode_);
 }
 
@@ -1003,8 +1003,8 @@ std::uint64_t Statement::execute(Transaction& tr) {
         throw Error((table.empty() ? std::string("Dane") : "Wiersz tabeli " + table) +
                         " jest zmieniany na innym stanowisku (czekano do " +
                         std::to_string(tr.connection().lockTimeout()) +
-                        " s). Zapis nie został wykonany; spróbuj ponownie za chwilę.\n" + e.what(),
-                    e.gdsCode(), e.codes());
+                        " s). Zapis nie został wykonany; spróbuj ponownie za chwilę.",
+                    e.gdsCode(), e.codes(), e.what());
     }
     con_->count(kind_);
     const ISC_UINT64 n = st_->getAffectedRecords(st());

@@ -34,7 +34,8 @@ namespace kalvar::db {
 // A database error, carrying Firebird's own message text.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message, long gdsCode = 0, std::vector<long> allCodes = {});
+    explicit Error(const std::string& message, long gdsCode = 0, std::vector<long> allCodes = {},
+                   std::string detail = {});
     // The first Firebird error code of the status vector (isc_... number), 0 when none.
     long gdsCode() const { return gdsCode_; }
     // Whether the status vector holds the code.
@@ -50,8 +51,12 @@ public:
     // A primary or unique key that a row of another transaction already holds.
     bool isDuplicateKey() const;
     const std::vector<long>& codes() const { return codes_; }
+    // The engine's own words behind a message of this program's (empty when the message is
+    // the engine's): shown only as a detail.
+    const std::string& detail() const { return detail_; }
 
 private:
+    std::string detail_;
     long gdsCode_;
     std::vector<long> codes_;
 };

@@ -327,7 +327,7 @@ void TPrzelewFrm::PrintBtnClick() {
             }
         }
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     accept();

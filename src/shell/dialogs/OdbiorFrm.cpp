@@ -90,7 +90,7 @@ bool TOdbiorFrm::Zapisz() {
     try {
         dm().WriteWydanie(zestId_, w);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return false;
     }
     return true;

@@ -58,7 +58,7 @@ bool TPrzyczynaFrm::Zapisz() {
         dm().WritePrzyczyna(zestId_, kalvar::ss(EdPrzyczyna->toPlainText()));
     } catch (const std::exception& e) {
         // The reason stays typed and the dialog open.
-        MsgBlad(e.what());
+        MsgBlad(e);
         return false;
     }
     return true;

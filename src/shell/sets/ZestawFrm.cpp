@@ -329,7 +329,7 @@ void TZestawFrm::ZapiszBtnClick() {
     try {
         zestId_ = kalvar::ZapiszZestaw(dm(), *cechy_, nowy_ ? 0 : zestId_, s, zmiana, nowy_ ? nullptr : &wczytany_);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     nowy_ = false;

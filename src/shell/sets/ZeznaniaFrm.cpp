@@ -402,7 +402,7 @@ void TZeznaniaFrm::Bezpiecznie(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
     }
 }
 
@@ -687,7 +687,7 @@ void TZeznaniaFrm::UsunZestawMnuClick() {
         dm().UsunZestaw(zestId);
     } catch (const std::exception& e) {
         // Nothing was deleted; the list stays as it is.
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     OdswiezWiersz(zestId);

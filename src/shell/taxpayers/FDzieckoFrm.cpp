@@ -143,7 +143,7 @@ bool TDzieckoFrm::Zapisz() {
             store.ZmienDziecko(d);
     } catch (const std::exception& e) {
         // The dialog stays open with what was typed.
-        MsgBlad(e.what());
+        MsgBlad(e);
         return false;
     }
     dziecko_ = d;

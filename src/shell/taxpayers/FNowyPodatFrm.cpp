@@ -56,7 +56,7 @@ bool TNowyPodatFrm::Zapisz() {
     try {
         NowyId = TaxpayerStore().Dodaj(nazwisko, imie);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return false;
     }
     return true;

@@ -137,7 +137,7 @@ void TPodatnicyFrm::Otworz(int podatId) {
         model_.setRows(TaxpayerStore().Wykaz());
     } catch (const std::exception& e) {
         model_.setRows({});
-        MsgBlad(e.what());
+        MsgBlad(e);
     }
     const int row = model_.znajdz([&](const recPodatnikWykaz& r) { return r.Podat_Id == podatId; });
     UstawWiersz(row >= 0 ? row : (model_.rowCount() > 0 ? 0 : -1));
@@ -200,7 +200,7 @@ void TPodatnicyFrm::Usun() {
         if (!MsgPytanie(pytanie)) return;
         store.Usun(p.Podat_Id);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         UstawPrzyciski();
         return;
     }

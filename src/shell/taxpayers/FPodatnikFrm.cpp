@@ -356,7 +356,7 @@ int TPodatnikFrm::Edit(int podatId) {
             return mrCancel;
         }
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return mrCancel;
     }
     podat_ = p;
@@ -365,7 +365,7 @@ int TPodatnikFrm::Edit(int podatId) {
         dic().OpenAdres();
     } catch (const std::exception& e) {
         // Without the lists only the completion is missing.
-        MsgBlad(e.what());
+        MsgBlad(e);
     }
     PokazDane();
     PokazNotatki();
@@ -395,7 +395,7 @@ void TPodatnikFrm::PokazNotatki() {
         kalvar::showNotes(*Editor, dm().ReadPod_Notatki(podat_.Podat_Id));
     } catch (const std::exception& e) {
         Editor->clear();
-        MsgBlad(e.what());
+        MsgBlad(e);
     }
 }
 
@@ -447,7 +447,7 @@ bool TPodatnikFrm::Zapisz() {
         TaxpayerStore().Zapisz(p, &podat_);
     } catch (const std::exception& e) {
         // The window stays open with what was typed.
-        MsgBlad(e.what());
+        MsgBlad(e);
         return false;
     }
     podat_ = p;
@@ -517,7 +517,7 @@ void TPodatnikFrm::OtworzDzieci(int wpisId) {
         dzieci_.setRows(TaxpayerStore().Dzieci(podat_.Podat_Id));
     } catch (const std::exception& e) {
         dzieci_.setRows({});
-        MsgBlad(e.what());
+        MsgBlad(e);
     }
     int row = dzieci_.znajdz([&](const recDzieckoWpis& d) { return d.Wpis_Id == wpisId; });
     if (row < 0 && dzieci_.rowCount() > 0) row = 0;
@@ -552,7 +552,7 @@ void TPodatnikFrm::UsunDziecko() {
     try {
         TaxpayerStore().UsunDziecko(dzieci_.row(row).Wpis_Id);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         UstawPrzyciski();
         return;
     }

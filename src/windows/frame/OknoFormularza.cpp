@@ -552,7 +552,7 @@ void TOknoFormularza::Zapisz() {
     try {
         model_->Zapisz();
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     accept();

@@ -96,11 +96,10 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
         ADD_FAILURE() << "saved";
     } catch (const kalvar::db::Error& e) {
         EXPECT_TRUE(e.isLockConflict());
-        EXPECT_EQ(std::string(e.what()).rfind("Wiersz tabeli KWOTY jest zmieniany na innym stanowisku (czekano do 1 s). "
-                                             "Zapis nie został wykonany; spróbuj ponownie za chwilę.\n",
-                                             0),
-                  0u)
-            << e.what();
+        // The engine's own words only as the detail, never in the message itself.
+        EXPECT_EQ(std::string(e.what()), "Wiersz tabeli KWOTY jest zmieniany na innym stanowisku (czekano do 1 s). "
+                                         "Zapis nie został wykonany; spróbuj ponownie za chwilę.");
+        EXPECT_FALSE(e.detail().empty());
     }
     tr.rollback();
     // Nothing of the save stayed, and once the row is free the same save goes through.

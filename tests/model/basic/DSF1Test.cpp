@@ -225,12 +225,12 @@ TEST_P(DSF1Zapis, SavedReturnReloadsEqualAndAChangeWritesOneRow) {
   Sent();
   l.Zapisz();
   c = Sent();
-  EXPECT_EQ(c.update, 1);
-  EXPECT_EQ(c.writes(), 1);
+  EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
+  EXPECT_EQ(c.writes(), 2);  // and the form's change stamp, checked and moved on once per save
   l.SetUlica(1, "Długa");
   Sent();
   l.Zapisz();
-  EXPECT_EQ(Sent().writes(), 1);
+  EXPECT_EQ(Sent().writes(), 2);  // and the form's change stamp, checked and moved on once per save
 }
 
 KALVAR_DATABASE_BACKENDS(DSF1Zapis);

@@ -151,12 +151,12 @@ TEST_P(Pit16AZapis, SavedReturnReloadsEqualAndAChangeWritesOneRow) {
   Sent();
   l.Zapisz();
   c = Sent();
-  EXPECT_EQ(c.update, 1);
-  EXPECT_EQ(c.writes(), 1);
+  EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
+  EXPECT_EQ(c.writes(), 2);  // and the form's change stamp, checked and moved on once per save
   l.SetNazwisko(1, "Nowak-Żółtowska");
   Sent();
   l.Zapisz();
-  EXPECT_EQ(Sent().writes(), 1);
+  EXPECT_EQ(Sent().writes(), 2);  // and the form's change stamp, checked and moved on once per save
   EXPECT_EQ(db().count("SELECT 1 FROM ZESTAW WHERE NAZWISKO_POD = 'NOWAK-ŻÓŁTOWSKA'"), 1);
 }
 

@@ -281,7 +281,7 @@ TEST_P(Pit38Pit39Zestaw, SavingWritesOnlyWhatChanged) {
     zapisz(*m);
     c = Sent();
     EXPECT_EQ(c.insert, 0);
-    EXPECT_EQ(c.update, 1);
+    EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
     EXPECT_EQ(c.del, 0);
     EXPECT_EQ(Zapisana(zest, p.zmieniona), Raw(7));
   }

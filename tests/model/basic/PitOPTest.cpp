@@ -222,8 +222,8 @@ TEST_P(PitOPZapis, SavedStatementReloadsEqualAndAChangeWritesOneRow) {
     Sent();
     n.Zapisz();
     c = Sent();
-    EXPECT_EQ(c.update, 1);
-    EXPECT_EQ(c.writes(), 1);
+    EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
+    EXPECT_EQ(c.writes(), 2);  // and the form's change stamp, checked and moved on once per save
 
     // Clearing the withdrawal is stored too.
     n.Wycofanie = false;

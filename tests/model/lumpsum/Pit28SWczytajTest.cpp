@@ -126,8 +126,8 @@ TEST_P(Pit28SWczytaj, TicksSurviveSaveAndLoadAndOnlyChangesAreWritten) {
   Sent();
   n->Zapisz();
   c = Sent();
-  EXPECT_EQ(c.update, 1);
-  EXPECT_EQ(c.writes(), 1);
+  EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
+  EXPECT_EQ(c.writes(), 2);  // and the form's change stamp, checked and moved on once per save
 
   n->DodInfo1 = false;
   n->Zapisz();

@@ -269,8 +269,8 @@ TEST_P(Pit28Wczytaj, SavingWritesOnlyWhatChanged) {
   Sent();
   n->Zapisz();
   c = Sent();
-  EXPECT_EQ(c.update, 1);
-  EXPECT_EQ(c.writes(), 1);
+  EXPECT_EQ(c.update, 2);  // and the form's change stamp, checked and moved on once per save
+  EXPECT_EQ(c.writes(), 2);  // and the form's change stamp, checked and moved on once per save
 }
 
 TEST_P(Pit28Wczytaj, TheFactoryCreatesTheVersionOfTheTaxYear) {

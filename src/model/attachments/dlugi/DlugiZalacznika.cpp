@@ -110,7 +110,7 @@ void TZalacznikDlugow::Wczytaj(int id) {
 }
 
 void TZalacznikDlugow::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     // The sums are this attachment's own part; nobody reads them back.
     rw().OpenKwoty(Id);

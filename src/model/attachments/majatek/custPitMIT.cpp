@@ -31,7 +31,7 @@ void TCustPitMIT::Wczytaj(int id) {
 }
 
 void TCustPitMIT::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     OpenTeksty();
     for (int i = 1; i <= LiczbaSrodkow; ++i) WriteTekst(nr_Nazwa(i), GetNazwa(i));

@@ -93,7 +93,7 @@ void TCustPitNZI::WczytajSkladniki() {
 }
 
 void TCustPitNZI::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     OpenTeksty();
     WriteTekst(nr_Kraj(), FKraj);

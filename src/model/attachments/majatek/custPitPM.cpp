@@ -72,7 +72,7 @@ void TCustPitPM::WczytajSkladniki() {
 }
 
 void TCustPitPM::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     ZapiszSkladniki();
   });

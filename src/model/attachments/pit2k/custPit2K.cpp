@@ -44,7 +44,7 @@ void TCustPit2K::Wczytaj(int id) {
 }
 
 void TCustPit2K::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszDaneMalzonka();
     rw().OpenLogiczne(Id);
     for (int i = 1; i <= 4; ++i) rw().WriteZazn(Id, nr_RodzInw, i, GetRodzInw(i));

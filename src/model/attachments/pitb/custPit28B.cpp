@@ -87,7 +87,7 @@ void TCustPit28B::Wczytaj(int id) {
 }
 
 void TCustPit28B::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     OpenTeksty();
     WriteTekst(nr_Nazwa_1(), Nazwa1());

@@ -87,7 +87,7 @@ void TCustPitB::WczytajSpolki() {
 }
 
 void TCustPitB::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszSpolki();
     ZapiszKwoty();
     ZapiszOpis(NrOpisZawiesz, ZawieszInfo);
@@ -122,7 +122,7 @@ void AktualizujPitB1(int zestId, const std::string& rodz) {
   const std::unique_ptr<TZalacznik> m = TworzZalacz(id);
   auto* b = dynamic_cast<TCustPitB*>(m.get());
   if (!b) return;
-  TPitGL::ZapiszWJednejTransakcji([b] { b->ZapiszSumy(); });
+  b->ZapiszSprawdzajac([b] { b->ZapiszSumy(); });
 }
 
 void TCustPitB::ZapiszSumy() {

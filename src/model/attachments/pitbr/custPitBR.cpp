@@ -93,7 +93,7 @@ void TCustPitBR::Wczytaj(int id) {
 }
 
 void TCustPitBR::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     rw().OpenLogiczne(Id);
     for (int n : kTicki)

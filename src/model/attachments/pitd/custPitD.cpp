@@ -49,7 +49,7 @@ void TCustPitD::Wczytaj(int id) {
 }
 
 void TCustPitD::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszDaneMalzonka();
     rw().OpenOpisy(Id);
     rw().WriteOpis(Id, NrOpisRodzajow, TekstLinii(RodzajeWydatkow));

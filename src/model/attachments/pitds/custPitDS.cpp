@@ -58,7 +58,7 @@ void TCustPitDS::Wczytaj(int id) {
 }
 
 void TCustPitDS::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     OpenTeksty();
     for (int k = 1; k <= LiczbaDzialow; ++k) {

@@ -65,7 +65,7 @@ void TCustPitIP::WczytajPitWZ() {
 }
 
 void TCustPitIP::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     rw().OpenLogiczne(Id);
     rw().WriteZazn(Id, nr_Znacznik, 0, Znacznik15);

@@ -40,7 +40,7 @@ void TCustPitM::Wczytaj(int id) {
 }
 
 void TCustPitM::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] { ZapiszKwoty(); });
+  ZapiszSprawdzajac([this] { ZapiszKwoty(); });
 }
 
 void TCustPitM::Oblicz() {

@@ -254,7 +254,7 @@ void TCustPitO::WczytajDlaPitO() {
 }
 
 void TCustPitO::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszDaneMalzonka();
     ZapiszKwoty();
     ZapiszWiersze();

@@ -111,7 +111,7 @@ void TCustPitSE::Wczytaj(int id) {
 }
 
 void TCustPitSE::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKwoty();
     const int kb = FWersja.KrokB, kd = FWersja.KrokD, ke = FWersja.KrokE;
     OpenTeksty();

@@ -76,7 +76,7 @@ void TCustPitZ::WczytajPitB() {
 }
 
 void TCustPitZ::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] { ZapiszKwoty(); });
+  ZapiszSprawdzajac([this] { ZapiszKwoty(); });
 }
 
 // ---- compute ------------------------------------------------------------------------------------

@@ -66,7 +66,7 @@ void TCustPitZG::ObliczSumy() {
 }
 
 void TCustPitZG::Zapisz() {
-  TPitGL::ZapiszWJednejTransakcji([this] {
+  ZapiszSprawdzajac([this] {
     ZapiszKraj();
     ZapiszKwoty();
   });

@@ -116,7 +116,7 @@ void TLekiFrm::Zapisz() {
     try {
         dm().WriteLeki(zestId_, rodz_, miesiac_, wyraz);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     done(kalvar::mrOk);

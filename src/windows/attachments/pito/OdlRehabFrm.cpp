@@ -239,7 +239,7 @@ void TOdlRehabFrm::Zapisz() {
         SprawdzKwoteWpisu(suma_);
         dm().WriteOdl_Rehab(zestId_, rodz_, r);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     done(kalvar::mrOk);

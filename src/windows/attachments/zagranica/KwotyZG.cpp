@@ -34,7 +34,7 @@ bool ZapiszWierszeZG(int pitId, std::initializer_list<std::pair<int, recKwotaZG>
         for (const auto& [n, w] : wiersze) dm().WriteKwota_ZG(pitId, n, w);
         zapis.Commit();
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return false;
     }
     return true;

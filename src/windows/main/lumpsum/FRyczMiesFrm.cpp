@@ -134,7 +134,7 @@ void TRyczMiesFrm::PostBtnClick() {
     try {
         dm().WriteKwoty_Mies(pitId_, nrPola_, wiersz);
     } catch (const std::exception& e) {
-        MsgBlad(e.what());
+        MsgBlad(e);
         return;
     }
     PokazSume();
