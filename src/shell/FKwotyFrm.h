@@ -3,7 +3,9 @@
 // (table SKLAD_SUM) with their running sum; items are added, changed and deleted, each stored
 // at once. "&Zapisz" ends the list with mrOk and the caller puts the sum into the box (not
 // from an empty list left untouched); "&Anuluj" leaves the box alone, but the items stay
-// stored. TEditKwota edits one item.
+// stored. TEditKwota edits one item. The sum never goes beyond what a box holds: an item that
+// would take it there is refused, and a list stored so by another program shows no sum and
+// gives none, "&Zapisz" saying why.
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <vector>
