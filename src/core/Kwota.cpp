@@ -57,6 +57,11 @@ void PodzialPodMal(std::uint8_t sposob, Currency (&para)[2], Currency calosc, Cu
 KwotaPozaZakresem::KwotaPozaZakresem()
     : std::range_error("Kwota poza dopuszczalnym zakresem: największa to " + KwotaEkran(kMaxKwotaWpisu) + " zł") {}
 
+std::string SumaPozaZakresem(const std::string& wykaz) {
+  return "Suma wykazu \u201E" + wykaz + "\u201D poza dopuszczalnym zakresem: największa to " +
+         KwotaEkran(kMaxKwotaWpisu) + " zł";
+}
+
 void SprawdzKwoteWpisu(Currency k) {
   if (!KwotaWZakresieWpisu(k)) throw KwotaPozaZakresem();
 }

@@ -56,6 +56,10 @@ public:
   KwotaPozaZakresem();
 };
 
+// Why the sum of a list of typed amounts is refused when it leaves the entry range (DodajDoSumy
+// holds it there): `wykaz` names the list as its window does.
+std::string SumaPozaZakresem(const std::string& wykaz);
+
 // Raises KwotaPozaZakresem when the magnitude of the amount exceeds kMaxKwotaWpisu.
 void SprawdzKwoteWpisu(Currency k);
 // True when the magnitude of the amount does not exceed kMaxKwotaWpisu.

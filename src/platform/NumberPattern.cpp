@@ -252,17 +252,121 @@ std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
   return v;
 }
 
-bool isBlankText(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) <= 0x20) continue;
-    if (text.substr(i, kNbsp.size()) == kNbsp) {
-      i += kNbsp.size() - 1;
-      continue;
-    }
-    return false;
-  }
-  return true;
+namespace {
+
+// The length of the blank at `i` (a blank or control character, U+00A0 or U+202F), 0 for none.
+std::size_t blankAt(std::string_view s, std::size_t i) {
+  if (static_cast<unsigned char>(s[i]) <= 0x20) return 1;
+  for (std::string_view b : {kNbsp, std::string_view("\u202F")})
+    if (s.substr(i, b.size()) == b) return b.size();
+  return 0;
 }
+
+// The length of the blank that ends `s`, 0 for none.
+std::size_t blankAtEnd(std::string_view s) {
+  if (s.empty()) return 0;
+  if (static_cast<unsigned char>(s.back()) <= 0x20) return 1;
+  for (std::string_view b : {kNbsp, std::string_view("\u202F")})
+    if (s.ends_with(b)) return b.size();
+  return 0;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty()) {
+    const std::size_t n = blankAt(s, 0);
+    if (n == 0) break;
+    s.remove_prefix(n);
+  }
+  while (const std::size_t n = blankAtEnd(s)) s.remove_suffix(n);
+  return s;
+}
+
+// The ways a minus is written: the hyphen-minus, the typographic minus U+2212 and the en dash
+// U+2013 (word processors and web pages write both for a minus).
+constexpr std::string_view kMinuses[] = {"-", "\u2212", "\u2013"};
+
+std::size_t minusAtStart(std::string_view s) {
+  for (std::string_view m : kMinuses)
+    if (s.starts_with(m)) return m.size();
+  return 0;
+}
+
+std::size_t minusAtEnd(std::string_view s) {
+  for (std::string_view m : kMinuses)
+    if (s.ends_with(m)) return m.size();
+  return 0;
+}
+
+bool sameWord(std::string_view a, std::string_view b) { return !b.empty() && upperPl(a) == upperPl(b); }
+
+// What users write around an amount, dropped at either end with the blanks beside it: the
+// currency ("zł", "zl", "PLN"), a percent sign in an edit whose pattern shows one, and the
+// literal texts the positive section of the pattern writes before and after the number.
+std::string_view dropSurroundings(std::string_view s, const std::vector<std::string>& words) {
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    s = trimBlanks(s);
+    for (const std::string& w : words) {
+      if (s.size() >= w.size() && sameWord(s.substr(0, w.size()), w)) {
+        s.remove_prefix(w.size());
+        dropped = true;
+      } else if (s.size() >= w.size() && sameWord(s.substr(s.size() - w.size()), w)) {
+        s.remove_suffix(w.size());
+        dropped = true;
+      }
+    }
+  }
+  return s;
+}
+
+std::vector<std::string> surroundingWords(std::string_view displayFormat) {
+  std::vector<std::string> words = {"zł", "zl", "PLN"};
+  if (displayFormat.find('%') != std::string_view::npos) words.emplace_back("%");
+  const Section pos = parseSection(splitSections(displayFormat)[0]);
+  for (const std::string& literal : {pos.prefix, pos.suffix})
+    if (const std::string_view w = trimBlanks(literal); !w.empty()) words.emplace_back(w);
+  return words;
+}
+
+// The amount of a whole amount text: at most one sign, written before the number or after it
+// ("-100", "- 100", "−100", "100-") or as parentheses around it ("(100)"); the number is
+// digits with blanks between them, one decimal separator and an optional exponent.
+AmountText readWholeAmount(std::string_view text, std::string_view displayFormat, char decimal, std::int64_t& out) {
+  const std::vector<std::string> words = surroundingWords(displayFormat);
+  std::string_view s = dropSurroundings(text, words);
+  bool negative = false;
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+    negative = true;
+    s = s.substr(1, s.size() - 2);
+  } else if (const std::size_t m = minusAtStart(s)) {
+    negative = true;
+    s.remove_prefix(m);
+  } else if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+  } else if (const std::size_t e = minusAtEnd(s)) {
+    negative = true;
+    s.remove_suffix(e);
+  }
+  s = dropSurroundings(s, words);
+  // The number itself starts with a digit or the separator: a second sign makes no amount.
+  if (s.empty() || !(isDigit(s.front()) || s.front() == decimal)) return AmountText::NotANumber;
+  std::string number;
+  for (std::size_t i = 0; i < s.size();) {
+    if (const std::size_t b = blankAt(s, i)) {
+      i += b;
+    } else {
+      number += s[i++];
+    }
+  }
+  std::int64_t magnitude = 0;
+  const AmountText read = readAmountText(number, decimal, magnitude);
+  if (read == AmountText::Number) out = negative ? -magnitude : magnitude;
+  return read;
+}
+
+}  // namespace
+
+bool isBlankText(std::string_view text) { return trimBlanks(text).empty(); }
 
 ParsedAmount parseAmountText(std::string_view text, std::string_view displayFormat) {
   if (isBlankText(text)) return {0, AmountRead::Empty};
@@ -272,29 +376,30 @@ ParsedAmount parseAmountText(std::string_view text, std::string_view displayForm
     for (char c : text) points += c == '.';
     if (points == 1) decimal = '.';
   }
-  std::size_t b = 0, e = text.size();
-  while (b < e && !(isDigit(text[b]) || text[b] == '+' || text[b] == '-' || text[b] == decimal)) ++b;
-  while (e > b && !(isDigit(text[e - 1]) || text[e - 1] == decimal)) --e;
-  std::string copy = replaceAll(replaceAll(text.substr(b, e - b), kNbsp, ""), " ", "");
-
   std::int64_t v = 0;
-  const AmountText read = readAmountText(copy, decimal, v);
+  const AmountText read = readWholeAmount(text, displayFormat, decimal, v);
   if (read == AmountText::Number) return {v, AmountRead::Number};
-  bool tooLarge = read == AmountText::TooLarge;
 
-  std::size_t semicolons = 0, zeroAt = 0;
-  for (std::size_t i = 0; i < displayFormat.size(); ++i)
-    if (displayFormat[i] == ';' && ++semicolons == 2) zeroAt = i + 1;
-  if (semicolons >= 2 && upperPl(copy) == upperPl(displayFormat.substr(zeroAt))) return {0, AmountRead::ZeroSection};
+  // The text the pattern's zero section shows reads as 0; an empty zero section shows nothing,
+  // and a text without digits is read as it then.
+  const std::vector<std::string> sections = splitSections(displayFormat);
+  if (sections.size() >= 3) {
+    bool digits = false;
+    for (char c : text) digits = digits || isDigit(c);
+    const std::string zero = formatPattern(0, displayFormat);
+    if (sections[2].empty() ? !digits : sameWord(trimBlanks(text), trimBlanks(zero)))
+      return {0, AmountRead::ZeroSection};
+  }
 
+  // Not an amount: what its digits, signs and separator alone read is kept only as the value
+  // of a text that every taker refuses.
   std::string kept;
-  for (char c : copy)
+  for (char c : text)
     if (isDigit(c) || c == '+' || c == '-' || c == decimal) kept += c;
   v = 0;
   const AmountText keptRead = readAmountText(kept, decimal, v);
   if (keptRead != AmountText::Number) v = 0;
-  tooLarge = tooLarge || keptRead == AmountText::TooLarge;
-  return {v, AmountRead::Fallback, tooLarge};
+  return {v, AmountRead::Fallback, read == AmountText::TooLarge || keptRead == AmountText::TooLarge};
 }
 
 }  // namespace kalvar

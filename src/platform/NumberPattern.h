@@ -31,9 +31,9 @@ std::optional<std::int64_t> textToAmount(std::string_view text, char decimal);
 // How a typed amount text was read (see parseAmountText).
 enum class AmountRead {
   Empty,        // blank text: amount 0, not an error
-  Number,       // a number once the surroundings and the thousands separators were dropped
+  Number,       // a whole amount once what users write around amounts was dropped
   ZeroSection,  // the text of the display pattern's zero section: amount 0, not an error
-  Fallback,     // not a number: the amount of its digits, signs and separator alone (or 0)
+  Fallback,     // not an amount: the amount of its digits, signs and separator alone (or 0)
 };
 
 struct ParsedAmount {
@@ -45,16 +45,21 @@ struct ParsedAmount {
   bool bad() const { return how == AmountRead::Fallback; }
 };
 
-// Blanks, U+00A0 and control characters only (or nothing).
+// Blanks, U+00A0, U+202F and control characters only (or nothing).
 bool isBlankText(std::string_view text);
 
-// Reads what the user typed into an amount edit. Everything before the first digit, sign or
-// decimal separator and after the last digit or decimal separator is dropped ("1 234,56 zł",
-// "12,50 %"), and so are blanks and U+00A0 between thousands. The decimal separator is the
-// comma; a text with no comma and exactly one point takes the point ("1234.56"). A text that
-// is no number after that is either the pattern's zero section (at least two ";" in
-// `displayFormat`, compared without regard to case) or is read from its digits, signs and
-// decimal separator alone ("12a3" -> 123, "abc" -> 0).
+// Reads what the user typed or pasted into an amount edit: the one reader of typed amounts.
+// At either end what users write around an amount is dropped: blanks, U+00A0, the currency
+// ("zł", "zl", "PLN", in any case), a percent sign where `displayFormat` shows one, and the
+// literal texts of the pattern's positive section ("1 234,56 zł", "12,50 %"). The sign is
+// written once: a minus ("-", the typographic minus U+2212 or the en dash U+2013) before the
+// number or after it ("−100", "- 100", "100-"), a "+" before it, or parentheses around it
+// ("(100)", "( 100 )"). The number is digits, with blanks between thousands, at most one
+// decimal separator and an optional exponent ("1,5E3"). The decimal separator is the comma; a
+// text with no comma and exactly one point takes the point ("1234.56").
+// Any other text ("12a3", "1,2,3", "--100", "(100", "1e5x") is no amount (Fallback), unless it
+// is the text of the pattern's zero section (at least two ";" in `displayFormat`, compared
+// without regard to case; an empty zero section takes a text without digits).
 ParsedAmount parseAmountText(std::string_view text, std::string_view displayFormat);
 
 }  // namespace kalvar

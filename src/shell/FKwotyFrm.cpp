@@ -131,7 +131,7 @@ TKwotyFrm::TKwotyFrm(QWidget* parent) : QDialog(parent) {
     connect(InsertBtn, &QToolButton::clicked, this, &TKwotyFrm::Dodaj);
     connect(EditBtn, &QToolButton::clicked, this, &TKwotyFrm::Popraw);
     connect(DeleteBtn, &QToolButton::clicked, this, &TKwotyFrm::Usun);
-    connect(PostBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrOk); });
+    connect(PostBtn, &QPushButton::clicked, this, &TKwotyFrm::Zapisz);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TKwotyFrm::UstawPrzyciski);
     resize(560, 360);
@@ -149,7 +149,9 @@ int TKwotyFrm::Edit(int pitId, int nrPola, int rodzajListy) {
     return wynik_;
 }
 
-bool TKwotyFrm::DajeSume() const { return zmieniono_ || (wynik_ == kalvar::mrOk && model_.rowCount() > 0); }
+bool TKwotyFrm::DajeSume() const {
+    return KwotaWZakresieWpisu(suma_) && (zmieniono_ || (wynik_ == kalvar::mrOk && model_.rowCount() > 0));
+}
 
 void TKwotyFrm::Otworz(int wybranyId) {
     model_.setRows(dm().OpenSklad_Sum(pitId_, nrPola_));
@@ -171,12 +173,29 @@ void TKwotyFrm::UstawWiersz(int row) {
     UstawPrzyciski();
 }
 
-void TKwotyFrm::LiczSume() {
+Currency TKwotyFrm::SumaBez(int row) const {
+    // Checked: items stored by another program may lie beyond what an entry takes, and many
+    // items at the largest amount would wrap a plain sum round into a wrong number.
     Currency suma;
-    for (const recSkladSum& r : model_.rows()) suma += r.Kwota;
-    suma_ = suma;
-    SumaLbl->setText(QStringLiteral(" Suma: ") + QString::fromStdString(kalvar::formatMoney(suma_.raw())));
+    for (int i = 0; i < model_.rowCount(); ++i)
+        if (i != row) DodajDoSumy(suma, model_.rows()[static_cast<std::size_t>(i)].Kwota);
+    return suma;
+}
+
+void TKwotyFrm::LiczSume() {
+    suma_ = SumaBez(-1);
+    SumaLbl->setText(QStringLiteral(" Suma: ") + (KwotaWZakresieWpisu(suma_)
+                                                       ? QString::fromStdString(kalvar::formatMoney(suma_.raw()))
+                                                       : QStringLiteral("poza zakresem")));
     UstawPrzyciski();
+}
+
+void TKwotyFrm::Zapisz() {
+    if (!KwotaWZakresieWpisu(suma_)) {
+        MsgBlad(SumaPozaZakresem(windowTitle().toStdString()));
+        return;
+    }
+    done(kalvar::mrOk);
 }
 
 void TKwotyFrm::UstawPrzyciski() {
@@ -187,6 +206,7 @@ void TKwotyFrm::UstawPrzyciski() {
 
 void TKwotyFrm::Dodaj() {
     TEditKwota d(this);
+    d.UstawWykaz(SumaBez(-1), windowTitle());
     if (d.Dodaj(pitId_, nrPola_) != kalvar::mrOk) return;
     zmieniono_ = true;
     Otworz(d.WpisId());
@@ -196,6 +216,7 @@ void TKwotyFrm::Popraw() {
     const int row = BiezacyWiersz();
     if (row < 0) return;
     TEditKwota d(this);
+    d.UstawWykaz(SumaBez(row), windowTitle());
     if (d.Edit(model_.rows()[static_cast<std::size_t>(row)]) != kalvar::mrOk) return;
     zmieniono_ = true;
     Otworz(d.WpisId());
@@ -279,6 +300,11 @@ int TEditKwota::Edit(const recSkladSum& item) {
     return exec() == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
 }
 
+void TEditKwota::UstawWykaz(Currency sumaPozostalych, const QString& wykaz) {
+    pozostale_ = sumaPozostalych;
+    wykaz_ = wykaz;
+}
+
 void TEditKwota::Zapisz() {
     const std::string opis = EdOpis->text().toStdString();
     if (!kalvar::fitsWin1250(opis)) {
@@ -290,6 +316,13 @@ void TEditKwota::Zapisz() {
     // text or an amount the edit refuses keeps the dialog open with the reason shown.
     if (!EdKwota->Commit()) return;
     const Currency kwota = EdKwota->Value();
+    Currency suma = pozostale_;
+    DodajDoSumy(suma, kwota);
+    if (!KwotaWZakresieWpisu(suma)) {
+        MsgBlad(SumaPozaZakresem(wykaz_.toStdString()));
+        EdKwota->setFocus();
+        return;
+    }
     try {
         if (nowy_)
             wpisId_ = dm().DodajSklad_Sum(pitId_, nrPola_, opis, kwota);

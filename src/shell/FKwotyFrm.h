@@ -3,7 +3,9 @@
 // (table SKLAD_SUM) with their running sum; items are added, changed and deleted, each stored
 // at once. "&Zapisz" ends the list with mrOk and the caller puts the sum into the box (not
 // from an empty list left untouched); "&Anuluj" leaves the box alone, but the items stay
-// stored. TEditKwota edits one item.
+// stored. TEditKwota edits one item. The sum never goes beyond what a box holds: an item that
+// would take it there is refused, and a list stored so by another program shows no sum and
+// gives none, "&Zapisz" saying why.
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <vector>
@@ -46,14 +48,15 @@ public:
     // Shows the list of box `nrPola` of form `pitId` modally, with the description of the list
     // kind (OpisyKwot; 0: none). mrOk after "&Zapisz", mrCancel otherwise.
     int Edit(int pitId, int nrPola, int rodzajListy);
-    // The sum of the items as last computed (kept after the window closed).
+    // The sum of the items as last computed (kept after the window closed); beyond the entry
+    // range it is held just beyond it (DodajDoSumy), and the list gives no sum.
     Currency GetSuma() const { return suma_; }
     // Whether the last Edit added, changed or deleted an item (also when it ended with
     // "&Anuluj").
     bool Zmieniono() const { return zmieniono_; }
     // Whether the box takes the sum of the last Edit: after "&Zapisz" or a change of the
     // items, but never from a list that was empty and left untouched: it has no sum to give,
-    // and the amount typed into the box stays.
+    // and the amount typed into the box stays; nor a sum beyond the entry range.
     bool DajeSume() const;
 
     const KwotyModel& Kwoty() const { return model_; }
@@ -77,6 +80,9 @@ private:
     void Dodaj();
     void Popraw();
     void Usun();
+    void Zapisz();
+    // The sum of every item but the given row's (-1: all), summed as LiczSume does.
+    Currency SumaBez(int row) const;
 
     KwotyModel model_;
     int pitId_ = 0;
@@ -97,6 +103,9 @@ public:
     int Edit(const recSkladSum& item);
     // The id of the item written by the last "Zapisz" (a new one's too).
     int WpisId() const { return wpisId_; }
+    // The sum of the list's other items and the list's name: an item that would take the
+    // list's sum beyond the entry range is refused with a message naming the list.
+    void UstawWykaz(Currency sumaPozostalych, const QString& wykaz);
 
     QLineEdit* EdOpis;
     TGSkEditCalc* EdKwota;
@@ -110,6 +119,8 @@ private:
     int pitId_ = 0;
     int nrPola_ = 0;
     int wpisId_ = 0;
+    Currency pozostale_;
+    QString wykaz_;
 };
 
 // The one list every window uses, created at start-up.

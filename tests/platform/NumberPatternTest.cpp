@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -114,9 +115,10 @@ TEST(NumberPattern, ReadingTypedAmounts) {
       {" \t" + S, "", 0, AmountRead::Empty},
       {"1 234,56 zł", "", 12345600, AmountRead::Number},
       {"1" + S + "234,56 zł", "", 12345600, AmountRead::Number},
-      {"12,50 %", "", 125000, AmountRead::Number},
+      {"12,50 %", ",0.00 %", 125000, AmountRead::Number},
       {"1234.56", "", 12345600, AmountRead::Number},  // one point and no comma: the decimal point
-      {"poz. 1234,5", "", 12345000, AmountRead::Number},
+      {"poz. 1234,5", "\"poz. \"0.0", 12345000, AmountRead::Number},  // the pattern's own text
+      {"poz. 1234,5", "", 12345000, AmountRead::Fallback},
       {"-5", "", -50000, AmountRead::Number},
       {"1.234,56", "", 12345600, AmountRead::Fallback},  // the point is no separator here
       {"1.234.567", "", 12345670000, AmountRead::Fallback},
@@ -125,15 +127,74 @@ TEST(NumberPattern, ReadingTypedAmounts) {
       {"-", "", 0, AmountRead::Fallback},
       {"922337203685478", "", 0, AmountRead::Fallback},
       {"abc", "0.00;-0.00;", 0, AmountRead::ZeroSection},  // no digits: the empty zero section
-      {"Zero", "0.00;-0.00;zero", 0, AmountRead::Fallback},  // compared once its letters are dropped
-      {"x1x", "0.00;-0.00;zero", 10000, AmountRead::Number},
-      {"ab1c", "0.00;-0.00;zero", 10000, AmountRead::Number},
+      {"abc", "0.00;-0.00;zero", 0, AmountRead::Fallback},
+      {" Zero ", "0.00;-0.00;zero", 0, AmountRead::ZeroSection},
+      {"x1x", "0.00;-0.00;zero", 10000, AmountRead::Fallback},
+      {"ab1c", "0.00;-0.00;zero", 10000, AmountRead::Fallback},
       {"1a1", "0.00;-0.00;zero", 110000, AmountRead::Fallback},
   };
   for (const auto& c : cases) {
     const auto r = parseAmountText(c.text, c.format);
     EXPECT_EQ(r.units, c.units) << c.text;
     EXPECT_EQ(r.how, c.how) << c.text;
+  }
+}
+
+// The sign is read as users write it, and a text that is not a whole amount is never read as
+// one: none for such a text.
+TEST(NumberPattern, AnAmountKeepsTheSignItWasTypedWith) {
+  const struct {
+    std::string text;
+    const char* format;
+    std::optional<std::int64_t> units;
+  } cases[] = {
+      {"\u2212100", "#,##0.00", -100 * kZl},  // the typographic minus
+      {"\u2013100", "#,##0.00", -100 * kZl},  // the en dash
+      {"-100", "#,##0.00", -100 * kZl},
+      {"100-", "#,##0.00", -100 * kZl},
+      {"100 \u2212", "#,##0.00", -100 * kZl},
+      {"(100)", "#,##0.00", -100 * kZl},
+      {"( 100 )", "#,##0.00", -100 * kZl},
+      {"(1 234,56 z\u0142)", "#,##0.00", -12345600},
+      {"- 100", "#,##0.00", -100 * kZl},
+      {"+100", "#,##0.00", 100 * kZl},
+      {"\u22121 234,56 z\u0142", "#,##0.00", -12345600},
+      {"-1" + S + "234,56" + S + "z\u0142", "", -12345600},
+      {"1 234,56 z\u0142", "#,##0.00", 12345600},
+      {"1 234,56 Z\u0141", "#,##0.00", 12345600},
+      {"100 PLN", "#,##0.00", 100 * kZl},
+      {"PLN -100", "#,##0.00", -100 * kZl},
+      {"1234.56", "#,##0.00", 12345600},
+      {"-1234.56", "#,##0.00", -12345600},
+      {"-0,00", "#,##0.00", 0},
+      {"(0,00)", "#,##0.00", 0},
+      {"12,5 %", ",0.00 %", 125000},
+      {"-12,5%", "#0.00 %", -125000},
+      {"1,5E3", "#,##0.00", 1500 * kZl},
+      {"", "#,##0.00", 0},
+      {"12a3", "#,##0.00", std::nullopt},
+      {"--100", "#,##0.00", std::nullopt},
+      {"\u2212-100", "#,##0.00", std::nullopt},
+      {"-100-", "#,##0.00", std::nullopt},
+      {"(-100)", "#,##0.00", std::nullopt},
+      {"-(100)", "#,##0.00", std::nullopt},
+      {"(100", "#,##0.00", std::nullopt},
+      {"100)", "#,##0.00", std::nullopt},
+      {"()", "#,##0.00", std::nullopt},
+      {"-", "#,##0.00", std::nullopt},
+      {"1,2,3", "#,##0.00", std::nullopt},
+      {"1e5x", "#,##0.00", std::nullopt},
+      {"\u2014100", "#,##0.00", std::nullopt},  // an em dash is no minus: refused, not dropped
+      {"12,5 %", "#,##0.00", std::nullopt},      // a percent sign in an amount box
+      {"100 EUR", "#,##0.00", std::nullopt},
+      {"zł", "#,##0.00", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto r = parseAmountText(c.text, c.format);
+    EXPECT_EQ(r.bad(), !c.units) << c.text;
+    if (c.units) {
+      EXPECT_EQ(r.units, *c.units) << c.text;
+    }
   }
 }
 
@@ -149,6 +210,8 @@ TEST(NumberPattern, ANumberBeyondAnAmountIsToldApart) {
       {"999 999 999 999 999,99", true},
       {"1e30", true},                     // an exponent, whose digits alone would read 130
       {"12a345678901234567890", true},    // what is kept of the text is too large
+      {"\u2212999 999 999 999 999,99 zł", true},
+      {"(99999999999999999999)", true},
       {"99 999 999 999 999", false},      // fits an amount (a box's own limit is the edit's)
       {"12a3", false},
       {"abc", false},

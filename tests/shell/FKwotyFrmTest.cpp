@@ -11,8 +11,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdint>
 
+#include "core/Kwota.h"
 #include "core/dictionaries/Opisy.h"
+#include "core/storage/dm.h"
 #include "shell/PickerDialog.h"
 #include "shell/kit/FormKit.h"
 #include "widgets/zz_EditCalc.h"
@@ -204,6 +207,79 @@ TEST_F(KwotyListInWindow, AnUntouchedEmptyListLeavesTheTypedAmountAndAnEmptiedOn
     EXPECT_EQ(box(53).text(), QStringLiteral("0,00"));  // a filled box shows a formatted zero
     EXPECT_EQ(left, (std::vector<std::pair<int, bool>>{{53, false}, {53, false}}));
     EXPECT_EQ(stored(806, 53), 0);
+}
+
+// The sum never leaves what a box holds. An item that would take it there is refused, naming the
+// list, and is not stored. Items stored beyond it by another program (two at the column's largest
+// value would wrap a plain sum round to 0,00) show no sum; "&Zapisz" refuses naming the list, and
+// the box keeps its amount however the list is closed.
+TEST_F(KwotyListInWindow, ASumBeyondWhatABoxHoldsIsRefusedNamingTheList) {
+    const std::vector<std::string> odmowa{SumaPozaZakresem("[poz. 53]")};
+    const QString najwieksza = QStringLiteral("9 999 999 999 999,99");
+    EXPECT_TRUE(zapisz(807, 53, [&] {
+        dodaj("a", najwieksza);
+        nextDialog([&](QWidget& d) {
+            auto& e = dynamic_cast<TEditKwota&>(d);
+            type(e.EdKwota, najwieksza);
+            QTest::keyClick(e.EdKwota, Qt::Key_Return);
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(messages.texts(), odmowa);
+            messages.clear();
+            // The same item at 0,01: still beyond.
+            type(e.EdKwota, "0,01");
+            QTest::keyClick(e.EdKwota, Qt::Key_Return);
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(messages.texts(), odmowa);
+            messages.clear();
+            e.reject();
+        });
+        QTest::mouseClick(list.InsertBtn, Qt::LeftButton);
+        EXPECT_EQ(list.Kwoty().rowCount(), 1);
+        EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: ") + kalvar::test::kwotaEkran("9 999 999 999 999,99") +
+                                                  QStringLiteral(" zł"));
+        // Changing the item itself is measured without its old amount.
+        nextDialog([&](QWidget& d) {
+            auto& e = dynamic_cast<TEditKwota&>(d);
+            type(e.EdKwota, "9 999 999 999 999,98");
+            QTest::keyClick(e.EdKwota, Qt::Key_Return);
+        });
+        QTest::mouseClick(list.EditBtn, Qt::LeftButton);
+    }));
+    EXPECT_EQ(stored(807, 53), 1);
+    EXPECT_EQ(box(53).ValueReal().raw(), 99'999'999'999'999'800);
+    EXPECT_TRUE(messages.empty());
+
+    box(53).SetValue(Currency(300));
+    for (int i = 0; i < 2; ++i) dataModule().DodajSklad_Sum(808, 53, "x", Currency::fromRaw(INT64_MAX));
+    for (const bool usun : {false, true}) {
+        SCOPED_TRACE(usun);
+        bool put = true;
+        runModal(
+            [&] {
+                put = WstawSumePozycji(kit, 808, 53, 0);
+                return 0;
+            },
+            [&](QWidget&) {
+                EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: poza zakresem"));
+                QTest::mouseClick(list.PostBtn, Qt::LeftButton);
+                EXPECT_TRUE(list.isVisible());
+                EXPECT_EQ(messages.texts(), odmowa);
+                messages.clear();
+                if (usun) {
+                    // A change that leaves the sum beyond: still no sum for the box.
+                    messages.answer(true);
+                    QTest::mouseClick(list.DeleteBtn, Qt::LeftButton);
+                    EXPECT_EQ(list.SumaLbl->text(), QStringLiteral(" Suma: poza zakresem"));
+                    EXPECT_TRUE(list.Zmieniono());
+                }
+                QTest::mouseClick(list.CancelBtn, Qt::LeftButton);
+            });
+        EXPECT_FALSE(put);
+        EXPECT_FALSE(list.DajeSume());
+        EXPECT_EQ(box(53).ValueReal().raw(), Currency(300).raw());
+        messages.clear();
+    }
+    EXPECT_EQ(left, (std::vector<std::pair<int, bool>>{{53, false}}));  // the first list's sum alone
 }
 
 // A suite of its own: a database whose connection has prepared nothing before the trigger.

@@ -51,8 +51,10 @@ TEST_F(EditCalc, TypedTextsReadOnLeaving) {
         {"   ", 0, true, 0, "   "},  // an empty box, not a 0: its text is not rewritten
         {"1 234,56 zł", 123456 * 100, false, 0, "1" + S + "234,56 zł"},
         {"1234.56", 123456 * 100, false, 0, "1" + S + "234,56 zł"},
-        {"12,50 %", 125000, false, 0, "12,50 zł"},
         {"-7,5", -75000, false, 0, "-7,50 zł"},
+        {"\u22127,5", -75000, false, 0, "-7,50 zł"},  // a minus however it is written
+        {"(7,5)", -75000, false, 0, "-7,50 zł"},
+        {"7,5-", -75000, false, 0, "-7,50 zł"},
         {"zł 12 ", 12 * kZl, false, 0, "12,00 zł"},  // the surroundings of a number are dropped
     };
     for (const auto& c : cases) {
@@ -91,7 +93,7 @@ TEST_F(EditCalc, TheExitHandlerSeesTheTextAsTyped) {
 // keeps its value) and nobody is left to a beep. The corrected text is taken by the next leave.
 TEST_F(EditCalc, TextsThatAreNoAmountAreRefusedWhereTheyWereTyped) {
     typeAndLeave("5");
-    for (const char* typed : {"-", "12a3", "abc", "4x2", "1,2,3"}) {
+    for (const char* typed : {"-", "12a3", "abc", "4x2", "1,2,3", "--100", "(100", "1e5x", "12,50 %"}) {
         SCOPED_TRACE(typed);
         typeAndLeave(typed);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
@@ -241,6 +243,8 @@ TEST_F(EditCalc, ANegativeAmountIsRefusedWhereTheEditHoldsNone) {
         const char* message;  // nullptr: taken
     } cases[] = {
         {edit, "-5 000", kKwotaUjemna},   {edit, "-0,01", kKwotaUjemna}, {edit, "0", nullptr},
+        {edit, "\u22125", kKwotaUjemna},   {edit, "\u20135", kKwotaUjemna},  {edit, "(5)", kKwotaUjemna},
+        {edit, "5-", kKwotaUjemna},       {edit, "- 5 zł", kKwotaUjemna},
         {edit, "-0", nullptr},            {edit, "", nullptr},           {edit, "12,50", nullptr},
     };
     int taken = 0;
@@ -270,15 +274,22 @@ TEST_F(EditCalc, ANegativeAmountIsRefusedWhereTheEditHoldsNone) {
     }
     // The rule answering false takes the negative amount as typed.
     nieujemna = false;
-    edit->setFocus(Qt::TabFocusReason);
-    type(edit, "-5");
-    tab();
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(edit->ValueReal().raw(), -5 * kZl);
+    for (const char* typed : {"-5", "\u22125", "(5)", "5-"}) {
+        SCOPED_TRACE(typed);
+        edit->setFocus(Qt::TabFocusReason);
+        type(edit, typed);
+        tab();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(edit->ValueReal().raw(), -5 * kZl);
+    }
     // A dialog's own text.
-    type(next, "-1");
-    EXPECT_FALSE(next->Commit());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Kwota musi być większa od 0."});
+    for (const char* typed : {"-1", "\u22121", "(1)"}) {
+        SCOPED_TRACE(typed);
+        type(next, typed);
+        EXPECT_FALSE(next->Commit());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Kwota musi być większa od 0."});
+        messages.clear();
+    }
 }
 
 // Revert drops the text typed since the edit last showed a value: a refused text, or one never
@@ -312,6 +323,21 @@ TEST_F(EditCalc, AnEmptyZeroSectionTakesTextWithoutDigitsAsZero) {
     EXPECT_EQ(beeps(), 0);
     EXPECT_EQ(edit->ValueReal().raw(), 0);
     EXPECT_EQ(edit->text(), QStringLiteral("0,00"));
+}
+
+// A percent box takes the percent sign it shows; the sign of a percentage is kept.
+TEST_F(EditCalc, APercentBoxTakesItsPercentSign) {
+    edit->SetDisplayFormat(",0.00 %");
+    const struct {
+        const char* typed;
+        std::int64_t value;
+    } cases[] = {{"12,5 %", 125000}, {"12,5%", 125000}, {"(12,5 %)", -125000}};
+    for (const auto& c : cases) {
+        typeAndLeave(c.typed);
+        EXPECT_EQ(edit->ValueReal().raw(), c.value) << c.typed;
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("-12,50 %"));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(EditCalc, DefaultLimitsClampTheValueAndCropTheDisplay) {
@@ -374,7 +400,7 @@ TEST_F(EditCalc, ValueAndEmptyStateAsTheWindowsAssignThem) {
 }
 
 TEST_F(EditCalc, FocusToAPopupOrAnotherWindowIsNoLeave) {
-    type(edit, "12a");
+    type(edit, "12");
     QMenu menu;
     menu.addAction(QStringLiteral("x"));
     QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
@@ -384,7 +410,7 @@ TEST_F(EditCalc, FocusToAPopupOrAnotherWindowIsNoLeave) {
     activate(host());
     EXPECT_EQ(exits, 0);
     EXPECT_EQ(beeps(), 0);
-    EXPECT_EQ(edit->text(), QStringLiteral("12a"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
     EXPECT_EQ(QApplication::focusWidget(), edit);
     tab();
     EXPECT_EQ(exits, 1);
@@ -394,10 +420,10 @@ TEST_F(EditCalc, FocusToAPopupOrAnotherWindowIsNoLeave) {
 TEST_F(EditCalc, CheckOnChangeReadsEveryChange) {
     edit->SetCheckOptions(coCheckOnChange);
     edit->setFocus();
-    keys(edit, "4x");  // "4" and "4x" read as 4 (the trailing letter is dropped)
+    keys(edit, "4");
     EXPECT_EQ(beeps(), 0);
     EXPECT_EQ(edit->ValueReal().raw(), 4 * kZl);
-    keys(edit, "2");
+    keys(edit, "x");  // "4x" is no amount
     EXPECT_EQ(beeps(), 1);
     EXPECT_TRUE(edit->BadContent());
     QTest::keyClick(edit, Qt::Key_Backspace);

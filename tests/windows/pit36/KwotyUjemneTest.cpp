@@ -2,7 +2,9 @@
 // windows and their dialogs (a box, a spouse's box, a month of the advances, the income-source
 // dialog, the breakdown list, the contributions, the loss of right) and in the monthly revenue
 // dialog of the lump-sum windows: refused where it is typed with its message, the focus kept,
-// and nothing reaches the model or the database. Esc then closes the window without a question.
+// and nothing reaches the model or the database, however the minus is written (the typographic
+// minus, an en dash, a trailing minus, the accountant's parentheses). Esc then closes the window
+// without a question.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "widgets/zz_EditCalc.h"
 #include "windows/main/lumpsum/FRyczMiesFrm.h"
 #include "windows/pit36/FPit36L_19Frm.h"
+#include "windows/pit36/OknaPit36Spadek.h"
 #include "windows/pit36/FPit36_31Frm.h"
 #include "windows/pit36/UtrataPrawaFrm.h"
 
@@ -109,26 +112,34 @@ TEST_F(Ujemne, ANegativeAmountIsRefusedWhereverItIsTyped) {
         const char* nazwa;
         std::function<void()> otworz;  // the stored set and its window
         std::function<std::string()> stan;  // what the entry must leave as it was
-        std::function<void()> wpisz;   // the negative amount typed where it belongs
+        std::function<void(const char*)> wpisz;  // the negative amount typed where it belongs
+        const char* tekst;  // as a minus is usually typed there
         const char* komunikat = kKwotaUjemna;
     };
     const auto pit36 = [this](int sposob, const std::string& kolumny = "", const std::string& wartosci = "") {
         zestaw("PIT-36", "31", 2023, sposob, kolumny, wartosci);
         otworz<TPit36_31Frm>();
     };
+    const auto pit36L = [this] {
+        zestaw("PIT-36L", "19", 2022, 0);
+        otworz<TPit36L_19Frm>();
+    };
     const auto miesiac = [this] { return static_cast<TCustPit36&>(model()).Zaliczki(TCustPit36::zNalZalicz, 0).Miesiac(1); };
+    const auto wpiszW = [this](int n) { return [this, n](const char* t) { wpisz(n, t); }; };
     const Przypadek przypadki[] = {
-        {"PIT-36 box 84", [&] { pit36(0); }, [&] { return pole(84); }, [&] { wpisz(84, "-5000"); }},
-        {"PIT-36 income source", [&] { pit36(0); }, [&] { return pole(77); }, [&] { wpisz(77, "-5 000,00"); }},
-        {"PIT-36 spouse's box 151", [&] { pit36(1); }, [&] { return pole(151); }, [&] { wpisz(151, "-1000"); }},
+        {"PIT-36 box 84", [&] { pit36(0); }, [&] { return pole(84); }, wpiszW(84), "-5000"},
+        {"PIT-36 income source", [&] { pit36(0); }, [&] { return pole(77); }, wpiszW(77), "-5 000,00"},
+        {"PIT-36 spouse's box 151", [&] { pit36(1); }, [&] { return pole(151); }, wpiszW(151), "-1000"},
         {"PIT-36 month of the advances", [&] { pit36(0); }, [&] { return pole(miesiac()); },
-         [&] { wpisz(miesiac(), "-300"); }},
-        {"PIT-36L box 43",
+         [&](const char* t) { wpisz(miesiac(), t); }, "-300"},
+        {"PIT-36L box 33", pit36L, [&] { return pole(33); }, wpiszW(33), "-1000"},
+        {"PIT-36L box 43", pit36L, [&] { return pole(43); }, wpiszW(43), "-1000"},
+        {"PIT-36S month of the advances",
          [&] {
-             zestaw("PIT-36L", "19", 2022, 0);
-             otworz<TPit36L_19Frm>();
+             zestaw("PIT-36S", "31", 2023, 0);
+             otworz<TPit36S_31Frm>();
          },
-         [&] { return pole(43); }, [&] { wpisz(43, "-1000"); }},
+         [&] { return pole(60); }, wpiszW(60), "-300"},
         {"income-source dialog with PIT/ZG",
          [&] {
              zestaw("PIT-36", "31", 2023, 0, ", PITZG_POD", ", 1");
@@ -138,17 +149,18 @@ TEST_F(Ujemne, ANegativeAmountIsRefusedWhereverItIsTyped) {
              otworz<TPit36_31Frm>();
          },
          [&] { return pole(77); },
-         [&] {
+         [&](const char* t) {
              dialog<KwotaZGFrm::TKwotaZG>(
-                 K("btn77"), [](auto& d) { return d.EdKwotaPL; }, "-5000", [](auto& d) { return d.CancelBtn; });
-         }},
+                 K("btn77"), [](auto& d) { return d.EdKwotaPL; }, t, [](auto& d) { return d.CancelBtn; });
+         },
+         "-5000"},
         {"breakdown list item",
          [&] { pit36(0); },
          [&] {
              return pole(77) + " " + std::to_string(licz("SELECT COUNT(*) FROM SKLAD_SUM WHERE PIT_ID = " +
                                                          std::to_string(zest)));
          },
-         [&] {
+         [&](const char* t) {
              runModal(
                  [&] {
                      QTest::mouseClick(K("btn77"), Qt::LeftButton);
@@ -157,47 +169,52 @@ TEST_F(Ujemne, ANegativeAmountIsRefusedWhereverItIsTyped) {
                  [&](QWidget& w) {
                      ASSERT_EQ(&w, &lista);
                      dialog<TEditKwota>(
-                         lista.InsertBtn, [](auto& d) { return d.EdKwota; }, "-20,25",
-                         [](auto& d) { return d.CancelBtn; });
+                         lista.InsertBtn, [](auto& d) { return d.EdKwota; }, t, [](auto& d) { return d.CancelBtn; });
                      QTest::mouseClick(lista.CancelBtn, Qt::LeftButton);
                  });
-         }},
+         },
+         "-20,25"},
         {"paid contributions",
          [&] { pit36(0); },
          [&] {
              const recKwota k = model().GetZaplSpolPod();
              return std::to_string(k.Kwota.raw()) + (k.Pusta ? "e" : "");
          },
-         [&] {
+         [&](const char* t) {
              dialog<TSkladkaFrm>(
-                 K("sklSpolPod"), [](auto& d) { return d.EdKwota; }, "-100", [](auto& d) { return d.CancelBtn; });
-         }},
+                 K("sklSpolPod"), [](auto& d) { return d.EdKwota; }, t, [](auto& d) { return d.CancelBtn; });
+         },
+         "-100"},
         {"loss of right",
          [&] { pit36(0); },
          [&] {
              return std::to_string(static_cast<TCustPit36&>(model()).Utrata_Gos_Pod().raw()) + " " +
                     std::to_string(licz("SELECT COUNT(*) FROM UTRATA_PRAWA WHERE ZEST_ID = " + std::to_string(zest)));
          },
-         [&] {
+         [&](const char* t) {
              dialog<TUtrataPrawaFrm>(
-                 K("btn228"), [](auto& d) { return d.FKwotaGosp; }, "-500", [](auto& d) { return d.CancelBtn; });
-         }},
+                 K("btn228"), [](auto& d) { return d.FKwotaGosp; }, t, [](auto& d) { return d.CancelBtn; });
+         },
+         "-500"},
     };
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.nazwa);
-        p.otworz();
-        const std::string przed = p.stan();
-        p.wpisz();
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{p.komunikat});
-        EXPECT_EQ(p.stan(), przed);
-        messages.clear();
-        // The way out: Esc drops the refused text without a question, nothing saved.
-        activate(*okno);
-        QTest::keyClick(okno.get(), Qt::Key_Escape);
-        EXPECT_TRUE(messages.empty()) << messages.last().text;
-        EXPECT_FALSE(okno->isVisible());
-        EXPECT_EQ(licz("SELECT COUNT(*) FROM KWOTY WHERE PIT_ID = " + std::to_string(zest)), 0);
-        messages.clear();
+        // A minus as it is usually typed, and as word processors and accountants write one.
+        for (const char* tekst : {p.tekst, "\u2212100", "(100)", "\u2013100", "100-"}) {
+            SCOPED_TRACE(std::string(p.nazwa) + " " + tekst);
+            p.otworz();
+            const std::string przed = p.stan();
+            p.wpisz(tekst);
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{p.komunikat});
+            EXPECT_EQ(p.stan(), przed);
+            messages.clear();
+            // The way out: Esc drops the refused text without a question, nothing saved.
+            activate(*okno);
+            QTest::keyClick(okno.get(), Qt::Key_Escape);
+            EXPECT_TRUE(messages.empty()) << messages.last().text;
+            EXPECT_FALSE(okno->isVisible());
+            EXPECT_EQ(licz("SELECT COUNT(*) FROM KWOTY WHERE PIT_ID = " + std::to_string(zest)), 0);
+            messages.clear();
+        }
     }
 }
 
@@ -206,22 +223,26 @@ TEST_F(Ujemne, ANegativeAmountIsRefusedWhereverItIsTyped) {
 TEST_F(Ujemne, AMonthOfTheLumpSumRevenueRefusesANegativeAmount) {
     TRyczMiesFrm d;
     const int pit = ++ostatni;
-    runModal([&] { return d.Edit(pit, 25, QStringLiteral("8,5")); },
-             [&](QWidget& w) {
-                 activate(w);
-                 type(d.F[0], "100");
-                 type(d.F[3], "-5");
-                 tab();
-                 EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
-                 EXPECT_EQ(QApplication::focusWidget(), d.F[3]);
-                 messages.clear();
-                 // Saved with Enter without leaving the month: refused the same way.
-                 QTest::keyClick(d.F[3], Qt::Key_Return);
-                 EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
-                 EXPECT_TRUE(d.isVisible());
-                 EXPECT_EQ(QApplication::focusWidget(), d.F[3]);
-                 QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
-             });
+    for (const char* tekst : {"-5", "\u22125", "(5)", "\u20135", "5-"}) {
+        SCOPED_TRACE(tekst);
+        runModal([&] { return d.Edit(pit, 25, QStringLiteral("8,5")); },
+                 [&](QWidget& w) {
+                     activate(w);
+                     type(d.F[0], "100");
+                     type(d.F[3], tekst);
+                     tab();
+                     EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
+                     EXPECT_EQ(QApplication::focusWidget(), d.F[3]);
+                     messages.clear();
+                     // Saved with Enter without leaving the month: refused the same way.
+                     QTest::keyClick(d.F[3], Qt::Key_Return);
+                     EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
+                     EXPECT_TRUE(d.isVisible());
+                     EXPECT_EQ(QApplication::focusWidget(), d.F[3]);
+                     QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+                 });
+        messages.clear();
+    }
     EXPECT_EQ(licz("SELECT COUNT(*) FROM KWOTY_MIES WHERE PIT_ID = " + std::to_string(pit)), 0);
 }
 

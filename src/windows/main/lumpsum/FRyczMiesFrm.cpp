@@ -106,13 +106,19 @@ void TRyczMiesFrm::Wczytaj() {
 }
 
 Currency TRyczMiesFrm::GetSuma() const {
-    std::int64_t suma = 0;
-    for (TGSkEditCalc* e : F) suma += e->ValueReal().raw();
-    return Currency::fromRaw(suma);
+    // Checked: twelve months at the largest amount a month takes leave the range of a box, and
+    // months typed beyond it (not yet left) would wrap a plain sum round.
+    Currency suma;
+    for (TGSkEditCalc* e : F) DodajDoSumy(suma, e->ValueReal());
+    return suma;
 }
 
 // Two decimals without grouping and one blank after them, as the right-aligned total reads.
-void TRyczMiesFrm::PokazSume() { SumaLbl->setText(qs(formatPattern(GetSuma().raw(), "0.00") + " ")); }
+void TRyczMiesFrm::PokazSume() {
+    const Currency suma = GetSuma();
+    SumaLbl->setText(KwotaWZakresieWpisu(suma) ? qs(formatPattern(suma.raw(), "0.00") + " ")
+                                               : QStringLiteral("poza zakresem "));
+}
 
 void TRyczMiesFrm::WstawBtnClick() {
     if (!Grupa->Sprawdz()) return;
@@ -129,6 +135,11 @@ void TRyczMiesFrm::PostBtnClick() {
             e->Commit();
             return;
         }
+    // The box takes the sum: one it cannot hold is refused, and nothing is stored.
+    if (!KwotaWZakresieWpisu(GetSuma())) {
+        MsgBlad(SumaPozaZakresem(ss(windowTitle())));
+        return;
+    }
     recKwotyMies wiersz;
     for (std::size_t m = 0; m < 12; ++m) wiersz.Ms[m] = recKwota{F[m]->ValueReal(), false};
     try {

@@ -31,7 +31,8 @@ public:
     // The months of box `nrPola` of return `pitId`, under the caption "Przychody - stawka " +
     // rate + " %", shown modally: mrOk after the months were stored, mrCancel otherwise.
     int Edit(int pitId, int nrPola, const QString& stawka);
-    // The sum of the twelve months on screen.
+    // The sum of the twelve months on screen; beyond what a box holds it is held just beyond
+    // that (DodajDoSumy), shown as "poza zakresem", and "&Zapisz" refuses it naming the dialog.
     Currency GetSuma() const;
 
     std::array<TGSkEditCalc*, 12> F{};

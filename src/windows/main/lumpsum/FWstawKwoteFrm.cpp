@@ -62,6 +62,12 @@ bool GrupaWstawKwote::Sprawdz() const {
         MsgUwaga("Miesiąc końcowy musi być późniejszy niż miesiąc początkowy.");
         return false;
     }
+    // A text that is no amount says so and keeps the focus: its digits alone are no amount to
+    // write into the months.
+    if (!EdKwota->Acceptable()) {
+        EdKwota->Commit();
+        return false;
+    }
     if (GetKwota().raw() <= 0) {
         MsgUwaga("Kwota musi być większa od 0.");
         return false;

@@ -30,8 +30,8 @@ public:
     int GetDo() const;
     // The amount as typed, to four decimals.
     Currency GetKwota() const;
-    // The last month not before the first, then an amount above 0; a warning for the first rule
-    // broken, and false.
+    // The last month not before the first, then an amount the edit takes (its own message
+    // otherwise), then an amount above 0; a warning for the first rule broken, and false.
     bool Sprawdz() const;
 
     QSpinBox* EdOd;

@@ -72,11 +72,16 @@ TEST_F(Rehabilitacja, DeductibleAmountsAndTheirTotal) {
         EXPECT_EQ(odliczenie(p.pole), zl(p.odliczenie));
         EXPECT_EQ(widoczne(p.pole), p.widoczne);
     }
-    type(rehab.F[16], "-10");  // an unlimited expense counts as typed
-    tab();
-    // 50 + 2 280 + 1 000,50 - 10
-    EXPECT_EQ(rehab.Suma().raw(), 33205000);
-    EXPECT_EQ(rehab.SumaLbl->text(), zl("3 320,50") + QLatin1Char(' '));
+    // An unlimited expense counts as typed, a negative one too, however its minus is written.
+    for (const char* wydatek : {"-10", "\u221210", "(10)", "\u201310", "10-"}) {
+        SCOPED_TRACE(wydatek);
+        type(rehab.F[16], wydatek);
+        tab();
+        // 50 + 2 280 + 1 000,50 - 10
+        EXPECT_EQ(rehab.Suma().raw(), 33205000);
+        EXPECT_EQ(rehab.SumaLbl->text(), zl("3 320,50") + QLatin1Char(' '));
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 // "&Zapisz" stores the person's own row (the spouse's is another); "&Anuluj" stores nothing; an

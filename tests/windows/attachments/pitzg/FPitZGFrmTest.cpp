@@ -207,12 +207,16 @@ TEST_F(PitZGOkno, DialogsStoreTheirRowsAndTheIncomeFollows) {
     EXPECT_EQ(w.FPit.GetKwota(13).raw(), 0);
     dialog(22, [&](QWidget& d) {
         type(zagranica.EdPrzychod, "300");
-        // A negative amount is refused where it is typed; put right, the dialog goes on.
-        type(zagranica.EdKoszty, "-5");
-        tab();
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
-        EXPECT_EQ(QApplication::focusWidget(), zagranica.EdKoszty);
-        messages.clear();
+        // A negative amount is refused where it is typed, however its minus is written; put
+        // right, the dialog goes on.
+        for (const char* koszty : {"-5", "\u22125", "(5)", "5-"}) {
+            SCOPED_TRACE(koszty);
+            type(zagranica.EdKoszty, koszty);
+            tab();
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{kKwotaUjemna});
+            EXPECT_EQ(QApplication::focusWidget(), zagranica.EdKoszty);
+            messages.clear();
+        }
         type(zagranica.EdKoszty, "0");
         tab();
         EXPECT_EQ(zagranica.DochodLbl->text(), kwotaEkran("300,00"));
@@ -231,6 +235,23 @@ TEST_F(PitZGOkno, DialogsStoreTheirRowsAndTheIncomeFollows) {
     EXPECT_TRUE(m->GetPusta(8));
     EXPECT_EQ(m->GetKwota(9).raw(), 250 * kZl);
     EXPECT_EQ(m->GetKwota(25).raw(), 550 * kZl);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A typed box of the attachment refuses no negative amount (the attachment keeps its own rules):
+// it takes the amount with its sign, however the minus is written.
+TEST_F(PitZGOkno, ABoxOfTheAttachmentTakesANegativeAmountWithItsSign) {
+    pitZG("PIT-36", 8);
+    TPitZGFrm& w = otworz(8);
+    for (const char* kwota : {"-70", "\u221270", "(70)", "\u201370", "70-"}) {
+        SCOPED_TRACE(kwota);
+        type(F(8), kwota);
+        tab();
+        EXPECT_EQ(w.FPit.GetKwota(8).raw(), -70 * kZl);
+        EXPECT_FALSE(w.FPit.GetPusta(8));
+        type(F(8), "");
+        tab();
+    }
     EXPECT_TRUE(messages.empty());
 }
 

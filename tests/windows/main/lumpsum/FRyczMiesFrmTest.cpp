@@ -22,6 +22,7 @@ using namespace kalvar;
 constexpr std::int64_t kZl = 10000;
 const char* const kMiesiac = "Miesiąc końcowy musi być późniejszy niż miesiąc początkowy.";
 const char* const kKwota = "Kwota musi być większa od 0.";
+const char* const kNiepoprawna = "Niepoprawna kwota";
 
 class MiesieczneOkna : public test::WindowTest {
 protected:
@@ -112,6 +113,46 @@ TEST_F(MiesieczneOkna, MonthsAreStoredInOneRowPerBoxAndComeBack) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Months at the largest amount a month takes sum beyond what the box holds: the total shows no
+// number, "&Zapisz" refuses naming the dialog and stores nothing; put right, the months are
+// stored.
+TEST_F(MiesieczneOkna, ASumBeyondWhatTheBoxHoldsIsRefusedNamingTheDialog) {
+    const std::vector<std::string> odmowa{SumaPozaZakresem("Przychody - stawka 3,0 %")};
+    EXPECT_EQ(edytuj(27, [&](TRyczMiesFrm& d) {
+                  type(d.F[0], "9 999 999 999 999,99");
+                  tab();
+                  EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("9999999999999,99 "));
+                  type(d.F[1], "0,01");
+                  tab();
+                  EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("poza zakresem "));
+                  QTest::mouseClick(d.PostBtn, Qt::LeftButton);
+                  EXPECT_TRUE(d.isVisible());
+                  EXPECT_EQ(messages.texts(), odmowa);
+                  EXPECT_FALSE(zapisane(27));
+                  messages.clear();
+                  // Every month at the largest amount, written by "Wstaw".
+                  wstaw(*d.Grupa, 1, 12, "9 999 999 999 999,99");
+                  QTest::mouseClick(d.WstawBtn, Qt::LeftButton);
+                  EXPECT_EQ(d.F[11]->ValueReal().raw(), kMaxKwotaWpisu.raw());
+                  EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("poza zakresem "));
+                  QTest::mouseClick(d.PostBtn, Qt::LeftButton);
+                  EXPECT_TRUE(d.isVisible());
+                  EXPECT_EQ(messages.texts(), odmowa);
+                  messages.clear();
+                  wstaw(*d.Grupa, 2, 12, "1");
+                  QTest::mouseClick(d.WstawBtn, Qt::LeftButton);
+                  EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("poza zakresem "));
+                  type(d.F[0], "1");
+                  tab();
+                  EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("12,00 "));
+                  QTest::mouseClick(d.PostBtn, Qt::LeftButton);
+              }),
+              mrOk);
+    EXPECT_EQ(mies.GetSuma().raw(), 12 * kZl);
+    EXPECT_TRUE(zapisane(27));
+    EXPECT_TRUE(messages.empty());
+}
+
 // "Wstaw" writes one amount into the months of a range on screen; a range that runs backwards is
 // refused before an amount that is not above 0; each call starts from months 1 to 12 and 0.
 TEST_F(MiesieczneOkna, WstawFillsARangeOfMonthsOrSaysWhatIsWrong) {
@@ -123,6 +164,8 @@ TEST_F(MiesieczneOkna, WstawFillsARangeOfMonthsOrSaysWhatIsWrong) {
     const Przypadek przypadki[] = {
         {4, 4, "100", nullptr}, {10, 12, "7,5", nullptr}, {12, 1, "100", kMiesiac},
         {12, 1, "0", kMiesiac}, {1, 12, "0", kKwota},     {1, 12, "-5", kKwota},
+        {1, 12, "\u22125", kKwota}, {1, 12, "(5)", kKwota}, {1, 12, "5-", kKwota},  // a minus however written
+        {1, 12, "12a3", kNiepoprawna},  // no amount: its digits are not written into the months
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.od) + "-" + std::to_string(p.doM) + " " + p.kwota);
@@ -134,7 +177,12 @@ TEST_F(MiesieczneOkna, WstawFillsARangeOfMonthsOrSaysWhatIsWrong) {
             type(d.F[0], "1");
             tab();
             wstaw(*d.Grupa, p.od, p.doM, p.kwota);
-            QTest::mouseClick(d.WstawBtn, Qt::LeftButton);
+            // A text that is no amount is pressed on with the focus still in it: a click would
+            // have it refused by the leave already.
+            if (p.ostrzezenie == kNiepoprawna)
+                d.WstawBtn->click();
+            else
+                QTest::mouseClick(d.WstawBtn, Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
             for (int m = 1; m <= 12; ++m) {
                 const bool wRange = !p.ostrzezenie && m >= p.od && m <= p.doM;
@@ -145,7 +193,7 @@ TEST_F(MiesieczneOkna, WstawFillsARangeOfMonthsOrSaysWhatIsWrong) {
         });
         if (p.ostrzezenie) {
             ASSERT_EQ(messages.count(), 1u);
-            EXPECT_EQ(messages.messages()[0].kind, MessageKind::Warning);
+            EXPECT_EQ(messages.messages()[0].kind, p.ostrzezenie == kNiepoprawna ? MessageKind::Error : MessageKind::Warning);
             EXPECT_EQ(messages.messages()[0].text, p.ostrzezenie);
         } else {
             EXPECT_TRUE(messages.empty());
@@ -204,6 +252,18 @@ TEST_F(MiesieczneOkna, RangeDialogClosesOnlyWithARightRangeAndAmount) {
               mrOk);
     EXPECT_EQ(zakres.GetOd(), 11);
     EXPECT_EQ(zakres.GetKwota().raw(), 123450);
+    // Enter on a text that is no amount: refused, its digits are no amount to close with.
+    messages.clear();
+    EXPECT_EQ(runModal([&] { return zakres.Pokaz(); },
+                       [&](QWidget& w) {
+                           activate(w);
+                           type(zakres.Grupa->EdKwota, "12a3");
+                           QTest::keyClick(zakres.Grupa->EdKwota, Qt::Key_Return);
+                           EXPECT_TRUE(w.isVisible());
+                           EXPECT_EQ(messages.texts(), std::vector<std::string>{kNiepoprawna});
+                           QTest::mouseClick(zakres.CancelBtn, Qt::LeftButton);
+                       }),
+              mrCancel);
 }
 
 // Both dialogs are made once at start-up and go with the program.
