@@ -39,6 +39,7 @@
 #include "shell/sets/FormWindows.h"
 #include "shell/sets/ListHooks.h"
 #include "shell/sets/ZestawFrm.h"
+#include "widgets/FlowLayout.h"
 
 TZeznaniaFrm* ZeznaniaFrm = nullptr;
 
@@ -203,7 +204,6 @@ TZeznaniaFrm::TZeznaniaFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ZeznaniaFrm"));
     setWindowTitle(QStringLiteral("Zeznania"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(1000, 640);
 
     // ---- top panel
     panTop = new QFrame(this);
@@ -272,11 +272,14 @@ TZeznaniaFrm::TZeznaniaFrm(QWidget* parent) : QDialog(parent) {
 
     CloseBtn = przycisk(panTop, "CloseBtn", QStringLiteral("&Zamknij"));
 
-    top->addWidget(PodatnikBtn, 0, Qt::AlignBottom);
-    top->addWidget(GroupBox2);
-    top->addWidget(GroupBox1);
-    top->addWidget(GroupBox3);
-    top->addStretch(1);
+    // The buttons and groups go on in a second row where the screen is too narrow for one;
+    // "Zamknij" stays at the right.
+    auto* grupy = new kalvar::FlowLayout;
+    grupy->addWidget(PodatnikBtn, Qt::AlignBottom);
+    grupy->addWidget(GroupBox2);
+    grupy->addWidget(GroupBox1);
+    grupy->addWidget(GroupBox3);
+    top->addLayout(grupy, 1);
     top->addWidget(CloseBtn, 0, Qt::AlignBottom);
 
     // ---- the sets, the notes below them, the attachments on the right
@@ -333,7 +336,7 @@ TZeznaniaFrm::TZeznaniaFrm(QWidget* parent) : QDialog(parent) {
     DetailGrid->horizontalHeader()->setStretchLastSection(true);
     auto* rl = new QVBoxLayout(panRight);
     rl->setContentsMargins(0, 0, 0, 0);
-    auto* rb = new QHBoxLayout;
+    auto* rb = new kalvar::FlowLayout;
     rb->addWidget(PoprawZalaczBtn);
     rb->addWidget(PodgladZalaczBtn);
     rb->addWidget(OrdZuBtn);
@@ -367,6 +370,13 @@ TZeznaniaFrm::TZeznaniaFrm(QWidget* parent) : QDialog(parent) {
     main->addWidget(panTop);
     main->addWidget(centre, 1);
     main->addWidget(panBotttom);
+    // Wide enough for the top buttons in one row; a smaller screen narrows it (the rows of
+    // buttons then wrap).
+    resize(std::max(1000, sizeHint().width()), 640);
+    // The attachments start as wide as their buttons in one row want, and keep that share of
+    // the width as the window grows or shrinks.
+    const int prawy = panRight->sizeHint().width();
+    centre->setSizes({width() - prawy, prawy});
 
     // ---- events
     connect(CloseBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrOk); });
