@@ -202,8 +202,9 @@ CREATE TABLE ZESTAW (
   WYDANO          VARCHAR(1),
   DATA_WYDANIA    DATE,
   NOTATKI         BLOB SUB_TYPE TEXT,
-  -- The set's newest EPITY row (the highest NR_WPIS) and its status, kept by trigger
-  -- EPITY_OSTATNI, so that the list of a year reads them without a look-up per set.
+  -- The EPITY row that says what became of the set's last send, and its status (procedure
+  -- EPITY_STAN), kept by trigger EPITY_OSTATNI, so that the list of a year reads them without a
+  -- look-up per set.
   OST_WPIS        INTEGER,
   OST_STATUS      INTEGER,
   -- Moved on by one by every change of the set's main return (its header and every row of its
@@ -340,9 +341,40 @@ CREATE TABLE EPITY (
 );
 CREATE INDEX EPITY_ZEST_ID ON EPITY (ZEST_ID);
 
--- Every change of EPITY, whoever makes it, sets ZESTAW.OST_WPIS and OST_STATUS of the sets it
--- touches anew, in the same transaction; a set whose newest row stays as it was is not written.
+-- What became of a set's last send: the row to go by (WPIS) and its status (STAT), none for a
+-- set without one. The last send is the newest row that is no status check (its text sent is
+-- no requestUPO envelope) and that either had an answer with a status or may have reached the
+-- ministry without one (status 0, "Brak odpowiedzi bramki..."); an attempt that failed before
+-- its document went out says nothing of the set. An answer about it is that row itself or the
+-- newest later status check, with a status, of its reference number: a check of an older send
+-- does not answer for it, and a send left without a number stands until a later send is
+-- answered or its row is deleted. A set with no such send goes by its newest row with a status.
 SET TERM ^ ;
+CREATE PROCEDURE EPITY_STAN (ZEST INTEGER) RETURNS (WPIS INTEGER, STAT INTEGER) AS
+DECLARE VARIABLE WYSYLKA INTEGER;
+DECLARE VARIABLE NR VARCHAR(50);
+BEGIN
+  WYSYLKA = NULL;
+  NR = NULL;
+  WPIS = NULL;
+  STAT = NULL;
+  SELECT FIRST 1 NR_WPIS, TRIM(NR_REFER) FROM EPITY
+    WHERE ZEST_ID = :ZEST AND (STATUS <> 0 OR OPIS_STAT STARTING WITH 'Brak odpowiedzi bramki')
+      AND (XML_SEND IS NULL OR SUBSTRING(XML_SEND FROM 1 FOR 1000) NOT CONTAINING 'requestUPO')
+    ORDER BY NR_WPIS DESC INTO :WYSYLKA, :NR;
+  IF (WYSYLKA IS NULL) THEN
+    SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST AND STATUS <> 0
+      ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;
+  ELSE
+    SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY
+      WHERE ZEST_ID = :ZEST AND NR_WPIS >= :WYSYLKA
+        AND (NR_WPIS = :WYSYLKA OR (STATUS <> 0 AND :NR <> '' AND TRIM(NR_REFER) = :NR))
+      ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;
+  SUSPEND;
+END^
+
+-- Every change of EPITY, whoever makes it, sets ZESTAW.OST_WPIS and OST_STATUS of the sets it
+-- touches anew, in the same transaction; a set whose row to go by stays as it was is not written.
 CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS
 DECLARE VARIABLE ZEST INTEGER;
 DECLARE VARIABLE WPIS INTEGER;
@@ -358,22 +390,22 @@ BEGIN
     BEGIN
       WPIS = NULL;
       STAT = NULL;
-      SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;
+      SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;
       UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT
         WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);
     END
     KROK = KROK + 1;
   END
 END^
--- A set made afresh, or a copy of one, starts with the newest row its id already has (none
--- for a new id), never with values copied from another set.
+-- A set made afresh, or a copy of one, starts with the row its id already has (none for a new
+-- id), never with values copied from another set.
 CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS
 DECLARE VARIABLE WPIS INTEGER;
 DECLARE VARIABLE STAT INTEGER;
 BEGIN
   WPIS = NULL;
   STAT = NULL;
-  SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;
+  SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;
   NEW.OST_WPIS = WPIS;
   NEW.OST_STATUS = STAT;
 END^

@@ -39,6 +39,8 @@ void OznaczZestawPoWysylce(int zestId, int status, const std::string& nrRef) {
 
 }  // namespace
 
+bool TWysylka::MoznaSprawdzic(const recEPity& wiersz) { return !kalvar::trim(wiersz.Nr_Refer).empty(); }
+
 TBramka TBramka::ZIni() {
   kalvar::IniFile ini;
   ini.load(KatalogProgramu() + "Kalvar.ini");
@@ -172,6 +174,13 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
 
 TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
   TWynikStatusu w;
+  if (!MoznaSprawdzic(wiersz)) {
+    // The gateway can only say "no such document" about no number; that answer, recorded,
+    // would seem to settle a send whose fate is unknown.
+    w.BezNumeru = true;
+    w.Blad = kBezNumeru;
+    return w;
+  }
   const TBramka bramka = TBramka::ZIni();
   const std::string koperta = KopertaRequestUPO(wiersz.Nr_Refer);
   const TOdpowiedzBramki o =
@@ -224,7 +233,7 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
 }
 
 std::optional<std::string> TWysylka::BrakOdpowiedziPoprzedniej(int zestId) {
-  const std::optional<recEPity> r = ed().OstatniWpis(zestId);
+  const std::optional<recEPity> r = ed().StanOstatniejWysylki(zestId);
   if (!r || !Ted::BezOdpowiedzi(r->Status, r->Opis_Stat)) return std::nullopt;
   return r->Opis_Stat;
 }

@@ -13,8 +13,10 @@
 // document went out (the program killed, the connection broken, the user gave up waiting, an
 // answer too large to take) keeps "Brak odpowiedzi bramki" at the start of its description:
 // the document may have reached the ministry, and sending the set again asks first
-// (BrakOdpowiedziPoprzedniej). A status check adds a row of its own once its answer came; an
-// answer of 400 to 499 (the ministry refused the document) clears the set's sent flag with it.
+// (BrakOdpowiedziPoprzedniej) until a later send is answered or the row is deleted. A status
+// check asks about one reference number, so a row without one cannot be checked; it adds a row
+// of its own once its answer came, which answers for the send of that number only; an answer
+// of 400 to 499 (the ministry refused the document) clears the set's sent flag with it.
 //
 // An answer may be at most 1 MiB: a larger one is refused before it is stored; the row of a
 // failed send keeps at most the first 64 KiB of what came back.
@@ -82,6 +84,7 @@ struct TWynikStatusu {
   bool Zapisany = false;       // the answer came and its row was recorded
   bool BladProtokolu = false;  // the gateway answered with an HTTP error
   bool Przerwany = false;      // the user gave up waiting: nothing recorded, nothing changed
+  bool BezNumeru = false;      // the row has no reference number: nothing asked, nothing recorded
   std::string Blad;            // why the check failed
   std::string Status, OpisStat;
   int Kod = 0;
@@ -97,9 +100,16 @@ class TWysylka {
   // events run there); answering false gives up the request.
   std::function<bool()> Czekaj;
 
-  // The description of the set's newest EPITY row when it is a send left without an answer
-  // after its document went out (it may have reached the ministry); nothing otherwise.
+  // The description of the set's last send when it was left without an answer after its
+  // document went out (it may have reached the ministry) and no later send was answered;
+  // nothing otherwise. A status check of an older send does not answer for it.
   static std::optional<std::string> BrakOdpowiedziPoprzedniej(int zestId);
+
+  // Why a row cannot be checked: the gateway gave no reference number for that send.
+  static constexpr const char* kBezNumeru =
+      "Nie można sprawdzić statusu tej wysyłki: bramka nie podała dla niej numeru referencyjnego.";
+  // Whether the row has a reference number to ask about.
+  static bool MoznaSprawdzic(const recEPity& wiersz);
 
   // Sends the document (UTF-8 as it goes out: before Base64) of the set to the production
   // gateway: sendDocument for a certificate-signed document, else sendUnsignDocument.
@@ -107,7 +117,8 @@ class TWysylka {
 
   // Asks the gateway of the row for the status and receipt of its reference number, records
   // the answer as a new row of the set (RODZ of the row, upper-cased) and, for status 200,
-  // marks the set sent with the number.
+  // marks the set sent with the number. A row without a number is refused (BezNumeru, Blad
+  // kBezNumeru) without a request and without a row.
   TWynikStatusu SprawdzStatus(int zestId, const recEPity& wiersz);
 
  private:

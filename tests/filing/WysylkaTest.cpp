@@ -392,10 +392,12 @@ TEST_P(Wysylka, GivingUpTheWaitEndsTheRequestAtOnceAndRecordsNoSend) {
     EXPECT_EQ(Zestaw("WYSLANO"), "N");
     EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), wynik.Blad);
 
-    // A status check given up changes nothing.
+    // A status check given up changes nothing (asked about a number: the send given up has none).
     bramka_->script(GatewayDouble::kRequestUPO, {200, "", 0, false, true});
     w.Czekaj = poOdebraniu();
-    const TWynikStatusu s = w.SprawdzStatus(kZest, rows[0]);
+    recEPity sprawdzany = rows[0];
+    sprawdzany.Nr_Refer = "nr-wczesniejszy";
+    const TWynikStatusu s = w.SprawdzStatus(kZest, sprawdzany);
     bramka_->release();
     EXPECT_TRUE(s.Przerwany);
     EXPECT_FALSE(s.Zapisany);
@@ -431,14 +433,14 @@ TEST_P(Wysylka, ACutAnswerSaysTheDeclarationMayHaveArrivedAndTheListMarksTheSetU
     EXPECT_EQ(lista[0].eStatus, "?");
     EXPECT_EQ(lista[0].eStatusOpis, Ted::kOpisBezOdpowiedzi);
 
-    // A status check that answers ends the uncertainty.
+    // A status check of another number does not answer for it.
     recEPity wiersz = Wiersze()[0];
     wiersz.Nr_Refer = "ref-cut";
     bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzStatusu(301, "Dokument w trakcie przetwarzania")});
     ASSERT_TRUE(w.SprawdzStatus(kZest, wiersz).Zapisany);
     lista = dm_->OpenZestawy(2023);
-    EXPECT_EQ(lista[0].eStatus, "");
-    EXPECT_EQ(lista[0].eStatusOpis, "");
+    EXPECT_EQ(lista[0].eStatus, "?");
+    EXPECT_EQ(lista[0].eStatusOpis, Ted::kOpisBezOdpowiedzi);
 
     // A send that never got out (the gateway's certificate not trusted) is a plain failure: no mark.
     db().exec("DELETE FROM EPITY");
@@ -447,6 +449,104 @@ TEST_P(Wysylka, ACutAnswerSaysTheDeclarationMayHaveArrivedAndTheListMarksTheSetU
     EXPECT_FALSE(brak.BezOdpowiedzi);
     EXPECT_TRUE(brak.Blad.starts_with("Nie udało się połączyć z bramką ")) << brak.Blad;
     EXPECT_EQ(dm_->OpenZestawy(2023)[0].eStatus, "");
+}
+
+// The answer to a send cut off: the gateway gave no reference number, so nothing can be asked
+// about that send; the set stays unknown and a second send asks first.
+TEST_P(Wysylka, ASendWithoutAReferenceNumberIsNotCheckedAndTheSetStaysUnknown) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true});
+    TWysylka w;
+    const TWynikWysylki ciecie = w.Wyslij(kZest, kDokument, false);
+    ASSERT_TRUE(ciecie.BezOdpowiedzi) << ciecie.Blad;
+    ASSERT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "?");
+
+    for (const char* nr : {"", "   "}) {
+        SCOPED_TRACE(std::string("number '") + nr + "'");
+        recEPity wiersz = Wiersze().back();
+        wiersz.Nr_Refer = nr;
+        const std::size_t przed = bramka_->requests().size();
+        const TWynikStatusu s = w.SprawdzStatus(kZest, wiersz);
+        EXPECT_TRUE(s.BezNumeru);
+        EXPECT_FALSE(s.Zapisany);
+        EXPECT_EQ(s.Blad, TWysylka::kBezNumeru);
+        EXPECT_EQ(bramka_->requests().size(), przed);
+        EXPECT_EQ(Wiersze().size(), 1u);
+    }
+    const auto lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(lista.at(0).eStatus, "?");
+    EXPECT_EQ(lista.at(0).eStatusOpis, Ted::kOpisBezOdpowiedzi);
+    EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), ciecie.Blad);
+}
+
+// An older send with a reference number and a newer one cut off: checking the older one answers
+// for the older one only; the user deleting the cut send's row ends the uncertainty.
+TEST_P(Wysylka, AStatusCheckAnswersForTheSendItAskedAbout) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    TWysylka w;
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);  // the double answers 301 with a number
+    const recEPity starsza = Wiersze().back();
+    ASSERT_FALSE(starsza.Nr_Refer.empty());
+    EXPECT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "\u2713");
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true});
+    const TWynikWysylki ciecie = w.Wyslij(kZest, kDokument, false);
+    ASSERT_TRUE(ciecie.BezOdpowiedzi) << ciecie.Blad;
+    EXPECT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "?");
+
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzStatusu(301, "Dokument w trakcie przetwarzania")});
+    const TWynikStatusu s = w.SprawdzStatus(kZest, starsza);
+    ASSERT_TRUE(s.Zapisany) << s.Blad;
+    ASSERT_EQ(Wiersze().size(), 3u);
+    EXPECT_EQ(Wiersze().back().Status, 301);
+    auto lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(lista.at(0).eStatus, "?");
+    EXPECT_EQ(lista.at(0).eStatusOpis, Ted::kOpisBezOdpowiedzi);
+    EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), ciecie.Blad);
+
+    ed_->UsunEPity(ciecie.NrWpis);
+    lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(lista.at(0).eStatus, "\u2713");
+    EXPECT_EQ(lista.at(0).eStatusOpis, "");
+    EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), std::nullopt);
+}
+
+// After a send cut off, the next send decides: answered, it says what became of the set; one
+// that never got out leaves the set unknown.
+TEST_P(Wysylka, ALaterSendAnsweredEndsTheUncertaintyOfOneCutOff) {
+    struct Przypadek {
+        const char* co;
+        GatewayDouble::Answer odpowiedz;
+        bool nieZaufana;  // the gateway's authority not trusted: the document never goes out
+        const char* znak;
+        bool pyta;
+    };
+    const Przypadek przypadki[] = {
+        {"200", {200, OdpowiedzWysylki("ref-200", 200)}, false, "\u2713\u2713", false},
+        {"301", {200, OdpowiedzWysylki("ref-301", 301)}, false, "\u2713", false},
+        {"401", {200, OdpowiedzWysylki("ref-401", 401)}, false, "\u2717", false},
+        {"never went out", {200, OdpowiedzWysylki("ref-x", 200)}, true, "?", true},
+        {"cut off again", {200, OdpowiedzWysylki("ref-x", 200), 0, false, false, true}, false, "?", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        db().exec("DELETE FROM EPITY");
+        db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+        Ini(bramka_->url(), bramka_->caFile());
+        TWysylka w;
+        bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true});
+        ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).BezOdpowiedzi);
+        ASSERT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "?");
+        if (p.nieZaufana)
+            Ini(bramka_->url(), bramka_->untrustedCaFile());
+        else
+            bramka_->script(GatewayDouble::kSendUnsign, p.odpowiedz);
+        w.Wyslij(kZest, kDokument, false);
+        const auto lista = dm_->OpenZestawy(2023);
+        EXPECT_EQ(lista.at(0).eStatus, p.znak);
+        EXPECT_EQ(lista.at(0).eStatusOpis == Ted::kOpisBezOdpowiedzi, std::string(p.znak) == "?");
+        EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest).has_value(), p.pyta);
+    }
+    Ini(bramka_->url(), bramka_->caFile());
 }
 
 TEST_P(Wysylka, OnlyASendThatMayHaveReachedTheGatewayIsLeftWithoutAnAnswer) {

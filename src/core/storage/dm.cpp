@@ -574,9 +574,34 @@ void Tdm::AktualizujLeki() {
 }
 
 namespace {
-// The two triggers that keep ZESTAW.OST_WPIS and OST_STATUS, as a new database gets them.
+// The procedure that says what became of a set's last send and the two triggers that keep it
+// in ZESTAW.OST_WPIS and OST_STATUS, as a new database gets them.
+constexpr const char* kProceduraStanu =
+    "CREATE PROCEDURE EPITY_STAN (ZEST INTEGER) RETURNS (WPIS INTEGER, STAT INTEGER) AS\n"
+    "DECLARE VARIABLE WYSYLKA INTEGER;\n"
+    "DECLARE VARIABLE NR VARCHAR(50);\n"
+    "BEGIN\n"
+    "  WYSYLKA = NULL;\n"
+    "  NR = NULL;\n"
+    "  WPIS = NULL;\n"
+    "  STAT = NULL;\n"
+    "  SELECT FIRST 1 NR_WPIS, TRIM(NR_REFER) FROM EPITY\n"
+    "    WHERE ZEST_ID = :ZEST AND (STATUS <> 0 OR OPIS_STAT STARTING WITH 'Brak odpowiedzi bramki')\n"
+    "      AND (XML_SEND IS NULL OR SUBSTRING(XML_SEND FROM 1 FOR 1000) NOT CONTAINING 'requestUPO')\n"
+    "    ORDER BY NR_WPIS DESC INTO :WYSYLKA, :NR;\n"
+    "  IF (WYSYLKA IS NULL) THEN\n"
+    "    SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST AND STATUS <> 0\n"
+    "      ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
+    "  ELSE\n"
+    "    SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY\n"
+    "      WHERE ZEST_ID = :ZEST AND NR_WPIS >= :WYSYLKA\n"
+    "        AND (NR_WPIS = :WYSYLKA OR (STATUS <> 0 AND :NR <> '' AND TRIM(NR_REFER) = :NR))\n"
+    "      ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
+    "  SUSPEND;\n"
+    "END";
+// The triggers' text after "CREATE " (or "CREATE OR ALTER ").
 constexpr const char* kTriggerEPity =
-    "CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
+    "TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
     "DECLARE VARIABLE ZEST INTEGER;\n"
     "DECLARE VARIABLE WPIS INTEGER;\n"
     "DECLARE VARIABLE STAT INTEGER;\n"
@@ -591,7 +616,7 @@ constexpr const char* kTriggerEPity =
     "    BEGIN\n"
     "      WPIS = NULL;\n"
     "      STAT = NULL;\n"
-    "      SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
+    "      SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;\n"
     "      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT\n"
     "        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);\n"
     "    END\n"
@@ -599,19 +624,33 @@ constexpr const char* kTriggerEPity =
     "  END\n"
     "END";
 constexpr const char* kTriggerZestaw =
-    "CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
+    "TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
     "DECLARE VARIABLE WPIS INTEGER;\n"
     "DECLARE VARIABLE STAT INTEGER;\n"
     "BEGIN\n"
     "  WPIS = NULL;\n"
     "  STAT = NULL;\n"
-    "  SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
+    "  SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;\n"
     "  NEW.OST_WPIS = WPIS;\n"
     "  NEW.OST_STATUS = STAT;\n"
     "END";
 
+// The name the triggers of today call: a trigger without it is one of an older database that
+// kept the newest row of every kind.
+constexpr const char* kNazwaProcedury = "EPITY_STAN";
+
 bool hasTrigger(Tdm& d, Transaction& tr, const char* name) {
     return d.Prepared("SELECT 1 FROM RDB$TRIGGERS WHERE TRIM(RDB$TRIGGER_NAME) = ?").setString(0, name).first(tr).has_value();
+}
+bool triggerCalls(Tdm& d, Transaction& tr, const char* name, const char* procedure) {
+    return d.Prepared("SELECT 1 FROM RDB$TRIGGERS WHERE TRIM(RDB$TRIGGER_NAME) = ? AND RDB$TRIGGER_SOURCE CONTAINING ?")
+        .setString(0, name)
+        .setString(1, procedure)
+        .first(tr)
+        .has_value();
+}
+bool hasProcedure(Tdm& d, Transaction& tr, const char* name) {
+    return d.Prepared("SELECT 1 FROM RDB$PROCEDURES WHERE TRIM(RDB$PROCEDURE_NAME) = ?").setString(0, name).first(tr).has_value();
 }
 }  // namespace
 
@@ -623,23 +662,32 @@ void Tdm::AktualizujOstatniWpis() {
             trUpg.Commit();
             trUpg.Restart();
         }
+        if (!hasProcedure(*this, trUpg.wtx(), kNazwaProcedury)) {
+            baza_.executeImmediate(trUpg.wtx(), kProceduraStanu);
+            trUpg.Commit();
+            trUpg.Restart();
+        }
         bool nowe = false;
         for (const auto& [nazwa, ddl] : {std::pair{"EPITY_OSTATNI", kTriggerEPity}, std::pair{"ZESTAW_OSTATNI", kTriggerZestaw}}) {
-            if (hasTrigger(*this, trUpg.wtx(), nazwa)) continue;
-            baza_.executeImmediate(trUpg.wtx(), ddl);
+            if (!hasTrigger(*this, trUpg.wtx(), nazwa))
+                baza_.executeImmediate(trUpg.wtx(), std::string("CREATE ") + ddl);
+            else if (!triggerCalls(*this, trUpg.wtx(), nazwa, kNazwaProcedury))
+                // One of before, that went by the newest row of any kind.
+                baza_.executeImmediate(trUpg.wtx(), std::string("CREATE OR ALTER ") + ddl);
+            else
+                continue;
             nowe = true;
         }
         if (!nowe) {
             trUpg.Commit();
             return;
         }
-        // The sets stored so far take their newest gateway row with the triggers, in their
-        // transaction; once more when they are in force, for a row another workstation wrote
-        // in between.
+        // The sets stored so far take their row with the triggers, in their transaction; once
+        // more when they are in force, for a row another workstation wrote in between.
         for (int raz = 0; raz < 2; ++raz) {
             baza_.executeImmediate(trUpg.wtx(),
-                                   "UPDATE ZESTAW Z SET OST_WPIS = (SELECT MAX(E.NR_WPIS) FROM EPITY E WHERE E.ZEST_ID = Z.ZEST_ID) "
-                                   "WHERE OST_WPIS IS DISTINCT FROM (SELECT MAX(E.NR_WPIS) FROM EPITY E WHERE E.ZEST_ID = Z.ZEST_ID)");
+                                   "UPDATE ZESTAW Z SET OST_WPIS = (SELECT S.WPIS FROM EPITY_STAN(Z.ZEST_ID) S) "
+                                   "WHERE OST_WPIS IS DISTINCT FROM (SELECT S.WPIS FROM EPITY_STAN(Z.ZEST_ID) S)");
             baza_.executeImmediate(trUpg.wtx(),
                                    "UPDATE ZESTAW Z SET OST_STATUS = (SELECT E.STATUS FROM EPITY E WHERE E.NR_WPIS = Z.OST_WPIS) "
                                    "WHERE OST_STATUS IS DISTINCT FROM (SELECT E.STATUS FROM EPITY E WHERE E.NR_WPIS = Z.OST_WPIS)");
@@ -728,14 +776,16 @@ void Tdm::qZestawyCalcFields(recZestawy& r) {
         r.eStatus = kZnak + kZnak;
         return;
     }
-    if (kalvar::upperPl(r.Wyslano) == "T") {
+    // A send left without an answer may have reached the ministry: the set's state is unknown,
+    // whatever an earlier send made of it, until a later send is answered.
+    if (Ted::BezOdpowiedzi(r.Ost_Status, r.Ost_Opis)) {
+        r.eStatus = kNieznany;
+        r.eStatusOpis = Ted::kOpisBezOdpowiedzi;
+    } else if (kalvar::upperPl(r.Wyslano) == "T") {
         r.eStatus = kZnak;
     } else if (Ted::Odrzucona(r.Ost_Status)) {
         r.eStatus = kOdrzucona;
         r.eStatusOpis = Ted::OpisOdrzucenia(r.Ost_Status, r.Ost_Opis);
-    } else if (Ted::BezOdpowiedzi(r.Ost_Status, r.Ost_Opis)) {
-        r.eStatus = kNieznany;
-        r.eStatusOpis = Ted::kOpisBezOdpowiedzi;
     }
     r.Str_Odb_Data = dataKreski(r.Odb_Data);
 }
@@ -746,8 +796,9 @@ namespace {
 constexpr const char* kKolumnyListy =
     "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
     "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, Z.OST_STATUS, Z.OST_WPIS "
-    // The set's newest gateway row and its status lie on the set's own row (kept there by
-    // the database at every change of EPITY): no look-up of the set's gateway rows per set.
+    // The gateway row that says what became of the set's last send, and its status, lie on the
+    // set's own row (kept there by the database at every change of EPITY): no look-up of the
+    // set's gateway rows per set.
     // Its description (a wide column) is read afterwards for the few rows the list shows it for.
     "FROM ZESTAW Z ";
 
@@ -761,7 +812,7 @@ bool Tdm::PrzedWLiscie(const recZestawy& a, const recZestawy& b) {
 std::vector<recZestawy> Tdm::CzytajZestawy(Statement& st, std::size_t rozmiar) {
     std::vector<recZestawy> out;
     out.reserve(rozmiar);
-    std::vector<int> wpisy;  // of each row, the number of its set's newest gateway row (0: none)
+    std::vector<int> wpisy;  // of each row, the number of its set's row to go by (0: none)
     wpisy.reserve(rozmiar);
     // Columns by their place in the SELECT; rows visited without copies and each list row
     // filled where it stays.

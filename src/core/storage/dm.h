@@ -65,17 +65,18 @@ struct recZestawy {
     std::string Wyslano;
     std::string Nr_Refer;
     kalvar::Date Odb_Data;
-    // The status of the set's newest EPITY row (0 without one) and, when that row refused the
-    // set or has no status (a send that may have had no answer), its description (empty
-    // otherwise).
+    // The status of the EPITY row that says what became of the set's last send (0 without
+    // one; ZESTAW.OST_STATUS) and, when that row refused the set or has no status (a send that
+    // may have had no answer), its description (empty otherwise).
     int Ost_Status = 0;
     std::string Ost_Opis;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
     // reads them for the current set only (ReadPrzyczyna, ReadNotatki).
     // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
-    // a set with its reference number; "✗" for a set whose newest gateway answer refused
-    // it, with the refusal in eStatusOpis; "?" for a set whose newest send had no answer and
-    // may have reached the ministry, said so in eStatusOpis) and the hand-over date as
+    // a set with its reference number; "?" for a set whose last send had no answer and may
+    // have reached the ministry, said so in eStatusOpis, until a later send is answered; "✗"
+    // for a set whose last send the gateway refused, with the refusal in eStatusOpis) and the
+    // hand-over date as
     // "dd-mm-yyyy".
     std::string Korekta;
     std::string eStatus;
@@ -376,8 +377,10 @@ public:
     void AktualizujDzieci();
     void AktualizujEPity();
     void AktualizujLeki();
-    // ZESTAW.OST_WPIS and OST_STATUS (the set's newest EPITY row and its status), the triggers
-    // that keep them and their values for the sets stored before.
+    // ZESTAW.OST_WPIS and OST_STATUS (the EPITY row that says what became of the set's last
+    // send, and its status: procedure EPITY_STAN), the triggers that keep them, and their values
+    // for the sets stored before; a database whose triggers kept the newest row of any kind gets
+    // today's.
     void AktualizujOstatniWpis();
 
     // NR_ZMIANY of ZESTAW and ZALACZ (the forms' change stamps, see kalvar::ZnacznikFormy), 0

@@ -68,11 +68,12 @@ std::vector<recEPity> Ted::OpenEPity(int zestId) {
     return out;
 }
 
-std::optional<recEPity> Ted::OstatniWpis(int zestId) {
+std::optional<recEPity> Ted::StanOstatniejWysylki(int zestId) {
     tr_ePity.Restart();
+    // The database's own rule (procedure EPITY_STAN), the one that keeps the list's mark.
     Statement& st = dm_->Prepared(
-        "SELECT FIRST 1 NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL FROM EPITY WHERE ZEST_ID = ? "
-        "ORDER BY NR_WPIS DESC");
+        "SELECT E.NR_WPIS, E.ZEST_ID, E.NR_REFER, E.RODZ, E.STATUS, E.OPIS_STAT, E.DATA_WYSL "
+        "FROM EPITY_STAN(?) S JOIN EPITY E ON E.NR_WPIS = S.WPIS");
     std::optional<recEPity> out;
     if (const auto r = st.setInt(0, zestId).first(tr_ePity.tx())) out = Wiersz(*r, false);
     tr_ePity.Commit();

@@ -30,8 +30,11 @@ public:
 
     // The rows of one set, in the order they were written.
     std::vector<recEPity> OpenEPity(int zestId);
-    // The newest row of one set without its XML texts; nothing when the set has no row.
-    std::optional<recEPity> OstatniWpis(int zestId);
+    // The row that says what became of the set's last send (the list of sets goes by the same
+    // row), without its XML texts; nothing when the set has none. That is the send itself, or
+    // the newest later status check of its reference number that has a status; a status check
+    // of an older send, or a later send that never went out, does not count.
+    std::optional<recEPity> StanOstatniejWysylki(int zestId);
     // The stored gateway answers (XML_ANSW) of the rows of status 200 with this reference
     // number (blanks around the stored number ignored), newest row first.
     std::vector<std::string> OdpowiedziStatus200(const std::string& nrRefer);
@@ -54,10 +57,10 @@ public:
     static bool BezOdpowiedzi(int status, std::string_view opis) {
         return status == 0 && opis.substr(0, kBrakOdpowiedzi.size()) == kBrakOdpowiedzi;
     }
-    // Whether the list of sets needs the description of a set's newest row: a refusal, or a
-    // row without a status (a send that may have had no answer).
+    // Whether the list of sets needs the description of the row of a set's last send: a
+    // refusal, or a row without a status (a send that may have had no answer).
     static bool OpisNaLiscie(int status) { return status == 0 || Odrzucona(status); }
-    // How the list of sets explains a set whose newest send had no answer.
+    // How the list of sets explains a set whose last send had no answer.
     static constexpr const char* kOpisBezOdpowiedzi =
         "Brak odpowiedzi bramki na ostatnią wysyłkę: deklaracja mogła dotrzeć do Ministerstwa, stan zestawu "
         "jest nieznany.";

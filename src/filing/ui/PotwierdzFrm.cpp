@@ -161,7 +161,7 @@ void TPotwierdzFrm::OdswiezWiersze(int biezacyNrWpis) {
       grid_->setItem(i, k, item);
     }
   }
-  PokazOdrzucenie();
+  stan_ = ed().StanOstatniejWysylki(zestId_);
   // The row asked for, else the newest: that is the one the user acts on next.
   int biezacy = static_cast<int>(wiersze_.size()) - 1;
   for (int i = 0; i < static_cast<int>(wiersze_.size()); ++i)
@@ -170,10 +170,14 @@ void TPotwierdzFrm::OdswiezWiersze(int biezacyNrWpis) {
   ActiveDSDataChange();
 }
 
-void TPotwierdzFrm::PokazOdrzucenie() {
-  // The newest row says what became of the set: a refusal stays in sight until another send.
-  if (!wiersze_.empty() && Ted::Odrzucona(wiersze_.back()))
-    statusBar_->showMessage(Q(Ted::OpisOdrzucenia(wiersze_.back().Status, wiersze_.back().Opis_Stat)));
+void TPotwierdzFrm::PokazStan() {
+  // Why the current row cannot be checked comes first: it is about what the user looks at.
+  // Otherwise a refusal of the set's last send stays in sight until another send is answered.
+  const recEPity* r = Biezacy();
+  if (r && !TWysylka::MoznaSprawdzic(*r))
+    statusBar_->showMessage(QString::fromUtf8(TWysylka::kBezNumeru));
+  else if (stan_ && Ted::Odrzucona(*stan_))
+    statusBar_->showMessage(Q(Ted::OpisOdrzucenia(stan_->Status, stan_->Opis_Stat)));
   else
     statusBar_->clearMessage();
 }
@@ -188,10 +192,15 @@ void TPotwierdzFrm::UstawBiezacy(int wiersz) { grid_->setCurrentCell(wiersz, 0);
 
 void TPotwierdzFrm::ActiveDSDataChange() {
   const recEPity* r = Biezacy();
-  for (QPushButton* b : {checkStatusBtn_, xmlSentBtn_, xmlReceivedBtn_, deleteBtn_}) b->setEnabled(r != nullptr);
+  for (QPushButton* b : {xmlSentBtn_, xmlReceivedBtn_, deleteBtn_}) b->setEnabled(r != nullptr);
+  // A send the gateway gave no reference number for cannot be asked about.
+  const bool bezNumeru = r && !TWysylka::MoznaSprawdzic(*r);
+  checkStatusBtn_->setEnabled(r && !bezNumeru);
+  checkStatusBtn_->setToolTip(bezNumeru ? QString::fromUtf8(TWysylka::kBezNumeru) : QString());
   const bool upo = r && r->Status == 200;
   upoMfBtn_->setEnabled(upo);
   upoWlBtn_->setEnabled(upo);
+  PokazStan();
 }
 
 void TPotwierdzFrm::SendBtnClick() {
@@ -214,6 +223,10 @@ void TPotwierdzFrm::SendBtnClick() {
 void TPotwierdzFrm::CheckStatusBtnClick() {
   const recEPity* r = Biezacy();
   if (!r) return;
+  if (!TWysylka::MoznaSprawdzic(*r)) {
+    MsgUwaga(TWysylka::kBezNumeru);
+    return;
+  }
   statusBar_->showMessage(QStringLiteral("Wysyłanie..."));
   Odswiez();
   TWysylka wysylka;
@@ -224,7 +237,7 @@ void TPotwierdzFrm::CheckStatusBtnClick() {
     s = wysylka.SprawdzStatus(zestId_, *r);
   }
   statusBar_->clearMessage();
-  PokazOdrzucenie();
+  PokazStan();
   // Given up by the user: nothing was recorded, nothing to say.
   if (s.Przerwany) return;
   if (!s.Zapisany) {

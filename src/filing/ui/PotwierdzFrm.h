@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ class TPotwierdzFrm : public QDialog {
  private:
   void OdswiezWiersze(int biezacyNrWpis);
   void ActiveDSDataChange();
-  void PokazOdrzucenie();
+  // The status bar: why the current row cannot be checked, or a refusal of the last send.
+  void PokazStan();
   void PokazXml(const std::string& tytul, const std::string& xml);
 
   std::unique_ptr<TTworzXmlFrm> wlasnaBudowa_;
@@ -87,6 +89,7 @@ class TPotwierdzFrm : public QDialog {
   std::uint8_t rodzaj_ = 0;
   std::string wersja_;
   std::vector<recEPity> wiersze_;
+  std::optional<recEPity> stan_;  // the row that says what became of the set's last send
 
   QPushButton* sendBtn_;
   QPushButton* closeBtn_;

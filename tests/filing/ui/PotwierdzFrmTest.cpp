@@ -24,6 +24,7 @@
 #include "core/dictionaries/rokPliki.h"
 #include "core/storage/ed.h"
 #include "filing/TworzXmlFrm.h"
+#include "filing/Wysylka.h"
 #include "filing/ui/PolaczenieFrm.h"
 #include "filing/ui/SendDocFrm.h"
 #include "filing/ui/ShowXML.h"
@@ -260,6 +261,36 @@ TEST_F(EFiling, ARefusalShowsInTheWindowAndEveryDescriptionCanBeReadWhole) {
   EXPECT_EQ(T(okno_->DBGrid1()->item(2, 4)->toolTip()), "Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO");
   EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
   EXPECT_EQ(Kolumna(707, "WYSLANO"), "T");
+}
+
+// A send whose answer was cut off has no reference number: its row cannot be checked, and the
+// window says why, on the button and in the status bar.
+TEST_F(EFiling, ARowWithoutAReferenceNumberCannotBeCheckedAndTheWindowSaysWhy) {
+  Zestaw(709);
+  Wiersz(709, "nr-709", "U", 301);
+  bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true});
+  ASSERT_TRUE(TWysylka().Wyslij(709, "<Deklaracja/>", false).BezOdpowiedzi);
+  okno_->Przygotuj(709);
+  ASSERT_EQ(okno_->DBGrid1()->rowCount(), 2);
+  ASSERT_EQ(okno_->Biezacy()->Nr_Wpis, okno_->Wiersze().back().Nr_Wpis);
+  const QString dlaczego = QString::fromUtf8(TWysylka::kBezNumeru);
+  EXPECT_EQ(Przyciski(), (std::vector<bool>{false, true, true, false, true, false}));
+  EXPECT_EQ(okno_->CheckStatusBtn()->toolTip(), dlaczego);
+  EXPECT_EQ(okno_->StatusBar()->currentMessage(), dlaczego);
+
+  // Called all the same (a shortcut, a script): refused, nothing asked, nothing recorded.
+  const std::size_t przed = bramka_->requests().size();
+  okno_->CheckStatusBtnClick();
+  EXPECT_EQ(messages.last().text, TWysylka::kBezNumeru);
+  EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Warning);
+  EXPECT_EQ(bramka_->requests().size(), przed);
+  EXPECT_EQ(okno_->Wiersze().size(), 2u);
+
+  // The older send has its number: it can be checked, and nothing needs saying.
+  okno_->UstawBiezacy(0);
+  EXPECT_EQ(Przyciski(), (std::vector<bool>{true, true, true, false, true, false}));
+  EXPECT_TRUE(okno_->CheckStatusBtn()->toolTip().isEmpty());
+  EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(EFiling, AStatusCheckGivenUpChangesNothing) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/storage/ed.h"
 #include "filing/Koperty.h"
@@ -262,6 +263,55 @@ TEST_F(Kreator, ASendLeftWithoutAnAnswerIsNotRepeatedUnasked) {
   EXPECT_EQ(messages.count(), 2u);
   EXPECT_EQ(bramka_->requests().size(), przed + 1);
   EXPECT_TRUE(o.Wynik().Przyjeta) << o.Wynik().Blad;
+}
+
+// The question stands until an answer about the send left without one: a status check of an
+// older send, or one without a number as the program once recorded, is no such answer.
+TEST_F(Kreator, TheQuestionStandsUntilALaterSendIsAnswered) {
+  enum Rodzaj { Wysylka, BezOdpowiedzi, Sprawdzenie };
+  struct W {
+    Rodzaj rodzaj;
+    const char* nr;
+    int status;
+  };
+  struct Przypadek {
+    const char* co;
+    std::vector<W> wiersze;
+    bool pyta;
+  } const przypadki[] = {
+      {"an older send checked afterwards", {{Wysylka, "A", 301}, {BezOdpowiedzi, "", 0}, {Sprawdzenie, "A", 301}}, true},
+      {"checked without a number", {{BezOdpowiedzi, "", 0}, {Sprawdzenie, "", 300}}, true},
+      {"a later send answered", {{BezOdpowiedzi, "", 0}, {Wysylka, "B", 301}}, false},
+  };
+  int zest = 620;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    Zestaw(++zest, "44051401359");
+    int nrWpis = zest * 100;
+    for (const W& w : p.wiersze) {
+      recEPity r;
+      r.Nr_Wpis = ++nrWpis;
+      r.Zest_Id = zest;
+      r.Rodz = "U";
+      r.Nr_Refer = w.nr;
+      r.Status = w.status;
+      r.Opis_Stat = w.rodzaj == BezOdpowiedzi ? "Brak odpowiedzi bramki" : "opis";
+      r.Xml_Send = r.Xml_Send_PL = w.rodzaj == Sprawdzenie ? KopertaRequestUPO(w.nr) : std::string("<Deklaracja/>");
+      r.Data_Wysl = kalvar::Date::today();
+      ed().ZapiszEPity(r);
+    }
+    TSendDocFrm& o = *okno_;
+    o.Przygotuj(zest);
+    Kwota(QStringLiteral("0"));
+    o.PodpisKwotaBtnClick();
+    const std::size_t przed = bramka_->requests().size();
+    const std::size_t pytan = messages.count();
+    if (p.pyta) messages.answers({false});
+    o.NextBtnClick();
+    EXPECT_EQ(messages.count() - pytan, p.pyta ? 1u : 0u);
+    EXPECT_EQ(bramka_->requests().size(), przed + (p.pyta ? 0 : 1));
+    if (o.isVisible()) o.reject();
+  }
 }
 
 TEST_F(Kreator, TheCertificateSignatureIsSentExactlyAsSigned) {
