@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/storage/Kopia_Zestawu.h"
+#include "support/GatewayRows.h"
 #include "support/StorageFixture.h"
 
 namespace {
@@ -72,15 +73,10 @@ TEST_P(NewestGatewayRow, EveryChangeOfTheGatewayRowsKeepsTheSetsRowInStep) {
 // What became of a set's last send: its own row until an answer about it comes (a status check
 // of its number), whatever rows of other kinds come after it.
 TEST_P(NewestGatewayRow, TheSetGoesByItsLastSendAndTheAnswersAboutIt) {
-    enum Rodzaj { Wysylka, BezOdpowiedzi, Nieudana, Sprawdzenie };
-    struct W {
-        Rodzaj rodzaj;
-        const char* nr;
-        int status;
-    };
+    using enum kalvar::test::Wpis;
     struct Przypadek {
         const char* co;
-        std::vector<W> wiersze;
+        std::vector<kalvar::test::WpisBramki> wiersze;
         int stan;  // the index of the row to go by, -1 for none
     } const przypadki[] = {
         {"a send answered, then a check of it", {{Wysylka, "A", 301}, {Sprawdzenie, "A", 200}}, 1},
@@ -102,23 +98,8 @@ TEST_P(NewestGatewayRow, TheSetGoesByItsLastSendAndTheAnswersAboutIt) {
         SCOPED_TRACE(p.co);
         db().exec("DELETE FROM EPITY");
         std::vector<int> nr;
-        for (const W& w : p.wiersze) {
-            recEPity r;
-            r.Nr_Wpis = dm_->NextId();
-            r.Zest_Id = 1;
-            r.Nr_Refer = w.nr;
-            r.Rodz = "U";
-            r.Status = w.status;
-            r.Opis_Stat = w.rodzaj == BezOdpowiedzi ? "Brak odpowiedzi bramki: odpowiedź nie dotarła"
-                          : w.rodzaj == Nieudana    ? "Nie udało się połączyć z bramką"
-                                                    : "opis";
-            r.Xml_Send = w.rodzaj == Sprawdzenie
-                             ? std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv=\"s\" "
-                                           "xmlns:xsd=\"b\"><soapenv:Header/><soapenv:Body><xsd:requestUPO><xsd:refId>") +
-                                   w.nr + "</xsd:refId></xsd:requestUPO></soapenv:Body></soapenv:Envelope>"
-                             : "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Deklaracja/>";
-            r.Xml_Send_PL = r.Xml_Send;
-            r.Data_Wysl = kalvar::Date::today();
+        for (const kalvar::test::WpisBramki& w : p.wiersze) {
+            const recEPity r = kalvar::test::WierszBramki(dm_->NextId(), 1, w);
             ed_->ZapiszEPity(r);
             nr.push_back(r.Nr_Wpis);
         }

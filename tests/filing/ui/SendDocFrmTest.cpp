@@ -24,6 +24,7 @@
 #include "filing/ui/PolaczenieFrm.h"
 #include "widgets/zz_EditCalc.h"
 #include "support/GatewayAnswers.h"
+#include "support/GatewayRows.h"
 #include "support/TestCertificates.h"
 #include "support/net/GatewayDouble.h"
 #include "support/qt/ProgramFolder.h"
@@ -268,15 +269,10 @@ TEST_F(Kreator, ASendLeftWithoutAnAnswerIsNotRepeatedUnasked) {
 // The question stands until an answer about the send left without one: a status check of an
 // older send, or one without a number as the program once recorded, is no such answer.
 TEST_F(Kreator, TheQuestionStandsUntilALaterSendIsAnswered) {
-  enum Rodzaj { Wysylka, BezOdpowiedzi, Sprawdzenie };
-  struct W {
-    Rodzaj rodzaj;
-    const char* nr;
-    int status;
-  };
+  using enum kalvar::test::Wpis;
   struct Przypadek {
     const char* co;
-    std::vector<W> wiersze;
+    std::vector<kalvar::test::WpisBramki> wiersze;
     bool pyta;
   } const przypadki[] = {
       {"an older send checked afterwards", {{Wysylka, "A", 301}, {BezOdpowiedzi, "", 0}, {Sprawdzenie, "A", 301}}, true},
@@ -288,18 +284,7 @@ TEST_F(Kreator, TheQuestionStandsUntilALaterSendIsAnswered) {
     SCOPED_TRACE(p.co);
     Zestaw(++zest, "44051401359");
     int nrWpis = zest * 100;
-    for (const W& w : p.wiersze) {
-      recEPity r;
-      r.Nr_Wpis = ++nrWpis;
-      r.Zest_Id = zest;
-      r.Rodz = "U";
-      r.Nr_Refer = w.nr;
-      r.Status = w.status;
-      r.Opis_Stat = w.rodzaj == BezOdpowiedzi ? "Brak odpowiedzi bramki" : "opis";
-      r.Xml_Send = r.Xml_Send_PL = w.rodzaj == Sprawdzenie ? KopertaRequestUPO(w.nr) : std::string("<Deklaracja/>");
-      r.Data_Wysl = kalvar::Date::today();
-      ed().ZapiszEPity(r);
-    }
+    for (const kalvar::test::WpisBramki& w : p.wiersze) ed().ZapiszEPity(kalvar::test::WierszBramki(++nrWpis, zest, w));
     TSendDocFrm& o = *okno_;
     o.Przygotuj(zest);
     Kwota(QStringLiteral("0"));

@@ -160,6 +160,7 @@ TEST_F(SetList, TheMarkOfASetTellsItsFilingAndARefusalSaysWhy) {
         std::vector<std::pair<int, const char*>> wiersze;  // status, description, oldest first
         const char* znak;
         const char* dymek;
+        bool ostatniSprawdzenie = false;  // the last row is a status check, not a send
     } const cases[] = {
         {"B1", "", {}, "", ""},
         {"B2", "WYSLANO = 'T'", {{301, "W trakcie"}}, "\u2713", ""},
@@ -171,17 +172,29 @@ TEST_F(SetList, TheMarkOfASetTellsItsFilingAndARefusalSaysWhy) {
         {"B6", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}}, "?", Ted::kOpisBezOdpowiedzi},
         {"B7", "WYSLANO = 'N'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki: Szczegóły: Empty reply"}}, "?",
          Ted::kOpisBezOdpowiedzi},
-        // A send that never went out, and a status check answered after an unanswered send.
+        // A send that never went out, and a later send answered after an unanswered one.
         {"B8", "WYSLANO = 'N'", {{0, "Nie udało się połączyć z bramką"}}, "", ""},
         {"B9", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}, {302, "W trakcie"}}, "", ""},
+        // Sent before and in progress: the unanswered send after it is what counts; a status
+        // check of the earlier send (the last row) does not answer for it.
+        {"C1", "WYSLANO = 'T'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki"}}, "?", Ted::kOpisBezOdpowiedzi},
+        {"C2", "WYSLANO = 'T'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki"}, {302, "W trakcie"}}, "?",
+         Ted::kOpisBezOdpowiedzi, true},
     };
     int id = 20, wpis = 100;
     for (const Case& c : cases) {
         Zestaw(++id, c.name, "PIT-37", "30", 2023, c.more);
-        for (const auto& [status, opis] : c.wiersze)
-            database().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL) VALUES (" +
-                            std::to_string(++wpis) + ", " + std::to_string(id) + ", 'nr', 'U', " +
-                            std::to_string(status) + ", '" + opis + "', '2024-04-10')");
+        for (std::size_t i = 0; i < c.wiersze.size(); ++i) {
+            const auto& [status, opis] = c.wiersze[i];
+            // The rows are sends but for the last of a case that ends with a status check.
+            const bool sprawdzenie = c.ostatniSprawdzenie && i + 1 == c.wiersze.size();
+            database().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) "
+                            "VALUES (" + std::to_string(++wpis) + ", " + std::to_string(id) + ", '" +
+                            (status == 0 ? "" : "nr") + "', 'U', " + std::to_string(status) + ", '" + opis + "', '" +
+                            (sprawdzenie ? "<soapenv:Envelope><xsd:requestUPO><xsd:refId>nr</xsd:refId></xsd:requestUPO>"
+                                         : "<Deklaracja/>") +
+                            "', '2024-04-10')");
+        }
     }
     Otworz();
     const QAbstractItemModel* model = okno->MainGrid->model();
