@@ -220,8 +220,10 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
       zest().SetWyslano(zestId, true);
       zest().SetNr_Refer(zestId, w.NrRef);
     } else if (Ted::Odrzucona(w.Kod)) {
-      // The ministry refused the document: the set is no longer counted as sent.
-      zest().SetWyslano(zestId, false);
+      // The ministry refused the document: the set is no longer counted as sent, unless this
+      // was an older send of it, whose refusal says nothing of the set's last send.
+      const std::optional<recEPity> stan = ed().StanOstatniejWysylki(zestId);
+      if (stan && stan->Nr_Wpis == r.Nr_Wpis) zest().SetWyslano(zestId, false);
     }
     zapis.Commit();
   } catch (const std::exception& e) {

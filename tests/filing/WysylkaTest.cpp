@@ -510,6 +510,30 @@ TEST_P(Wysylka, AStatusCheckAnswersForTheSendItAskedAbout) {
     EXPECT_EQ(TWysylka::BrakOdpowiedziPoprzedniej(kZest), std::nullopt);
 }
 
+// A refusal found by checking an older send speaks of that send only: the set's later send,
+// still in processing, keeps the set counted as sent.
+TEST_P(Wysylka, ARefusalOfAnOlderSendLeavesTheLaterSendsMark) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    TWysylka w;
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);  // the double answers 301
+    const recEPity starsza = Wiersze().back();
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);
+    ASSERT_EQ(Zestaw("WYSLANO"), "T");
+
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzStatusu(401, "Błąd weryfikacji dokumentu")});
+    const TWynikStatusu s = w.SprawdzStatus(kZest, starsza);
+    ASSERT_TRUE(s.Zapisany) << s.Blad;
+    EXPECT_EQ(Zestaw("WYSLANO"), "T");
+    EXPECT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "\u2713");
+
+    // The same answer about the last send takes the mark away.
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzStatusu(401, "Błąd weryfikacji dokumentu")});
+    const TWynikStatusu ostatnia = w.SprawdzStatus(kZest, Wiersze()[1]);
+    ASSERT_TRUE(ostatnia.Zapisany) << ostatnia.Blad;
+    EXPECT_EQ(Zestaw("WYSLANO"), "N");
+    EXPECT_EQ(dm_->OpenZestawy(2023).at(0).eStatus, "\u2717");
+}
+
 // After a send cut off, the next send decides: answered, it says what became of the set; one
 // that never got out leaves the set unknown.
 TEST_P(Wysylka, ALaterSendAnsweredEndsTheUncertaintyOfOneCutOff) {
