@@ -151,6 +151,23 @@ void BM_Pit37_30_ZapiszBezZmian(benchmark::State& state) {
 }
 BENCHMARK(BM_Pit37_30_ZapiszBezZmian)->Unit(benchmark::kMillisecond);
 
+// The save of the loaded set with one value changed (the phone, from which nothing follows):
+// the row it writes, with what guards the save against a change made elsewhere.
+void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
+  fixture();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  m.Zapisz();
+  fixture().dm->Baza().resetCounts();
+  bool parzysta = false;
+  for (auto _ : state) {
+    m.SetTelefon((parzysta = !parzysta) ? "500600700" : "500600701");
+    m.Zapisz();
+  }
+  Liczniki(state);
+}
+BENCHMARK(BM_Pit37_30_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
+
 // The road of a filing: load (with its compute), verify, and the return's part of the
 // declaration written out as text.
 void BM_Pit37_30_WczytajWeryfikujXml(benchmark::State& state) {

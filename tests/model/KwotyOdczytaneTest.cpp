@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/PoSprawdzeniu.h"
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
@@ -147,24 +148,7 @@ TEST_P(KwotyOdczytane, ASaveOverBoxesSavedByAnotherCopySinceLoadingIsRefusedAndW
   }
 }
 
-// Runs `co` once, at the next save's check of its boxes that passes: where a save of another
-// workstation may land before this save writes.
-class PoSprawdzeniu {
- public:
-  explicit PoSprawdzeniu(std::function<void()> co) : FCo(std::move(co)) {
-    TKwotyOdczytane::PoSprawdzeniu = [this] {
-      if (FZrobione) return;
-      FZrobione = true;
-      FCo();
-    };
-  }
-  ~PoSprawdzeniu() { TKwotyOdczytane::PoSprawdzeniu = nullptr; }
-  bool Zrobione() const { return FZrobione; }
-
- private:
-  std::function<void()> FCo;
-  bool FZrobione = false;
-};
+using kalvar::test::PoSprawdzeniu;
 
 TEST_P(KwotyOdczytane, AChangeCommittedElsewhereBetweenTheCheckAndTheWritesRefusesTheSaveAndWritesNothing) {
   // Both workstations load the set and type the same box. The other one's save lands after

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/PoSprawdzeniu.h"
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/pitb/uPitB_21.h"
 #include "model/attachments/pito/uPitO_28.h"
@@ -201,23 +202,7 @@ TEST_P(ZmienioneGdzieIndziej, ASaveOverAnythingSavedElsewhereSinceTheLoadIsRefus
   }
 }
 
-// Runs `co` once, at the next save's check of its boxes that passes: before the save writes.
-class PoSprawdzeniu {
- public:
-  explicit PoSprawdzeniu(std::function<void()> co) : FCo(std::move(co)) {
-    TKwotyOdczytane::PoSprawdzeniu = [this] {
-      if (FZrobione) return;
-      FZrobione = true;
-      FCo();
-    };
-  }
-  ~PoSprawdzeniu() { TKwotyOdczytane::PoSprawdzeniu = nullptr; }
-  bool Zrobione() const { return FZrobione; }
-
- private:
-  std::function<void()> FCo;
-  bool FZrobione = false;
-};
+using kalvar::test::PoSprawdzeniu;
 
 // The other workstation's save as it reaches the database: its change and the move of the
 // form's stamp, in one transaction of its own connection.

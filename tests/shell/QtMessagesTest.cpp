@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/komun.h"
+#include "platform/db/Database.h"
 #include "shell/QtMessages.h"
 
 namespace {
@@ -55,6 +56,27 @@ TEST(QtMessages, CarriageReturnsBecomeLineBreaks) {
     auto box = kalvar::makeMessageBox({MessageKind::Warning, "Uwaga", "a\r\rb\r\nc"});
     EXPECT_EQ(box->text(), QStringLiteral("a\n\nb\nc"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);  // a name with "<" is shown as typed
+}
+
+// A database error reaches the box with its own message only; the engine's words behind it
+// are the box's detail.
+TEST(QtMessages, AnEnginesWordsAreOnlyTheDetailOfAnError) {
+    struct Zapamietaj final : kalvar::MessageHandler {
+        kalvar::Message m{MessageKind::Information, "", ""};
+        bool show(const kalvar::Message& message) override {
+            m = message;
+            return true;
+        }
+    } zapamietaj;
+    kalvar::MessageHandler* przed = kalvar::setMessageHandler(&zapamietaj);
+    MsgBlad(kalvar::db::Error("Wiersz tabeli ZESTAW jest zmieniany na innym stanowisku.", 0, {},
+                              "lock conflict on no wait transaction"));
+    kalvar::setMessageHandler(przed);
+    EXPECT_EQ(zapamietaj.m.text, "Wiersz tabeli ZESTAW jest zmieniany na innym stanowisku.");
+    auto box = kalvar::makeMessageBox(zapamietaj.m);
+    EXPECT_EQ(box->text(), QStringLiteral("Wiersz tabeli ZESTAW jest zmieniany na innym stanowisku."));
+    EXPECT_EQ(box->detailedText(), QStringLiteral("lock conflict on no wait transaction"));
+    EXPECT_TRUE(kalvar::makeMessageBox({MessageKind::Error, "Błąd", "Inny błąd"})->detailedText().isEmpty());
 }
 
 // Enter on a question answers with its default button, Escape with "Nie" (with "Anuluj" where

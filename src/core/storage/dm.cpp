@@ -1063,10 +1063,17 @@ void Tdm::PrzesunZnacznik(int pitId, Transaction* tr) {
         if (z) poZapisie_.emplace_back(z, v);
         return;
     }
-    if (!tr) throw std::logic_error("Tdm::PrzesunZnacznik needs the writing transaction outside a SaveScope");
-    const auto [z, v] = Przesun(pitId, *tr);
+    std::pair<kalvar::ZnacznikFormy*, int> p{nullptr, 0};
+    if (tr) {
+        p = Przesun(pitId, *tr);
+    } else {
+        // Writes whose tables keep transactions of their own (several open at once, each
+        // committed when its table closes): the stamp moves in one of its own, committed at
+        // once, so that no table's open transaction holds the form's row for another's write.
+        zapiszJeden(trWrite, [&](Transaction& t) { p = Przesun(pitId, t); });
+    }
     przesuniete_.clear();
-    if (z) z->wartosc_ = v;
+    if (p.first) p.first->wartosc_ = p.second;
 }
 
 void Tdm::ZakonczZnaczniki(bool commit) {

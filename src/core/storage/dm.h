@@ -515,8 +515,8 @@ public:
     void SprawdzZnacznik(kalvar::ZnacznikFormy& z);
     // A write of form pitId's data (a main return's form id is its set's id): moves its stamp
     // on, once per save inside a SaveScope (nothing more for a form its save checked), else in
-    // `tr`, the writing transaction. The newest model of the form that still holds the stamp
-    // as it was follows it.
+    // `tr`, the writing transaction, or without one in a transaction of its own committed at
+    // once. The newest model of the form that still holds the stamp as it was follows it.
     void PrzesunZnacznik(int pitId, kalvar::db::Transaction* tr = nullptr);
 
     // The save transaction while a SaveScope is open (started read-write here when it has not

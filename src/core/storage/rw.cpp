@@ -228,8 +228,9 @@ void Trw::Put(Table& t, const Key& key, const Stored* stored, const Stored& v) {
         throw;
     }
     if (naOdczytanej && zmienione == 0) throw kalvar::ZmienioneWTrakcieZapisu();
-    // Every box written moves its form's change stamp on (once per save).
-    dm_->PrzesunZnacznik(std::get<0>(key), &t.tr.wtx());
+    // Every box written moves its form's change stamp on (once per save; outside a save in a
+    // transaction of its own, as each table keeps its own).
+    dm_->PrzesunZnacznik(std::get<0>(key));
     t.rows[key] = v;
 }
 
