@@ -980,6 +980,21 @@ const char* const kPrzesunFormy =
     "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = :P; "
     "IF (ROW_COUNT = 0) THEN UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE PIT_ID = :P; "
     "END";
+
+// Moves the stamp of a form on from `wartosc`, the value its model read; the number of rows
+// moved (0: changed elsewhere since). When another workstation's save held the row and has
+// committed, its change is there and this write lost the race: refused as any write over a
+// change made elsewhere. A row still held when the wait ran out stays the lock conflict it is.
+std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transaction& tr) {
+    try {
+        return dm.Prepared(zalacznik ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, pitId).setInt(1, wartosc).execute(tr);
+    } catch (const kalvar::db::Error& e) {
+        if (!e.isLockConflict()) throw;
+        const auto row = dm.Prepared(zalacznik ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
+        if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
+        throw;
+    }
+}
 }  // namespace
 
 void Tdm::SprawdzZnacznik(kalvar::ZnacznikFormy& z) {
@@ -1002,19 +1017,7 @@ void Tdm::Sprawdz(kalvar::ZnacznikFormy& z) {
     if (przesuniete_.contains(z.pitId_)) return;
     Transaction& tr = *save_;
     const int wartosc = *z.wartosc_;
-    std::uint64_t n = 0;
-    try {
-        n = Prepared(z.zalacznik_ ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, z.pitId_).setInt(1, wartosc).execute(tr);
-    } catch (const kalvar::db::Error& e) {
-        // Another workstation's save held the row. When it has committed, its change is there
-        // and this save lost the race: refused as any save over a change made elsewhere. A row
-        // still held when the wait ran out stays the lock conflict it is.
-        if (!e.isLockConflict()) throw;
-        const auto row = Prepared(z.zalacznik_ ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, z.pitId_).first(tr);
-        if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
-        throw;
-    }
-    if (n == 0) throw kalvar::ZmienioneWTrakcieZapisu();
+    if (PrzesunOd(*this, z.zalacznik_, z.pitId_, wartosc, tr) == 0) throw kalvar::ZmienioneWTrakcieZapisu();
     przesuniete_[z.pitId_] = !z.zalacznik_;
     poZapisie_.emplace_back(&z, wartosc + 1);
 }
@@ -1029,16 +1032,7 @@ std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) 
     if (z && z->wartosc_) {
         // This workstation's write over the form as its newest model read it: the model follows.
         const int wartosc = *z->wartosc_;
-        std::uint64_t n = 0;
-        try {
-            n = Prepared(z->zalacznik_ ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, pitId).setInt(1, wartosc).execute(tr);
-        } catch (const kalvar::db::Error& e) {
-            if (!e.isLockConflict()) throw;
-            const auto row = Prepared(z->zalacznik_ ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
-            if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
-            throw;
-        }
-        if (n > 0) {
+        if (PrzesunOd(*this, z->zalacznik_, pitId, wartosc, tr) > 0) {
             przesuniete_[pitId] = !z->zalacznik_;
             return {z, wartosc + 1};
         }
