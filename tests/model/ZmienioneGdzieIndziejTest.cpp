@@ -77,10 +77,17 @@ class ZmienioneGdzieIndziej : public kalvar::test::ZestawZalacznikow {
     Kwota(zest, 53, "200");
     Kwota(zest + 10, 51, "100");
     Kwota(zest + 20, 42, "100");
-    // Saved once as it is: what the return derives from its boxes is stored.
+    // Each form saved once as it is: what it derives from its boxes is stored, so that a later
+    // save of the other workstation changes only the value it changed.
     TPit37_30 m;
     m.Wczytaj(zest);
     m.Zapisz();
+    TPitO_28 o;
+    o.Wczytaj(zest + 10);
+    o.Zapisz();
+    TPitB_21 b;
+    b.Wczytaj(zest + 20);
+    b.Zapisz();
   }
   static int Id(Forma f, int zest) { return f == Forma::Pit37 ? zest : f == Forma::PitO ? zest + 10 : zest + 20; }
   static Modele Wczytaj(Forma f, int zest) {
@@ -378,7 +385,7 @@ TEST_P(ZmienioneGdzieIndziej, AnExistingDatabaseGetsTheStampsAtOpenWithItsDataUn
   const std::vector<std::string> po = Stan();
   std::vector<std::string> oczekiwany = przed;
   for (std::string& s : oczekiwany)
-    if (s.rfind("ZESTAW|6000|", 0) == 0) s = s.substr(0, s.rfind('|')) + "|0";
+    if (s.starts_with("ZESTAW|") || s.starts_with("ZALACZ|")) s = s.substr(0, s.rfind('|')) + "|0";
   EXPECT_EQ(po, oczekiwany);
   Modele m = Wczytaj(Forma::Pit37, 6000);
   m.ZmienKwote(900);
