@@ -254,10 +254,13 @@ std::optional<std::int64_t> textToAmount(std::string_view text, char decimal) {
 
 namespace {
 
-// The length of the blank at `i` (a blank or control character, U+00A0 or U+202F), 0 for none.
+// The blanks of more than one byte that amounts are written with: U+00A0 and U+202F.
+constexpr std::string_view kWideBlanks[] = {kNbsp, "\u202F"};
+
+// The length of the blank at `i` (a blank or control character, or a wide blank), 0 for none.
 std::size_t blankAt(std::string_view s, std::size_t i) {
   if (static_cast<unsigned char>(s[i]) <= 0x20) return 1;
-  for (std::string_view b : {kNbsp, std::string_view("\u202F")})
+  for (std::string_view b : kWideBlanks)
     if (s.substr(i, b.size()) == b) return b.size();
   return 0;
 }
@@ -266,7 +269,7 @@ std::size_t blankAt(std::string_view s, std::size_t i) {
 std::size_t blankAtEnd(std::string_view s) {
   if (s.empty()) return 0;
   if (static_cast<unsigned char>(s.back()) <= 0x20) return 1;
-  for (std::string_view b : {kNbsp, std::string_view("\u202F")})
+  for (std::string_view b : kWideBlanks)
     if (s.ends_with(b)) return b.size();
   return 0;
 }

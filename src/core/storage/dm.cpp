@@ -704,23 +704,12 @@ void Tdm::AktualizujOstatniWpis() {
 }
 
 void Tdm::AktualizujZnacznikiZmian() {
-    trUpg.Restart();
-    try {
-        // Each row stored before reads the default, 0; no stored value changes.
-        for (const char* t : {"ZESTAW", "ZALACZ"}) {
-            if (hasColumn(*this, trUpg.wtx(), t, "NR_ZMIANY")) continue;
-            baza_.executeImmediate(trUpg.wtx(), std::string("ALTER TABLE ") + t + " ADD NR_ZMIANY INTEGER DEFAULT 0 NOT NULL");
-            trUpg.Commit();
-            trUpg.Restart();
-        }
-        trUpg.Commit();
-    } catch (...) {
-        try {
-            trUpg.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    // Each row stored before reads the default, 0; no stored value changes.
+    for (const char* t : {"ZESTAW", "ZALACZ"})
+        zapiszJeden(trUpg, [&](Transaction& tr) {
+            if (!hasColumn(*this, tr, t, "NR_ZMIANY"))
+                baza_.executeImmediate(tr, std::string("ALTER TABLE ") + t + " ADD NR_ZMIANY INTEGER DEFAULT 0 NOT NULL");
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1155,7 +1144,6 @@ recZalaczRow zalaczRow(const Row& r) {
     z.Symbol = r.getString("SYMBOL");
     if (r.find("WERSJA")) z.Wersja = r.getString("WERSJA");
     z.Rodz = r.getString("RODZ");
-    if (r.find("NR_ZMIANY")) z.Nr_Zmiany = r.getInt("NR_ZMIANY");
     return z;
 }
 }  // namespace
@@ -1163,7 +1151,7 @@ recZalaczRow zalaczRow(const Row& r) {
 std::vector<recZalaczRow> Tdm::OpenZalacz(int zestId) {
     trZalacz.Restart();
     Statement& st = Prepared(
-        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ, NR_ZMIANY FROM ZALACZ WHERE ZEST_ID = ? ORDER BY SYMBOL, RODZ, NR_ZAL");
+        "SELECT ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ FROM ZALACZ WHERE ZEST_ID = ? ORDER BY SYMBOL, RODZ, NR_ZAL");
     std::vector<recZalaczRow> out;
     for (const Row& r : st.setInt(0, zestId).open(trZalacz.tx()).all()) out.push_back(zalaczRow(r));
     trZalacz.Commit();
