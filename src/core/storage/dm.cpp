@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 #include "core/Bledy.h"
@@ -504,11 +505,33 @@ void Tdm::ExecWrite(Statement& st) {
 // Schema upgrades
 
 void Tdm::AktualizujSchemat() {
-    AktualizujDzieci();
-    AktualizujEPity();
-    AktualizujLeki();
-    AktualizujOstatniWpis();
-    AktualizujZnacznikiZmian();
+    // Several workstations may open one older database at the same moment, and each runs the
+    // upgrade: all but one lose the race to make a column, procedure or trigger, or to give the
+    // rows their values. Every step looks first and makes only what it does not find, so a desk
+    // that lost runs the steps again in new transactions and finds made what the other one
+    // committed. A failure that is no such race, or one that lasts, is raised.
+    constexpr int kProby = 5;
+    for (int proba = 1;; ++proba) {
+        try {
+            AktualizujDzieci();
+            AktualizujEPity();
+            AktualizujLeki();
+            AktualizujOstatniWpis();
+            AktualizujZnacznikiZmian();
+            return;
+        } catch (const kalvar::db::Error& e) {
+            for (kalvar::DatasetTransaction* t : {&trUpg, &trGener}) {
+                try {
+                    t->Rollback();
+                } catch (...) {
+                }
+            }
+            if (!e.isSchemaConflict() || proba == kProby) throw;
+        }
+        // The other desk is still at work: a little longer each time, and never in step with it.
+        const auto rozrzut = std::chrono::steady_clock::now().time_since_epoch().count() % 100;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 * proba + rozrzut));
+    }
 }
 
 namespace {
@@ -522,13 +545,18 @@ bool hasColumn(Tdm& d, Transaction& tr, const char* table, const char* column) {
 
 void Tdm::AktualizujDzieci() {
     trUpg.Restart();
-    bool has = hasColumn(*this, trUpg.wtx(), "DZIECKO", "WPIS_ID");
-    if (!has) {
+    if (!hasColumn(*this, trUpg.wtx(), "DZIECKO", "WPIS_ID")) {
         baza_.executeImmediate(trUpg.wtx(), "ALTER TABLE DZIECKO ADD WPIS_ID INTEGER");
         trUpg.Commit();
         trUpg.Restart();
-        baza_.executeImmediate(trUpg.wtx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
     }
+    // Looked for on its own: an upgrade that made the column and then failed (or lost the race
+    // to another workstation) makes the index when it runs again.
+    if (!Prepared("SELECT 1 FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = ? AND TRIM(RDB$RELATION_NAME) = ?")
+             .setString(0, "DZIECKO_WPIS_ID")
+             .setString(1, "DZIECKO")
+             .first(trUpg.wtx()))
+        baza_.executeImmediate(trUpg.wtx(), "CREATE INDEX DZIECKO_WPIS_ID ON DZIECKO (WPIS_ID)");
     trUpg.Commit();
     // Every child row without an id gets one from GENER; all in one transaction.
     trUpg.Restart();

@@ -129,6 +129,10 @@ bool Error::isUpdateConflict() const { return has(isc_update_conflict); }
 
 bool Error::isDuplicateKey() const { return has(isc_unique_key_violation) || has(isc_no_dup); }
 
+bool Error::isSchemaConflict() const {
+    return isLockConflict() || isDuplicateKey() || has(isc_no_meta_update) || has(isc_obj_in_use);
+}
+
 void ensureLockFolder() {
     const char* set = std::getenv("FIREBIRD_LOCK");
     if (set && *set) return;

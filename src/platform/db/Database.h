@@ -50,6 +50,11 @@ public:
     bool isUpdateConflict() const;
     // A primary or unique key that a row of another transaction already holds.
     bool isDuplicateKey() const;
+    // A change of the schema that met another transaction's change of the same objects (the
+    // same column, procedure or trigger made twice, a deadlock over the system tables, an
+    // object in use): when made again in a new transaction after a new look, the work may find
+    // done what the other one committed.
+    bool isSchemaConflict() const;
     const std::vector<long>& codes() const { return codes_; }
     // The engine's own words behind a message of this program's (empty when the message is
     // the engine's): shown only as a detail.

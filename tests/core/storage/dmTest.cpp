@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <set>
 #include <thread>
 
@@ -200,6 +201,125 @@ TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
     EXPECT_THROW(dm_->WriteLeki(1, "X", 5, "1"), kalvar::db::Error);  // a person is "P" or "M"
     db().exec("DELETE FROM ZESTAW WHERE ZEST_ID = 1");
     EXPECT_EQ(db().count("SELECT * FROM LEKI"), 0);
+}
+
+// Several workstations of an office open one database of an older release at the same moment:
+// each runs the upgrade, and the ones that lose the race to make a column, the procedure or a
+// trigger find it made and start all the same. The upgrade is done once; no stored value
+// changes.
+TEST_P(MainDataModule, WorkstationsOpeningAnOlderDatabaseAtOnceEachStartAndUpgradeItOnce) {
+    dm_->Rozlacz();
+    // Each round's older database is made, and looked at, by a connection of its own, as the
+    // older release left it: the desks start on a database they never saw.
+    const auto wykonaj = [&](const std::vector<std::string>& polecenia) {
+        kalvar::db::Connection c = kalvar::db::Connection::attach(db().database());
+        for (const std::string& p : polecenia) c.executeImmediate(p);
+    };
+    const auto wiersze = [&](const std::string& sql) {
+        kalvar::db::Connection c = kalvar::db::Connection::attach(db().database());
+        kalvar::db::Transaction tr(c, kalvar::db::Isolation::ReadCommitted);
+        std::vector<std::string> w;
+        for (const auto& r : kalvar::db::query(c, tr, sql)) w.push_back(r.getString(0));
+        tr.commit();
+        return w;
+    };
+    const std::string dane =
+        "SELECT 'Z' || ZEST_ID || '|' || COALESCE(NAZWISKO_POD, '-') || '|' || COALESCE(WYSLANO, '-') || '|' || "
+        "COALESCE(NR_REFER, '-') FROM ZESTAW UNION ALL "
+        "SELECT 'E' || NR_WPIS || '|' || ZEST_ID || '|' || STATUS || '|' || COALESCE(NR_REFER, '-') FROM EPITY UNION ALL "
+        "SELECT 'A' || PIT_ID || '|' || ZEST_ID || '|' || SYMBOL FROM ZALACZ UNION ALL "
+        "SELECT 'K' || PIT_ID || '|' || NR_POLA || '|' || KWOTY.KWOTA FROM KWOTY UNION ALL "
+        "SELECT 'D' || PODAT_ID || '|' || IMIE FROM DZIECKO ORDER BY 1";
+    // Three older releases: before every upgrade, before the marks of a set's last send, before
+    // the forms' change numbers. Each race is run twice: it is lost at another step each time.
+    const std::vector<std::string> bezZnacznikow{"ALTER TABLE ZESTAW DROP NR_ZMIANY", "ALTER TABLE ZALACZ DROP NR_ZMIANY"};
+    const std::vector<std::string> bezOstatniego{"DROP TRIGGER EPITY_OSTATNI", "DROP TRIGGER ZESTAW_OSTATNI",
+                                                 "DROP PROCEDURE EPITY_STAN", "ALTER TABLE ZESTAW DROP OST_WPIS, DROP OST_STATUS"};
+    const std::vector<std::string> przedWszystkimi{"DROP INDEX DZIECKO_WPIS_ID", "ALTER TABLE DZIECKO DROP WPIS_ID",
+                                                   "ALTER TABLE EPITY DROP XML_SEND_PL, DROP XML_ANSW_PL", "DROP TABLE LEKI",
+                                                   "DROP DOMAIN TRODZ"};
+    constexpr int kDzieci = 3;
+    for (int runda = 0; runda < 6; ++runda) {
+        SCOPED_TRACE("round " + std::to_string(runda));
+        std::vector<std::string> p{"DELETE FROM EPITY", "DELETE FROM KWOTY", "DELETE FROM ZALACZ", "DELETE FROM ZESTAW",
+                                   "DELETE FROM DZIECKO"};
+        for (int z = 1; z <= 3; ++z) {
+            const std::string id = std::to_string(z);
+            p.push_back("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO, NR_REFER) VALUES (" + id +
+                        ", 2023, 'PIT-37', '30', 'KOWALSKI', " + (z == 1 ? "'T', 'ref-1'" : "NULL, NULL") + ")");
+            p.push_back("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + id + ", " + id +
+                        "0, 1, 'PIT/O', '28', 'P')");
+            p.push_back("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + id + ", 52, 1234.56)");
+        }
+        p.push_back("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES "
+                    "(7, 1, 'ref-1', 'U', 200, '2024-04-10')");
+        p.push_back("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES "
+                    "(8, 2, 'ref-2', 'U', 403, '2024-04-11')");
+        if (runda % 3 == 0) p.insert(p.end(), przedWszystkimi.begin(), przedWszystkimi.end());
+        if (runda % 3 < 2) p.insert(p.end(), bezOstatniego.begin(), bezOstatniego.end());
+        p.insert(p.end(), bezZnacznikow.begin(), bezZnacznikow.end());
+        // Children without an id only where the release had none: elsewhere the desks would meet
+        // first over giving them one, and no more at the later steps.
+        const int dzieci = runda % 3 == 0 ? kDzieci : 0;
+        for (int i = 0; i < dzieci; ++i) p.push_back("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, 'JAN')");
+        wykonaj(p);
+        const long long id = std::stoll(wiersze("SELECT NEXT_ID FROM GENER").at(0));
+        const std::vector<std::string> przed = wiersze(dane);
+
+        std::vector<std::unique_ptr<Tdm>> stanowiska;
+        for (int i = 0; i < 2; ++i) {
+            stanowiska.push_back(std::make_unique<Tdm>());
+            stanowiska.back()->Polacz(db().database());
+        }
+        std::latch start(2);
+        std::string bledy[2];
+        std::vector<std::thread> w;
+        for (int i = 0; i < 2; ++i)
+            w.emplace_back([&, i] {
+                start.arrive_and_wait();
+                try {
+                    stanowiska[i]->AktualizujSchemat();
+                } catch (const std::exception& e) {
+                    bledy[i] = e.what();
+                }
+            });
+        for (std::thread& t : w) t.join();
+        ASSERT_EQ(bledy[0], "");
+        ASSERT_EQ(bledy[1], "");
+
+        EXPECT_EQ(wiersze(dane), przed);
+        // Each child has an id of its own, from the counter.
+        EXPECT_EQ(wiersze("SELECT DISTINCT WPIS_ID FROM DZIECKO WHERE WPIS_ID >= " + std::to_string(id)).size(),
+                  std::size_t(dzieci));
+        EXPECT_EQ(wiersze("SELECT 1 FROM ZESTAW Z WHERE NR_ZMIANY <> 0 OR OST_WPIS IS DISTINCT FROM "
+                          "(SELECT WPIS FROM EPITY_STAN(Z.ZEST_ID)) UNION ALL SELECT 1 FROM ZALACZ WHERE NR_ZMIANY <> 0"),
+                  std::vector<std::string>{});
+        EXPECT_EQ(wiersze("SELECT OST_STATUS FROM ZESTAW WHERE ZEST_ID = 2"), std::vector<std::string>{"403"});
+
+        // Both desks work on: each records a send of its own and a save moves a form's number.
+        for (int i = 0; i < 2; ++i) {
+            Ted ed(*stanowiska[i]);
+            recEPity r;
+            r.Nr_Wpis = 20 + i;
+            r.Zest_Id = 3;
+            r.Nr_Refer = "ref-" + std::to_string(20 + i);
+            r.Rodz = "U";
+            r.Status = 200;
+            r.Data_Wysl = *kalvar::Date::fromYmd(2024, 4, 12);
+            EXPECT_NO_THROW(ed.ZapiszEPity(r));
+            EXPECT_NO_THROW(stanowiska[i]->PrzesunZnacznik(3));
+        }
+        EXPECT_EQ(wiersze("SELECT NR_ZMIANY || '|' || OST_STATUS FROM ZESTAW WHERE ZEST_ID = 3"),
+                  std::vector<std::string>{"2|200"});
+        stanowiska.clear();
+
+        // Upgraded, the database opens as any other.
+        Tdm nastepny;
+        nastepny.Polacz(db().database());
+        nastepny.Baza().resetCounts();
+        nastepny.AktualizujSchemat();
+        EXPECT_EQ(nastepny.Baza().counts().ddl, 0);
+    }
 }
 
 TEST_P(MainDataModule, CarriedAmountsAndSigningAmounts) {
