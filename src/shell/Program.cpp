@@ -50,7 +50,7 @@ const char* const kBazaZajeta =
     "należy go zamknąć i uruchomić program ponownie. Kilka programów naraz może korzystać z jednej bazy "
     "tylko na serwerze Firebird.";
 
-std::string connectionWarning(const std::string& database, const std::string& engineMessage) {
+Message connectionWarning(const std::string& database, const std::string& engineMessage) {
     // The engine's message on one line: its parts follow one another ("-" starts each next one).
     std::string engine;
     std::size_t start = 0;
@@ -64,22 +64,24 @@ std::string connectionWarning(const std::string& database, const std::string& en
         if (part.empty()) continue;
         engine += (engine.empty() ? "" : "; ") + part;
     }
+    const std::string naglowek = "Nie udało się połączyć z bazą: " + database;
     // A database file that another running program holds (the embedded engine of a second
-    // copy of this program) is neither of the usual causes: the clerk is told so in words.
-    const bool bazaZajeta = engine.find("Database already opened") != std::string::npos ||
-                            engine.find("\"lock\" operation") != std::string::npos;
+    // copy of this program) is neither of the usual causes: the clerk is told that one alone,
+    // in words, and the engine's own only on request.
+    if (engine.find("Database already opened") != std::string::npos || engine.find("\"lock\" operation") != std::string::npos)
+        return {MessageKind::Warning, "Uwaga", naglowek + "\r\r" + kBazaZajeta, engine};
     // On Linux the usual first cause is a Firebird server service that is not running
     // (only a database on a server needs one; the embedded engine needs nothing started).
-    return "Nie udało się połączyć z bazą: " + database +
-           "\r"
-           "\r"
-           "Najczęstsze przyczyny to:\r"
-           "1. Nie został uruchomiony serwer baz danych Firebird\r"
-           "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
-           "    np. poleceniem \"systemctl start firebird3.0\"),\r"
-           "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini." +
-           (bazaZajeta ? "\r\r" + std::string(kBazaZajeta) : std::string()) +
-           (engine.empty() ? std::string() : "\r\rKomunikat bazy danych: " + engine);
+    return {MessageKind::Warning, "Uwaga",
+            naglowek +
+                "\r"
+                "\r"
+                "Najczęstsze przyczyny to:\r"
+                "1. Nie został uruchomiony serwer baz danych Firebird\r"
+                "   (dla bazy na serwerze należy uruchomić usługę serwera Firebird, \r"
+                "    np. poleceniem \"systemctl start firebird3.0\"),\r"
+                "2. Błędna ścieżka określona w pliku konfiguracyjnym Kalvar.ini." +
+                (engine.empty() ? std::string() : "\r\rKomunikat bazy danych: " + engine)};
 }
 
 // The list of return sets and what it and the form windows call, each published through its
@@ -231,7 +233,7 @@ Program::~Program() {
 
 void Program::connect() {
     if (!dm_->PolaczBaze()) {
-        MsgUwaga(connectionWarning(dm_->PlikBazy(), dm_->BladPolaczenia()));
+        messageHandler().show(connectionWarning(dm_->PlikBazy(), dm_->BladPolaczenia()));
         running_ = false;
         return;
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/komun.h"
+
 class TfrmMain;
 class TWyborKraj;
 class TWyborKrajZagr;
@@ -90,8 +92,9 @@ private:
 // The warning shown when the database named in Kalvar.ini cannot be opened; lines are
 // separated by carriage returns. The engine's own message, when there is one, is its last line
 // (it tells the causes the usual two do not). When the engine says that another program holds
-// the database, the line kBazaZajeta comes before it.
-std::string connectionWarning(const std::string& database, const std::string& engineMessage = {});
+// the database, the warning says that cause alone, kBazaZajeta, and the engine's words are only
+// its detail.
+Message connectionWarning(const std::string& database, const std::string& engineMessage = {});
 extern const char* const kBazaZajeta;
 
 }  // namespace kalvar

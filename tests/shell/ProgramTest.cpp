@@ -98,7 +98,7 @@ private:
     std::string said_;
 };
 
-TEST_F(Startup, ADatabaseAnotherProgramHoldsIsReportedWithTheEnginesReason) {
+TEST_F(Startup, ADatabaseAnotherProgramHoldsIsReportedAsThatCauseWithTheEnginesWordsAsDetail) {
     if (!std::filesystem::exists("kalvar-hold-database")) GTEST_SKIP() << "kalvar-hold-database is not built beside the tests";
     ProgramFolder folder(true);
     kalvar::test::TempDatabase db;
@@ -112,31 +112,29 @@ TEST_F(Startup, ADatabaseAnotherProgramHoldsIsReportedWithTheEnginesReason) {
         EXPECT_FALSE(program.running());
     }
     ASSERT_FALSE(messages.empty());
-    const std::string& text = messages.messages().front().text;
-    // The usual warning, the cause in words, then the engine's own words on the last line.
-    const std::string usual = kalvar::connectionWarning(db.database());
-    EXPECT_EQ(text.substr(0, usual.size()), usual);
-    const std::string last = text.substr(text.rfind('\r') + 1);
-    EXPECT_EQ(last.rfind("Komunikat bazy danych: ", 0), 0u) << last;
-    EXPECT_NE(last.find(db.database()), std::string::npos) << last;
-    EXPECT_EQ(text.substr(usual.size(), 2), "\r\r");
-    EXPECT_EQ(text.substr(usual.size() + 2, std::string(kalvar::kBazaZajeta).size() + 2),
-              kalvar::kBazaZajeta + std::string("\r\r"));
+    // That cause alone, in Polish; the engine's own words only as the detail.
+    const kalvar::Message& m = messages.messages().front();
+    EXPECT_EQ(m.kind, kalvar::MessageKind::Warning);
+    EXPECT_EQ(m.text, "Nie udało się połączyć z bazą: " + db.database() + "\r\r" + kalvar::kBazaZajeta);
+    EXPECT_NE(m.detail.find(db.database()), std::string::npos) << m.detail;
+    EXPECT_NE(m.detail.find("lock"), std::string::npos) << m.detail;
 }
 
 TEST(ConnectionWarning, TheEnginesMessageBecomesOneLastLine) {
-    EXPECT_EQ(kalvar::connectionWarning("/b.fdb", ""), kalvar::connectionWarning("/b.fdb"));
-    const std::string w = kalvar::connectionWarning(
+    EXPECT_EQ(kalvar::connectionWarning("/b.fdb", "").text, kalvar::connectionWarning("/b.fdb").text);
+    const kalvar::Message w = kalvar::connectionWarning(
         "/b.fdb", "I/O error during \"open\" operation for file \"/b.fdb\"\n-Error while trying to open file\n-No such file or directory\n");
-    EXPECT_EQ(w, kalvar::connectionWarning("/b.fdb") +
-                     "\r\rKomunikat bazy danych: I/O error during \"open\" operation for file \"/b.fdb\"; Error while "
-                     "trying to open file; No such file or directory");
-    // A database another running program holds: that cause in words before the engine's.
-    EXPECT_EQ(kalvar::connectionWarning("/b.fdb", "I/O error during \"lock\" operation for file \"/b.fdb\"\n-Database "
-                                                  "already opened with engine instance, incompatible with current\n"),
-              kalvar::connectionWarning("/b.fdb") + "\r\r" + kalvar::kBazaZajeta +
-                  "\r\rKomunikat bazy danych: I/O error during \"lock\" operation for file \"/b.fdb\"; Database "
-                  "already opened with engine instance, incompatible with current");
+    EXPECT_EQ(w.text, kalvar::connectionWarning("/b.fdb").text +
+                          "\r\rKomunikat bazy danych: I/O error during \"open\" operation for file \"/b.fdb\"; Error while "
+                          "trying to open file; No such file or directory");
+    EXPECT_EQ(w.caption, "Uwaga");
+    // A database another running program holds: that cause alone, the engine's words as the detail.
+    const kalvar::Message zajeta =
+        kalvar::connectionWarning("/b.fdb", "I/O error during \"lock\" operation for file \"/b.fdb\"\n-Database "
+                                            "already opened with engine instance, incompatible with current\n");
+    EXPECT_EQ(zajeta.text, std::string("Nie udało się połączyć z bazą: /b.fdb\r\r") + kalvar::kBazaZajeta);
+    EXPECT_EQ(zajeta.detail, "I/O error during \"lock\" operation for file \"/b.fdb\"; Database already opened with "
+                             "engine instance, incompatible with current");
 }
 
 TEST_F(Startup, AWrongDatabaseIsReportedAndTheProgramEndsWithoutTouchingTheIni) {
@@ -180,7 +178,7 @@ TEST_F(Startup, WithoutIniThereIsNoDatabaseAndNoIniIsWritten) {
         kalvar::Program program;
         EXPECT_FALSE(program.running());
         ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.messages().front().text.rfind(kalvar::connectionWarning("") + "\r\rKomunikat bazy danych: ", 0),
+        EXPECT_EQ(messages.messages().front().text.rfind(kalvar::connectionWarning("").text + "\r\rKomunikat bazy danych: ", 0),
                   0u);
     }
     EXPECT_FALSE(folder.hasIni());
