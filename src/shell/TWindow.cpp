@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -160,6 +161,27 @@ void fitToScreen(QWidget& window) {
                 break;
             }
     dopasuj(window, frame);
+}
+
+bool placeOverOpener(QWidget& window) {
+    if (!qobject_cast<QDialog*>(&window) || window.testAttribute(Qt::WA_Moved)) return false;
+    QWidget* opener = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
+    if (!opener || opener == &window) opener = QApplication::activeModalWidget();
+    if (opener && (opener == &window || !opener->isVisible())) opener = nullptr;
+    if (QWindow* okno = window.windowHandle(); okno && opener && !window.parentWidget() && opener->windowHandle())
+        okno->setTransientParent(opener->windowHandle());
+    // Not framed yet, the dialog will be framed as the window it opens over.
+    QMargins frame = frameOf(window);
+    if (frame.isNull() && opener) frame = frameOf(*opener);
+    const QSize outer = window.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // Opened by no window (at start-up), it stands in the middle of the screen.
+    QRect over = opener ? opener->frameGeometry() : QRect();
+    if (!opener) {
+        if (const QScreen* screen = window.screen()) over = screen->availableGeometry();
+        else return false;
+    }
+    window.move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+    return true;
 }
 
 void refitWithOwnFrame(QWidget& window) {
