@@ -165,21 +165,25 @@ void fitToScreen(QWidget& window) {
 
 bool placeOverOpener(QWidget& window) {
     if (!qobject_cast<QDialog*>(&window) || window.testAttribute(Qt::WA_Moved)) return false;
-    QWidget* opener = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
-    if (!opener || opener == &window) opener = QApplication::activeModalWidget();
-    if (opener && (opener == &window || !opener->isVisible())) opener = nullptr;
-    if (QWindow* okno = window.windowHandle(); okno && opener && !window.parentWidget() && opener->windowHandle())
-        okno->setTransientParent(opener->windowHandle());
+    const auto shown = [&window](QWidget* w) { return w && w != &window && w->isVisible() ? w : nullptr; };
+    QWidget* opener = window.parentWidget() ? shown(window.parentWidget()->window())
+                                            : shown(QApplication::activeWindow());
+    if (!opener) opener = shown(QApplication::activeModalWidget());
+    // Opened by no window (at start-up), it stands in the middle of the screen.
+    QRect over;
+    if (opener) {
+        over = opener->frameGeometry();
+        if (QWindow* okno = window.windowHandle(); okno && !window.parentWidget() && opener->windowHandle())
+            okno->setTransientParent(opener->windowHandle());
+    } else if (const QScreen* screen = window.screen()) {
+        over = screen->availableGeometry();
+    } else {
+        return false;
+    }
     // Not framed yet, the dialog will be framed as the window it opens over.
     QMargins frame = frameOf(window);
     if (frame.isNull() && opener) frame = frameOf(*opener);
     const QSize outer = window.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    // Opened by no window (at start-up), it stands in the middle of the screen.
-    QRect over = opener ? opener->frameGeometry() : QRect();
-    if (!opener) {
-        if (const QScreen* screen = window.screen()) over = screen->availableGeometry();
-        else return false;
-    }
     window.move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
     return true;
 }

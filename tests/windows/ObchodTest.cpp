@@ -133,6 +133,11 @@ TEST_F(Obchod, EveryDialogHasItsTitleOpensOverItsWindowAndEveryButtonTakesAClick
     naRaz.push_back(std::make_unique<TWeryfRaport>(&glowne()));
     naRaz.push_back(std::make_unique<TPolaczenieFrm>(&glowne()));
 
+    // The main window, whence they all open, at the size it opens with.
+    glowne().resize(686, 538);
+    EXPECT_EQ(test::clickProblems(glowne()), std::vector<std::string>{});
+    glowne().resize(420, 320);
+
     int dialogow = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* d = qobject_cast<QDialog*>(w);
