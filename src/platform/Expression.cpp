@@ -92,6 +92,7 @@ private:
         }
         int fraction = 0;
         if (pos_ < s_.size() && (s_[pos_] == ',' || s_[pos_] == '.')) {
+            const bool point = s_[pos_] == '.';
             ++pos_;
             long double scale = 1;
             while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') {
@@ -100,6 +101,9 @@ private:
                 ++fraction;
             }
             if (fraction == 0) return std::nullopt;
+            // "1.234" is written with a point between thousands as often as with a decimal
+            // point: read as neither, as in an amount edit.
+            if (point && fraction == 3) return std::nullopt;
         }
         if (whole == 0 && fraction == 0) return std::nullopt;
         return finite(v) ? std::optional<long double>(v) : std::nullopt;

@@ -5,7 +5,9 @@
 // bind before addition and subtraction; operators of one rank go from left to right.
 //
 // Nothing else is an expression: no thousands separators, exponents, functions or names; a
-// division by zero or a value too large for an amount makes the text invalid as well.
+// division by zero or a value too large for an amount makes the text invalid as well. A point
+// followed by exactly three digits ("1.234") is no decimal point: the number is invalid, as it
+// is no amount in an amount edit.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "platform/NumberPattern.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -331,16 +332,39 @@ std::vector<std::string> surroundingWords(std::string_view displayFormat) {
   return words;
 }
 
+// What a minus written right after a decimal separator at the end of an amount is: the mark of
+// a whole amount ("100,-", "1 000,- zł", "100.-"), no sign. `s` loses the mark. A minus apart
+// from the separator ("100, -") could be either: no amount.
+enum class WholeMark { None, Dropped, Ambiguous };
+
+WholeMark dropWholeMark(std::string_view& s) {
+  const std::size_t m = minusAtEnd(s);
+  if (m == 0) return WholeMark::None;
+  std::string_view before = s.substr(0, s.size() - m);
+  bool apart = false;
+  while (const std::size_t b = blankAtEnd(before)) {
+    before.remove_suffix(b);
+    apart = true;
+  }
+  if (before.empty() || (before.back() != ',' && before.back() != '.')) return WholeMark::None;
+  if (apart) return WholeMark::Ambiguous;
+  s = before;
+  return WholeMark::Dropped;
+}
+
 // The amount of a whole amount text: at most one sign, written before the number or after it
 // ("-100", "- 100", "−100", "100-") or as parentheses around it ("(100)"); the number is
-// digits with blanks between them, one decimal separator and an optional exponent.
+// digits with blanks between them, one decimal separator and an optional exponent, or a whole
+// amount marked with a minus after the separator ("100,-").
 AmountText readWholeAmount(std::string_view text, std::string_view displayFormat, char decimal, std::int64_t& out) {
   const std::vector<std::string> words = surroundingWords(displayFormat);
   std::string_view s = dropSurroundings(text, words);
+  if (dropWholeMark(s) == WholeMark::Ambiguous) return AmountText::NotANumber;
   bool negative = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     negative = true;
-    s = s.substr(1, s.size() - 2);
+    s = dropSurroundings(s.substr(1, s.size() - 2), words);
+    if (dropWholeMark(s) == WholeMark::Ambiguous) return AmountText::NotANumber;
   } else if (const std::size_t m = minusAtStart(s)) {
     negative = true;
     s.remove_prefix(m);
@@ -367,18 +391,62 @@ AmountText readWholeAmount(std::string_view text, std::string_view displayFormat
   return read;
 }
 
+// The decimal separator of a typed amount: the comma; in a text without one, a single point,
+// unless exactly three digits follow it: "1.234" and "12.500" are written with a point between
+// thousands as often as with a decimal point, and are read as neither ("1234.56" and "0.5" are
+// decimal points).
+char decimalOf(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) return ',';
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || text.find('.', point + 1) != std::string_view::npos) return ',';
+  std::size_t digits = 0;
+  while (point + 1 + digits < text.size() && isDigit(text[point + 1 + digits])) ++digits;
+  return digits == 3 ? ',' : '.';
+}
+
+// What a text that is no amount keeps: its digits and decimal separator alone, with the sign
+// it was typed with, however written (a typographic minus, a minus after the number,
+// parentheses around it); a minus marking a whole amount ("1a00,-") is none. A text with more
+// than one sign keeps nothing.
+AmountText readWhatIsKept(std::string_view text, char decimal, std::int64_t& out) {
+  std::string kept;
+  bool digits = false;
+  bool opened = false;  // a parenthesis before the first digit
+  bool closed = false;  // and one after the last
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (const std::size_t m = minusAtStart(text.substr(i))) {
+      kept += '-';
+      i += m;
+      continue;
+    }
+    if (isDigit(c)) {
+      digits = true;
+      closed = false;
+    }
+    if (isDigit(c) || c == '+' || c == decimal) {
+      kept += c;
+    } else if (c == '(' && !digits) {
+      opened = true;
+    } else if (c == ')' && digits) {
+      closed = opened;
+    }
+    ++i;
+  }
+  if (kept.size() >= 2 && kept.back() == '-' && kept[kept.size() - 2] == decimal) kept.pop_back();
+  const auto signs = std::count(kept.begin(), kept.end(), '-') + std::count(kept.begin(), kept.end(), '+');
+  if (signs == 1 && kept.back() == '-') kept = '-' + kept.substr(0, kept.size() - 1);
+  if (signs == 0 && closed) kept = '-' + kept;
+  return readAmountText(kept, decimal, out);
+}
+
 }  // namespace
 
 bool isBlankText(std::string_view text) { return trimBlanks(text).empty(); }
 
 ParsedAmount parseAmountText(std::string_view text, std::string_view displayFormat) {
   if (isBlankText(text)) return {0, AmountRead::Empty};
-  char decimal = ',';
-  if (text.find(',') == std::string_view::npos) {
-    std::size_t points = 0;
-    for (char c : text) points += c == '.';
-    if (points == 1) decimal = '.';
-  }
+  const char decimal = decimalOf(text);
   std::int64_t v = 0;
   const AmountText read = readWholeAmount(text, displayFormat, decimal, v);
   if (read == AmountText::Number) return {v, AmountRead::Number};
@@ -394,13 +462,10 @@ ParsedAmount parseAmountText(std::string_view text, std::string_view displayForm
       return {0, AmountRead::ZeroSection};
   }
 
-  // Not an amount: what its digits, signs and separator alone read is kept only as the value
-  // of a text that every taker refuses.
-  std::string kept;
-  for (char c : text)
-    if (isDigit(c) || c == '+' || c == '-' || c == decimal) kept += c;
+  // Not an amount: what its digits, sign and separator alone read is kept only as the value of
+  // a text that every taker refuses.
   v = 0;
-  const AmountText keptRead = readAmountText(kept, decimal, v);
+  const AmountText keptRead = readWhatIsKept(text, decimal, v);
   if (keptRead != AmountText::Number) v = 0;
   return {v, AmountRead::Fallback, read == AmountText::TooLarge || keptRead == AmountText::TooLarge};
 }

@@ -33,7 +33,7 @@ enum class AmountRead {
   Empty,        // blank text: amount 0, not an error
   Number,       // a whole amount once what users write around amounts was dropped
   ZeroSection,  // the text of the display pattern's zero section: amount 0, not an error
-  Fallback,     // not an amount: the amount of its digits, signs and separator alone (or 0)
+  Fallback,     // not an amount: the amount of its digits and separator, with its sign (or 0)
 };
 
 struct ParsedAmount {
@@ -56,10 +56,15 @@ bool isBlankText(std::string_view text);
 // number or after it ("−100", "- 100", "100-"), a "+" before it, or parentheses around it
 // ("(100)", "( 100 )"). The number is digits, with blanks between thousands, at most one
 // decimal separator and an optional exponent ("1,5E3"). The decimal separator is the comma; a
-// text with no comma and exactly one point takes the point ("1234.56").
+// text with no comma and exactly one point takes the point ("1234.56", "0.5"), unless exactly
+// three digits follow it: "1.234" and "12.500" may mean thousands as well, and are no amount.
+// A minus right after the separator at the end marks a whole amount and is no sign ("100,-",
+// "1 000,- zł", "100.-" are 100 and 1000 and 100); apart from it ("100, -") it is no amount.
 // Any other text ("12a3", "1,2,3", "--100", "(100", "1e5x") is no amount (Fallback), unless it
 // is the text of the pattern's zero section (at least two ";" in `displayFormat`, compared
-// without regard to case; an empty zero section takes a text without digits).
+// without regard to case; an empty zero section takes a text without digits). What a Fallback
+// keeps is the amount of its digits and separator with the sign it was typed with ("−12a3"
+// keeps −123), or 0 when they make no number.
 ParsedAmount parseAmountText(std::string_view text, std::string_view displayFormat);
 
 }  // namespace kalvar

@@ -37,26 +37,35 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    // Every window opens inside the screen, whatever its layout or remembered geometry.
+    // Every window opens inside the screen, whatever its layout or remembered geometry; a
+    // dialog opens over the window that opened it.
     const QEvent::Type typ = event->type();
+    QPointer<QWidget> placed;
     if ((typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::WindowActivate) && receiver->isWidgetType()) {
         auto* w = static_cast<QWidget*>(receiver);
         if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
             !w->testAttribute(Qt::WA_DontShowOnScreen)) {
-            if (typ == QEvent::Show)
+            if (typ == QEvent::Show) {
+                // Placed here, the dialog is not placed again by its own show event (Qt's
+                // placement knows no opener of a dialog without a parent).
+                if (!event->spontaneous() && placeOverOpener(*w)) placed = w;
                 fitToScreen(*w);
-            else
+            } else {
                 refitWithOwnFrame(*w);
+            }
         }
     }
+    bool handled = false;
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         MsgBlad(e);
     } catch (...) {
         MsgBlad("Nieoczekiwany błąd programu.");
     }
-    return false;
+    // A position of the program's choosing, not the dialog's own: its next showing places it again.
+    if (placed) placed->setAttribute(Qt::WA_Moved, false);
+    return handled;
 }
 
 bool terminationRequested() { return g_terminationRequested.load(); }

@@ -47,6 +47,7 @@ QAction* akcja(QWidget* owner, const char* name, const QString& caption, const Q
 
 TEditorFrm::TEditorFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EditorFrm"));
+    setWindowTitle(QStringLiteral("Notatki"));
     resize(692, 431);
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +242,6 @@ void TEditorFrm::EditPodatnik(int podatId) { Pokaz(Tryb::Podatnik, podatId); }
 void TEditorFrm::Pokaz(Tryb tryb, int id) {
     tryb_ = tryb;
     id_ = id;
-    setWindowTitle(QStringLiteral("Notatki"));
     wczytane_ = tryb == Tryb::Zestaw ? dm().ReadNotatki(id) : dm().ReadPod_Notatki(id);
     kalvar::showNotes(*Editor, wczytane_);
     kalvar::loadWindowGeometry(*this);

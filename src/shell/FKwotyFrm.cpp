@@ -245,6 +245,7 @@ void TKwotyFrm::Usun() {
 
 TEditKwota::TEditKwota(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EditKwota"));
+    setWindowTitle(QStringLiteral("Składnik kwoty"));
     auto* all = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     EdOpis = new QLineEdit(this);
@@ -303,6 +304,7 @@ int TEditKwota::Edit(const recSkladSum& item) {
 void TEditKwota::UstawWykaz(Currency sumaPozostalych, const QString& wykaz) {
     pozostale_ = sumaPozostalych;
     wykaz_ = wykaz;
+    setWindowTitle(QStringLiteral("Składnik kwoty ") + wykaz);
 }
 
 void TEditKwota::Zapisz() {

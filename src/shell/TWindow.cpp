@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -160,6 +161,31 @@ void fitToScreen(QWidget& window) {
                 break;
             }
     dopasuj(window, frame);
+}
+
+bool placeOverOpener(QWidget& window) {
+    if (!qobject_cast<QDialog*>(&window) || window.testAttribute(Qt::WA_Moved)) return false;
+    const auto shown = [&window](QWidget* w) { return w && w != &window && w->isVisible() ? w : nullptr; };
+    QWidget* opener = window.parentWidget() ? shown(window.parentWidget()->window())
+                                            : shown(QApplication::activeWindow());
+    if (!opener) opener = shown(QApplication::activeModalWidget());
+    // Opened by no window (at start-up), it stands in the middle of the screen.
+    QRect over;
+    if (opener) {
+        over = opener->frameGeometry();
+        if (QWindow* okno = window.windowHandle(); okno && !window.parentWidget() && opener->windowHandle())
+            okno->setTransientParent(opener->windowHandle());
+    } else if (const QScreen* screen = window.screen()) {
+        over = screen->availableGeometry();
+    } else {
+        return false;
+    }
+    // Not framed yet, the dialog will be framed as the window it opens over.
+    QMargins frame = frameOf(window);
+    if (frame.isNull() && opener) frame = frameOf(*opener);
+    const QSize outer = window.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    window.move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+    return true;
 }
 
 void refitWithOwnFrame(QWidget& window) {

@@ -53,4 +53,13 @@ void fitToScreen(QWidget& window);
 // with that frame, once.
 void refitWithOwnFrame(QWidget& window);
 
+// A dialog about to be shown without a position of its own (none remembered) opens over the
+// window that opened it (its parent's window, or else the active window): centred on it, and
+// kept above it by the window manager, whose transient parent it becomes; opened by no window,
+// in the middle of the screen. Answers whether it placed the dialog. The application does this
+// for every dialog it shows, before fitToScreen, and afterwards takes the position for none of
+// the dialog's own: the program's long-lived dialogs have no parent and serve many windows, so
+// each showing places them anew.
+bool placeOverOpener(QWidget& window);
+
 }  // namespace kalvar

@@ -5,7 +5,8 @@
 //
 // Any character may be typed; the text is read when the control is left, when a value is
 // asked for and, with coCheckOnChange, on every change. Texts are Polish whatever the machine's
-// locale ("1 234,56 zł"; "1234.56" is read with the point as the decimal separator). Reading a
+// locale ("1 234,56 zł"; "1234.56" is read with the point as the decimal separator, "100,-" as
+// a whole 100, and "1.234", whose point may as well separate thousands, is no number). Reading a
 // text that is no number sounds the error beep and gives the amount of its digits; leaving the
 // control with such a text, or with an amount beyond what a box takes, is refused: a message
 // says why ("Niepoprawna kwota", with coCheckOnExit "Niepoprawna zawartość pola"), the focus

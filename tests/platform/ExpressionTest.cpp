@@ -32,6 +32,8 @@ TEST(Expression, ValidTextsAndTheirValues) {
         {" ( ( 1 ) ) ", 10000},
         {"0,1+0,2", 3000},
         {"9999999999999,99", 99999999999999900},
+        {"1.2345+1.23", 24645},  // a point before other than three digits is the decimal point
+        {"1,234", 12340},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -44,6 +46,8 @@ TEST(Expression, AnythingElseIsNotAnExpression) {
         "", "   ", "2+", "abc", "1 2", "1 234,56", "1,2,3", "1.", "5,", "(1+2", "1+2)", "()",
         "1/0", "4/(2-2)", "2^3", "1e3", "1,5zł", "1;2", "=1+1", "--", "1\u00A0000", "3 \u2212 1",
         "99999999999999999999999999", "1/0,0000000000000000000000001",
+        // A point before exactly three digits may be a thousands separator as well.
+        "1.234", "12.500+5", "0.500", "2*1.000",
     };
     for (const char* c : cases) {
         SCOPED_TRACE(c);

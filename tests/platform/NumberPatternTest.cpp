@@ -132,6 +132,16 @@ TEST(NumberPattern, ReadingTypedAmounts) {
       {"x1x", "0.00;-0.00;zero", 10000, AmountRead::Fallback},
       {"ab1c", "0.00;-0.00;zero", 10000, AmountRead::Fallback},
       {"1a1", "0.00;-0.00;zero", 110000, AmountRead::Fallback},
+      // What a refused text keeps has the sign it was typed with, however written.
+      {"-100x", "", -1000000, AmountRead::Fallback},
+      {"\u2212100x", "", -1000000, AmountRead::Fallback},
+      {"\u2013100x", "", -1000000, AmountRead::Fallback},
+      {"(100)x", "", -1000000, AmountRead::Fallback},
+      {"100x-", "", -1000000, AmountRead::Fallback},
+      {"1a00,-", "", 1000000, AmountRead::Fallback},  // the mark of a whole amount is no sign
+      {"(1)00", "", 1000000, AmountRead::Fallback},
+      {"--100", "", 0, AmountRead::Fallback},
+      {"1.234", "", 12340000, AmountRead::Fallback},  // the point is no decimal point here
   };
   for (const auto& c : cases) {
     const auto r = parseAmountText(c.text, c.format);
@@ -172,6 +182,29 @@ TEST(NumberPattern, AnAmountKeepsTheSignItWasTypedWith) {
       {"-12,5%", "#0.00 %", -125000},
       {"1,5E3", "#,##0.00", 1500 * kZl},
       {"", "#,##0.00", 0},
+      // A minus right after the separator marks a whole amount, as invoices write it.
+      {"100,-", "#,##0.00", 100 * kZl},
+      {"100,- z\u0142", "#,##0.00", 100 * kZl},
+      {"100,-z\u0142", "#,##0", 100 * kZl},
+      {"1 000,-", "#,##0.00", 1000 * kZl},
+      {"100.-", "#,##0.00", 100 * kZl},
+      {"100,\u2013 PLN", "#,##0.00", 100 * kZl},
+      {"-100,-", "#,##0.00", -100 * kZl},
+      {"(1 000,-)", "#,##0.00", -1000 * kZl},
+      {"100, -", "#,##0.00", std::nullopt},  // the minus apart from the separator: either
+      {",-", "#,##0.00", std::nullopt},
+      {"100,--", "#,##0.00", std::nullopt},
+      // A point before exactly three digits may be a thousands separator as well.
+      {"1.234", "#,##0.00", std::nullopt},
+      {"12.500", "#,##0.00", std::nullopt},
+      {"1.234.567", "#,##0.00", std::nullopt},
+      {"-1.234", "#,##0.00", std::nullopt},
+      {"0.500", "#,##0.00", std::nullopt},
+      {"1.234 z\u0142", "#,##0.00", std::nullopt},
+      {"12.345 %", ",0.00 %", std::nullopt},
+      {"0.5", "#,##0.00", 5000},
+      {"1.2345", "#,##0.00", 12345},
+      {"1.234,56", "#,##0.00", std::nullopt},
       {"12a3", "#,##0.00", std::nullopt},
       {"--100", "#,##0.00", std::nullopt},
       {"\u2212-100", "#,##0.00", std::nullopt},

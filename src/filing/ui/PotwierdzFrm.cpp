@@ -132,8 +132,11 @@ void TPotwierdzFrm::Przygotuj(int zestId) {
   const std::string glowny = z ? kalvar::trim(z->getString("GLOWNY")) : std::string();
   rodzaj_ = Rodzaj_PIT(glowny);
   wersja_ = z ? kalvar::trim(z->getString("WERSJA")) : std::string();
-  setWindowTitle(z ? Q(kalvar::trim(z->getString("IMIE_POD")) + " " + kalvar::trim(z->getString("NAZWISKO_POD")))
-                   : QString());
+  // The taxpayer's name; a set without one is still named by what opens the window.
+  const std::string osoba =
+      z ? kalvar::trim(kalvar::trim(z->getString("IMIE_POD")) + " " + kalvar::trim(z->getString("NAZWISKO_POD")))
+        : std::string();
+  setWindowTitle(osoba.empty() ? QStringLiteral("Wysyłka") : Q(osoba));
   sendBtn_->setText(Q("&Wyślij " + glowny));
   OdswiezWiersze(0);
 }

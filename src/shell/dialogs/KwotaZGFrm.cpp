@@ -16,7 +16,7 @@ TKwotaZG* KwotaZG = nullptr;
 
 TKwotaZG::TKwotaZG(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("KwotaZG"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(QStringLiteral("Kwota (PL) i z PIT/ZG"));
 
     auto* krata = new TKrata(this);
     krata->SetRows(3);
@@ -51,7 +51,9 @@ TKwotaZG::TKwotaZG(QWidget* parent) : QDialog(parent) {
     });
 }
 
-void TKwotaZG::Przygotuj(const recKwota& kwota, Currency zPitZG) {
+void TKwotaZG::Przygotuj(const recKwota& kwota, Currency zPitZG, int nrPola) {
+    // Named like the breakdown list of a box, which the box's "..." opens without a PIT/ZG.
+    setWindowTitle(QStringLiteral("[poz. %1] Kwota (PL) i z PIT/ZG").arg(nrPola));
     zPitZG_ = zPitZG;
     EdKwotaPL->SetValue(kwota.Kwota);
     EdKwotaPL->SetIsEmpty(kwota.Pusta);
@@ -59,8 +61,8 @@ void TKwotaZG::Przygotuj(const recKwota& kwota, Currency zPitZG) {
     EdKwotaPL->setFocus();
 }
 
-int TKwotaZG::Edit(const recKwota& kwota, Currency zPitZG) {
-    Przygotuj(kwota, zPitZG);
+int TKwotaZG::Edit(const recKwota& kwota, Currency zPitZG, int nrPola) {
+    Przygotuj(kwota, zPitZG, nrPola);
     return exec();
 }
 

@@ -18,9 +18,9 @@ class TKwotaZG : public QDialog {
 public:
     explicit TKwotaZG(QWidget* parent = nullptr);
 
-    // The typed part and the part from PIT/ZG; modal.
-    int Edit(const recKwota& kwota, Currency zPitZG);
-    void Przygotuj(const recKwota& kwota, Currency zPitZG);
+    // The typed part and the part from PIT/ZG of box `nrPola`; modal.
+    int Edit(const recKwota& kwota, Currency zPitZG, int nrPola);
+    void Przygotuj(const recKwota& kwota, Currency zPitZG, int nrPola);
     // The typed part and its empty flag.
     recKwota GetKwota();
 

@@ -23,7 +23,7 @@ TDzieckoFrm* DzieckoFrm = nullptr;
 using kalvar::qs;
 using kalvar::ss;
 
-TDzieckoFrm::TDzieckoFrm(QWidget* parent) : TOknoOpcji(QString(), parent) {
+TDzieckoFrm::TDzieckoFrm(QWidget* parent) : TOknoOpcji(QStringLiteral("Dziecko"), parent) {
     setObjectName(QStringLiteral("DzieckoFrm"));
     auto* grid = new QGridLayout;
     EdImie = kalvar::PoleTekstu(this, "EdImie", 30, true);

@@ -462,7 +462,7 @@ void TOknoZeznania::PokazListe(int n) {
     }
     // With a PIT/ZG the box's edit is hidden: the dialog changes the own part beside the total.
     if (!KwotaZGFrm::KwotaZG) return;
-    if (KwotaZGFrm::KwotaZG->Edit(modelOkna().GetPole2(n), dane_.kwotaZG(n)) != mrOk) return;
+    if (KwotaZGFrm::KwotaZG->Edit(modelOkna().GetPole2(n), dane_.kwotaZG(n), n) != mrOk) return;
     modelOkna().SetPole2(n, KwotaZGFrm::KwotaZG->GetKwota());
     PokazKwoty();
 }

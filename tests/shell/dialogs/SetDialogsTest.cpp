@@ -47,8 +47,9 @@ protected:
 
 TEST_F(SetDialogs, TheZgAmountShowsTheCarriedPartAndTheSumAndReturnsTheTypedPartOnly) {
     KwotaZGFrm::TKwotaZG d;
-    d.Przygotuj({Currency(100), false}, Currency(250.50L));
+    d.Przygotuj({Currency(100), false}, Currency(250.50L), 77);
     activate(d);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("[poz. 77] Kwota (PL) i z PIT/ZG"));
     EXPECT_EQ(d.PitZGLbl->text(), QStringLiteral("250,50"));
     EXPECT_EQ(d.SumaLbl->text(), QStringLiteral("350,50"));
     EXPECT_EQ(d.GetKwota().Kwota.raw(), Currency(100).raw());

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/Deklar.h"
 #include "core/storage/Zest.h"
 #include "core/storage/dm.h"
 #include "core/storage/ed.h"
@@ -135,6 +136,20 @@ void WindowTest::storePitD(int zest, const std::map<int, const char*>& amounts) 
     for (const auto& [n, v] : amounts)
         database().exec("INSERT INTO PRZENIES (ZEST_ID, PIT_ID, SYMBOL, NR_ZAL, RODZ, NR_POLA, KWOTA) VALUES (" + z +
                         ", " + pit + ", 'PIT/D', 1, 'P', " + std::to_string(n) + ", " + v + ")");
+}
+
+int storeForm(TempDatabase& db, std::uint8_t kind, int year, int version, int set) {
+    const std::string S = std::to_string(set);
+    const bool attachment = kind >= form::PIT28B;
+    const std::uint8_t main = !attachment ? kind : kind == form::PITZG ? form::PIT39 : form::PIT37;
+    const std::string mainVersion = attachment ? Wersja_PIT(main, year) : std::to_string(version);
+    db.exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
+            "NAZWISKO_MAL, IMIE_MAL) VALUES (" + S + ", " + std::to_string(year) + ", '" + Symbol_PIT(main) + "', '" +
+            mainVersion + "', 2, '44051401359', 'NOWAK', 'ANNA', 'NOWAK', 'JAN')");
+    if (!attachment) return set;
+    db.exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + S + ", " +
+            std::to_string(set + 1) + ", 1, '" + Symbol_PIT(kind) + "', '" + std::to_string(version) + "', 'P')");
+    return set + 1;
 }
 
 void WindowTest::storeTestAttachment(int pit, const char* notes) {

@@ -6,6 +6,7 @@
 // shared by the tests of one suite (each test uses ids of its own).
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 class QTableWidget;
 #include <functional>
@@ -95,6 +96,13 @@ private:
     std::unique_ptr<QWidget> host_;
     int beepsAtStart_ = 0;
 };
+
+// A stored form of `kind` in `version` of tax year `year`, in the new set `set` of NOWAK ANNA
+// and NOWAK JAN filed jointly: a main return is the set's own; an attachment is the set's one
+// attachment (form id set + 1) under a PIT-37, or for PIT/ZG, which serves no PIT-37, under a
+// PIT-39 (whose section stands on the form's second page). Answers the id the form's window
+// opens.
+int storeForm(TempDatabase& db, std::uint8_t kind, int year, int version, int set);
 
 // A test of one form window `Okno` over the suite's database: the window is closed before the
 // database goes.

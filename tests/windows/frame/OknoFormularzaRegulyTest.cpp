@@ -18,6 +18,7 @@
 #include "widgets/Krata.h"
 #include "widgets/zz_EditCalc.h"
 #include "support/model/TestPit.h"
+#include "support/window/WindowChecks.h"
 #include "support/window/WindowTest.h"
 #include "windows/frame/OknoFormularza.h"
 #include "windows/frame/OknoZeznania.h"
@@ -297,6 +298,9 @@ TEST_F(Reguly, ThePitZGDialogOpensOnTheOwnPartOfTheBoxOfItsPerson) {
         },
         [&](QWidget& dialog) {
             ASSERT_EQ(&dialog, &kwotaZG);
+            // Named by its box, over the window whose box it edits.
+            EXPECT_EQ(kwotaZG.windowTitle(), QStringLiteral("[poz. 13] Kwota (PL) i z PIT/ZG"));
+            EXPECT_EQ(test::notOverItsWindow(kwotaZG, w), "");
             EXPECT_EQ(kwotaZG.EdKwotaPL->ValueReal().raw(), 100 * kZl);
             EXPECT_EQ(kwotaZG.PitZGLbl->text(), test::kwotaEkran("1 000,00"));
             type(kwotaZG.EdKwotaPL, "250");

@@ -35,28 +35,6 @@ protected:
         dataModule();
     }
 
-    // The main return of an attachment's set: a joint PIT-37, or for PIT/ZG, which serves no
-    // PIT-37, a PIT-39 (whose section stands on the form's second page).
-    static std::uint8_t glownyZalacznika(std::uint8_t rodzaj) { return rodzaj == form::PITZG ? form::PIT39 : form::PIT37; }
-
-    // A stored form of the version in the year (a main return: its set; an attachment: the
-    // attachment of a joint set of glownyZalacznika); answers the id the window opens.
-    int zapisz(std::uint8_t rodzaj, int rok, int wersja) {
-        const int zest = ostatni += 10;
-        const std::string S = std::to_string(zest);
-        const std::uint8_t g = zalacznik(rodzaj) ? glownyZalacznika(rodzaj) : rodzaj;
-        const std::string glowny = Symbol_PIT(g);
-        const std::string wersjaGlownego = zalacznik(rodzaj) ? Wersja_PIT(g, rok) : std::to_string(wersja);
-        database().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, SPOSOB, NIP_PES_POD, NAZWISKO_POD, IMIE_POD, "
-                        "NAZWISKO_MAL, IMIE_MAL) VALUES (" + S + ", " + std::to_string(rok) + ", '" + glowny + "', '" +
-                        wersjaGlownego + "', 2, '44051401359', 'NOWAK', 'ANNA', 'NOWAK', 'JAN')");
-        if (!zalacznik(rodzaj)) return zest;
-        database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + S + ", " +
-                        std::to_string(zest + 1) + ", 1, '" + Symbol_PIT(rodzaj) + "', '" + std::to_string(wersja) +
-                        "', 'P')");
-        return zest + 1;
-    }
-
     static inline int ostatni = 70000;
 };
 
@@ -96,7 +74,7 @@ TEST_F(WersjeOkna, EveryWindowIsItsTableAndReachesEveryPageAndSaves) {
             }
             if (wersja != std::to_string(w.wersja)) continue;
             SCOPED_TRACE(Symbol_PIT(w.rodzaj) + " (" + std::to_string(w.wersja) + "), " + std::to_string(rok));
-            const int id = zapisz(w.rodzaj, rok, w.wersja);
+            const int id = test::storeForm(database(), w.rodzaj, rok, w.wersja, ostatni += 10);
             auto okno = w.utworz();
             okno->Przygotuj(id);
             activate(*okno);

@@ -234,6 +234,34 @@ TEST_P(Pit37Okno, Box59AsksForANumber) {
     EXPECT_EQ(zapisany()->GetKwota(59).raw(), 20005000);
 }
 
+// Amounts written as bank statements and invoices write them: "1.234", whose point may as well
+// separate thousands, is refused with the box's message and never taken for 1,23 (the box keeps
+// what it held); "1 234,-" is a whole amount, no minus, and is what "&Zapisz" stores.
+TEST_P(Pit37Okno, APointBeforeThreeDigitsIsRefusedAndAWholeAmountsMinusIsNoSign) {
+    zestaw(0);
+    TPit37Frm& o = otworz();
+    const TPitGL& model = *o.modelOkna().Zeznanie();
+    for (const char* tekst : {"1.234", "12.500", "1.234 zł"}) {
+        SCOPED_TRACE(tekst);
+        messages.clear();
+        type(F(52), QString::fromUtf8(tekst));
+        tab();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Niepoprawna kwota"});
+        EXPECT_EQ(QApplication::focusWidget(), F(52));
+        EXPECT_EQ(F(52)->text(), QString::fromUtf8(tekst));
+        EXPECT_TRUE(model.GetPusta(52));
+    }
+    messages.clear();
+    type(F(52), "1 234,-");
+    tab();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(F(52)->text(), kwotaEkran("1 234,00"));
+    EXPECT_EQ(model.GetKwota(52).raw(), 1234 * kZl);
+    QTest::mouseClick(o.PostBtn, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.isVisible(); }));
+    EXPECT_EQ(zapisany()->GetKwota(52).raw(), 1234 * kZl);
+}
+
 TEST_P(Pit37Okno, TableOfBoxControlsIsTheFormsTable) {
     zestaw(0);
     otworz();

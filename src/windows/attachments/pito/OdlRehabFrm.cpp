@@ -41,11 +41,15 @@ const char* const kLimitowane[3] = {
 
 QString kwota(Currency k) { return qs(kalvar::formatMoney(k.raw())); }
 
+void pogrubiony(QWidget& w) {
+    QFont f = w.font();
+    f.setBold(true);
+    w.setFont(f);
+}
+
 QLabel* naglowek(const QString& tekst, QWidget* parent) {
     auto* l = new QLabel(tekst, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    pogrubiony(*l);
     return l;
 }
 
@@ -86,7 +90,7 @@ TOdlRehabFrm::TOdlRehabFrm(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : {PostBtn, CancelBtn}) b->setAutoDefault(false);
     SumaLbl = new QLabel(this);
     SumaLbl->setObjectName(QStringLiteral("SumaLbl"));
-    SumaLbl->setFont(naglowek({}, this)->font());
+    pogrubiony(*SumaLbl);
     gora->addWidget(PostBtn);
     gora->addWidget(CancelBtn);
     gora->addStretch();

@@ -114,6 +114,31 @@ TEST_F(Rehabilitacja, EachPersonHasItsOwnRowStoredByZapisz) {
     EXPECT_TRUE(messages.empty());
 }
 
+// A whole amount written as invoices write it, "500,-", is 500 and no minus in a box that takes
+// negatives (a minus typed before it stays one); "&Zapisz", clicked where a user clicks it, takes
+// the click and stores both.
+TEST_F(Rehabilitacja, AWholeAmountsMinusIsNoSignAndZapiszTakesAClick) {
+    otworz("P");
+    rehab.PageControl->setCurrentIndex(1);
+    type(rehab.F[16], "500,-");
+    tab();
+    type(rehab.F[17], "-200,- zł");
+    tab();
+    EXPECT_EQ(rehab.F[16]->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(rehab.F[17]->text(), QStringLiteral("-200,00"));
+    EXPECT_EQ(rehab.Suma().raw(), 300 * kZl);
+    // The click goes to whatever lies at that point of the window, as a user's click does.
+    QTest::mouseClick(rehab.windowHandle(), Qt::LeftButton, {},
+                      rehab.PostBtn->mapTo(&rehab, rehab.PostBtn->rect().center()));
+    EXPECT_FALSE(rehab.isVisible());
+    EXPECT_EQ(rehab.result(), mrOk);
+    const auto r = dataModule().ReadOdl_Rehab(zest, "P");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NieLim[0].raw(), 500 * kZl);
+    EXPECT_EQ(r->NieLim[1].raw(), -200 * kZl);
+    EXPECT_TRUE(messages.empty());
+}
+
 // What the database or a box of the form could not take is refused at the save, with the dialog
 // left open and nothing stored.
 TEST_F(Rehabilitacja, WhatCannotBeStoredIsRefused) {
