@@ -22,7 +22,7 @@ TEST_P(MainDataModule, NewDatabaseHasEveryTableAndOneCounterRow) {
     const char* tables[] = {"GENER", "PODATNIK", "DZIECKO", "ZESTAW", "ZALACZ", "KWOTY", "TEKSTY", "OPISY", "DATY",
                             "LOGICZNE", "LICZBY", "KWOTY_MIES", "KWOTY_ZG", "PRZENIES", "SKLAD_SUM", "EPITY", "PODPIS",
                             "DLA_PITO", "UTRATA_PRAWA", "LEKI", "PITO_ODLICZ", "ODL_REHAB", "PITB_PRZYCH",
-                            "PITDS_PRZYCH", "PIT28B_PRZYCH", "PITWZ_DLUGI", "PITWZR_DLUGI"};
+                            "PITDS_PRZYCH", "PIT28B_PRZYCH", "PITWZ_DLUGI", "PITWZR_DLUGI", "STAN_WYSYLKI"};
     for (const char* t : tables)
         EXPECT_EQ(db().count(std::string("SELECT * FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = '") + t + "'"), 1) << t;
     EXPECT_EQ(db().count("SELECT * FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), static_cast<long long>(std::size(tables)));
