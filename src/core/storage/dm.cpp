@@ -693,10 +693,10 @@ void Tdm::AktualizujOstatniWpis() {
                 trUpg.Restart();
             }
         }
-        // What an older database kept on the set's row goes, with the trigger that kept it for
-        // a new set.
+        // The trigger that gave a new set the row an older database kept on the set goes. Its
+        // columns, ZESTAW.OST_WPIS and OST_STATUS, stay, no longer read nor written: a column
+        // dropped while other workstations have the table's statements prepared fails theirs.
         krok(hasTrigger(*this, trUpg.wtx(), "ZESTAW_OSTATNI"), "DROP TRIGGER ZESTAW_OSTATNI");
-        krok(hasColumn(*this, trUpg.wtx(), "ZESTAW", "OST_WPIS"), "ALTER TABLE ZESTAW DROP OST_WPIS, DROP OST_STATUS");
         trUpg.Commit();
     } catch (...) {
         try {
@@ -1017,9 +1017,10 @@ const char* const kPrzesunFormy =
 // moved (0: changed elsewhere since). When another workstation's save held the row and has
 // committed, its change is there and this write lost the race: refused as any write over a
 // change made elsewhere. A row still held when the wait ran out stays the lock conflict it is.
-// A write that held the row and ended before the wait ran out without moving the stamp (the
-// marks a gateway's answer leaves on the set, a save rolled back) changed no form: the move is
-// tried again.
+// A write that held the row and ended without moving the stamp (the marks a gateway's answer
+// leaves on the set, a save rolled back) changed no form: the move is tried again. The engine
+// says alike that the other ended and that the wait ran out, and the wait runs out in the last
+// second of the lock timeout: a conflict sooner than that was the other's end.
 std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transaction& tr) {
     const auto od = std::chrono::steady_clock::now();
     for (int raz = 1;; ++raz) {
@@ -1029,7 +1030,8 @@ std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transac
             if (!e.isLockConflict()) throw;
             const auto row = dm.Prepared(zalacznik ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
             if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
-            if (raz == 20 || std::chrono::steady_clock::now() - od >= std::chrono::seconds(dm.Baza().lockTimeout())) throw;
+            if (raz == 20 || std::chrono::steady_clock::now() - od >= std::chrono::seconds(dm.Baza().lockTimeout() - 1))
+                throw;
         }
     }
 }

@@ -379,7 +379,8 @@ public:
     // Table STAN_WYSYLKI (per set, the EPITY row that says what became of its last send, with
     // its status and reference number: procedure EPITY_STAN), the procedure and trigger that
     // keep it, and its rows for the sets stored before. A database that kept them on the set's
-    // row (ZESTAW.OST_WPIS and OST_STATUS, with triggers of its own) loses those.
+    // row (ZESTAW.OST_WPIS and OST_STATUS, with triggers of its own) gets today's trigger; its
+    // columns stay, unused.
     void AktualizujOstatniWpis();
 
     // NR_ZMIANY of ZESTAW and ZALACZ (the forms' change stamps, see kalvar::ZnacznikFormy), 0

@@ -10,6 +10,7 @@
 
 #include "platform/Text.h"
 #include "support/StorageFixture.h"
+#include "support/WaitMessage.h"
 
 using kalvar::Date;
 using kalvar::SaveScope;
@@ -96,9 +97,11 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
         ADD_FAILURE() << "saved";
     } catch (const kalvar::db::Error& e) {
         EXPECT_TRUE(e.isLockConflict());
-        // The engine's own words only as the detail, never in the message itself.
-        EXPECT_EQ(std::string(e.what()), "Wiersz tabeli KWOTY jest zmieniany na innym stanowisku (czekano do 1 s). "
-                                         "Zapis nie został wykonany; spróbuj ponownie za chwilę.");
+        // The engine's own words only as the detail, never in the message itself, which names
+        // the table and the wait, which runs out within the last second of the lock timeout.
+        const auto czekano = kalvar::test::WaitedSeconds(e.what(), "KWOTY");
+        ASSERT_TRUE(czekano) << e.what();
+        EXPECT_LT(*czekano, 2.0);
         EXPECT_FALSE(e.detail().empty());
     }
     tr.rollback();
@@ -112,6 +115,7 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
         save.Commit();
     }
     EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 7 AND NR_POLA = 10"), 6);
+
 }
 
 TEST_P(MainDataModule, ARowASaveTakesStaysAsTheSaveReadsItUntilTheSaveEnds) {
