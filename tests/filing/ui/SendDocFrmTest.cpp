@@ -233,11 +233,7 @@ TEST_F(Kreator, ARefusalIsAWarningInTheReportAndAnAcceptanceIsNot) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.co);
     messages.clear();
-    if (o.Strona() == 3) o.PrevBtnClick();
-    if (o.Strona() != 2) {
-      o.PrevBtnClick();
-      o.PodpisKwotaBtnClick();
-    }
+    if (o.Strona() == 3) o.PrevBtnClick();  // the signed document, sent once more
     ASSERT_EQ(o.Strona(), 2);
     bramka_->script(GatewayDouble::kSendUnsign, p.odpowiedz);
     o.NextBtnClick();
