@@ -118,6 +118,37 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
 
 }
 
+// Another workstation writes the marks a gateway's answer leaves on a set (sent mark, reference
+// number) while this one saves the set's main return: they change no form, so the save waits
+// for them to commit and goes through, and both stay.
+TEST_P(MainDataModule, ASaveWaitsOutTheMarksOfAGatewaysAnswerInsteadOfFailing) {
+    NowyZestaw(5);
+    kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
+    kalvar::db::Transaction znaczniki(other, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(other, "UPDATE ZESTAW SET WYSLANO = 'T', NR_REFER = 'ref-ok' WHERE ZEST_ID = 5").execute(znaczniki);
+    std::thread zatwierdza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        znaczniki.commit();
+    });
+    kalvar::ZnacznikFormy forma;
+    forma.Wczytany(5, false, 0);
+    std::string blad;
+    try {
+        SaveScope save(*dm_);
+        dm_->SprawdzZnacznik(forma);
+        zest_->SetUrzad(5, "URZĄD");
+        save.Commit();
+    } catch (const std::exception& e) {
+        blad = e.what();
+    }
+    zatwierdza.join();
+    EXPECT_EQ(blad, "");
+    EXPECT_EQ(forma.Wartosc(), 1);
+    EXPECT_EQ(db().count("SELECT 1 FROM ZESTAW WHERE ZEST_ID = 5 AND NR_ZMIANY = 1 AND URZAD = 'URZĄD' "
+                         "AND WYSLANO = 'T' AND NR_REFER = 'ref-ok'"),
+              1);
+}
+
 TEST_P(MainDataModule, ARowASaveTakesStaysAsTheSaveReadsItUntilTheSaveEnds) {
     NowyZestaw(5);
     kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
