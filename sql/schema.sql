@@ -202,11 +202,6 @@ CREATE TABLE ZESTAW (
   WYDANO          VARCHAR(1),
   DATA_WYDANIA    DATE,
   NOTATKI         BLOB SUB_TYPE TEXT,
-  -- The EPITY row that says what became of the set's last send, and its status (procedure
-  -- EPITY_STAN), kept by trigger EPITY_OSTATNI, so that the list of a year reads them without a
-  -- look-up per set.
-  OST_WPIS        INTEGER,
-  OST_STATUS      INTEGER,
   -- Moved on by one by every change of the set's main return (its header and every row of its
   -- form): a save first moves it on from the value its window read, so a change saved at
   -- another workstation since then refuses the save instead of being written over.
@@ -341,6 +336,19 @@ CREATE TABLE EPITY (
 );
 CREATE INDEX EPITY_ZEST_ID ON EPITY (ZEST_ID);
 
+-- What became of each set's last send, for the list of a year to read with its sets in one
+-- query: the EPITY row to go by (procedure EPITY_STAN), its status and its reference number
+-- (trimmed). Kept by trigger EPITY_OSTATNI. A table of its own rather than columns of ZESTAW:
+-- recording a gateway's answer then never waits for the set's row, which every save of the
+-- set's main return holds until it commits.
+CREATE TABLE STAN_WYSYLKI (
+  ZEST_ID   INTEGER NOT NULL,
+  WPIS      INTEGER NOT NULL,
+  STATUS    INTEGER NOT NULL,
+  NR_REFER  VARCHAR(50) NOT NULL,
+  CONSTRAINT PK_STAN_WYSYLKI PRIMARY KEY (ZEST_ID)
+);
+
 -- What became of a set's last send: the row to go by (WPIS) and its status (STAT), none for a
 -- set without one. The last send is the newest row that is no status check (its text sent is
 -- no requestUPO envelope) and that either had an answer with a status or may have reached the
@@ -373,41 +381,37 @@ BEGIN
   SUSPEND;
 END^
 
--- Every change of EPITY, whoever makes it, sets ZESTAW.OST_WPIS and OST_STATUS of the sets it
--- touches anew, in the same transaction; a set whose row to go by stays as it was is not written.
-CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS
-DECLARE VARIABLE ZEST INTEGER;
+-- Sets the row of set ZEST in STAN_WYSYLKI anew: the row EPITY_STAN gives, with its status and
+-- reference number; none when the set has no send to go by. A row that stays as it was is not
+-- written.
+CREATE PROCEDURE STAN_WYSYLKI_ZAPISZ (ZEST INTEGER) AS
 DECLARE VARIABLE WPIS INTEGER;
 DECLARE VARIABLE STAT INTEGER;
-DECLARE VARIABLE KROK INTEGER = 0;
-BEGIN
-  WHILE (KROK < 2) DO
-  BEGIN
-    ZEST = NULL;
-    IF (KROK = 0 AND NOT INSERTING) THEN ZEST = OLD.ZEST_ID;
-    IF (KROK = 1 AND NOT DELETING) THEN ZEST = NEW.ZEST_ID;
-    IF (ZEST IS NOT NULL) THEN
-    BEGIN
-      WPIS = NULL;
-      STAT = NULL;
-      SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;
-      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT
-        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);
-    END
-    KROK = KROK + 1;
-  END
-END^
--- A set made afresh, or a copy of one, starts with the row its id already has (none for a new
--- id), never with values copied from another set.
-CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS
-DECLARE VARIABLE WPIS INTEGER;
-DECLARE VARIABLE STAT INTEGER;
+DECLARE VARIABLE NR VARCHAR(50);
 BEGIN
   WPIS = NULL;
   STAT = NULL;
-  SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;
-  NEW.OST_WPIS = WPIS;
-  NEW.OST_STATUS = STAT;
+  NR = NULL;
+  SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;
+  IF (WPIS IS NULL) THEN
+    DELETE FROM STAN_WYSYLKI WHERE ZEST_ID = :ZEST;
+  ELSE
+  BEGIN
+    SELECT TRIM(NR_REFER) FROM EPITY WHERE NR_WPIS = :WPIS INTO :NR;
+    IF (NOT EXISTS (SELECT 1 FROM STAN_WYSYLKI
+                    WHERE ZEST_ID = :ZEST AND WPIS = :WPIS AND STATUS = :STAT AND NR_REFER = :NR)) THEN
+      UPDATE OR INSERT INTO STAN_WYSYLKI (ZEST_ID, WPIS, STATUS, NR_REFER) VALUES (:ZEST, :WPIS, :STAT, :NR)
+        MATCHING (ZEST_ID);
+  END
+END^
+
+-- Every change of EPITY, whoever makes it, sets the rows of STAN_WYSYLKI of the sets it touches
+-- anew, in the same transaction.
+CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS
+BEGIN
+  IF (NOT INSERTING) THEN EXECUTE PROCEDURE STAN_WYSYLKI_ZAPISZ(OLD.ZEST_ID);
+  IF (INSERTING OR (UPDATING AND NEW.ZEST_ID IS DISTINCT FROM OLD.ZEST_ID)) THEN
+    EXECUTE PROCEDURE STAN_WYSYLKI_ZAPISZ(NEW.ZEST_ID);
 END^
 SET TERM ; ^
 

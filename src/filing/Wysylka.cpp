@@ -33,8 +33,16 @@ std::string DoZapisu(const std::string& tresc) {
 // The set's sent flag and number after a send's answer: sent for 200 (with the number) and
 // for 301 to 398 (the document is being processed), otherwise not sent.
 void OznaczZestawPoWysylce(int zestId, int status, const std::string& nrRef) {
-  zest().SetWyslano(zestId, status == 200 || (status > 300 && status < 399));
+  zest().SetWyslano(zestId, status == 200 || Ted::WTrakcie(status));
   if (status == 200) zest().SetNr_Refer(zestId, nrRef);
+}
+
+// What the user is told when the answer is recorded but the set's marks could not be written.
+std::string BladOznaczenia(const std::exception& e, const std::string& nrRef, const std::string& status,
+                           const std::string& opis) {
+  return "Odpowiedź bramki została zapisana w wykazie wysyłek, ale nie udało się jej zapisać przy zestawie: " +
+         std::string(e.what()) + "\nNumer referencyjny: " + nrRef + "\nStatus: " + status + " " + opis +
+         "\nSprawdź status tej wysyłki, gdy zestaw nie będzie zapisywany na innym stanowisku.";
 }
 
 }  // namespace
@@ -88,6 +96,16 @@ void TWysylka::Linia(const std::string& tekst) const {
   if (Postep) Postep(tekst);
 }
 
+void TWysylka::Zapisz(const std::function<void()>& zapis, bool zestaw) const {
+  bool powiedziane = false;
+  dm().ZapiszPonawiajac(zapis, [&] {
+    // Said once, when the first try met a row another workstation holds.
+    if (zestaw && !powiedziane) Linia(kCzekaNaZestaw);
+    powiedziane = true;
+    return !Czekaj || Czekaj();
+  });
+}
+
 TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyfikat) {
   TWynikWysylki w;
   const TBramka bramka = TBramka::ZIni();
@@ -101,7 +119,7 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
   r.Xml_Send = r.Xml_Send_PL = tekst;
   try {
     r.Nr_Wpis = dm().NextId();
-    ed().ZapiszEPity(r);
+    Zapisz([&] { ed().ZapiszEPity(r); });
   } catch (const std::exception& e) {
     // Nothing goes out that could not be recorded first.
     w.Blad = std::string("Nie udało się zapisać wysyłki w bazie danych: ") + e.what();
@@ -124,6 +142,7 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
   }
 
   if (!o.Udana()) {
+    w.BladProtokolu = o.BladProtokolu();
     // The attempt row keeps the cause (and the start of what came back); the set stays as it
     // was. Without an answer to go by after the whole document went out, the ministry may
     // have it: the row says so, and the next send of the set asks first.
@@ -141,7 +160,7 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
     r.Opis_Stat = w.Blad;
     r.Xml_Answ = r.Xml_Answ_PL = DoZapisu(o.Tresc);
     try {
-      ed().ZapiszEPity(r);
+      Zapisz([&] { ed().ZapiszEPity(r); });
     } catch (const std::exception&) {
       // The row of the attempt stays as committed; the cause is still shown.
     }
@@ -158,17 +177,21 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
   r.Status = w.Kod;
   r.Opis_Stat = w.OpisStat;
   r.Xml_Answ = r.Xml_Answ_PL = o.Tresc;
+  // The answer first, on its own row: nothing a save of the set holds stands in its way.
   try {
-    kalvar::SaveScope zapis;
-    ed().ZapiszEPity(r);
-    OznaczZestawPoWysylce(zestId, w.Kod, w.NrRef);
-    zapis.Commit();
+    Zapisz([&] { ed().ZapiszEPity(r); });
   } catch (const std::exception& e) {
     w.Blad = std::string("Odpowiedź bramki nie została zapisana w bazie danych: ") + e.what() +
              "\nNumer referencyjny: " + w.NrRef + "\nStatus: " + w.Status + " " + w.OpisStat;
     return w;
   }
   w.Przyjeta = a.found;
+  // Then the set's marks, which wait for a save of the set that holds its row.
+  try {
+    Zapisz([&] { OznaczZestawPoWysylce(zestId, w.Kod, w.NrRef); }, true);
+  } catch (const std::exception& e) {
+    w.BladZestawu = BladOznaczenia(e, w.NrRef, w.Status, w.OpisStat);
+  }
   return w;
 }
 
@@ -213,24 +236,28 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
   r.Xml_Send = r.Xml_Send_PL = koperta;
   r.Xml_Answ = r.Xml_Answ_PL = o.Tresc;
   try {
-    kalvar::SaveScope zapis;
     r.Nr_Wpis = dm().NextId();
-    ed().ZapiszEPity(r);
-    if (w.Kod == 200) {
-      zest().SetWyslano(zestId, true);
-      zest().SetNr_Refer(zestId, w.NrRef);
-    } else if (Ted::Odrzucona(w.Kod)) {
-      // The ministry refused the document: the set is no longer counted as sent, unless this
-      // was an older send of it, whose refusal says nothing of the set's last send.
-      const std::optional<recEPity> stan = ed().StanOstatniejWysylki(zestId);
-      if (stan && stan->Nr_Wpis == r.Nr_Wpis) zest().SetWyslano(zestId, false);
-    }
-    zapis.Commit();
+    Zapisz([&] { ed().ZapiszEPity(r); });
   } catch (const std::exception& e) {
     w.Blad = e.what();
     return w;
   }
   w.Zapisany = true;
+  if (w.Kod != 200 && !Ted::Odrzucona(w.Kod)) return w;
+  // The set's marks follow only an answer about its last send: a receipt of an older send, or
+  // its refusal, says nothing of what became of the set.
+  try {
+    Zapisz(
+        [&] {
+          const std::optional<recEPity> stan = ed().StanOstatniejWysylki(zestId);
+          if (!stan || stan->Nr_Wpis != r.Nr_Wpis) return;
+          zest().SetWyslano(zestId, w.Kod == 200);
+          if (w.Kod == 200) zest().SetNr_Refer(zestId, w.NrRef);
+        },
+        true);
+  } catch (const std::exception& e) {
+    w.BladZestawu = BladOznaczenia(e, w.NrRef, w.Status, w.OpisStat);
+  }
   return w;
 }
 

@@ -8,15 +8,21 @@
 //
 // A send never loses its reference number: before the request goes out, a row of the attempt
 // ("Brak odpowiedzi bramki", status 0, the text sent) is committed; the gateway's answer then
-// completes that row together with the set's sent flag and number, in one transaction. That row
-// is the only EPITY row ever updated. A send that ends without an answer after the whole
+// completes that row, committed at once in a transaction that touches no row of the set a save
+// may hold. That row is the only EPITY row ever updated. The set's sent flag and number follow
+// in a transaction of their own, tried again while another workstation's save holds the set's
+// row (the wait is shown as the request's); when they still cannot be written the result says
+// so with the number (BladZestawu), and the list of sets marks the set "?" until a status check
+// of that send lands. A send that ends without an answer after the whole
 // document went out (the program killed, the connection broken, the user gave up waiting, an
 // answer too large to take) keeps "Brak odpowiedzi bramki" at the start of its description:
 // the document may have reached the ministry, and sending the set again asks first
 // (BrakOdpowiedziPoprzedniej) until a later send is answered or the row is deleted. A status
 // check asks about one reference number, so a row without one cannot be checked; it adds a row
-// of its own once its answer came, which answers for the send of that number only; an answer
-// of 400 to 499 (the ministry refused the document) clears the set's sent flag with it.
+// of its own once its answer came, which answers for the send of that number only: about the
+// set's last send, 200 marks the set sent with the number and an answer of 400 to 499 (the
+// ministry refused the document) clears the set's sent flag; about an older send it leaves the
+// set alone.
 //
 // An answer may be at most 1 MiB: a larger one is refused before it is stored; the row of a
 // failed send keeps at most the first 64 KiB of what came back.
@@ -77,6 +83,10 @@ struct TWynikWysylki {
   // The whole document went out and no answer came: the declaration may have reached the
   // ministry (Blad says so); the set's state is unknown until the gateway answers about it.
   bool BezOdpowiedzi = false;
+  bool BladProtokolu = false;  // the gateway answered with an HTTP error: it did not take the document
+  // The answer is recorded on its row, but the set's sent flag and number could not be written
+  // (why, with the number); empty when they were.
+  std::string BladZestawu;
 };
 
 // The result of a status check.
@@ -89,6 +99,9 @@ struct TWynikStatusu {
   std::string Status, OpisStat;
   int Kod = 0;
   std::string NrRef;  // the number the row was recorded with
+  // The answer is recorded, but the set's marks it calls for could not be written (why, with
+  // the number); empty when they were.
+  std::string BladZestawu;
 };
 
 class TWysylka {
@@ -105,6 +118,10 @@ class TWysylka {
   // nothing otherwise. A status check of an older send does not answer for it.
   static std::optional<std::string> BrakOdpowiedziPoprzedniej(int zestId);
 
+  // The progress line while the set's marks wait for a save of another workstation.
+  static constexpr const char* kCzekaNaZestaw =
+      "Zestaw jest zapisywany na innym stanowisku: oczekiwanie na zapisanie przy nim odpowiedzi bramki...";
+
   // Why a row cannot be checked: the gateway gave no reference number for that send.
   static constexpr const char* kBezNumeru =
       "Nie można sprawdzić statusu tej wysyłki: bramka nie podała dla niej numeru referencyjnego.";
@@ -116,11 +133,15 @@ class TWysylka {
   TWynikWysylki Wyslij(int zestId, const std::string& tekst, bool certyfikat);
 
   // Asks the gateway of the row for the status and receipt of its reference number, records
-  // the answer as a new row of the set (RODZ of the row, upper-cased) and, for status 200,
-  // marks the set sent with the number. A row without a number is refused (BezNumeru, Blad
-  // kBezNumeru) without a request and without a row.
+  // the answer as a new row of the set (RODZ of the row, upper-cased) and, when it answers for
+  // the set's last send, marks the set sent with the number (200) or not sent (400 to 499). A
+  // row without a number is refused (BezNumeru, Blad kBezNumeru) without a request and without
+  // a row.
   TWynikStatusu SprawdzStatus(int zestId, const recEPity& wiersz);
 
  private:
   void Linia(const std::string& tekst) const;
+  // One write of the answer or of the set's marks (`zestaw`), tried again while another
+  // workstation holds a row it writes; Czekaj runs between the tries.
+  void Zapisz(const std::function<void()>& zapis, bool zestaw = false) const;
 };

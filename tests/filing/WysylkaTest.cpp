@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GatewayAnswer.h"
@@ -75,6 +76,38 @@ protected:
         return v;
     }
     std::vector<recEPity> Wiersze() { return ed_->OpenEPity(kZest); }
+    recZestawy NaLiscie() { return dm_->OpenZestawy(2023).at(0); }
+
+    // Another workstation's save of the set: it moves the set's change number first and holds
+    // the set's row until it commits, `po` after it began.
+    class ZapisGdzieIndziej {
+    public:
+        explicit ZapisGdzieIndziej(const std::string& baza)
+            : con_(kalvar::db::Connection::attach(baza)), tr_(con_) {}
+        ~ZapisGdzieIndziej() {
+            if (watek_.joinable()) watek_.join();
+            if (tr_.active()) tr_.rollback();
+        }
+        void Zacznij(std::optional<std::chrono::milliseconds> po) {
+            tr_.start(kalvar::db::Isolation::ReadCommitted);
+            kalvar::db::Statement(con_, "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = ?")
+                .setInt(0, kZest)
+                .execute(tr_);
+            if (po) watek_ = std::thread([this, po] {
+                std::this_thread::sleep_for(*po);
+                tr_.commit();
+            });
+        }
+        void Zatwierdz() {
+            if (watek_.joinable()) watek_.join();
+            if (tr_.active()) tr_.commit();
+        }
+
+    private:
+        kalvar::db::Connection con_;
+        kalvar::db::Transaction tr_;
+        std::thread watek_;
+    };
 
     static GatewayDouble* bramka_;
     std::string folder_;
@@ -623,6 +656,182 @@ TEST_P(Wysylka, TheReceiptRepeatsTheDocumentSentUnderItsNumber) {
         {"NazwaStrukturyLogicznej", "PIT-28(25)_v1-0E.xsd"}, {"KodUrzedu", "1471"},
         {"NIP1", "5260250995"}, {"PESEL1", ""}, {"NIP2", ""}, {"PESEL2", "44051401359"}};
     for (const auto& [klucz, wartosc] : oczekiwane) EXPECT_EQ(upo[klucz], wartosc) << klucz;
+}
+
+// Another workstation saves the set while the gateway answers: its save moves the set's change
+// number and holds the set's row for 1.5 s. The answer is recorded at once all the same, and the
+// set's marks land once the save has committed; the wait is said in the progress lines.
+TEST_P(Wysylka, AnAnswerIsRecordedWhileAnotherWorkstationsSaveHoldsTheSet) {
+    for (const bool sprawdzenie : {false, true}) {
+        SCOPED_TRACE(sprawdzenie ? "status check" : "send");
+        db().exec("DELETE FROM EPITY");
+        db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '', NR_ZMIANY = 0 WHERE ZEST_ID = " + std::to_string(kZest));
+        TWysylka w;
+        std::vector<std::string> postep;
+        w.Postep = [&](const std::string& l) { postep.push_back(l); };
+        if (sprawdzenie) {
+            bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-ok", 301)});
+            ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);
+            bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzUPO(Upo("ref-ok"))});
+        } else {
+            bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-ok", 200)});
+        }
+        ZapisGdzieIndziej zapis(db().database());
+        bramka_->onRequest([&](const GatewayDouble::Request&) { zapis.Zacznij(std::chrono::milliseconds(1500)); });
+        postep.clear();
+        std::string blad, bladZestawu;
+        if (sprawdzenie) {
+            const TWynikStatusu s = w.SprawdzStatus(kZest, Wiersze().back());
+            EXPECT_TRUE(s.Zapisany);
+            blad = s.Blad;
+            bladZestawu = s.BladZestawu;
+        } else {
+            const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);
+            EXPECT_TRUE(wynik.Przyjeta);
+            blad = wynik.Blad;
+            bladZestawu = wynik.BladZestawu;
+        }
+        bramka_->onRequest(nullptr);
+        zapis.Zatwierdz();
+        EXPECT_EQ(blad, "");
+        EXPECT_EQ(bladZestawu, "");
+        const recEPity odpowiedz = Wiersze().back();
+        EXPECT_EQ(odpowiedz.Status, 200);
+        EXPECT_EQ(odpowiedz.Nr_Refer, "ref-ok");
+        EXPECT_EQ(Zestaw("WYSLANO"), "T");
+        EXPECT_EQ(Zestaw("NR_REFER"), "ref-ok");
+        EXPECT_EQ(Zestaw("NR_ZMIANY"), "1");  // the other's save, and nothing of the answer's
+        EXPECT_EQ(NaLiscie().eStatus, "\u2713\u2713");
+        if (!sprawdzenie) {
+            EXPECT_NE(std::find(postep.begin(), postep.end(), TWysylka::kCzekaNaZestaw), postep.end())
+                << ::testing::PrintToString(postep);
+        }
+    }
+}
+
+// The set's row stays held until the user gives up waiting: the answer is kept on its row with
+// its number, the user is told in Polish with the number, and the list marks the set "?" until a
+// status check of that send lands.
+TEST_P(Wysylka, MarksThatCannotBeWrittenAreSaidWithTheNumberAndTheListAsksForACheck) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-ok", 200)});
+    ZapisGdzieIndziej zapis(db().database());
+    bramka_->onRequest([&](const GatewayDouble::Request&) { zapis.Zacznij(std::nullopt); });
+    TWysylka w;
+    // Once the answer's row holds the number, the user gives up waiting for the set.
+    w.Czekaj = [&] { return db().count("SELECT 1 FROM EPITY WHERE NR_REFER = 'ref-ok' AND STATUS = 200") == 0; };
+    const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);
+    bramka_->onRequest(nullptr);
+    EXPECT_TRUE(wynik.Przyjeta);
+    EXPECT_EQ(wynik.Blad, "");
+    EXPECT_TRUE(wynik.BladZestawu.starts_with(
+        "Odpowiedź bramki została zapisana w wykazie wysyłek, ale nie udało się jej zapisać przy zestawie: "))
+        << wynik.BladZestawu;
+    EXPECT_NE(wynik.BladZestawu.find("\nNumer referencyjny: ref-ok\n"), std::string::npos) << wynik.BladZestawu;
+    const recEPity wiersz = Wiersze().back();
+    EXPECT_EQ(wiersz.Status, 200);
+    EXPECT_EQ(wiersz.Nr_Refer, "ref-ok");
+    EXPECT_TRUE(TWysylka::MoznaSprawdzic(wiersz));
+    zapis.Zatwierdz();
+    EXPECT_EQ(Zestaw("NR_REFER"), "");
+    EXPECT_EQ(NaLiscie().eStatus, "?");
+    EXPECT_EQ(NaLiscie().eStatusOpis, Ted::OpisNieoznaczonej("ref-ok"));
+
+    // The check of that send lands: the set is marked with its number.
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzUPO(Upo("ref-ok"))});
+    w.Czekaj = nullptr;
+    const TWynikStatusu s = w.SprawdzStatus(kZest, wiersz);
+    EXPECT_TRUE(s.Zapisany);
+    EXPECT_EQ(s.BladZestawu, "");
+    EXPECT_EQ(Zestaw("NR_REFER"), "ref-ok");
+    EXPECT_EQ(NaLiscie().eStatus, "\u2713\u2713");
+    EXPECT_EQ(NaLiscie().eStatusOpis, "");
+}
+
+// Two sends, the later one confirmed: a receipt of the older one is recorded on its own row and
+// leaves the set's number and mark to the later one.
+TEST_P(Wysylka, AReceiptOfAnOlderSendLeavesTheSetToItsLastSend) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    TWysylka w;
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-a", 301)});
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-b", 301)});
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);
+    const recEPity starsza = Wiersze().back();
+    ASSERT_TRUE(w.Wyslij(kZest, kDokument, false).Przyjeta);
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzUPO(Upo("ref-b"))});
+    ASSERT_TRUE(w.SprawdzStatus(kZest, Wiersze().back()).Zapisany);
+    ASSERT_EQ(Zestaw("NR_REFER"), "ref-b");
+
+    bramka_->script(GatewayDouble::kRequestUPO, {200, OdpowiedzUPO(Upo("ref-a"))});
+    const TWynikStatusu s = w.SprawdzStatus(kZest, starsza);
+    ASSERT_TRUE(s.Zapisany) << s.Blad;
+    EXPECT_EQ(Wiersze().back().Status, 200);
+    EXPECT_EQ(Wiersze().back().Nr_Refer, "ref-a");
+    EXPECT_EQ(Zestaw("NR_REFER"), "ref-b");
+    EXPECT_EQ(Zestaw("WYSLANO"), "T");
+    EXPECT_EQ(NaLiscie().eStatus, "\u2713\u2713");
+    EXPECT_EQ(NaLiscie().eStatusOpis, "");
+}
+
+// The list's mark after a history of sends and checks: what became of the last send beside what
+// an earlier accepted send made of the set.
+TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet) {
+    enum Rodzaj { Wyslanie, Sprawdzenie };
+    struct Krok {
+        Rodzaj rodzaj;
+        GatewayDouble::Answer odpowiedz;
+        int ktora = 0;  // a check: which send of the history it asks about
+    };
+    const auto wysylka = [](int status, const std::string& nr) {
+        return Krok{Wyslanie, {200, OdpowiedzWysylki(nr, status, "sendUnsignDocumentResponse", "ns",
+                                                     status == 403 ? "Błąd weryfikacji podpisu" : "opis")}};
+    };
+    const Krok pokwitowanie{Sprawdzenie, {200, OdpowiedzUPO(Upo("ref-1"))}, 0};
+    const Krok ciecie{Wyslanie, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true}};
+    const std::string wczesniej = "\nWcześniejsza wysyłka została przyjęta (numer referencyjny ref-1).";
+    struct Przypadek {
+        const char* co;
+        std::vector<Krok> kroki;
+        const char* znak;
+        std::string opis;
+        const char* nrZestawu;
+    } const przypadki[] = {
+        {"confirmed, then cut off", {wysylka(301, "ref-1"), pokwitowanie, ciecie}, "\u2713\u2713?",
+         Ted::kOpisBezOdpowiedzi + wczesniej, "ref-1"},
+        {"confirmed, then a send refused (403)", {wysylka(301, "ref-1"), pokwitowanie, wysylka(403, "ref-2")},
+         "\u2713\u2713\u2717", Ted::OpisOdrzucenia(403, "Błąd weryfikacji podpisu") + wczesniej, "ref-1"},
+        {"confirmed, then a send found refused by a check (408)",
+         {wysylka(301, "ref-1"), pokwitowanie, wysylka(301, "ref-2"),
+          {Sprawdzenie, {200, OdpowiedzStatusu(408, "Dokument odrzucony")}, 1}},
+         "\u2713\u2713\u2717", Ted::OpisOdrzucenia(408, "Dokument odrzucony") + wczesniej, "ref-1"},
+        {"cut off, then the older send confirmed", {wysylka(301, "ref-1"), ciecie, pokwitowanie}, "?",
+         Ted::kOpisBezOdpowiedzi, ""},
+        {"confirmed, then confirmed again",
+         {wysylka(301, "ref-1"), pokwitowanie, wysylka(301, "ref-2"), {Sprawdzenie, {200, OdpowiedzUPO(Upo("ref-2"))}, 1}},
+         "\u2713\u2713", "", "ref-2"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        db().exec("DELETE FROM EPITY");
+        db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+        TWysylka w;
+        std::vector<recEPity> wysylki;
+        for (const Krok& k : p.kroki) {
+            if (k.rodzaj == Wyslanie) {
+                bramka_->script(GatewayDouble::kSendUnsign, k.odpowiedz);
+                const TWynikWysylki wynik = w.Wyslij(kZest, kDokument, false);
+                for (const recEPity& r : Wiersze())
+                    if (r.Nr_Wpis == wynik.NrWpis) wysylki.push_back(r);
+            } else {
+                bramka_->script(GatewayDouble::kRequestUPO, k.odpowiedz);
+                ASSERT_TRUE(w.SprawdzStatus(kZest, wysylki.at(static_cast<std::size_t>(k.ktora))).Zapisany);
+            }
+        }
+        const recZestawy z = NaLiscie();
+        EXPECT_EQ(z.eStatus, p.znak);
+        EXPECT_EQ(z.eStatusOpis, p.opis);
+        EXPECT_EQ(Zestaw("NR_REFER"), p.nrZestawu);
+    }
 }
 
 KALVAR_DATABASE_BACKENDS(Wysylka);

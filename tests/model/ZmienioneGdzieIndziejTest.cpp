@@ -19,6 +19,7 @@
 #include "model/attachments/pitb/uPitB_21.h"
 #include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
+#include "support/WaitMessage.h"
 
 namespace {
 
@@ -312,9 +313,9 @@ TEST_P(ZmienioneGdzieIndziej, TheLoserOfTwoSavesAtOnceSaysTheFormChangedElsewher
     ten.Zapisz();
     ADD_FAILURE() << "saved over a row held elsewhere";
   } catch (const kalvar::db::Error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Wiersz tabeli ZESTAW jest zmieniany na innym stanowisku (czekano do 1 s). Zapis nie został wykonany; "
-              "spróbuj ponownie za chwilę.");
+    const auto czekano = kalvar::test::WaitedSeconds(e.what(), "ZESTAW");
+    ASSERT_TRUE(czekano) << e.what();
+    EXPECT_LT(*czekano, 2.0);
     EXPECT_FALSE(e.detail().empty());
   }
   tr.rollback();

@@ -602,8 +602,11 @@ void Tdm::AktualizujLeki() {
 }
 
 namespace {
-// The procedure that says what became of a set's last send and the two triggers that keep it
-// in ZESTAW.OST_WPIS and OST_STATUS, as a new database gets them.
+// What the list knows of each set's last send (table STAN_WYSYLKI), the procedures that say
+// what became of it and write it, and the trigger that keeps it, as a new database gets them.
+constexpr const char* kTabelaStanu =
+    "CREATE TABLE STAN_WYSYLKI (ZEST_ID INTEGER NOT NULL, WPIS INTEGER NOT NULL, STATUS INTEGER NOT NULL, "
+    "NR_REFER VARCHAR(50) NOT NULL, CONSTRAINT PK_STAN_WYSYLKI PRIMARY KEY (ZEST_ID))";
 constexpr const char* kProceduraStanu =
     "CREATE PROCEDURE EPITY_STAN (ZEST INTEGER) RETURNS (WPIS INTEGER, STAT INTEGER) AS\n"
     "DECLARE VARIABLE WYSYLKA INTEGER;\n"
@@ -627,45 +630,47 @@ constexpr const char* kProceduraStanu =
     "      ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
     "  SUSPEND;\n"
     "END";
-// The triggers' text after "CREATE " (or "CREATE OR ALTER ").
-constexpr const char* kTriggerEPity =
-    "TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
-    "DECLARE VARIABLE ZEST INTEGER;\n"
+constexpr const char* kProceduraZapisuStanu =
+    "CREATE PROCEDURE STAN_WYSYLKI_ZAPISZ (ZEST INTEGER) AS\n"
     "DECLARE VARIABLE WPIS INTEGER;\n"
     "DECLARE VARIABLE STAT INTEGER;\n"
-    "DECLARE VARIABLE KROK INTEGER = 0;\n"
-    "BEGIN\n"
-    "  WHILE (KROK < 2) DO\n"
-    "  BEGIN\n"
-    "    ZEST = NULL;\n"
-    "    IF (KROK = 0 AND NOT INSERTING) THEN ZEST = OLD.ZEST_ID;\n"
-    "    IF (KROK = 1 AND NOT DELETING) THEN ZEST = NEW.ZEST_ID;\n"
-    "    IF (ZEST IS NOT NULL) THEN\n"
-    "    BEGIN\n"
-    "      WPIS = NULL;\n"
-    "      STAT = NULL;\n"
-    "      SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;\n"
-    "      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT\n"
-    "        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);\n"
-    "    END\n"
-    "    KROK = KROK + 1;\n"
-    "  END\n"
-    "END";
-constexpr const char* kTriggerZestaw =
-    "TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
-    "DECLARE VARIABLE WPIS INTEGER;\n"
-    "DECLARE VARIABLE STAT INTEGER;\n"
+    "DECLARE VARIABLE NR VARCHAR(50);\n"
     "BEGIN\n"
     "  WPIS = NULL;\n"
     "  STAT = NULL;\n"
-    "  SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;\n"
-    "  NEW.OST_WPIS = WPIS;\n"
-    "  NEW.OST_STATUS = STAT;\n"
+    "  NR = NULL;\n"
+    "  SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;\n"
+    "  IF (WPIS IS NULL) THEN\n"
+    "    DELETE FROM STAN_WYSYLKI WHERE ZEST_ID = :ZEST;\n"
+    "  ELSE\n"
+    "  BEGIN\n"
+    "    SELECT TRIM(NR_REFER) FROM EPITY WHERE NR_WPIS = :WPIS INTO :NR;\n"
+    "    IF (NOT EXISTS (SELECT 1 FROM STAN_WYSYLKI\n"
+    "                    WHERE ZEST_ID = :ZEST AND WPIS = :WPIS AND STATUS = :STAT AND NR_REFER = :NR)) THEN\n"
+    "      UPDATE OR INSERT INTO STAN_WYSYLKI (ZEST_ID, WPIS, STATUS, NR_REFER) VALUES (:ZEST, :WPIS, :STAT, :NR)\n"
+    "        MATCHING (ZEST_ID);\n"
+    "  END\n"
+    "END";
+// The trigger's text after "CREATE " (or "CREATE OR ALTER ").
+constexpr const char* kTriggerEPity =
+    "TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
+    "BEGIN\n"
+    "  IF (NOT INSERTING) THEN EXECUTE PROCEDURE STAN_WYSYLKI_ZAPISZ(OLD.ZEST_ID);\n"
+    "  IF (INSERTING OR (UPDATING AND NEW.ZEST_ID IS DISTINCT FROM OLD.ZEST_ID)) THEN\n"
+    "    EXECUTE PROCEDURE STAN_WYSYLKI_ZAPISZ(NEW.ZEST_ID);\n"
+    "END";
+// Every set with a gateway row takes its row of STAN_WYSYLKI; a row of a set with none goes.
+constexpr const char* kStanKazdegoZestawu =
+    "EXECUTE BLOCK AS\n"
+    "DECLARE VARIABLE Z INTEGER;\n"
+    "BEGIN\n"
+    "  FOR SELECT DISTINCT ZEST_ID FROM EPITY INTO :Z DO EXECUTE PROCEDURE STAN_WYSYLKI_ZAPISZ(:Z);\n"
+    "  DELETE FROM STAN_WYSYLKI S WHERE NOT EXISTS (SELECT 1 FROM EPITY E WHERE E.ZEST_ID = S.ZEST_ID);\n"
     "END";
 
-// The name the triggers of today call: a trigger without it is one of an older database that
-// kept the newest row of every kind.
-constexpr const char* kNazwaProcedury = "EPITY_STAN";
+// The procedure the trigger of today calls: a trigger without it is one of an older database,
+// which kept the set's row in columns of ZESTAW.
+constexpr const char* kProceduraZapisu = "STAN_WYSYLKI_ZAPISZ";
 
 bool hasTrigger(Tdm& d, Transaction& tr, const char* name) {
     return d.Prepared("SELECT 1 FROM RDB$TRIGGERS WHERE TRIM(RDB$TRIGGER_NAME) = ?").setString(0, name).first(tr).has_value();
@@ -680,48 +685,46 @@ bool triggerCalls(Tdm& d, Transaction& tr, const char* name, const char* procedu
 bool hasProcedure(Tdm& d, Transaction& tr, const char* name) {
     return d.Prepared("SELECT 1 FROM RDB$PROCEDURES WHERE TRIM(RDB$PROCEDURE_NAME) = ?").setString(0, name).first(tr).has_value();
 }
+bool hasTable(Tdm& d, Transaction& tr, const char* name) {
+    return d.Prepared("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?").setString(0, name).first(tr).has_value();
+}
 }  // namespace
 
 void Tdm::AktualizujOstatniWpis() {
     trUpg.Restart();
     try {
-        if (!hasColumn(*this, trUpg.wtx(), "ZESTAW", "OST_WPIS")) {
-            baza_.executeImmediate(trUpg.wtx(), "ALTER TABLE ZESTAW ADD OST_WPIS INTEGER, ADD OST_STATUS INTEGER");
+        // Each step probes first and commits on its own: run again (after another workstation
+        // made a step first), it changes nothing that is already there.
+        const auto krok = [&](bool potrzebny, const std::string& ddl) {
+            if (!potrzebny) return false;
+            baza_.executeImmediate(trUpg.wtx(), ddl);
             trUpg.Commit();
             trUpg.Restart();
+            return true;
+        };
+        bool nowy = krok(!hasTable(*this, trUpg.wtx(), "STAN_WYSYLKI"), kTabelaStanu);
+        krok(!hasProcedure(*this, trUpg.wtx(), "EPITY_STAN"), kProceduraStanu);
+        krok(!hasProcedure(*this, trUpg.wtx(), kProceduraZapisu), kProceduraZapisuStanu);
+        const bool trigger = hasTrigger(*this, trUpg.wtx(), "EPITY_OSTATNI");
+        if (!trigger || !triggerCalls(*this, trUpg.wtx(), "EPITY_OSTATNI", kProceduraZapisu)) {
+            // None, or one of before, that kept the set's row in ZESTAW.OST_WPIS and OST_STATUS.
+            baza_.executeImmediate(trUpg.wtx(), std::string(trigger ? "CREATE OR ALTER " : "CREATE ") + kTriggerEPity);
+            nowy = true;
         }
-        if (!hasProcedure(*this, trUpg.wtx(), kNazwaProcedury)) {
-            baza_.executeImmediate(trUpg.wtx(), kProceduraStanu);
-            trUpg.Commit();
-            trUpg.Restart();
+        if (nowy) {
+            // The sets stored so far take their row with the trigger, in its transaction; once
+            // more when it is in force, for a row another workstation wrote in between.
+            for (int raz = 0; raz < 2; ++raz) {
+                baza_.executeImmediate(trUpg.wtx(), kStanKazdegoZestawu);
+                trUpg.Commit();
+                trUpg.Restart();
+            }
         }
-        bool nowe = false;
-        for (const auto& [nazwa, ddl] : {std::pair{"EPITY_OSTATNI", kTriggerEPity}, std::pair{"ZESTAW_OSTATNI", kTriggerZestaw}}) {
-            if (!hasTrigger(*this, trUpg.wtx(), nazwa))
-                baza_.executeImmediate(trUpg.wtx(), std::string("CREATE ") + ddl);
-            else if (!triggerCalls(*this, trUpg.wtx(), nazwa, kNazwaProcedury))
-                // One of before, that went by the newest row of any kind.
-                baza_.executeImmediate(trUpg.wtx(), std::string("CREATE OR ALTER ") + ddl);
-            else
-                continue;
-            nowe = true;
-        }
-        if (!nowe) {
-            trUpg.Commit();
-            return;
-        }
-        // The sets stored so far take their row with the triggers, in their transaction; once
-        // more when they are in force, for a row another workstation wrote in between.
-        for (int raz = 0; raz < 2; ++raz) {
-            baza_.executeImmediate(trUpg.wtx(),
-                                   "UPDATE ZESTAW Z SET OST_WPIS = (SELECT S.WPIS FROM EPITY_STAN(Z.ZEST_ID) S) "
-                                   "WHERE OST_WPIS IS DISTINCT FROM (SELECT S.WPIS FROM EPITY_STAN(Z.ZEST_ID) S)");
-            baza_.executeImmediate(trUpg.wtx(),
-                                   "UPDATE ZESTAW Z SET OST_STATUS = (SELECT E.STATUS FROM EPITY E WHERE E.NR_WPIS = Z.OST_WPIS) "
-                                   "WHERE OST_STATUS IS DISTINCT FROM (SELECT E.STATUS FROM EPITY E WHERE E.NR_WPIS = Z.OST_WPIS)");
-            trUpg.Commit();
-            if (raz == 0) trUpg.Restart();
-        }
+        // The trigger that gave a new set the row an older database kept on the set goes. Its
+        // columns, ZESTAW.OST_WPIS and OST_STATUS, stay, no longer read nor written: a column
+        // dropped while other workstations have the table's statements prepared fails theirs.
+        krok(hasTrigger(*this, trUpg.wtx(), "ZESTAW_OSTATNI"), "DROP TRIGGER ZESTAW_OSTATNI");
+        trUpg.Commit();
     } catch (...) {
         try {
             trUpg.Rollback();
@@ -781,30 +784,68 @@ int Tdm::ReserveIds(int count) {
     }
 }
 
+void Tdm::ZapiszPonawiajac(const std::function<void()>& zapis, const std::function<bool()>& czekaj) {
+    if (save_) throw std::logic_error("Tdm::ZapiszPonawiajac runs outside any SaveScope");
+    using namespace std::chrono;
+    const int pelne = baza_.lockTimeout();
+    const auto koniec = steady_clock::now() + seconds(3 * (pelne > 0 ? pelne : kalvar::db::Connection::kDefaultLockTimeout));
+    for (;;) {
+        // Each try waits for a row at most a second, so that whoever shows the wait gets its
+        // turn at least that often.
+        baza_.setLockTimeout(pelne > 0 ? std::min(pelne, 1) : 1);
+        try {
+            kalvar::SaveScope zapisz(*this);
+            zapis();
+            zapisz.Commit();
+            baza_.setLockTimeout(pelne);
+            return;
+        } catch (const kalvar::db::Error& e) {
+            baza_.setLockTimeout(pelne);
+            // A row that another transaction holds or has just changed, or a key it has just
+            // taken (the set's first gateway row written at two workstations at once).
+            if (!(e.isLockConflict() || e.isDuplicateKey()) || steady_clock::now() >= koniec) throw;
+            if (czekaj && !czekaj()) throw;
+            std::this_thread::sleep_for(milliseconds(50));
+        } catch (...) {
+            baza_.setLockTimeout(pelne);
+            throw;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Datasets
 
 void Tdm::qZestawyCalcFields(recZestawy& r) {
     r.Korekta = r.Cel_Zloz == 2 ? kZnak : "";
-    r.eStatus.clear();
     r.eStatusOpis.clear();
-    r.Str_Odb_Data.clear();
-    if (!r.Nr_Refer.empty()) {
-        r.eStatus = kZnak + kZnak;
-        return;
-    }
-    // A send left without an answer may have reached the ministry: the set's state is unknown,
-    // whatever an earlier send made of it, until a later send is answered.
-    if (Ted::BezOdpowiedzi(r.Ost_Status, r.Ost_Opis)) {
-        r.eStatus = kNieznany;
-        r.eStatusOpis = Ted::kOpisBezOdpowiedzi;
-    } else if (kalvar::upperPl(r.Wyslano) == "T") {
+    const std::string nrZestawu = kalvar::trim(r.Nr_Refer);
+    // What an earlier accepted send made of the set: its receipt, or the sent mark.
+    const std::string wyslany = !nrZestawu.empty()                      ? kZnak + kZnak
+                                : kalvar::upperPl(r.Wyslano) == "T" ? kZnak
+                                                                        : std::string();
+    // Beside a receipt, what became of the last send: the receipt stays in sight.
+    const auto obok = [&](const std::string& znak, std::string opis) {
+        r.eStatus = (nrZestawu.empty() ? std::string() : kZnak + kZnak) + znak;
+        r.eStatusOpis = std::move(opis);
+        if (!nrZestawu.empty())
+            r.eStatusOpis += "\nWcześniejsza wysyłka została przyjęta (numer referencyjny " + nrZestawu + ").";
+    };
+    if (Ted::BezOdpowiedzi(r.Ost_Status, r.Ost_Opis))
+        // The last send may have reached the ministry: its fate is unknown until a later send is
+        // answered.
+        obok(kNieznany, Ted::kOpisBezOdpowiedzi);
+    else if (Ted::Odrzucona(r.Ost_Status))
+        obok(kOdrzucona, Ted::OpisOdrzucenia(r.Ost_Status, r.Ost_Opis));
+    else if (r.Ost_Status == 200 && r.Ost_Nr != nrZestawu)
+        // Accepted, but its number never reached the set: the set's marks could not be written.
+        obok(kNieznany, Ted::OpisNieoznaczonej(r.Ost_Nr));
+    else if (Ted::WTrakcie(r.Ost_Status) && wyslany.empty())
         r.eStatus = kZnak;
-    } else if (Ted::Odrzucona(r.Ost_Status)) {
-        r.eStatus = kOdrzucona;
-        r.eStatusOpis = Ted::OpisOdrzucenia(r.Ost_Status, r.Ost_Opis);
-    }
-    r.Str_Odb_Data = dataKreski(r.Odb_Data);
+    else
+        r.eStatus = wyslany;
+    // A set with its receipt shows no hand-over date.
+    r.Str_Odb_Data = nrZestawu.empty() ? dataKreski(r.Odb_Data) : std::string();
 }
 
 namespace {
@@ -812,12 +853,12 @@ namespace {
 // The columns of a row of the list of sets, in the order CzytajZestawy reads them.
 constexpr const char* kKolumnyListy =
     "SELECT Z.ZEST_ID, Z.ROK, Z.GLOWNY, Z.WERSJA, Z.CEL_ZLOZ, Z.NIP_PES_POD, Z.NAZWISKO_POD, Z.IMIE_POD, "
-    "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, Z.OST_STATUS, Z.OST_WPIS "
-    // The gateway row that says what became of the set's last send, and its status, lie on the
-    // set's own row (kept there by the database at every change of EPITY): no look-up of the
-    // set's gateway rows per set.
+    "Z.DO_ZAPLATY, Z.WYSLANO, Z.NR_REFER, Z.ODB_DATA, S.STATUS, S.WPIS, S.NR_REFER "
+    // The gateway row that says what became of the set's last send, its status and number,
+    // lie on the set's row of STAN_WYSYLKI (kept there by the database at every change of
+    // EPITY), joined by its key: no look-up of the set's gateway rows per set.
     // Its description (a wide column) is read afterwards for the few rows the list shows it for.
-    "FROM ZESTAW Z ";
+    "FROM ZESTAW Z LEFT JOIN STAN_WYSYLKI S ON S.ZEST_ID = Z.ZEST_ID ";
 
 }  // namespace
 
@@ -849,6 +890,7 @@ std::vector<recZestawy> Tdm::CzytajZestawy(Statement& st, std::size_t rozmiar) {
         z.Odb_Data = r.getDate(11);
         z.Ost_Status = r.getInt(12);  // null (no gateway row) reads as 0
         wpisy.push_back(r.getInt(13));
+        z.Ost_Nr = r.getString(14);
         // In the Polish alphabet, as the register lists them: "ĆWIKŁA" after "CZAJKA", not after "Z".
         z.Klucz = kalvar::polishSortKey(z.Nazwisko_Pod, r.isNull(6)) + kalvar::polishSortKey(z.Imie_Pod, r.isNull(7));
     }
@@ -1002,14 +1044,22 @@ const char* const kPrzesunFormy =
 // moved (0: changed elsewhere since). When another workstation's save held the row and has
 // committed, its change is there and this write lost the race: refused as any write over a
 // change made elsewhere. A row still held when the wait ran out stays the lock conflict it is.
+// A write that held the row and ended without moving the stamp (the marks a gateway's answer
+// leaves on the set, a save rolled back) changed no form: the move is tried again. The engine
+// says alike that the other ended and that the wait ran out, and the wait runs out in the last
+// second of the lock timeout: a conflict sooner than that was the other's end.
 std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transaction& tr) {
-    try {
-        return dm.Prepared(zalacznik ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, pitId).setInt(1, wartosc).execute(tr);
-    } catch (const kalvar::db::Error& e) {
-        if (!e.isLockConflict()) throw;
-        const auto row = dm.Prepared(zalacznik ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
-        if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
-        throw;
+    const auto od = std::chrono::steady_clock::now();
+    for (int raz = 1;; ++raz) {
+        try {
+            return dm.Prepared(zalacznik ? kSprawdzZalacz : kSprawdzZestaw).setInt(0, pitId).setInt(1, wartosc).execute(tr);
+        } catch (const kalvar::db::Error& e) {
+            if (!e.isLockConflict()) throw;
+            const auto row = dm.Prepared(zalacznik ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
+            if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
+            if (raz == 20 || std::chrono::steady_clock::now() - od >= std::chrono::seconds(dm.Baza().lockTimeout() - 1))
+                throw;
+        }
     }
 }
 }  // namespace

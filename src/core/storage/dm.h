@@ -7,6 +7,7 @@
 // the save's one transaction instead, so that the save of a form commits once or not at all;
 // while a ReadScope is open (one user action that reads: open a set, build a declaration, list
 // a year), every read runs in the action's one read-only transaction.
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -66,18 +67,16 @@ struct recZestawy {
     std::string Nr_Refer;
     kalvar::Date Odb_Data;
     // The status of the EPITY row that says what became of the set's last send (0 without
-    // one; ZESTAW.OST_STATUS) and, when that row refused the set or has no status (a send that
-    // may have had no answer), its description (empty otherwise).
+    // one; table STAN_WYSYLKI), its reference number and, when that row refused the set or has
+    // no status (a send that may have had no answer), its description (empty otherwise).
     int Ost_Status = 0;
+    std::string Ost_Nr;
     std::string Ost_Opis;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
     // reads them for the current set only (ReadPrzyczyna, ReadNotatki).
     // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
-    // a set with its reference number; "?" for a set whose last send had no answer and may
-    // have reached the ministry, said so in eStatusOpis, until a later send is answered; "✗"
-    // for a set whose last send the gateway refused, with the refusal in eStatusOpis) and the
-    // hand-over date as
-    // "dd-mm-yyyy".
+    // a set with its reference number; see qZestawyCalcFields for the e-status) and the
+    // hand-over date as "dd-mm-yyyy".
     std::string Korekta;
     std::string eStatus;
     std::string eStatusOpis;
@@ -377,10 +376,11 @@ public:
     void AktualizujDzieci();
     void AktualizujEPity();
     void AktualizujLeki();
-    // ZESTAW.OST_WPIS and OST_STATUS (the EPITY row that says what became of the set's last
-    // send, and its status: procedure EPITY_STAN), the triggers that keep them, and their values
-    // for the sets stored before; a database whose triggers kept the newest row of any kind gets
-    // today's.
+    // Table STAN_WYSYLKI (per set, the EPITY row that says what became of its last send, with
+    // its status and reference number: procedure EPITY_STAN), the procedure and trigger that
+    // keep it, and its rows for the sets stored before. A database that kept them on the set's
+    // row (ZESTAW.OST_WPIS and OST_STATUS, with triggers of its own) gets today's trigger; its
+    // columns stay, unused.
     void AktualizujOstatniWpis();
 
     // NR_ZMIANY of ZESTAW and ZALACZ (the forms' change stamps, see kalvar::ZnacznikFormy), 0
@@ -494,6 +494,14 @@ public:
     bool JestPodpis(const std::string& nipPes, int rok);
 
     // ---- other operations
+    // Runs `zapis` (writes of the data modules) in a save of its own and commits it. A lock
+    // conflict (a row it writes is held by another workstation's transaction, or was changed by
+    // one that committed meanwhile), or a key another one has just taken, rolls it back and
+    // tries again, each try waiting for a row at most a second, with `czekaj` called between
+    // tries (a window lets its events run there; false gives up), for as long as a save may
+    // hold a row: three times the lock timeout. What still fails is raised, any other error at
+    // once. Outside any SaveScope.
+    void ZapiszPonawiajac(const std::function<void()>& zapis, const std::function<bool()>& czekaj = nullptr);
     // Form ids of the attachments of one symbol and person, in NR_ZAL order, as decimal texts.
     void GetListaZal(std::vector<std::string>& lista, int zestId, const std::string& symb,
                      const std::string& rodz);
@@ -502,7 +510,14 @@ public:
     void SetIloscPitB(int zestId, const std::string& rodz, int ilosc);
     void ZapiszPrzenies(const recPrzenies& p);
     void ZapiszPodpis(const std::string& nipPes, int rok, Currency kwota);
-    // The calculated marks of one row of the list of sets.
+    // The calculated marks of one row of the list of sets. The e-status shows what became of
+    // the set's last send beside what an earlier accepted send made of the set: "✓✓" for a set
+    // with its reference number (a receipt), "✓" for one marked sent (in processing); then "?"
+    // when the last send had no answer and may have reached the ministry, until a later send is
+    // answered, "✗" when the gateway refused it, each with its explanation in eStatusOpis. A
+    // last send accepted with status 200 whose number the set does not hold (its marks could
+    // not be written) is "?" too, until a status check of it lands; one in processing (301 to
+    // 398) is "✓" at least.
     static void qZestawyCalcFields(recZestawy& row);
 
     // ---- change stamps of forms (see kalvar::ZnacznikFormy)

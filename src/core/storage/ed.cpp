@@ -28,6 +28,11 @@ std::string Ted::OpisOdrzucenia(int status, const std::string& opis) {
     return "Deklaracja odrzucona przez bramkę (status " + std::to_string(status) + "): " + opis;
 }
 
+std::string Ted::OpisNieoznaczonej(const std::string& nr) {
+    return "Odpowiedź bramki na ostatnią wysyłkę (status 200, numer referencyjny " + nr +
+           ") nie została zapisana przy zestawie; należy sprawdzić status tej wysyłki.";
+}
+
 std::string Ted::DataWyslTekst(const recEPity& r) {
     const std::string p = r.Data_Wysl.toPolish();
     return p.substr(0, 2) + "-" + p.substr(3, 2) + "-" + p.substr(6);

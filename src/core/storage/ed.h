@@ -50,6 +50,12 @@ public:
     static bool Odrzucona(const recEPity& r) { return Odrzucona(r.Status); }
     // How a refusal is shown (the e-filing window, the list of sets).
     static std::string OpisOdrzucenia(int status, const std::string& opis);
+    // A status of 301 to 398: the document was taken and is being processed (the set counts as
+    // sent, without a receipt yet).
+    static bool WTrakcie(int status) { return status > 300 && status < 399; }
+    // How the list of sets explains a set whose last send was accepted (status 200, reference
+    // number `nr`) while the set does not hold that number: its marks could not be written.
+    static std::string OpisNieoznaczonej(const std::string& nr);
     // The start of the description of a send left without the gateway's answer: the row of the
     // attempt, written before the document goes out, and kept when no answer came after it
     // went out whole. Such a declaration may have reached the ministry.

@@ -233,6 +233,11 @@ void TPotwierdzFrm::CheckStatusBtnClick() {
   statusBar_->showMessage(QStringLiteral("Wysyłanie..."));
   Odswiez();
   TWysylka wysylka;
+  // The wait for a save of the set at another workstation is said in the status bar.
+  wysylka.Postep = [this](const std::string& linia) {
+    statusBar_->showMessage(Q(linia));
+    Odswiez();
+  };
   TWynikStatusu s;
   {
     TPolaczenieFrm polaczenie(this);
@@ -244,13 +249,25 @@ void TPotwierdzFrm::CheckStatusBtnClick() {
   // Given up by the user: nothing was recorded, nothing to say.
   if (s.Przerwany) return;
   if (!s.Zapisany) {
-    MsgBlad((s.BladProtokolu ? "Sprawdź czy nie ma przerwy w działaniu systemu e-Deklaracje.\n"
-                             : "Sprawdzanie statusu dokumentu zakończone błędem.\n") +
-            s.Blad);
+    // An HTTP error is the gateway's refusal of the question, a warning; anything else failed here.
+    if (s.BladProtokolu)
+      MsgUwaga("Sprawdź czy nie ma przerwy w działaniu systemu e-Deklaracje.\n" + s.Blad);
+    else
+      MsgBlad("Sprawdzanie statusu dokumentu zakończone błędem.\n" + s.Blad);
     return;
   }
   OdswiezWiersze(0);
-  MsgInformacja("Status: " + s.Status + "\nOpis: " + s.OpisStat);
+  // A refusal is a warning that says so, and so are the set's marks left unwritten; any other
+  // answer an information.
+  const bool odrzucona = Ted::Odrzucona(s.Kod);
+  std::string tekst =
+      odrzucona ? Ted::OpisOdrzucenia(s.Kod, s.OpisStat) : "Status: " + s.Status + "\nOpis: " + s.OpisStat;
+  if (!odrzucona && s.BladZestawu.empty()) {
+    MsgInformacja(tekst);
+    return;
+  }
+  if (!s.BladZestawu.empty()) tekst += "\n\n" + s.BladZestawu;
+  MsgUwaga(tekst);
 }
 
 void TPotwierdzFrm::PokazXml(const std::string& tytul, const std::string& xml) {

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -151,14 +152,27 @@ TSendDocFrm::TSendDocFrm(TTworzXmlFrm& budowa, QWidget* parent) : QDialog(parent
   statusLbl_ = Etykieta(raport, QStringLiteral("StatusLbl"));
   opisStatLbl_ = Etykieta(raport, QStringLiteral("OpisStatLbl"));
   opisStatLbl_->setWordWrap(true);
+  // A refusal or a failure is said above the answer, with the warning icon.
+  ikonaRaportu_ = new QLabel(raport);
+  ikonaRaportu_->setObjectName(QStringLiteral("IkonaRaportu"));
+  const int rozmiar = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  ikonaRaportu_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(rozmiar, rozmiar));
+  uwagaLbl_ = Etykieta(raport, QStringLiteral("UwagaLbl"));
+  uwagaLbl_->setWordWrap(true);
+  QFont pogrubiona = uwagaLbl_->font();
+  pogrubiona.setBold(true);
+  uwagaLbl_->setFont(pogrubiona);
   auto* siatka = new QGridLayout(raport);
-  siatka->addWidget(new QLabel(QStringLiteral("Numer referencyjny: "), raport), 0, 0);
-  siatka->addWidget(nrRefLbl_, 0, 1);
-  siatka->addWidget(new QLabel(QStringLiteral("Status:"), raport), 1, 0);
-  siatka->addWidget(statusLbl_, 1, 1);
-  siatka->addWidget(new QLabel(QStringLiteral("Opis statusu:"), raport), 2, 0, Qt::AlignTop);
-  siatka->addWidget(opisStatLbl_, 2, 1);
+  siatka->addWidget(ikonaRaportu_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  siatka->addWidget(uwagaLbl_, 0, 1);
+  siatka->addWidget(new QLabel(QStringLiteral("Numer referencyjny: "), raport), 1, 0);
+  siatka->addWidget(nrRefLbl_, 1, 1);
+  siatka->addWidget(new QLabel(QStringLiteral("Status:"), raport), 2, 0);
+  siatka->addWidget(statusLbl_, 2, 1);
+  siatka->addWidget(new QLabel(QStringLiteral("Opis statusu:"), raport), 3, 0, Qt::AlignTop);
+  siatka->addWidget(opisStatLbl_, 3, 1);
   siatka->setColumnStretch(1, 1);
+  Ostrzezenie("");
   auto* uklad3 = new QVBoxLayout(tab3);
   uklad3->setContentsMargins(0, 0, 0, 0);
   uklad3->addWidget(actionList_, 1);
@@ -317,6 +331,12 @@ void TSendDocFrm::Postep(const std::string& linia) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TSendDocFrm::Ostrzezenie(const std::string& tekst) {
+  uwagaLbl_->setText(Q(tekst));
+  ikonaRaportu_->setVisible(!tekst.empty());
+  uwagaLbl_->setVisible(!tekst.empty());
+}
+
 void TSendDocFrm::Wyslij() {
   // A send of this set that had no answer may have reached the ministry: a second one would
   // file the return twice.
@@ -329,6 +349,7 @@ void TSendDocFrm::Wyslij() {
   nrRefLbl_->clear();
   statusLbl_->clear();
   opisStatLbl_->clear();
+  Ostrzezenie("");
   nextBtn_->setEnabled(false);
   const std::string tekst = certyfikat_ ? podpisany_ : UsunWciecia(mPitPodp_->toPlainText().toStdString());
 
@@ -345,14 +366,24 @@ void TSendDocFrm::Wyslij() {
   opisStatLbl_->setText(Q(wynik_.OpisStat.empty() ? wynik_.Blad : wynik_.OpisStat));
   if (wynik_.Przyjeta) {
     nextBtn_->setEnabled(true);
+    // An acceptance needs no word beyond the answer; a refusal is a warning, and so are the
+    // set's marks left unwritten.
+    const bool odrzucona = Ted::Odrzucona(wynik_.Kod);
+    if (!odrzucona && wynik_.BladZestawu.empty()) return;
+    Ostrzezenie(odrzucona ? "Deklaracja odrzucona przez bramkę." : "Odpowiedź bramki nie została zapisana przy zestawie.");
+    std::string uwaga = odrzucona ? Ted::OpisOdrzucenia(wynik_.Kod, wynik_.OpisStat) : std::string();
+    if (!wynik_.BladZestawu.empty()) uwaga += (uwaga.empty() ? "" : "\n\n") + wynik_.BladZestawu;
+    MsgUwaga(uwaga);
     return;
   }
   // Failed, or went out without an answer: the user may go back and send again (a send after
   // one without an answer asks first). A send without an answer is not called failed: the
-  // ministry may have the declaration.
-  const std::string naglowek =
-      wynik_.BezOdpowiedzi ? "Nie wiadomo, czy deklaracja dotarła do Ministerstwa" : "Wysyłka nie powiodła się";
+  // ministry may have the declaration; one answered with an HTTP error was not taken.
+  const std::string naglowek = wynik_.BezOdpowiedzi    ? "Nie wiadomo, czy deklaracja dotarła do Ministerstwa"
+                               : wynik_.BladProtokolu ? "Bramka nie przyjęła deklaracji"
+                                                      : "Wysyłka nie powiodła się";
   Postep(naglowek + ": " + wynik_.Blad);
+  Ostrzezenie(naglowek + ".");
   prevBtn_->setVisible(true);
   nextBtn_->setEnabled(false);
   MsgUwaga(naglowek + ".\n" + wynik_.Blad);

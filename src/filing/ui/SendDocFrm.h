@@ -66,6 +66,10 @@ class TSendDocFrm : public QDialog {
   QLabel* NrRefLbl() const { return nrRefLbl_; }
   QLabel* StatusLbl() const { return statusLbl_; }
   QLabel* OpisStatLbl() const { return opisStatLbl_; }
+  // The report's warning (a refusal, a failure, marks not written): its icon and its words;
+  // hidden after an answer that needs none.
+  QLabel* IkonaRaportu() const { return ikonaRaportu_; }
+  QLabel* UwagaLbl() const { return uwagaLbl_; }
   QPushButton* PrevBtn() const { return prevBtn_; }
   QPushButton* NextBtn() const { return nextBtn_; }
   QPushButton* ZapiszBtn() const { return zapiszBtn_; }
@@ -74,6 +78,8 @@ class TSendDocFrm : public QDialog {
   void PokazStrone(int strona);
   void Wyslij();
   void Postep(const std::string& linia);
+  // Shows the report's warning with `tekst` (empty: hides it).
+  void Ostrzezenie(const std::string& tekst);
   const TCertyfikat* WybranyCertyfikat() const;
 
   TTworzXmlFrm& budowa_;
@@ -100,6 +106,8 @@ class TSendDocFrm : public QDialog {
   QLabel* nrRefLbl_;
   QLabel* statusLbl_;
   QLabel* opisStatLbl_;
+  QLabel* ikonaRaportu_;
+  QLabel* uwagaLbl_;
   QPushButton* prevBtn_;
   QPushButton* nextBtn_;
   QPushButton* zapiszBtn_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -989,6 +990,14 @@ std::string TableOf(const std::string& sql) {
     return {};
 }
 
+// A time as the wait message says it: seconds with one decimal below 10 s ("1,5"), whole ones
+// above; no ",0".
+std::string Sekundy(std::chrono::steady_clock::duration d) {
+    const long long dziesiate = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
+    if (dziesiate >= 100 || dziesiate % 10 == 0) return std::to_string((dziesiate + 5) / 10);
+    return std::to_string(dziesiate / 10) + "," + std::to_string(dziesiate % 10);
+}
+
 }  // namespace
 
 std::uint64_t Statement::execute(Transaction& tr) {
@@ -997,16 +1006,18 @@ std::uint64_t Statement::execute(Transaction& tr) {
     IMessageMetadata* inMeta = nullptr;
     buildInput(tr, in, inMeta);
     Status st;
+    const auto od = std::chrono::steady_clock::now();
     st_->execute(st(), tr.handle(), inMeta, inMeta ? in.data() : nullptr, nullptr, nullptr);
     if (inMeta) inMeta->release();
     if (st.failed()) {
         Error e = st.error();
         if (!e.isLockConflict()) throw e;
-        // Another workstation's save holds the row: say so rather than only the engine's words.
+        // Another workstation's save holds the row: say so rather than only the engine's words,
+        // with the table written and the time this statement really waited (the other may have
+        // committed before the lock timeout ran out).
         const std::string table = TableOf(sql_);
         throw Error((table.empty() ? std::string("Dane") : "Wiersz tabeli " + table) +
-                        " jest zmieniany na innym stanowisku (czekano do " +
-                        std::to_string(tr.connection().lockTimeout()) +
+                        " jest zmieniany na innym stanowisku (czekano " + Sekundy(std::chrono::steady_clock::now() - od) +
                         " s). Zapis nie został wykonany; spróbuj ponownie za chwilę.",
                     e.gdsCode(), e.codes(), e.what());
     }

@@ -36,7 +36,7 @@ TEST(NewDatabaseTool, CreatesTheSchemaWithOneCounterRowAndNeverOverwrites) {
     {
         auto con = kalvar::db::Connection::attach(file);
         kalvar::db::Transaction tr(con, kalvar::db::Isolation::ReadCommitted);
-        EXPECT_EQ(kalvar::db::Statement(con, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0").first(tr)->getInt(0), 27);
+        EXPECT_EQ(kalvar::db::Statement(con, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0").first(tr)->getInt(0), 28);
         auto gener = kalvar::db::query(con, tr, "SELECT NEXT_ID FROM GENER");
         ASSERT_EQ(gener.size(), 1u);
         EXPECT_EQ(gener[0].getInt(0), 1);

@@ -1,7 +1,8 @@
-// The newest gateway row of each set lies on the set's row (ZESTAW.OST_WPIS, OST_STATUS) for
-// the list of a year: whoever changes EPITY, in whatever order, the set's row says what a search
-// of its EPITY rows would say; a correction starts without its original's; a database from
-// before gets the columns, the triggers a new one has and the values of its stored sets.
+// What the list knows of each set's last send lies in STAN_WYSYLKI, a row per set, for the list
+// of a year: whoever changes EPITY, in whatever order, that row says what a search of the set's
+// EPITY rows would say, and writing it never waits for the set's own row, which a save holds; a
+// correction starts without its original's; a database of any version before gets the table,
+// the trigger a new one has and the rows of its stored sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,25 +16,30 @@ namespace {
 
 class NewestGatewayRow : public StorageTest {
 protected:
-    // Sets whose row disagrees with a search of their EPITY rows.
+    // Sets whose row disagrees with a search of their EPITY rows (here every row is a send, so
+    // the newest is the one to go by), and rows of sets that have no EPITY row.
     long long Rozbiezne() {
         return db().count(
-            "SELECT Z.ZEST_ID FROM ZESTAW Z "
-            "LEFT JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID AND E.NR_WPIS = "
-            "  (SELECT MAX(X.NR_WPIS) FROM EPITY X WHERE X.ZEST_ID = Z.ZEST_ID) "
-            "WHERE Z.OST_WPIS IS DISTINCT FROM E.NR_WPIS OR Z.OST_STATUS IS DISTINCT FROM E.STATUS");
+                   "SELECT Z.ZEST_ID FROM ZESTAW Z "
+                   "LEFT JOIN STAN_WYSYLKI S ON S.ZEST_ID = Z.ZEST_ID "
+                   "LEFT JOIN EPITY E ON E.ZEST_ID = Z.ZEST_ID AND E.NR_WPIS = "
+                   "  (SELECT MAX(X.NR_WPIS) FROM EPITY X WHERE X.ZEST_ID = Z.ZEST_ID) "
+                   "WHERE S.WPIS IS DISTINCT FROM E.NR_WPIS OR S.STATUS IS DISTINCT FROM E.STATUS "
+                   "OR S.NR_REFER IS DISTINCT FROM TRIM(E.NR_REFER)") +
+               db().count("SELECT 1 FROM STAN_WYSYLKI S WHERE NOT EXISTS (SELECT 1 FROM EPITY E WHERE E.ZEST_ID = S.ZEST_ID)");
     }
     void Wpis(int nr, int zest, int status) {
         db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES (" + std::to_string(nr) +
                   ", " + std::to_string(zest) + ", 'R', 'U', " + std::to_string(status) + ", '2024-04-10')");
     }
-    // The list's status of set `zest` of 2023.
-    int StatusNaLiscie(int zest) {
-        for (const recZestawy& z : dm_->OpenZestawy(2023))
-            if (z.Zest_Id == zest) return z.Ost_Status;
+    // The list's row of set `zest` of 2023.
+    recZestawy NaLiscie(int zest) {
+        for (recZestawy& z : dm_->OpenZestawy(2023))
+            if (z.Zest_Id == zest) return z;
         ADD_FAILURE() << "set " << zest << " not on the list";
-        return -1;
+        return {};
     }
+    int StatusNaLiscie(int zest) { return NaLiscie(zest).Ost_Status; }
 };
 
 TEST_P(NewestGatewayRow, EveryChangeOfTheGatewayRowsKeepsTheSetsRowInStep) {
@@ -47,6 +53,7 @@ TEST_P(NewestGatewayRow, EveryChangeOfTheGatewayRowsKeepsTheSetsRowInStep) {
         {"a newer row", "INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES (30, 1, 'R', 'U', 200, '2024-04-11')", 1, 200},
         {"an older row written later", "INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES (10, 1, 'R', 'U', 401, '2024-04-09')", 1, 200},
         {"the newest row's status", "UPDATE EPITY SET STATUS = 403 WHERE NR_WPIS = 30", 1, 403},
+        {"the newest row's number", "UPDATE EPITY SET NR_REFER = ' S ' WHERE NR_WPIS = 30", 1, 403},
         {"an older row's status", "UPDATE EPITY SET STATUS = 200 WHERE NR_WPIS = 20", 1, 403},
         {"the newest row moved to another set", "UPDATE EPITY SET ZEST_ID = 2 WHERE NR_WPIS = 30", 1, 200},
         {"... which has it now", "UPDATE EPITY SET OPIS_STAT = 'x' WHERE NR_WPIS = 30", 2, 403},
@@ -65,9 +72,34 @@ TEST_P(NewestGatewayRow, EveryChangeOfTheGatewayRowsKeepsTheSetsRowInStep) {
     // The program's own writes: a row kept, then removed.
     OdpowiedzBramki(50, 3, "REF", 200, "<x/>");
     EXPECT_EQ(StatusNaLiscie(3), 200);
+    EXPECT_EQ(NaLiscie(3).Ost_Nr, "REF");
     ed_->UsunEPity(50);
     EXPECT_EQ(StatusNaLiscie(3), 0);
     EXPECT_EQ(Rozbiezne(), 0);
+}
+
+// Another workstation's save holds the set's row (it moved the set's change number first and
+// has not committed): a gateway row of the set is written, changed and deleted at once all the
+// same, and the list reads what it says.
+TEST_P(NewestGatewayRow, AGatewayRowIsWrittenWhileAnotherWorkstationsSaveHoldsTheSetsRow) {
+    NowyZestaw(1);
+    kalvar::db::Connection stanowisko = kalvar::db::Connection::attach(db().database());
+    kalvar::db::Transaction zapis(stanowisko, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(stanowisko, "UPDATE ZESTAW SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = 1").execute(zapis);
+    dm_->Baza().setLockTimeout(1);
+
+    OdpowiedzBramki(10, 1, "", 0, "");
+    recEPity r = ed_->OpenEPity(1).at(0);
+    r.Status = 200;
+    r.Nr_Refer = "ref-ok";
+    ed_->ZapiszEPity(r);
+    OdpowiedzBramki(11, 1, "ref-2", 301, "");
+    ed_->UsunEPity(11);
+    EXPECT_EQ(Rozbiezne(), 0);
+    zapis.commit();
+    const recZestawy z = NaLiscie(1);
+    EXPECT_EQ(z.Ost_Status, 200);
+    EXPECT_EQ(z.Ost_Nr, "ref-ok");
 }
 
 // What became of a set's last send: its own row until an answer about it comes (a status check
@@ -104,9 +136,7 @@ TEST_P(NewestGatewayRow, TheSetGoesByItsLastSendAndTheAnswersAboutIt) {
             nr.push_back(r.Nr_Wpis);
         }
         const int oczekiwany = p.stan < 0 ? 0 : nr[static_cast<std::size_t>(p.stan)];
-        EXPECT_EQ(db().count("SELECT 1 FROM ZESTAW WHERE ZEST_ID = 1 AND OST_WPIS IS NOT DISTINCT FROM " +
-                             (p.stan < 0 ? std::string("NULL") : std::to_string(oczekiwany))),
-                  1);
+        EXPECT_EQ(db().scalar("SELECT WPIS FROM STAN_WYSYLKI WHERE ZEST_ID = 1"), oczekiwany);
         const auto stan = ed_->StanOstatniejWysylki(1);
         EXPECT_EQ(stan ? stan->Nr_Wpis : 0, oczekiwany);
         EXPECT_EQ(StatusNaLiscie(1), p.stan < 0 ? 0 : p.wiersze[static_cast<std::size_t>(p.stan)].status);
@@ -124,118 +154,152 @@ TEST_P(NewestGatewayRow, ACorrectionStartsWithoutTheGatewayRowsOfItsOriginal) {
     EXPECT_EQ(Rozbiezne(), 0);
 }
 
-TEST_P(NewestGatewayRow, AnOlderDatabaseGetsTheColumnsTheTriggersAndTheValuesOfItsSets) {
-    const std::string zrodla = "SELECT TRIM(RDB$TRIGGER_NAME) || ':' || RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS "
-                               "WHERE TRIM(RDB$TRIGGER_NAME) IN ('EPITY_OSTATNI', 'ZESTAW_OSTATNI') ORDER BY 1";
-    const auto nowe = [&] {
-        kalvar::db::Transaction tr(db().connection(), kalvar::db::Isolation::ReadCommitted);
-        std::string s;
-        for (const auto& r : kalvar::db::query(db().connection(), tr, zrodla)) s += r.getString(0) + "\n";
-        tr.commit();
-        return s;
-    };
-    const std::string jakWNowej = nowe();
-    ASSERT_NE(jakWNowej.find("EPITY_OSTATNI"), std::string::npos);
-    ASSERT_NE(jakWNowej.find("ZESTAW_OSTATNI"), std::string::npos);
+// The database as an older version of the program left it, and what it stored for the sets.
+enum class Wersja {
+    BezOstatniego,  // no last row kept at all
+    Najnowszy,      // ZESTAW.OST_WPIS and OST_STATUS, kept by triggers as the newest row of any kind
+    NaZestawie,     // the same columns kept by triggers as the row of the set's last send (EPITY_STAN)
+};
 
-    db().exec("DROP TRIGGER EPITY_OSTATNI");
-    db().exec("DROP TRIGGER ZESTAW_OSTATNI");
-    db().exec("ALTER TABLE ZESTAW DROP OST_WPIS, DROP OST_STATUS");
-    for (int z : {1, 2, 3}) NowyZestaw(z);
-    Wpis(7, 1, 401);
-    Wpis(8, 1, 200);
-    Wpis(9, 2, 403);
-    dm_->Rozlacz();
-    dm_->Polacz(db().database());
-
-    dm_->AktualizujSchemat();
-    EXPECT_EQ(nowe(), jakWNowej);
-    EXPECT_EQ(Rozbiezne(), 0);
-    EXPECT_EQ(StatusNaLiscie(1), 200);
-    EXPECT_EQ(StatusNaLiscie(2), 403);
-    EXPECT_EQ(StatusNaLiscie(3), 0);
-    Wpis(10, 3, 302);  // kept in step from now on
-    EXPECT_EQ(StatusNaLiscie(3), 302);
-
-    Sent();
-    dm_->AktualizujSchemat();  // once is enough
-    const auto drugi = Sent();
-    EXPECT_EQ(drugi.writes(), 0);
-    EXPECT_EQ(drugi.ddl, 0);
-}
-
-// A database whose triggers kept the newest row of any kind: a status check recorded after a
-// send left without an answer took the set's "?" away. Opened, it gets today's triggers and its
-// sets the row of their last send.
-TEST_P(NewestGatewayRow, ADatabaseWhoseTriggersKeptTheNewestRowGetsTodaysAndItsSetsTheirMark) {
-    const std::string zrodla =
-        "SELECT TRIM(RDB$TRIGGER_NAME) || ':' || RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS "
-        "WHERE TRIM(RDB$TRIGGER_NAME) IN ('EPITY_OSTATNI', 'ZESTAW_OSTATNI') "
-        "UNION ALL SELECT TRIM(RDB$PROCEDURE_NAME) || ':' || RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "
-        "WHERE TRIM(RDB$PROCEDURE_NAME) = 'EPITY_STAN' ORDER BY 1";
-    const auto obiekty = [&] {
-        kalvar::db::Transaction tr(db().connection(), kalvar::db::Isolation::ReadCommitted);
-        std::string s;
-        for (const auto& r : kalvar::db::query(db().connection(), tr, zrodla)) s += r.getString(0) + "\n";
-        tr.commit();
-        return s;
-    };
-    const std::string jakWNowej = obiekty();
-    ASSERT_NE(jakWNowej.find("EPITY_STAN:"), std::string::npos);
-
-    // The triggers as they were.
-    const std::string najnowszy =
-        "      SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n";
-    db().exec(
-        "CREATE OR ALTER TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
+// The triggers of the versions that kept the row on the set, choosing it with `wybor`.
+void TriggeryNaZestawie(kalvar::test::TempDatabase& db, const std::string& wybor, const std::string& wyborZestawu) {
+    if (db.count("SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = 'ZESTAW' "
+                 "AND TRIM(RDB$FIELD_NAME) = 'OST_WPIS'") == 0)
+        db.exec("ALTER TABLE ZESTAW ADD OST_WPIS INTEGER, ADD OST_STATUS INTEGER");
+    db.exec(
+        "CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
         "DECLARE VARIABLE ZEST INTEGER;\nDECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\n"
         "DECLARE VARIABLE KROK INTEGER = 0;\nBEGIN\n  WHILE (KROK < 2) DO\n  BEGIN\n    ZEST = NULL;\n"
         "    IF (KROK = 0 AND NOT INSERTING) THEN ZEST = OLD.ZEST_ID;\n"
         "    IF (KROK = 1 AND NOT DELETING) THEN ZEST = NEW.ZEST_ID;\n    IF (ZEST IS NOT NULL) THEN\n    BEGIN\n"
-        "      WPIS = NULL;\n      STAT = NULL;\n" + najnowszy +
+        "      WPIS = NULL;\n      STAT = NULL;\n      " + wybor + "\n"
         "      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT\n"
         "        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);\n"
         "    END\n    KROK = KROK + 1;\n  END\nEND");
-    db().exec(
-        "CREATE OR ALTER TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
-        "DECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\nBEGIN\n  WPIS = NULL;\n  STAT = NULL;\n"
-        "  SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;\n"
-        "  NEW.OST_WPIS = WPIS;\n  NEW.OST_STATUS = STAT;\nEND");
-    db().exec("DROP PROCEDURE EPITY_STAN");
-    // Set 1: sent and in progress, sent again without an answer, then the first send checked;
-    // set 2: sent without an answer, then "checked" without a number as the program once did.
-    const std::string koperta = "<?xml version=\"1.0\"?><soapenv:Envelope><soapenv:Body><xsd:requestUPO><xsd:refId>";
-    for (int z : {1, 2}) NowyZestaw(z);
-    db().exec("UPDATE ZESTAW SET WYSLANO = 'T' WHERE ZEST_ID = 1");
-    db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) VALUES "
-              "(11, 1, 'A', 'U', 301, 'w toku', '<Deklaracja/>', '2024-04-10')");
-    db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) VALUES "
-              "(12, 1, '', 'U', 0, 'Brak odpowiedzi bramki: cisza', '<Deklaracja/>', '2024-04-11')");
-    db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) VALUES "
-              "(13, 1, 'A', 'U', 301, 'w toku', '" + koperta + "A</xsd:refId>', '2024-04-12')");
-    db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) VALUES "
-              "(21, 2, '', 'U', 0, 'Brak odpowiedzi bramki', '<Deklaracja/>', '2024-04-11')");
-    db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) VALUES "
-              "(22, 2, '', 'U', 300, 'Brak dokumentu', '" + koperta + "</xsd:refId>', '2024-04-12')");
-    const auto znaki = [&] {
+    db.exec(
+        "CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
+        "DECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\nBEGIN\n  WPIS = NULL;\n  STAT = NULL;\n  " +
+        wyborZestawu + "\n  NEW.OST_WPIS = WPIS;\n  NEW.OST_STATUS = STAT;\nEND");
+}
+
+void JakWersja(kalvar::test::TempDatabase& db, Wersja w) {
+    db.exec("DROP TRIGGER EPITY_OSTATNI");
+    db.exec("DROP PROCEDURE STAN_WYSYLKI_ZAPISZ");
+    db.exec("DROP TABLE STAN_WYSYLKI");
+    if (w != Wersja::NaZestawie) db.exec("DROP PROCEDURE EPITY_STAN");
+    if (w == Wersja::Najnowszy)
+        TriggeryNaZestawie(
+            db, "SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;",
+            "SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;");
+    if (w == Wersja::NaZestawie)
+        TriggeryNaZestawie(db, "SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;",
+                           "SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;");
+}
+
+// Opened by this version, a database of each older one gets the objects a new database has (the
+// columns an older one kept on ZESTAW stay, unused), and each set the mark its history gives:
+// what became of its last send beside what an earlier accepted send made of it, whatever marks
+// the older version left on the set.
+TEST_P(NewestGatewayRow, AnOlderDatabaseGetsTodaysObjectsAndEachSetTheMarkOfItsHistory) {
+    const std::string obiekty =
+        "SELECT 'T ' || TRIM(RDB$TRIGGER_NAME) || ':' || RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS "
+        "WHERE TRIM(RDB$TRIGGER_NAME) IN ('EPITY_OSTATNI', 'ZESTAW_OSTATNI') "
+        "UNION ALL SELECT 'P ' || TRIM(RDB$PROCEDURE_NAME) || ':' || RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "
+        "WHERE TRIM(RDB$PROCEDURE_NAME) IN ('EPITY_STAN', 'STAN_WYSYLKI_ZAPISZ') "
+        "UNION ALL SELECT 'C ' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+        "WHERE TRIM(RDB$RELATION_NAME) = 'STAN_WYSYLKI' ORDER BY 1";
+    const auto jakie = [&] {
+        kalvar::db::Transaction tr(db().connection(), kalvar::db::Isolation::ReadCommitted);
         std::string s;
-        for (const recZestawy& z : dm_->OpenZestawy(2023)) s += std::to_string(z.Zest_Id) + z.eStatus + " ";
+        for (const auto& r : kalvar::db::query(db().connection(), tr, obiekty)) s += r.getString(0) + "\n";
+        tr.commit();
         return s;
     };
-    ASSERT_EQ(znaki(), "1\u2713 2 ");  // as the list showed them
-    dm_->Rozlacz();
-    dm_->Polacz(db().database());
+    const std::string jakWNowej = jakie();
+    ASSERT_NE(jakWNowej.find("T EPITY_OSTATNI:"), std::string::npos);
+    ASSERT_NE(jakWNowej.find("P STAN_WYSYLKI_ZAPISZ:"), std::string::npos);
+    ASSERT_NE(jakWNowej.find("C NR_REFER"), std::string::npos);
+    ASSERT_EQ(jakWNowej.find("ZESTAW_OSTATNI"), std::string::npos);
 
-    dm_->AktualizujSchemat();
-    EXPECT_EQ(obiekty(), jakWNowej);
-    EXPECT_EQ(znaki(), "1? 2? ");
-    for (const recZestawy& z : dm_->OpenZestawy(2023)) EXPECT_EQ(z.eStatusOpis, Ted::kOpisBezOdpowiedzi);
+    // The sets as the older versions left them: their marks, their gateway rows.
+    const std::string koperta = "<?xml version=\"1.0\"?><soapenv:Envelope><soapenv:Body><xsd:requestUPO><xsd:refId>";
+    struct Zestaw {
+        int id;
+        const char* znaczniki;  // WYSLANO, NR_REFER
+        struct Wiersz {
+            const char* nr;
+            int status;
+            const char* opis;
+            bool sprawdzenie;
+        };
+        std::vector<Wiersz> wiersze;
+        const char* znak;  // the list's mark after the upgrade
+    } const zestawy[] = {
+        // Sent twice; the older send's refusal found afterwards took the sent mark away.
+        {1, "'N', NULL", {{"A", 301, "w toku", false}, {"B", 302, "w toku", false}, {"A", 401, "błąd", true}}, "\u2713"},
+        // Sent and confirmed, then sent again without an answer.
+        {2, "'T', 'A'", {{"A", 301, "w toku", false}, {"A", 200, "UPO", true}, {"", 0, "Brak odpowiedzi bramki", false}},
+         "\u2713\u2713?"},
+        // Sent and confirmed, then sent again and refused.
+        {3, "'N', 'A'", {{"A", 301, "w toku", false}, {"A", 200, "UPO", true}, {"B", 403, "błąd", false}},
+         "\u2713\u2713\u2717"},
+        // Sent without an answer, then "checked" without a number as the program once did.
+        {4, "'N', NULL", {{"", 0, "Brak odpowiedzi bramki", false}, {"", 300, "Brak dokumentu", true}}, "?"},
+        // Sent twice, the later one confirmed; then a receipt of the older one took the set over.
+        {5, "'T', 'A'",
+         {{"A", 301, "w toku", false}, {"B", 301, "w toku", false}, {"B", 200, "UPO", true}, {"A", 200, "UPO", true}},
+         "\u2713\u2713?"},
+        {6, "NULL, NULL", {}, ""},
+    };
+    const auto dane = [&] {
+        int wpis = 0;
+        for (const Zestaw& z : zestawy) {
+            db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, WYSLANO, NR_REFER) VALUES (" +
+                      std::to_string(z.id) + ", 2023, 'PIT-37', '30', " + z.znaczniki + ")");
+            for (const Zestaw::Wiersz& w : z.wiersze)
+                db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, XML_SEND, DATA_WYSL) "
+                          "VALUES (" + std::to_string(100 + ++wpis) + ", " + std::to_string(z.id) + ", '" +
+                          w.nr + "', 'U', " + std::to_string(w.status) + ", '" + w.opis + "', '" +
+                          (w.sprawdzenie ? koperta + w.nr + "</xsd:refId>" : std::string("<Deklaracja/>")) +
+                          "', '2024-04-10')");
+        }
+    };
+    const auto znaki = [&] {
+        std::string s;
+        for (const recZestawy& z : dm_->OpenZestawy(2023)) s += std::to_string(z.Zest_Id) + ":" + z.eStatus + " ";
+        return s;
+    };
+    std::string oczekiwane;
+    for (const Zestaw& z : zestawy) oczekiwane += std::to_string(z.id) + ":" + z.znak + " ";
 
-    Sent();
-    dm_->AktualizujSchemat();  // once is enough
-    const auto drugi = Sent();
-    EXPECT_EQ(drugi.writes(), 0);
-    EXPECT_EQ(drugi.ddl, 0);
+    for (const Wersja w : {Wersja::BezOstatniego, Wersja::Najnowszy, Wersja::NaZestawie}) {
+        SCOPED_TRACE(static_cast<int>(w));
+        // No statement of the program's may hold what the older version did not have.
+        dm_->Rozlacz();
+        db().exec("DELETE FROM EPITY");
+        db().exec("DELETE FROM ZESTAW");
+        JakWersja(db(), w);
+        dane();
+        dm_->Polacz(db().database());
+
+        dm_->AktualizujSchemat();
+        EXPECT_EQ(jakie(), jakWNowej);
+        EXPECT_EQ(znaki(), oczekiwane);
+        for (const recZestawy& z : dm_->OpenZestawy(2023)) {
+            if (z.Zest_Id != 5) continue;
+            EXPECT_EQ(z.eStatusOpis, Ted::OpisNieoznaczonej("B") +
+                                         "\nWcześniejsza wysyłka została przyjęta (numer referencyjny A).");
+        }
+        // Kept in step from now on.
+        Wpis(70, 6, 302);
+        EXPECT_EQ(StatusNaLiscie(6), 302);
+
+        Sent();
+        dm_->AktualizujSchemat();  // once is enough
+        const auto drugi = Sent();
+        EXPECT_EQ(drugi.writes(), 0);
+        EXPECT_EQ(drugi.ddl, 0);
+    }
 }
 
 KALVAR_DATABASE_BACKENDS(NewestGatewayRow);

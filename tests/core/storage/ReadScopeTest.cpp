@@ -238,9 +238,10 @@ TEST_P(ActionReads, ReadsOutsideAnActionTakeNoWriteTransactionWhileWritesStillDo
 }
 
 TEST_P(ActionReads, TheListMarksEachSetByItsNewestGatewayRowAndReadsOnlyTheRefusalsDescriptions) {
-    const auto zestaw = [&](int id, const char* nazwisko, int rok = 2023) {
-        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO) VALUES (" +
-                  std::to_string(id) + ", " + std::to_string(rok) + ", 'PIT-37', '30', '" + nazwisko + "', 'N')");
+    const auto zestaw = [&](int id, const char* nazwisko, int rok = 2023, const char* nrRefer = "") {
+        db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO, NR_REFER) VALUES (" +
+                  std::to_string(id) + ", " + std::to_string(rok) + ", 'PIT-37', '30', '" + nazwisko + "', 'N', '" +
+                  nrRefer + "')");
     };
     const auto wpis = [&](int nr, int zest, int status, const char* opis) {
         db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, OPIS_STAT, DATA_WYSL) VALUES (" +
@@ -248,7 +249,7 @@ TEST_P(ActionReads, TheListMarksEachSetByItsNewestGatewayRowAndReadsOnlyTheRefus
                   std::to_string(status) + ", '" + opis + "', '2024-04-10')");
     };
     zestaw(1, "ADAMSKI");  // never sent
-    zestaw(2, "BAK");      // refused after an accepted sending
+    zestaw(2, "BAK", 2023, "R10");  // refused after an accepted sending
     zestaw(3, "CIS");      // refused once, then sent again and still in progress
     zestaw(4, "DUDA");     // refused, its row written before the other sets' rows
     zestaw(5, "ADAMSKI", 2022);
@@ -263,8 +264,10 @@ TEST_P(ActionReads, TheListMarksEachSetByItsNewestGatewayRowAndReadsOnlyTheRefus
         const char *znak, *opis;
     } const oczekiwane[] = {
         {1, 0, "", ""},
-        {2, 401, "\u2717", "Deklaracja odrzucona przez bramkę (status 401): Błąd podpisu"},
-        {3, 302, "", ""},
+        {2, 401, "\u2713\u2713\u2717",
+         "Deklaracja odrzucona przez bramkę (status 401): Błąd podpisu\nWcześniejsza wysyłka została przyjęta "
+         "(numer referencyjny R10)."},
+        {3, 302, "\u2713", ""},
         {4, 450, "\u2717", "Deklaracja odrzucona przez bramkę (status 450): Błąd struktury"},
     };
     dm_->Baza().resetCounts();

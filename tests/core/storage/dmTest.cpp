@@ -11,6 +11,7 @@
 
 #include "platform/Text.h"
 #include "support/StorageFixture.h"
+#include "support/WaitMessage.h"
 
 using kalvar::Date;
 using kalvar::SaveScope;
@@ -23,7 +24,7 @@ TEST_P(MainDataModule, NewDatabaseHasEveryTableAndOneCounterRow) {
     const char* tables[] = {"GENER", "PODATNIK", "DZIECKO", "ZESTAW", "ZALACZ", "KWOTY", "TEKSTY", "OPISY", "DATY",
                             "LOGICZNE", "LICZBY", "KWOTY_MIES", "KWOTY_ZG", "PRZENIES", "SKLAD_SUM", "EPITY", "PODPIS",
                             "DLA_PITO", "UTRATA_PRAWA", "LEKI", "PITO_ODLICZ", "ODL_REHAB", "PITB_PRZYCH",
-                            "PITDS_PRZYCH", "PIT28B_PRZYCH", "PITWZ_DLUGI", "PITWZR_DLUGI"};
+                            "PITDS_PRZYCH", "PIT28B_PRZYCH", "PITWZ_DLUGI", "PITWZR_DLUGI", "STAN_WYSYLKI"};
     for (const char* t : tables)
         EXPECT_EQ(db().count(std::string("SELECT * FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = '") + t + "'"), 1) << t;
     EXPECT_EQ(db().count("SELECT * FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), static_cast<long long>(std::size(tables)));
@@ -97,9 +98,11 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
         ADD_FAILURE() << "saved";
     } catch (const kalvar::db::Error& e) {
         EXPECT_TRUE(e.isLockConflict());
-        // The engine's own words only as the detail, never in the message itself.
-        EXPECT_EQ(std::string(e.what()), "Wiersz tabeli KWOTY jest zmieniany na innym stanowisku (czekano do 1 s). "
-                                         "Zapis nie został wykonany; spróbuj ponownie za chwilę.");
+        // The engine's own words only as the detail, never in the message itself, which names
+        // the table and the wait, which runs out within the last second of the lock timeout.
+        const auto czekano = kalvar::test::WaitedSeconds(e.what(), "KWOTY");
+        ASSERT_TRUE(czekano) << e.what();
+        EXPECT_LT(*czekano, 2.0);
         EXPECT_FALSE(e.detail().empty());
     }
     tr.rollback();
@@ -113,6 +116,38 @@ TEST_P(MainDataModule, ASaveAgainstARowAnotherWorkstationHoldsEndsWithItsMessage
         save.Commit();
     }
     EXPECT_EQ(db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = 7 AND NR_POLA = 10"), 6);
+
+}
+
+// Another workstation writes the marks a gateway's answer leaves on a set (sent mark, reference
+// number) while this one saves the set's main return: they change no form, so the save waits
+// for them to commit and goes through, and both stay.
+TEST_P(MainDataModule, ASaveWaitsOutTheMarksOfAGatewaysAnswerInsteadOfFailing) {
+    NowyZestaw(5);
+    kalvar::db::Connection other = kalvar::db::Connection::attach(db().database());
+    kalvar::db::Transaction znaczniki(other, kalvar::db::Isolation::ReadCommitted);
+    kalvar::db::Statement(other, "UPDATE ZESTAW SET WYSLANO = 'T', NR_REFER = 'ref-ok' WHERE ZEST_ID = 5").execute(znaczniki);
+    std::thread zatwierdza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        znaczniki.commit();
+    });
+    kalvar::ZnacznikFormy forma;
+    forma.Wczytany(5, false, 0);
+    std::string blad;
+    try {
+        SaveScope save(*dm_);
+        dm_->SprawdzZnacznik(forma);
+        zest_->SetUrzad(5, "URZĄD");
+        save.Commit();
+    } catch (const std::exception& e) {
+        blad = e.what();
+    }
+    zatwierdza.join();
+    EXPECT_EQ(blad, "");
+    EXPECT_EQ(forma.Wartosc(), 1);
+    EXPECT_EQ(db().count("SELECT 1 FROM ZESTAW WHERE ZEST_ID = 5 AND NR_ZMIANY = 1 AND URZAD = 'URZĄD' "
+                         "AND WYSLANO = 'T' AND NR_REFER = 'ref-ok'"),
+              1);
 }
 
 TEST_P(MainDataModule, ARowASaveTakesStaysAsTheSaveReadsItUntilTheSaveEnds) {

@@ -242,7 +242,9 @@ TEST_F(EFiling, ARefusalShowsInTheWindowAndEveryDescriptionCanBeReadWhole) {
   bramka_->script(GatewayDouble::kRequestUPO,
                   {200, OdpowiedzStatusu(401, "Błąd weryfikacji dokumentu: niezgodność ze schematem")});
   okno_->CheckStatusBtnClick();
-  EXPECT_EQ(messages.last().text, "Status: 401\nOpis: Błąd weryfikacji dokumentu: niezgodność ze schematem");
+  EXPECT_EQ(messages.last().text,
+            "Deklaracja odrzucona przez bramkę (status 401): Błąd weryfikacji dokumentu: niezgodność ze schematem");
+  EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Warning);
   EXPECT_EQ(Kolumna(707, "WYSLANO"), "N");
   ASSERT_EQ(okno_->DBGrid1()->rowCount(), 2);
   const QString odmowa =
@@ -261,6 +263,38 @@ TEST_F(EFiling, ARefusalShowsInTheWindowAndEveryDescriptionCanBeReadWhole) {
   EXPECT_EQ(T(okno_->DBGrid1()->item(2, 4)->toolTip()), "Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO");
   EXPECT_TRUE(okno_->StatusBar()->currentMessage().isEmpty());
   EXPECT_EQ(Kolumna(707, "WYSLANO"), "T");
+}
+
+// What a status check found is said in its box: a refusal (status 400 to 499) as a warning
+// that says the declaration was refused and why, an HTTP error as a warning too, any other
+// answer as an information.
+TEST_F(EFiling, AStatusCheckThatFindsARefusalWarnsAndAnyOtherAnswerInforms) {
+  Zestaw(710);
+  Wiersz(710, "nr-710", "U", 301);
+  okno_->Przygotuj(710);
+  struct Przypadek {
+    const char* co;
+    GatewayDouble::Answer odpowiedz;
+    kalvar::MessageKind rodzaj;
+    const char* tekst;
+  } const przypadki[] = {
+      {"408", {200, OdpowiedzStatusu(408, "Dokument z niepoprawnym podpisem")}, kalvar::MessageKind::Warning,
+       "Deklaracja odrzucona przez bramkę (status 408): Dokument z niepoprawnym podpisem"},
+      {"HTTP 503", {503, "<przerwa/>"}, kalvar::MessageKind::Warning,
+       "Sprawdź czy nie ma przerwy w działaniu systemu e-Deklaracje.\nBramka odpowiedziała błędem HTTP: HTTP/1.1 503 "
+       "Service Unavailable"},
+      {"302", {200, OdpowiedzStatusu(302, "Dokument w trakcie weryfikacji")}, kalvar::MessageKind::Information,
+       "Status: 302\nOpis: Dokument w trakcie weryfikacji"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    okno_->UstawBiezacy(0);
+    bramka_->script(GatewayDouble::kRequestUPO, p.odpowiedz);
+    okno_->CheckStatusBtnClick();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.last().kind, p.rodzaj);
+    EXPECT_EQ(messages.last().text, p.tekst);
+  }
 }
 
 // A send whose answer was cut off has no reference number: its row cannot be checked, and the

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 namespace {
 
 using kalvar::test::GatewayDouble;
+using kalvar::test::OdpowiedzWysylki;
 
 class Kreator : public kalvar::test::BramkaTest {
  protected:
@@ -201,6 +203,54 @@ TEST_F(Kreator, AfterAFailureTheUserMayGoBackAndSendAgain) {
   o.NextBtnClick();
   EXPECT_TRUE(o.Wynik().Przyjeta) << o.Wynik().Blad;
   EXPECT_EQ(ed().OpenEPity(605).size(), 3u);
+}
+
+// The report of a send the gateway refused carries the warning icon and says it was refused,
+// and a warning box says why; one it did not take (an HTTP error) is a warning too; an
+// acceptance shows the answer alone.
+TEST_F(Kreator, ARefusalIsAWarningInTheReportAndAnAcceptanceIsNot) {
+  Zestaw(609, "44051401359");
+  TSendDocFrm& o = *okno_;
+  o.Przygotuj(609);
+  Kwota(QStringLiteral("0"));
+  o.PodpisKwotaBtnClick();
+  const int rozmiar = o.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &o);
+  const QImage ostrzezenie =
+      o.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &o).pixmap(rozmiar, rozmiar).toImage();
+  struct Przypadek {
+    const char* co;
+    GatewayDouble::Answer odpowiedz;
+    const char* uwaga;    // the report's warning, empty for none
+    const char* komunikat;  // the box, empty for none
+  } const przypadki[] = {
+      {"403",
+       {200, OdpowiedzWysylki("ref-403", 403, "sendUnsignDocumentResponse", "ns", "Błąd weryfikacji podpisu")},
+       "Deklaracja odrzucona przez bramkę.", "Deklaracja odrzucona przez bramkę (status 403): Błąd weryfikacji podpisu"},
+      {"HTTP 400", {400, "<blad/>"}, "Bramka nie przyjęła deklaracji.",
+       "Bramka nie przyjęła deklaracji.\nBramka odpowiedziała błędem HTTP: HTTP/1.1 400 Bad Request"},
+      {"301", {200, OdpowiedzWysylki("ref-301", 301)}, "", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    messages.clear();
+    if (o.Strona() == 3) o.PrevBtnClick();  // the signed document, sent once more
+    ASSERT_EQ(o.Strona(), 2);
+    bramka_->script(GatewayDouble::kSendUnsign, p.odpowiedz);
+    o.NextBtnClick();
+    ASSERT_EQ(o.Strona(), 3);
+    const bool uwaga = *p.uwaga != '\0';
+    EXPECT_EQ(o.IkonaRaportu()->isVisibleTo(&o), uwaga);
+    EXPECT_EQ(o.UwagaLbl()->isVisibleTo(&o), uwaga);
+    EXPECT_EQ(T(o.UwagaLbl()->text()), p.uwaga);
+    EXPECT_EQ(o.IkonaRaportu()->pixmap().toImage(), ostrzezenie);
+    if (*p.komunikat) {
+      ASSERT_EQ(messages.count(), 1u);
+      EXPECT_EQ(messages.last().kind, kalvar::MessageKind::Warning);
+      EXPECT_EQ(messages.last().text, p.komunikat);
+    } else {
+      EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages.texts());
+    }
+  }
 }
 
 TEST_F(Kreator, PrzerwijEndsAWaitForAStalledGatewayWithinASecond) {

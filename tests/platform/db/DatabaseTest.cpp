@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/db/Database.h"
 #include "support/TempDatabase.h"
+#include "support/WaitMessage.h"
 
 using namespace kalvar::db;
 using kalvar::test::TempDatabase;
@@ -218,6 +221,44 @@ TEST_F(DbLayer, ErrorsCarryFirebirdsMessage) {
         EXPECT_NE(std::string(e.what()).find("truncation"), std::string::npos) << e.what();
     }
     EXPECT_THROW(Statement(con(), "INSERT INTO T (ID) VALUES (?)").execute(tr), Error);  // unset parameter
+}
+
+// A write that meets a row another transaction holds says which table it wrote and how long it
+// really waited: the whole wait when the other still holds the row, less when the other ended.
+TEST_F(DbLayer, AWriteThatWaitedForARowSaysItsTableAndHowLongItReallyWaited) {
+    db_->exec("INSERT INTO T (ID, V) VALUES (1, 'abc')");
+    Connection other = Connection::attach(db_->database());
+    struct Case {
+        const char* name;
+        int commitAfterMs;  // -1: holds the row until the wait ran out
+        double from, below;   // the seconds said
+    } const cases[] = {{"held", -1, 1.0, 3.0}, {"committed after 0.4 s", 400, 0.3, 1.9}};
+    con().setLockTimeout(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction holder(other, Isolation::ReadCommitted);
+        Statement(other, "UPDATE T SET V = 'x' WHERE ID = 1").execute(holder);
+        std::thread ends([&] {
+            if (c.commitAfterMs < 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.commitAfterMs));
+            holder.commit();
+        });
+        Transaction tr(con(), Isolation::ReadCommitted);
+        std::string message;
+        try {
+            Statement(con(), "UPDATE T SET V = 'y' WHERE ID = 1").execute(tr);
+        } catch (const Error& e) {
+            message = e.what();
+            EXPECT_TRUE(e.isLockConflict());
+            EXPECT_FALSE(e.detail().empty());
+        }
+        ends.join();
+        if (holder.active()) holder.rollback();
+        const auto waited = kalvar::test::WaitedSeconds(message, "T");
+        ASSERT_TRUE(waited) << message;
+        EXPECT_GE(*waited, c.from);
+        EXPECT_LT(*waited, c.below);
+    }
 }
 
 TEST_F(DbLayer, ATextTooLongToSendWholeIsRefusedNamingTheParameter) {

@@ -154,6 +154,10 @@ TEST_F(SetList, TheNotesButtonEditsTheTaxpayersNotesAndTheListShowsThemAfterward
 }
 
 TEST_F(SetList, TheMarkOfASetTellsItsFilingAndARefusalSaysWhy) {
+    const std::string przyjeta = "\nWcześniejsza wysyłka została przyjęta (numer referencyjny nr).";
+    const std::string kBezOdpowiedziPoPrzyjetej = Ted::kOpisBezOdpowiedzi + przyjeta;
+    const std::string kOdrzuconaPoPrzyjetej = Ted::OpisOdrzucenia(403, "Błąd podpisu") + przyjeta;
+    const std::string kNieoznaczona = Ted::OpisNieoznaczonej("nr");
     struct Case {
         const char* name;
         const char* more;
@@ -172,14 +176,22 @@ TEST_F(SetList, TheMarkOfASetTellsItsFilingAndARefusalSaysWhy) {
         {"B6", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}}, "?", Ted::kOpisBezOdpowiedzi},
         {"B7", "WYSLANO = 'N'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki: Szczegóły: Empty reply"}}, "?",
          Ted::kOpisBezOdpowiedzi},
-        // A send that never went out, and a later send answered after an unanswered one.
+        // A send that never went out, and a later send answered after an unanswered one: in
+        // processing, whatever the sent mark says.
         {"B8", "WYSLANO = 'N'", {{0, "Nie udało się połączyć z bramką"}}, "", ""},
-        {"B9", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}, {302, "W trakcie"}}, "", ""},
+        {"B9", "WYSLANO = 'N'", {{0, "Brak odpowiedzi bramki"}, {302, "W trakcie"}}, "\u2713", ""},
         // Sent before and in progress: the unanswered send after it is what counts; a status
         // check of the earlier send (the last row) does not answer for it.
         {"C1", "WYSLANO = 'T'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki"}}, "?", Ted::kOpisBezOdpowiedzi},
         {"C2", "WYSLANO = 'T'", {{301, "W trakcie"}, {0, "Brak odpowiedzi bramki"}, {302, "W trakcie"}}, "?",
          Ted::kOpisBezOdpowiedzi, true},
+        // Confirmed before: the receipt stays in sight beside what became of the last send.
+        {"C3", "WYSLANO = 'T', NR_REFER = 'nr'", {{200, "pobierz UPO"}, {0, "Brak odpowiedzi bramki"}},
+         "\u2713\u2713?", kBezOdpowiedziPoPrzyjetej.c_str()},
+        {"C4", "WYSLANO = 'N', NR_REFER = 'nr'", {{200, "pobierz UPO"}, {403, "Błąd podpisu"}}, "\u2713\u2713\u2717",
+         kOdrzuconaPoPrzyjetej.c_str()},
+        // Accepted, but the set never got its number.
+        {"C5", "WYSLANO = 'N'", {{200, "pobierz UPO"}}, "?", kNieoznaczona.c_str()},
     };
     int id = 20, wpis = 100;
     for (const Case& c : cases) {
