@@ -98,4 +98,41 @@ void TempDatabase::toSchemaBeforeUpgrades() {
     exec("DROP DOMAIN TRODZ");
 }
 
+namespace {
+// The triggers of the releases that kept the row on the set, choosing it with `wybor`.
+void TriggeryNaZestawie(TempDatabase& db, const std::string& wybor, const std::string& wyborZestawu) {
+    if (db.count("SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = 'ZESTAW' "
+                 "AND TRIM(RDB$FIELD_NAME) = 'OST_WPIS'") == 0)
+        db.exec("ALTER TABLE ZESTAW ADD OST_WPIS INTEGER, ADD OST_STATUS INTEGER");
+    db.exec(
+        "CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
+        "DECLARE VARIABLE ZEST INTEGER;\nDECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\n"
+        "DECLARE VARIABLE KROK INTEGER = 0;\nBEGIN\n  WHILE (KROK < 2) DO\n  BEGIN\n    ZEST = NULL;\n"
+        "    IF (KROK = 0 AND NOT INSERTING) THEN ZEST = OLD.ZEST_ID;\n"
+        "    IF (KROK = 1 AND NOT DELETING) THEN ZEST = NEW.ZEST_ID;\n    IF (ZEST IS NOT NULL) THEN\n    BEGIN\n"
+        "      WPIS = NULL;\n      STAT = NULL;\n      " + wybor + "\n"
+        "      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT\n"
+        "        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);\n"
+        "    END\n    KROK = KROK + 1;\n  END\nEND");
+    db.exec(
+        "CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
+        "DECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\nBEGIN\n  WPIS = NULL;\n  STAT = NULL;\n  " +
+        wyborZestawu + "\n  NEW.OST_WPIS = WPIS;\n  NEW.OST_STATUS = STAT;\nEND");
+}
+}  // namespace
+
+void TempDatabase::toGatewayMarksOf(WersjaZnakow w) {
+    exec("DROP TRIGGER EPITY_OSTATNI");
+    exec("DROP PROCEDURE STAN_WYSYLKI_ZAPISZ");
+    exec("DROP TABLE STAN_WYSYLKI");
+    if (w != WersjaZnakow::NaZestawie) exec("DROP PROCEDURE EPITY_STAN");
+    if (w == WersjaZnakow::Najnowszy)
+        TriggeryNaZestawie(
+            *this, "SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;",
+            "SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;");
+    if (w == WersjaZnakow::NaZestawie)
+        TriggeryNaZestawie(*this, "SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;",
+                           "SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;");
+}
+
 }  // namespace kalvar::test

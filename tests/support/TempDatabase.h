@@ -28,6 +28,13 @@ std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 // Why a backend cannot run here (no server address in the environment), or nothing.
 std::optional<std::string> unavailable(Backend backend);
 
+// How an older release kept what became of a set's last send, for the list of sets.
+enum class WersjaZnakow {
+    BezOstatniego,  // not at all
+    Najnowszy,      // ZESTAW.OST_WPIS and OST_STATUS, kept by triggers as the newest row of any kind
+    NaZestawie,     // the same columns kept by triggers as the row of the set's last send (EPITY_STAN)
+};
+
 class TempDatabase {
 public:
     // Creates the database with the schema and the one GENER row.
@@ -53,6 +60,9 @@ public:
     // no DZIECKO.WPIS_ID (nor its index), no EPITY.XML_SEND_PL and XML_ANSW_PL, no table LEKI
     // (nor its domain TRODZ).
     void toSchemaBeforeUpgrades();
+    // Takes the objects that keep what became of each set's last send back to those of an older
+    // release.
+    void toGatewayMarksOf(WersjaZnakow w);
 
 private:
     std::string dir_;

@@ -155,47 +155,6 @@ TEST_P(NewestGatewayRow, ACorrectionStartsWithoutTheGatewayRowsOfItsOriginal) {
 }
 
 // The database as an older version of the program left it, and what it stored for the sets.
-enum class Wersja {
-    BezOstatniego,  // no last row kept at all
-    Najnowszy,      // ZESTAW.OST_WPIS and OST_STATUS, kept by triggers as the newest row of any kind
-    NaZestawie,     // the same columns kept by triggers as the row of the set's last send (EPITY_STAN)
-};
-
-// The triggers of the versions that kept the row on the set, choosing it with `wybor`.
-void TriggeryNaZestawie(kalvar::test::TempDatabase& db, const std::string& wybor, const std::string& wyborZestawu) {
-    if (db.count("SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = 'ZESTAW' "
-                 "AND TRIM(RDB$FIELD_NAME) = 'OST_WPIS'") == 0)
-        db.exec("ALTER TABLE ZESTAW ADD OST_WPIS INTEGER, ADD OST_STATUS INTEGER");
-    db.exec(
-        "CREATE TRIGGER EPITY_OSTATNI FOR EPITY ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS\n"
-        "DECLARE VARIABLE ZEST INTEGER;\nDECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\n"
-        "DECLARE VARIABLE KROK INTEGER = 0;\nBEGIN\n  WHILE (KROK < 2) DO\n  BEGIN\n    ZEST = NULL;\n"
-        "    IF (KROK = 0 AND NOT INSERTING) THEN ZEST = OLD.ZEST_ID;\n"
-        "    IF (KROK = 1 AND NOT DELETING) THEN ZEST = NEW.ZEST_ID;\n    IF (ZEST IS NOT NULL) THEN\n    BEGIN\n"
-        "      WPIS = NULL;\n      STAT = NULL;\n      " + wybor + "\n"
-        "      UPDATE ZESTAW SET OST_WPIS = :WPIS, OST_STATUS = :STAT\n"
-        "        WHERE ZEST_ID = :ZEST AND (OST_WPIS IS DISTINCT FROM :WPIS OR OST_STATUS IS DISTINCT FROM :STAT);\n"
-        "    END\n    KROK = KROK + 1;\n  END\nEND");
-    db.exec(
-        "CREATE TRIGGER ZESTAW_OSTATNI FOR ZESTAW ACTIVE BEFORE INSERT POSITION 0 AS\n"
-        "DECLARE VARIABLE WPIS INTEGER;\nDECLARE VARIABLE STAT INTEGER;\nBEGIN\n  WPIS = NULL;\n  STAT = NULL;\n  " +
-        wyborZestawu + "\n  NEW.OST_WPIS = WPIS;\n  NEW.OST_STATUS = STAT;\nEND");
-}
-
-void JakWersja(kalvar::test::TempDatabase& db, Wersja w) {
-    db.exec("DROP TRIGGER EPITY_OSTATNI");
-    db.exec("DROP PROCEDURE STAN_WYSYLKI_ZAPISZ");
-    db.exec("DROP TABLE STAN_WYSYLKI");
-    if (w != Wersja::NaZestawie) db.exec("DROP PROCEDURE EPITY_STAN");
-    if (w == Wersja::Najnowszy)
-        TriggeryNaZestawie(
-            db, "SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = :ZEST ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;",
-            "SELECT FIRST 1 NR_WPIS, STATUS FROM EPITY WHERE ZEST_ID = NEW.ZEST_ID ORDER BY NR_WPIS DESC INTO :WPIS, :STAT;");
-    if (w == Wersja::NaZestawie)
-        TriggeryNaZestawie(db, "SELECT WPIS, STAT FROM EPITY_STAN(:ZEST) INTO :WPIS, :STAT;",
-                           "SELECT WPIS, STAT FROM EPITY_STAN(NEW.ZEST_ID) INTO :WPIS, :STAT;");
-}
-
 // Opened by this version, a database of each older one gets the objects a new database has (the
 // columns an older one kept on ZESTAW stay, unused), and each set the mark its history gives:
 // what became of its last send beside what an earlier accepted send made of it, whatever marks
@@ -272,13 +231,14 @@ TEST_P(NewestGatewayRow, AnOlderDatabaseGetsTodaysObjectsAndEachSetTheMarkOfItsH
     std::string oczekiwane;
     for (const Zestaw& z : zestawy) oczekiwane += std::to_string(z.id) + ":" + z.znak + " ";
 
-    for (const Wersja w : {Wersja::BezOstatniego, Wersja::Najnowszy, Wersja::NaZestawie}) {
+    for (const kalvar::test::WersjaZnakow w : {kalvar::test::WersjaZnakow::BezOstatniego, kalvar::test::WersjaZnakow::Najnowszy,
+                                                 kalvar::test::WersjaZnakow::NaZestawie}) {
         SCOPED_TRACE(static_cast<int>(w));
         // No statement of the program's may hold what the older version did not have.
         dm_->Rozlacz();
         db().exec("DELETE FROM EPITY");
         db().exec("DELETE FROM ZESTAW");
-        JakWersja(db(), w);
+        db().toGatewayMarksOf(w);
         dane();
         dm_->Polacz(db().database());
 

@@ -243,18 +243,12 @@ TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
 // trigger find it made and start all the same. The upgrade is done once; no stored value
 // changes.
 TEST_P(MainDataModule, WorkstationsOpeningAnOlderDatabaseAtOnceEachStartAndUpgradeItOnce) {
+    // No statement of the program's may hold what the older release did not have.
     dm_->Rozlacz();
-    // Each round's older database is made, and looked at, by a connection of its own, as the
-    // older release left it: the desks start on a database they never saw.
-    const auto wykonaj = [&](const std::vector<std::string>& polecenia) {
-        kalvar::db::Connection c = kalvar::db::Connection::attach(db().database());
-        for (const std::string& p : polecenia) c.executeImmediate(p);
-    };
     const auto wiersze = [&](const std::string& sql) {
-        kalvar::db::Connection c = kalvar::db::Connection::attach(db().database());
-        kalvar::db::Transaction tr(c, kalvar::db::Isolation::ReadCommitted);
+        kalvar::db::Transaction tr(db().connection(), kalvar::db::Isolation::ReadCommitted);
         std::vector<std::string> w;
-        for (const auto& r : kalvar::db::query(c, tr, sql)) w.push_back(r.getString(0));
+        for (const auto& r : kalvar::db::query(db().connection(), tr, sql)) w.push_back(r.getString(0));
         tr.commit();
         return w;
     };
@@ -265,40 +259,38 @@ TEST_P(MainDataModule, WorkstationsOpeningAnOlderDatabaseAtOnceEachStartAndUpgra
         "SELECT 'A' || PIT_ID || '|' || ZEST_ID || '|' || SYMBOL FROM ZALACZ UNION ALL "
         "SELECT 'K' || PIT_ID || '|' || NR_POLA || '|' || KWOTY.KWOTA FROM KWOTY UNION ALL "
         "SELECT 'D' || PODAT_ID || '|' || IMIE FROM DZIECKO ORDER BY 1";
-    // Three older releases: before every upgrade, before the marks of a set's last send, before
-    // the forms' change numbers. Each race is run twice: it is lost at another step each time.
-    const std::vector<std::string> bezZnacznikow{"ALTER TABLE ZESTAW DROP NR_ZMIANY", "ALTER TABLE ZALACZ DROP NR_ZMIANY"};
-    const std::vector<std::string> bezOstatniego{"DROP TRIGGER EPITY_OSTATNI", "DROP TRIGGER ZESTAW_OSTATNI",
-                                                 "DROP PROCEDURE EPITY_STAN", "ALTER TABLE ZESTAW DROP OST_WPIS, DROP OST_STATUS"};
-    const std::vector<std::string> przedWszystkimi{"DROP INDEX DZIECKO_WPIS_ID", "ALTER TABLE DZIECKO DROP WPIS_ID",
-                                                   "ALTER TABLE EPITY DROP XML_SEND_PL, DROP XML_ANSW_PL", "DROP TABLE LEKI",
-                                                   "DROP DOMAIN TRODZ"};
     constexpr int kDzieci = 3;
+    // Three older releases: the previous one, the one before it (no change numbers yet), and
+    // one before every upgrade. Each race is run twice: it is lost at another step each time.
     for (int runda = 0; runda < 6; ++runda) {
         SCOPED_TRACE("round " + std::to_string(runda));
-        std::vector<std::string> p{"DELETE FROM EPITY", "DELETE FROM KWOTY", "DELETE FROM ZALACZ", "DELETE FROM ZESTAW",
-                                   "DELETE FROM DZIECKO"};
+        for (const char* t : {"EPITY", "KWOTY", "ZALACZ", "ZESTAW", "DZIECKO"}) db().exec(std::string("DELETE FROM ") + t);
+        const int wydanie = runda % 3;
+        if (wydanie == 2) db().toSchemaBeforeUpgrades();
+        db().toGatewayMarksOf(wydanie == 2 ? kalvar::test::WersjaZnakow::BezOstatniego
+                                           : kalvar::test::WersjaZnakow::NaZestawie);
+        if (wydanie > 0) {
+            db().exec("ALTER TABLE ZESTAW DROP NR_ZMIANY");
+            db().exec("ALTER TABLE ZALACZ DROP NR_ZMIANY");
+        }
+        // The sets as the older release stored them.
         for (int z = 1; z <= 3; ++z) {
             const std::string id = std::to_string(z);
-            p.push_back("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO, NR_REFER) VALUES (" + id +
-                        ", 2023, 'PIT-37', '30', 'KOWALSKI', " + (z == 1 ? "'T', 'ref-1'" : "NULL, NULL") + ")");
-            p.push_back("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + id + ", " + id +
-                        "0, 1, 'PIT/O', '28', 'P')");
-            p.push_back("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + id + ", 52, 1234.56)");
+            db().exec("INSERT INTO ZESTAW (ZEST_ID, ROK, GLOWNY, WERSJA, NAZWISKO_POD, WYSLANO, NR_REFER) VALUES (" + id +
+                      ", 2023, 'PIT-37', '30', 'KOWALSKI', " + (z == 1 ? "'T', 'ref-1'" : "NULL, NULL") + ")");
+            db().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (" + id + ", " + id +
+                      "0, 1, 'PIT/O', '28', 'P')");
+            db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + id + ", 52, 1234.56)");
         }
-        p.push_back("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES "
-                    "(7, 1, 'ref-1', 'U', 200, '2024-04-10')");
-        p.push_back("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES "
-                    "(8, 2, 'ref-2', 'U', 403, '2024-04-11')");
-        if (runda % 3 == 0) p.insert(p.end(), przedWszystkimi.begin(), przedWszystkimi.end());
-        if (runda % 3 < 2) p.insert(p.end(), bezOstatniego.begin(), bezOstatniego.end());
-        p.insert(p.end(), bezZnacznikow.begin(), bezZnacznikow.end());
+        db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES "
+                  "(7, 1, 'ref-1', 'U', 200, '2024-04-10')");
+        db().exec("INSERT INTO EPITY (NR_WPIS, ZEST_ID, NR_REFER, RODZ, STATUS, DATA_WYSL) VALUES "
+                  "(8, 2, 'ref-2', 'U', 403, '2024-04-11')");
         // Children without an id only where the release had none: elsewhere the desks would meet
         // first over giving them one, and no more at the later steps.
-        const int dzieci = runda % 3 == 0 ? kDzieci : 0;
-        for (int i = 0; i < dzieci; ++i) p.push_back("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, 'JAN')");
-        wykonaj(p);
-        const long long id = std::stoll(wiersze("SELECT NEXT_ID FROM GENER").at(0));
+        const int dzieci = wydanie == 2 ? kDzieci : 0;
+        for (int i = 0; i < dzieci; ++i) db().exec("INSERT INTO DZIECKO (PODAT_ID, IMIE) VALUES (5, 'JAN')");
+        const long long id = db().scalar("SELECT NEXT_ID FROM GENER");
         const std::vector<std::string> przed = wiersze(dane);
 
         std::vector<std::unique_ptr<Tdm>> stanowiska;
@@ -326,12 +318,13 @@ TEST_P(MainDataModule, WorkstationsOpeningAnOlderDatabaseAtOnceEachStartAndUpgra
         // Each child has an id of its own, from the counter.
         EXPECT_EQ(wiersze("SELECT DISTINCT WPIS_ID FROM DZIECKO WHERE WPIS_ID >= " + std::to_string(id)).size(),
                   std::size_t(dzieci));
-        EXPECT_EQ(wiersze("SELECT 1 FROM ZESTAW Z WHERE NR_ZMIANY <> 0 OR OST_WPIS IS DISTINCT FROM "
-                          "(SELECT WPIS FROM EPITY_STAN(Z.ZEST_ID)) UNION ALL SELECT 1 FROM ZALACZ WHERE NR_ZMIANY <> 0"),
+        EXPECT_EQ(wiersze("SELECT Z.ZEST_ID FROM ZESTAW Z LEFT JOIN STAN_WYSYLKI S ON S.ZEST_ID = Z.ZEST_ID "
+                          "WHERE Z.NR_ZMIANY <> 0 OR S.WPIS IS DISTINCT FROM (SELECT WPIS FROM EPITY_STAN(Z.ZEST_ID)) "
+                          "UNION ALL SELECT PIT_ID FROM ZALACZ WHERE NR_ZMIANY <> 0"),
                   std::vector<std::string>{});
-        EXPECT_EQ(wiersze("SELECT OST_STATUS FROM ZESTAW WHERE ZEST_ID = 2"), std::vector<std::string>{"403"});
+        EXPECT_EQ(wiersze("SELECT STATUS FROM STAN_WYSYLKI WHERE ZEST_ID = 2"), std::vector<std::string>{"403"});
 
-        // Both desks work on: each records a send of its own and a save moves a form's number.
+        // Both desks work on: each records a send of its own and moves a form's number.
         for (int i = 0; i < 2; ++i) {
             Ted ed(*stanowiska[i]);
             recEPity r;
@@ -344,8 +337,9 @@ TEST_P(MainDataModule, WorkstationsOpeningAnOlderDatabaseAtOnceEachStartAndUpgra
             EXPECT_NO_THROW(ed.ZapiszEPity(r));
             EXPECT_NO_THROW(stanowiska[i]->PrzesunZnacznik(3));
         }
-        EXPECT_EQ(wiersze("SELECT NR_ZMIANY || '|' || OST_STATUS FROM ZESTAW WHERE ZEST_ID = 3"),
-                  std::vector<std::string>{"2|200"});
+        EXPECT_EQ(wiersze("SELECT Z.NR_ZMIANY || '|' || S.WPIS FROM ZESTAW Z JOIN STAN_WYSYLKI S ON S.ZEST_ID = Z.ZEST_ID "
+                          "WHERE Z.ZEST_ID = 3"),
+                  std::vector<std::string>{"2|21"});
         stanowiska.clear();
 
         // Upgraded, the database opens as any other.
