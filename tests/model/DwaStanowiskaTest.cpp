@@ -148,6 +148,18 @@ class DwaStanowiska : public kalvar::test::ZestawZalacznikow {
     return w;
   }
 
+  // Box 52 of the return made of one item of its breakdown, stored as a window leaves it; the
+  // item's id.
+  int DodajSkladPrzed(int zest) {
+    return A->Robi([&] {
+      Okno o = Otworz(Forma::Pit37, zest);
+      const int wpis = dm().DodajSklad_Sum(zest, 52, "FAKTURA 1", Currency(1000));
+      o.pit37->SetKwota(52, Currency(1000));
+      o.Zapisz();
+      return wpis;
+    });
+  }
+
   std::unique_ptr<Stanowisko> A, B;
 };
 
@@ -320,6 +332,58 @@ TEST_P(DwaStanowiska, ThePitOsRowsRefuseThePitOAndLeaveTheMainReturnAlone) {
     pitO2.zal->SetKwota(51, Currency(180));
     EXPECT_THROW(pitO2.Zapisz(), std::runtime_error);
   });
+}
+
+// The rows a window's dialogs store at once (monthly amounts, the breakdown of a box) belong to
+// its box, which only the window's save stores: when that save is refused, the rows go back to
+// what they were, so that reopened the box and its rows agree. Rows of a box another save has
+// stored since stay with it.
+TEST_P(DwaStanowiska, ARefusedSaveTakesBackWhatItsDialogsStoredSoNoBoxDisagreesWithItsRows) {
+  const auto wiersze = [&](int zest) {
+    return std::pair{db().count("SELECT * FROM KWOTY_MIES WHERE PIT_ID = " + S(zest) + " AND NR_POLA = 53"),
+                     db().count("SELECT * FROM SKLAD_SUM WHERE PIT_ID = " + S(zest) + " AND NR_POLA = 52")};
+  };
+  const auto pole = [&](int zest, int n) {
+    return db().scalar("SELECT KWOTA FROM KWOTY WHERE PIT_ID = " + S(zest) + " AND NR_POLA = " + S(n));
+  };
+  for (const bool przyjete : {false, true}) {
+    SCOPED_TRACE(przyjete ? "the box stored elsewhere since" : "another box stored elsewhere");
+    const int zest = przyjete ? 5100 : 5000;
+    Zestawy(zest);
+    const int pierwszy = DodajSkladPrzed(zest);
+    Okno naA = A->Robi([&] {
+      Okno o = Otworz(Forma::Pit37, zest);
+      // The dialogs of boxes 53 (its months) and 52 (its breakdown) store their rows, and the
+      // boxes take their sums.
+      recKwotyMies m = Miesiac(1, 1000);
+      m.Ms[1] = recKwota{Currency(1000), false};
+      dm().WriteKwoty_Mies(zest, 53, m);
+      o.pit37->SetKwota(53, Currency(2000));
+      const int wpis = dm().DodajSklad_Sum(zest, 52, "FAKTURA 2", Currency(500));
+      dm().ZmienSklad_Sum(wpis, "FAKTURA 2", Currency(600));
+      dm().UsunSklad_Sum(pierwszy);
+      o.pit37->SetKwota(52, Currency(600));
+      return o;
+    });
+    B->Robi([&] {
+      Okno o = Otworz(Forma::Pit37, zest);
+      if (przyjete)
+        o.pit37->SetKwota(53, Currency(2000));
+      else
+        o.pit37->SetEmail("inny@example.com");
+      o.Zapisz();
+    });
+    A->Robi([&] { EXPECT_THROW(naA.Zapisz(), std::runtime_error); });
+    if (przyjete) {
+      EXPECT_EQ(pole(zest, 53), 2000);
+      EXPECT_EQ(wiersze(zest).first, 1);
+    } else {
+      EXPECT_EQ(pole(zest, 53), 200);
+      EXPECT_EQ(pole(zest, 52), 1000);
+      EXPECT_EQ(wiersze(zest), std::pair(0LL, 1LL));
+      EXPECT_EQ(db().scalar("SELECT KWOTA FROM SKLAD_SUM WHERE PIT_ID = " + S(zest) + " AND NR_POLA = 52"), 1000);
+    }
+  }
 }
 
 KALVAR_DATABASE_BACKENDS(DwaStanowiska);

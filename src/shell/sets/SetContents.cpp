@@ -196,17 +196,16 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
     try {
         dm.SprawdzZnacznik(wczytany);
         // An existing set's row is written when a column the editor keeps differs from what is
-        // stored.
+        // stored, read as the editor reads it (a null count is 0, a null tick unticked).
         bool pisz = nowy;
         if (!nowy) {
             const auto row = dm.Zestaw_Info(zestId);
             if (!row) throw std::runtime_error("Nie znaleziono zestawu w bazie danych.");
-            const auto liczba = [&](std::string_view c, int v) { return !row->isNull(c) && row->getInt(c) == v; };
             pisz = trim(row->getString("GLOWNY")) != symbol || trim(row->getString("WERSJA")) != wersja ||
-                   !liczba("SPOSOB", sposob);
+                   row->getInt("SPOSOB") != sposob;
             for (const Kolumna& k : kolumny)
-                pisz = pisz || (k.zaznaczany ? trim(row->getString(k.nazwa)) != BoolToTN(k.wartosc > 0)
-                                             : !liczba(k.nazwa, k.wartosc));
+                pisz = pisz || (k.zaznaczany ? TNToBool(row->getString(k.nazwa)) != (k.wartosc > 0)
+                                             : row->getInt(k.nazwa) != k.wartosc);
         }
         if (pisz) {
             // Column names come from the constant table above, never from data.
