@@ -1158,13 +1158,15 @@ void Tdm::CofnijDialogi(kalvar::ZnacznikFormy& z, const TStanKwot& pola) {
                                 .all())
             sklady[r.getInt("NR_POLA")].push_back(skladWiersza(r));
 
+        // A box's value as stored: none without a row or with a null amount.
+        const auto wartosc = [](const auto& m, int n) {
+            const auto it = m.find(n);
+            return it == m.end() ? std::optional<std::int64_t>() : it->second;
+        };
         bool cofniete = false;
         for (const auto& [n, w] : dialogi) {
             // A box another save stored since keeps the rows it was saved with.
-            const auto znany = pola.find(n);
-            const auto zapisany = kwoty.find(n);
-            if ((znany == pola.end()) != (zapisany == kwoty.end())) continue;
-            if (znany != pola.end() && znany->second != zapisany->second) continue;
+            if (wartosc(pola, n) != wartosc(kwoty, n)) continue;
             const std::vector<DbColumn> klucz{DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", n)};
             const auto m = miesiace.find(n);
             const std::optional<recKwotyMies> teraz = m == miesiace.end() ? std::nullopt : std::optional(m->second);
