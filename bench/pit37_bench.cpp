@@ -1,6 +1,6 @@
 // PIT-37 benchmark on the embedded engine: one full recompute of a filled version 30 return
 // (both persons, every income row), and a stored set with PIT/O and PIT/D attached: its load,
-// its compute, and load + verify + declaration XML.
+// its compute, its saves and its PIT/O's, and load + verify + declaration XML.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BazaBench.h"
+#include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
 #include "platform/xml/XmlWriter.h"
 
@@ -167,6 +168,40 @@ void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
   Liczniki(state);
 }
 BENCHMARK(BM_Pit37_30_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
+
+// The save with the taxpayer's revenue changed: the income follows, and with it the limits the
+// return leaves for its PIT/O.
+void BM_Pit37_30_ZapiszZmianaDochodu(benchmark::State& state) {
+  fixture();
+  TPit37_30 m;
+  m.Wczytaj(kZest);
+  m.Zapisz();
+  fixture().dm->Baza().resetCounts();
+  bool parzysta = false;
+  for (auto _ : state) {
+    m.SetKwota(52, Currency::fromRaw(WartoscPola(52) + ((parzysta = !parzysta) ? 10000 : 0)));
+    m.Zapisz();
+  }
+  Liczniki(state);
+}
+BENCHMARK(BM_Pit37_30_ZapiszZmianaDochodu)->Unit(benchmark::kMillisecond);
+
+// The save of the set's PIT/O (whose spouse is the set's, the return being joint) with one of
+// its amounts changed.
+void BM_PitO_28_ZapiszJednaZmiana(benchmark::State& state) {
+  fixture();
+  TPitO_28 m;
+  m.Wczytaj(2001);
+  m.Zapisz();
+  fixture().dm->Baza().resetCounts();
+  bool parzysta = false;
+  for (auto _ : state) {
+    m.SetKwota(51, Currency((parzysta = !parzysta) ? 100 : 200));
+    m.Zapisz();
+  }
+  Liczniki(state);
+}
+BENCHMARK(BM_PitO_28_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
 
 // The road of a filing: load (with its compute), verify, and the return's part of the
 // declaration written out as text.
