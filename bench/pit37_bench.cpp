@@ -152,54 +152,43 @@ void BM_Pit37_30_ZapiszBezZmian(benchmark::State& state) {
 }
 BENCHMARK(BM_Pit37_30_ZapiszBezZmian)->Unit(benchmark::kMillisecond);
 
-// The save of the loaded set with one value changed (the phone, from which nothing follows):
-// the row it writes, with what guards the save against a change made elsewhere.
-void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
+// Saves of the stored form `id`, loaded and saved once, each after `zmien` (told whether the
+// round is an odd one, so that the value changes every time), with what they send.
+template <class Model, class Zmien>
+void Zapisy(benchmark::State& state, int id, Zmien zmien) {
   fixture();
-  TPit37_30 m;
-  m.Wczytaj(kZest);
+  Model m;
+  m.Wczytaj(id);
   m.Zapisz();
   fixture().dm->Baza().resetCounts();
-  bool parzysta = false;
+  bool nieparzysta = false;
   for (auto _ : state) {
-    m.SetTelefon((parzysta = !parzysta) ? "500600700" : "500600701");
+    zmien(m, nieparzysta = !nieparzysta);
     m.Zapisz();
   }
   Liczniki(state);
+}
+
+// The save of the loaded set with one value changed (the phone, from which nothing follows):
+// the row it writes, with what guards the save against a change made elsewhere.
+void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
+  Zapisy<TPit37_30>(state, kZest, [](TPit37_30& m, bool n) { m.SetTelefon(n ? "500600700" : "500600701"); });
 }
 BENCHMARK(BM_Pit37_30_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
 
 // The save with the taxpayer's revenue changed: the income follows, and with it the limits the
 // return leaves for its PIT/O.
 void BM_Pit37_30_ZapiszZmianaDochodu(benchmark::State& state) {
-  fixture();
-  TPit37_30 m;
-  m.Wczytaj(kZest);
-  m.Zapisz();
-  fixture().dm->Baza().resetCounts();
-  bool parzysta = false;
-  for (auto _ : state) {
-    m.SetKwota(52, Currency::fromRaw(WartoscPola(52) + ((parzysta = !parzysta) ? 10000 : 0)));
-    m.Zapisz();
-  }
-  Liczniki(state);
+  Zapisy<TPit37_30>(state, kZest, [](TPit37_30& m, bool n) {
+    m.SetKwota(52, Currency::fromRaw(WartoscPola(52) + (n ? 10000 : 0)));
+  });
 }
 BENCHMARK(BM_Pit37_30_ZapiszZmianaDochodu)->Unit(benchmark::kMillisecond);
 
 // The save of the set's PIT/O (whose spouse is the set's, the return being joint) with one of
 // its amounts changed.
 void BM_PitO_28_ZapiszJednaZmiana(benchmark::State& state) {
-  fixture();
-  TPitO_28 m;
-  m.Wczytaj(2001);
-  m.Zapisz();
-  fixture().dm->Baza().resetCounts();
-  bool parzysta = false;
-  for (auto _ : state) {
-    m.SetKwota(51, Currency((parzysta = !parzysta) ? 100 : 200));
-    m.Zapisz();
-  }
-  Liczniki(state);
+  Zapisy<TPitO_28>(state, 2001, [](TPitO_28& m, bool n) { m.SetKwota(51, Currency(n ? 100 : 200)); });
 }
 BENCHMARK(BM_PitO_28_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
 #include "support/Stanowisko.h"
+#include "support/WierszeTabel.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ class DwaStanowiska : public kalvar::test::ZestawZalacznikow {
 
   // Everything stored of the sets that a write here may touch, a line per row.
   std::vector<std::string> Stan() {
-    static const std::vector<std::pair<const char*, std::vector<const char*>>> tabele{
+    static const kalvar::test::TabeleDoPorownania tabele{
         {"ZESTAW", {"ZEST_ID", "NIP_PES_MAL", "NAZWISKO_MAL", "IMIE_MAL", "DATAUR_MAL", "SPOSOB",
                     "CAST(SUBSTRING(PRZYCZYNA FROM 1 FOR 100) AS VARCHAR(100))", "NR_ZMIANY"}},
         {"ZALACZ", {"PIT_ID", "NR_ZMIANY"}},
@@ -136,16 +137,7 @@ class DwaStanowiska : public kalvar::test::ZestawZalacznikow {
         {"LEKI", {"ZEST_ID", "RODZ", "NR_MIES", "WYRAZ"}},
         {"PITO_ODLICZ", {"ZEST_ID", "NR_PITO", "DZIECKO_POD"}},
     };
-    kalvar::db::Transaction tr(db().connection(), kalvar::db::Isolation::ReadCommitted);
-    std::vector<std::string> w;
-    for (const auto& [tabela, kolumny] : tabele) {
-      std::string sql = std::string("SELECT '") + tabela + "'";
-      for (const char* k : kolumny) sql += std::string(" || '|' || COALESCE(CAST(") + k + " AS VARCHAR(220)), '-')";
-      sql += std::string(" FROM ") + tabela + " ORDER BY 1";
-      for (const kalvar::db::Row& r : kalvar::db::Statement(db().connection(), sql).open(tr).all()) w.push_back(r.getString(0));
-    }
-    tr.commit();
-    return w;
+    return kalvar::test::WierszeTabel(db().connection(), tabele);
   }
 
   // Box 52 of the return made of one item of its breakdown, stored as a window leaves it; the

@@ -18,6 +18,7 @@
 #include "model/basic/uPit37_30.h"
 #include "support/Stanowisko.h"
 #include "support/StorageFixture.h"
+#include "support/WierszeTabel.h"
 
 namespace {
 
@@ -64,18 +65,10 @@ protected:
 
     // What the editor's save and the return's save may write, a line per row.
     std::vector<std::string> Stan() {
-        std::vector<std::string> w;
-        for (const char* sql : {"SELECT 'ZESTAW|' || ZEST_ID || '|' || GLOWNY || '|' || WERSJA || '|' || SPOSOB || '|' || "
-                                "PITO || '|' || COALESCE(PITD, '-') || '|' || NR_ZMIANY FROM ZESTAW ORDER BY 1",
-                                "SELECT 'ZALACZ|' || PIT_ID || '|' || SYMBOL || '|' || NR_ZAL || '|' || NR_ZMIANY FROM ZALACZ "
-                                "ORDER BY 1",
-                                "SELECT 'KWOTY|' || PIT_ID || '|' || NR_POLA || '|' || COALESCE(CAST(KWOTA AS VARCHAR(30)), '-') "
-                                "FROM KWOTY ORDER BY 1"}) {
-            db::Transaction tr(db().connection(), db::Isolation::ReadCommitted);
-            for (const db::Row& r : db::Statement(db().connection(), sql).open(tr).all()) w.push_back(r.getString(0));
-            tr.commit();
-        }
-        return w;
+        return test::WierszeTabel(db().connection(),
+                                  {{"ZESTAW", {"ZEST_ID", "GLOWNY", "WERSJA", "SPOSOB", "PITO", "PITD", "NR_ZMIANY"}},
+                                   {"ZALACZ", {"PIT_ID", "SYMBOL", "NR_ZAL", "NR_ZMIANY"}},
+                                   {"KWOTY", {"PIT_ID", "NR_POLA", "KWOTA"}}});
     }
 
     std::unique_ptr<Stanowisko> A, B;
