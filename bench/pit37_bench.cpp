@@ -176,11 +176,11 @@ void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
 }
 BENCHMARK(BM_Pit37_30_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
 
-// The save with the taxpayer's revenue changed: the income follows, and with it the limits the
-// return leaves for its PIT/O.
+// The save with the taxpayer's revenue changed (by 10 000 zł, above the costs, and back): the
+// income follows, and with it the limits the return leaves for its PIT/O.
 void BM_Pit37_30_ZapiszZmianaDochodu(benchmark::State& state) {
   Zapisy<TPit37_30>(state, kZest, [](TPit37_30& m, bool n) {
-    m.SetKwota(52, Currency::fromRaw(WartoscPola(52) + (n ? 10000 : 0)));
+    m.SetKwota(52, Currency::fromRaw(WartoscPola(52) + (n ? 100000000 : 0)));
   });
 }
 BENCHMARK(BM_Pit37_30_ZapiszZmianaDochodu)->Unit(benchmark::kMillisecond);
