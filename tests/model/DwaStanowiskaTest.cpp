@@ -211,8 +211,8 @@ std::vector<Przypadek> Przypadki() {
        [](Okno&, int zest) { dm().DodajSklad_Sum(zest, 53, "FAKTURA B", Currency(12)); }, Forma::Pit37,
        [](Okno&, int zest) { dm().DodajSklad_Sum(zest, 53, "FAKTURA A", Currency(13)); }},
       {"rehabilitation (ODL_REHAB)", Forma::PitO,
-       [](Okno&, int zest) { dm().WriteOdl_Rehab(zest + 10, zest, "P", Rehabilitacja(500)); }, Forma::PitO,
-       [](Okno&, int zest) { dm().WriteOdl_Rehab(zest + 10, zest, "M", Rehabilitacja(300)); }},
+       [](Okno&, int zest) { dm().WriteOdl_Rehab(zest + 10, 23, zest, "P", Rehabilitacja(500)); }, Forma::PitO,
+       [](Okno&, int zest) { dm().WriteOdl_Rehab(zest + 10, 24, zest, "M", Rehabilitacja(300)); }},
       {"medicines of a month (LEKI)", Forma::PitO,
        [](Okno&, int zest) { dm().WriteLeki(zest + 10, zest, "P", 1, "150+10"); }, Forma::PitO,
        [](Okno&, int zest) { dm().WriteLeki(zest + 10, zest, "P", 2, "120"); }},
@@ -292,7 +292,7 @@ TEST_P(DwaStanowiska, ThePitOsRowsRefuseThePitOAndLeaveTheMainReturnAlone) {
   Okno pitO = A->Robi([&] { return Otworz(Forma::PitO, 3000); });
   B->Robi([&] {
     Okno o = Otworz(Forma::PitO, 3000);
-    dm().WriteOdl_Rehab(3010, 3000, "P", Rehabilitacja(500));
+    dm().WriteOdl_Rehab(3010, 23, 3000, "P", Rehabilitacja(500));
     dm().WriteLeki(3010, 3000, "P", 1, "150+10");
     o.zal->SetKwota(51, Currency(150));
     o.Zapisz();
@@ -326,10 +326,10 @@ TEST_P(DwaStanowiska, ThePitOsRowsRefuseThePitOAndLeaveTheMainReturnAlone) {
   });
 }
 
-// The rows a window's dialogs store at once (monthly amounts, the breakdown of a box) belong to
-// its box, which only the window's save stores: when that save is refused, the rows go back to
-// what they were, so that reopened the box and its rows agree. Rows of a box another save has
-// stored since stay with it.
+// The rows a window's dialogs store at once (monthly amounts, the breakdown of a box, the
+// rehabilitation expenses) belong to its box, which only the window's save stores: when that
+// save is refused, the rows go back to what they were, so that reopened the box and its rows
+// agree. Rows of a box another save has stored since stay with it.
 TEST_P(DwaStanowiska, ARefusedSaveTakesBackWhatItsDialogsStoredSoNoBoxDisagreesWithItsRows) {
   const auto wiersze = [&](int zest) {
     return std::pair{db().count("SELECT * FROM KWOTY_MIES WHERE PIT_ID = " + S(zest) + " AND NR_POLA = 53"),
@@ -376,6 +376,21 @@ TEST_P(DwaStanowiska, ARefusedSaveTakesBackWhatItsDialogsStoredSoNoBoxDisagreesW
       EXPECT_EQ(db().scalar("SELECT KWOTA FROM SKLAD_SUM WHERE PIT_ID = " + S(zest) + " AND NR_POLA = 52"), 1000);
     }
   }
+
+  // The rehabilitation row of a person behind the PIT/O's box 23 the same way.
+  Zestawy(5200);
+  A->Robi([&] {
+    Okno o = Otworz(Forma::PitO, 5200);
+    dm().WriteOdl_Rehab(5210, 23, 5200, "P", Rehabilitacja(500));
+    o.zal->SetKwota(23, Currency(500));
+    B->Robi([&] {
+      Okno inne = Otworz(Forma::PitO, 5200);
+      inne.zal->SetKwota(51, Currency(150));
+      inne.Zapisz();
+    });
+    EXPECT_THROW(o.Zapisz(), std::runtime_error);
+  });
+  EXPECT_EQ(db().count("SELECT * FROM ODL_REHAB WHERE ZEST_ID = 5200"), 0);
 }
 
 KALVAR_DATABASE_BACKENDS(DwaStanowiska);

@@ -77,6 +77,46 @@ bool teSameMiesiace(const std::optional<recKwotyMies>& a, const std::optional<re
     return true;
 }
 
+// The value columns of ODL_REHAB that the program keeps besides the months (LIM_4, LIM_5,
+// NIE_LIM_4, NIE_LIM_5, OPIS_4 and OPIS_5 are never used).
+const char* const kRehabLim[3] = {"LIM_1", "LIM_2", "LIM_3"};
+const char* const kRehabNieLim[3] = {"NIE_LIM_1", "NIE_LIM_2", "NIE_LIM_3"};
+const char* const kRehabOpis[3] = {"OPIS_1", "OPIS_2", "OPIS_3"};
+
+recOdlRehab rehabilitacjaWiersza(const Row& r) {
+    recOdlRehab v;
+    for (int m = 0; m < 12; ++m) v.Ms[m] = amountOf(r, kMiesiace[m]);
+    for (int i = 0; i < 3; ++i) {
+        v.Lim[i] = amountOf(r, kRehabLim[i]);
+        v.NieLim[i] = amountOf(r, kRehabNieLim[i]);
+        v.Opis[i] = r.getString(kRehabOpis[i]);
+    }
+    return v;
+}
+
+// The row as it is written: a description cut to the 50 characters of its column.
+std::vector<kalvar::DbColumn> kolumnyRehabilitacji(const recOdlRehab& v) {
+    using kalvar::DbColumn;
+    std::vector<DbColumn> k;
+    for (int m = 0; m < 12; ++m) k.push_back(DbColumn::numeric(kMiesiace[m], v.Ms[m]));
+    for (int i = 0; i < 3; ++i) k.push_back(DbColumn::numeric(kRehabLim[i], v.Lim[i]));
+    for (int i = 0; i < 3; ++i) k.push_back(DbColumn::numeric(kRehabNieLim[i], v.NieLim[i]));
+    for (int i = 0; i < 3; ++i) k.push_back(DbColumn::text(kRehabOpis[i], kalvar::leftChars(v.Opis[i], 50)));
+    return k;
+}
+
+bool teSameRehabilitacje(const std::optional<recOdlRehab>& a, const std::optional<recOdlRehab>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return true;
+    for (int m = 0; m < 12; ++m)
+        if (a->Ms[m].raw() != b->Ms[m].raw()) return false;
+    for (int i = 0; i < 3; ++i)
+        if (a->Lim[i].raw() != b->Lim[i].raw() || a->NieLim[i].raw() != b->NieLim[i].raw() ||
+            kalvar::leftChars(a->Opis[i], 50) != kalvar::leftChars(b->Opis[i], 50))
+            return false;
+    return true;
+}
+
 recSkladSum skladWiersza(const Row& r) {
     return {r.getInt("WPIS_ID"), r.getInt("PIT_ID"), r.getInt("NR_POLA"), amountOf(r, "KWOTA"), r.getString("OPIS")};
 }
@@ -1157,6 +1197,14 @@ void Tdm::CofnijDialogi(kalvar::ZnacznikFormy& z, const TStanKwot& pola) {
                                 .open(tr)
                                 .all())
             sklady[r.getInt("NR_POLA")].push_back(skladWiersza(r));
+        // A PIT/O's rehabilitation rows are the set's, by person.
+        std::map<std::string, recOdlRehab> rehabilitacje;
+        for (const auto& [n, w] : dialogi)
+            if (w.rehabilitacja) {
+                for (const Row& r : Prepared("SELECT * FROM ODL_REHAB WHERE ZEST_ID = ?").setInt(0, w.zestId).open(tr).all())
+                    rehabilitacje[kalvar::trim(r.getString("RODZ"))] = rehabilitacjaWiersza(r);
+                break;
+            }
 
         // A box's value as stored: none without a row or with a null amount.
         const auto wartosc = [](const auto& m, int n) {
@@ -1188,6 +1236,17 @@ void Tdm::CofnijDialogi(kalvar::ZnacznikFormy& z, const TStanKwot& pola) {
                         .setNumeric(3, p.Kwota.raw())
                         .setString(4, p.Opis)
                         .execute(tr);
+                cofniete = true;
+            }
+            const auto r = rehabilitacje.find(w.rodz);
+            const std::optional<recOdlRehab> rehabilitacja =
+                r == rehabilitacje.end() ? std::nullopt : std::optional(r->second);
+            if (w.rehabilitacja && teSameRehabilitacje(rehabilitacja, w.rehabilitacjaPo)) {
+                const std::vector<DbColumn> osoba{DbColumn::integer("ZEST_ID", w.zestId), DbColumn::text("RODZ", w.rodz)};
+                if (w.rehabilitacjaPrzed)
+                    ZapiszWiersz(trWrite, "ODL_REHAB", osoba, kolumnyRehabilitacji(*w.rehabilitacjaPrzed));
+                else
+                    Prepared("DELETE FROM ODL_REHAB WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191))").setInt(0, w.zestId).setString(1, w.rodz).execute(tr);
                 cofniete = true;
             }
         }
@@ -1730,14 +1789,6 @@ void Tdm::WriteLeki(int pitO, int zestId, const std::string& rodz, int nrMies, c
     });
 }
 
-namespace {
-// The value columns of ODL_REHAB that the program keeps besides the months (LIM_4, LIM_5,
-// NIE_LIM_4, NIE_LIM_5, OPIS_4 and OPIS_5 are never used).
-const char* const (&kRehabMs)[12] = kMiesiace;
-const char* const kRehabLim[3] = {"LIM_1", "LIM_2", "LIM_3"};
-const char* const kRehabNieLim[3] = {"NIE_LIM_1", "NIE_LIM_2", "NIE_LIM_3"};
-const char* const kRehabOpis[3] = {"OPIS_1", "OPIS_2", "OPIS_3"};
-}  // namespace
 
 std::optional<recOdlRehab> Tdm::ReadOdl_Rehab(int zestId, const std::string& rodz) {
     trOdl_Rehab.Restart();
@@ -1747,27 +1798,28 @@ std::optional<recOdlRehab> Tdm::ReadOdl_Rehab(int zestId, const std::string& rod
                    .first(trOdl_Rehab.tx());
     trOdl_Rehab.Commit();
     if (!row) return std::nullopt;
-    recOdlRehab v;
-    for (int m = 0; m < 12; ++m) v.Ms[m] = amountOf(*row, kRehabMs[m]);
-    for (int i = 0; i < 3; ++i) {
-        v.Lim[i] = amountOf(*row, kRehabLim[i]);
-        v.NieLim[i] = amountOf(*row, kRehabNieLim[i]);
-        v.Opis[i] = row->getString(kRehabOpis[i]);
-    }
-    return v;
+    return rehabilitacjaWiersza(*row);
 }
 
-void Tdm::WriteOdl_Rehab(int pitO, int zestId, const std::string& rodz, const recOdlRehab& v) {
+void Tdm::WriteOdl_Rehab(int pitO, int pole, int zestId, const std::string& rodz, const recOdlRehab& v) {
     using kalvar::DbColumn;
-    std::vector<DbColumn> values;
-    for (int m = 0; m < 12; ++m) values.push_back(DbColumn::numeric(kRehabMs[m], v.Ms[m]));
-    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabLim[i], v.Lim[i]));
-    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabNieLim[i], v.NieLim[i]));
-    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::text(kRehabOpis[i], cut(v.Opis[i], 50)));
     trOdl_Rehab.Zapisz([&] {
-        if (ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
-                         values))
-            PrzesunZnacznik(pitO, &trOdl_Rehab.wtx());
+        std::optional<Row> przed;
+        if (!ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
+                          kolumnyRehabilitacji(v), &przed))
+            return;
+        // The box's dialog of the PIT/O's window: what it found is taken back if its save is
+        // refused.
+        kalvar::ZnacznikFormy* z = PrzesunZnacznik(pitO, &trOdl_Rehab.wtx());
+        if (!z || pole <= 0) return;
+        auto& w = z->dialogi_[pole];
+        if (!w.rehabilitacja) {
+            w.rehabilitacja = true;
+            w.zestId = zestId;
+            w.rodz = rodz;
+            if (przed) w.rehabilitacjaPrzed = rehabilitacjaWiersza(*przed);
+        }
+        w.rehabilitacjaPo = v;
     });
 }
 

@@ -220,14 +220,19 @@ private:
     std::optional<int> wartosc_;
     std::string symbol_;
     // The rows that make up a box, which the dialogs of this form's window wrote at once since
-    // its last save: the monthly amounts (KWOTY_MIES) and the items of its breakdown
-    // (SKLAD_SUM), as they were before the first such write and as the last one left them. A
-    // refused save of the window takes them back (Tdm::CofnijDialogi).
+    // its last save: the monthly amounts (KWOTY_MIES), the items of its breakdown (SKLAD_SUM)
+    // and, for a PIT/O's rehabilitation box, the person's rehabilitation row (ODL_REHAB), as
+    // they were before the first such write and as the last one left them. A refused save of
+    // the window takes them back (Tdm::CofnijDialogi).
     struct WierszePola {
         bool miesiace = false;
         std::optional<recKwotyMies> miesiacePrzed, miesiacePo;
         bool sklad = false;
         std::vector<recSkladSum> skladPrzed, skladPo;
+        bool rehabilitacja = false;
+        int zestId = 0;
+        std::string rodz;
+        std::optional<recOdlRehab> rehabilitacjaPrzed, rehabilitacjaPo;
     };
     std::map<int, WierszePola> dialogi_;  // by box number
 };
@@ -492,9 +497,9 @@ public:
     // The row of the set and person ("P" or "M"), none when it was never saved. The write
     // inserts or updates the row and commits at once (a failure is rolled back and raised);
     // a description is cut to the 50 characters of its column, the unused columns are left
-    // as they are.
+    // as they are. `pole`: the box of the PIT/O that takes the row's total (0: none).
     std::optional<recOdlRehab> ReadOdl_Rehab(int zestId, const std::string& rodz);
-    void WriteOdl_Rehab(int pitO, int zestId, const std::string& rodz, const recOdlRehab& v);
+    void WriteOdl_Rehab(int pitO, int pole, int zestId, const std::string& rodz, const recOdlRehab& v);
     std::optional<recWydanie> ReadWydanie(int zestId);
     void WriteWydanie(int zestId, const recWydanie& v);
     // The items of the breakdown of box nrPola of form pitId, in the order they were added.

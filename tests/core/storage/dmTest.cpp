@@ -330,10 +330,10 @@ TEST_P(MainDataModule, RehabilitationRowsPerPersonWrittenWhenChanged) {
     r.Opis[0] = "Turnus w Ciechocinku";
     r.Opis[2] = std::string(55, 'X');
     Sent();
-    dm_->WriteOdl_Rehab(0, 1, "P", r);
-    dm_->WriteOdl_Rehab(0, 1, "P", r);
+    dm_->WriteOdl_Rehab(0, 0, 1, "P", r);
+    dm_->WriteOdl_Rehab(0, 0, 1, "P", r);
     EXPECT_EQ(Sent().writes(), 1);
-    dm_->WriteOdl_Rehab(0, 1, "M", recOdlRehab{});
+    dm_->WriteOdl_Rehab(0, 0, 1, "M", recOdlRehab{});
 
     auto p = dm_->ReadOdl_Rehab(1, "P");
     ASSERT_TRUE(p);
@@ -350,11 +350,11 @@ TEST_P(MainDataModule, RehabilitationRowsPerPersonWrittenWhenChanged) {
     EXPECT_EQ(db().count("SELECT * FROM ODL_REHAB"), 2);
 
     r.Lim[1] = Currency(2000);
-    dm_->WriteOdl_Rehab(0, 1, "P", r);
+    dm_->WriteOdl_Rehab(0, 0, 1, "P", r);
     EXPECT_EQ(Sent().update, 1);
     EXPECT_EQ(dm_->ReadOdl_Rehab(1, "P")->Lim[1].raw(), Currency(2000).raw());
 
-    EXPECT_ANY_THROW(dm_->WriteOdl_Rehab(0, 1, "PM", r));  // a person is one letter
+    EXPECT_ANY_THROW(dm_->WriteOdl_Rehab(0, 0, 1, "PM", r));  // a person is one letter
     EXPECT_FALSE(dm_->trOdl_Rehab.Active());
     EXPECT_ANY_THROW(dm_->WriteLeki(0, 1, "X", 1, "1"));
     EXPECT_FALSE(dm_->trLeki.Active());

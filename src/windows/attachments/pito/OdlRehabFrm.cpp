@@ -165,8 +165,9 @@ TOdlRehabFrm::TOdlRehabFrm(QWidget* parent) : QDialog(parent) {
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
 
-void TOdlRehabFrm::Przygotuj(int pitO, int zestId, const std::string& rodz) {
+void TOdlRehabFrm::Przygotuj(int pitO, int pole, int zestId, const std::string& rodz) {
     pitO_ = pitO;
+    pole_ = pole;
     zestId_ = zestId;
     rodz_ = rodz;
     const recOdlRehab r = dm().ReadOdl_Rehab(zestId, rodz).value_or(recOdlRehab{});
@@ -182,8 +183,8 @@ void TOdlRehabFrm::Przygotuj(int pitO, int zestId, const std::string& rodz) {
     F[1]->setFocus();
 }
 
-int TOdlRehabFrm::Edit(int pitO, int zestId, const std::string& rodz) {
-    Przygotuj(pitO, zestId, rodz);
+int TOdlRehabFrm::Edit(int pitO, int pole, int zestId, const std::string& rodz) {
+    Przygotuj(pitO, pole, zestId, rodz);
     return exec() == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
 }
 
@@ -238,7 +239,7 @@ void TOdlRehabFrm::Zapisz() {
     try {
         for (int i = 1; i <= 18; ++i) SprawdzKwoteWpisu(F[static_cast<std::size_t>(i)]->ValueReal());
         SprawdzKwoteWpisu(suma_);
-        dm().WriteOdl_Rehab(pitO_, zestId_, rodz_, r);
+        dm().WriteOdl_Rehab(pitO_, pole_, zestId_, rodz_, r);
     } catch (const std::exception& e) {
         MsgBlad(e);
         return;

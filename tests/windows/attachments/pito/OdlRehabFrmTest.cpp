@@ -31,7 +31,7 @@ protected:
         OknoZalacznikaTest::TearDown();
     }
     TOdlRehabFrm& otworz(const char* rodz) {
-        rehab.Przygotuj(pit, zest, rodz);
+        rehab.Przygotuj(pit, 0, zest, rodz);
         activate(rehab);
         return rehab;
     }
