@@ -1,6 +1,6 @@
 // PIT-37 benchmark on the embedded engine: one full recompute of a filled version 30 return
 // (both persons, every income row), and a stored set with PIT/O and PIT/D attached: its load,
-// its compute, and load + verify + declaration XML.
+// its compute, its saves and its PIT/O's, and load + verify + declaration XML.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BazaBench.h"
+#include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
 #include "platform/xml/XmlWriter.h"
 
@@ -151,22 +152,45 @@ void BM_Pit37_30_ZapiszBezZmian(benchmark::State& state) {
 }
 BENCHMARK(BM_Pit37_30_ZapiszBezZmian)->Unit(benchmark::kMillisecond);
 
-// The save of the loaded set with one value changed (the phone, from which nothing follows):
-// the row it writes, with what guards the save against a change made elsewhere.
-void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
+// Saves of the stored form `id`, loaded and saved once, each after `zmien` (told whether the
+// round is an odd one, so that the value changes every time), with what they send.
+template <class Model, class Zmien>
+void Zapisy(benchmark::State& state, int id, Zmien zmien) {
   fixture();
-  TPit37_30 m;
-  m.Wczytaj(kZest);
+  Model m;
+  m.Wczytaj(id);
   m.Zapisz();
   fixture().dm->Baza().resetCounts();
-  bool parzysta = false;
+  bool nieparzysta = false;
   for (auto _ : state) {
-    m.SetTelefon((parzysta = !parzysta) ? "500600700" : "500600701");
+    zmien(m, nieparzysta = !nieparzysta);
     m.Zapisz();
   }
   Liczniki(state);
 }
+
+// The save of the loaded set with one value changed (the phone, from which nothing follows):
+// the row it writes, with what guards the save against a change made elsewhere.
+void BM_Pit37_30_ZapiszJednaZmiana(benchmark::State& state) {
+  Zapisy<TPit37_30>(state, kZest, [](TPit37_30& m, bool n) { m.SetTelefon(n ? "500600700" : "500600701"); });
+}
 BENCHMARK(BM_Pit37_30_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
+
+// The save with the taxpayer's revenue changed (by 10 000 zł, above the costs, and back): the
+// income follows, and with it the limits the return leaves for its PIT/O.
+void BM_Pit37_30_ZapiszZmianaDochodu(benchmark::State& state) {
+  Zapisy<TPit37_30>(state, kZest, [](TPit37_30& m, bool n) {
+    m.SetKwota(52, Currency::fromRaw(WartoscPola(52) + (n ? 100000000 : 0)));
+  });
+}
+BENCHMARK(BM_Pit37_30_ZapiszZmianaDochodu)->Unit(benchmark::kMillisecond);
+
+// The save of the set's PIT/O (whose spouse is the set's, the return being joint) with one of
+// its amounts changed.
+void BM_PitO_28_ZapiszJednaZmiana(benchmark::State& state) {
+  Zapisy<TPitO_28>(state, 2001, [](TPitO_28& m, bool n) { m.SetKwota(51, Currency(n ? 100 : 200)); });
+}
+BENCHMARK(BM_PitO_28_ZapiszJednaZmiana)->Unit(benchmark::kMillisecond);
 
 // The road of a filing: load (with its compute), verify, and the return's part of the
 // declaration written out as text.

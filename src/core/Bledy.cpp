@@ -69,3 +69,8 @@ std::string TxtZmienioneGdzieIndziej(std::string_view zmienione, std::string_vie
            " otwarciu tutaj. Zmian z tego okna nie zapisano, aby nie zastąpić tamtych: zamknij okno przyciskiem "
            "\"Anuluj\" i otwórz " + std::string(otworz) + " ponownie.";
 }
+std::string TxtFormaZmieniona(bool zalacznik, std::string_view symbol) {
+    const std::string forma = (zalacznik ? "Załącznik" : "Zeznanie") + (symbol.empty() ? "" : " " + std::string(symbol));
+    return TxtZmienioneGdzieIndziej(forma + (zalacznik ? " został zmieniony" : " zostało zmienione"), "jego",
+                                    zalacznik ? "załącznik" : "zeznanie");
+}

@@ -33,3 +33,6 @@ std::string TxtZalaczDoZestawu(std::string_view s1, std::string_view s2);
 // verb ("Dane podatnika zostały zmienione"), `zaimek` its pronoun ("ich", "jego"), `otworz`
 // what to open again ("dane podatnika").
 std::string TxtZmienioneGdzieIndziej(std::string_view zmienione, std::string_view zaimek, std::string_view otworz);
+// The same refusal for a form ("Zeznanie PIT-37 zostało zmienione ...", "Załącznik PIT/O
+// został zmieniony ..."): its window's save, or a dialog of its window that writes at once.
+std::string TxtFormaZmieniona(bool zalacznik, std::string_view symbol);

@@ -176,6 +176,9 @@ class TKwotyOdczytane {
   void Zapisane(TStanKwot stan) { FZapisane = std::move(stan); }
   // The rows as last loaded or checked.
   const TStanKwot& Stan() const { return FOdczytane; }
+  // The rows as this model last knew them stored: as its own last save left them, else as
+  // loaded or checked.
+  const TStanKwot& Znane() const { return FZapisane ? *FZapisane : FOdczytane; }
   // The form's change stamp as the load read it (and this model's own saves moved it on):
   // it covers everything the form stores, its texts, dates, ticks, header columns and side
   // rows as well as its amounts.

@@ -120,7 +120,8 @@ void TPitGL::Wczytaj(int id) {
   FNaglowek = dm().Zestaw_Info(id);
   const std::optional<kalvar::db::Row>& z = FNaglowek;
   // The stamp of the form comes with its header row, before anything else of the form is read.
-  FKwotyOdczytane.Znacznik().Wczytany(id, false, z ? std::optional<int>(z->getInt("NR_ZMIANY")) : std::nullopt);
+  FKwotyOdczytane.Znacznik().Wczytany(id, false, z ? std::optional<int>(z->getInt("NR_ZMIANY")) : std::nullopt,
+                                      GetKodFormularza());
   FRodzajPIT = Rodzaj_PIT(Tekst(z, "GLOWNY"));
   FRok = Liczba(z, "ROK");
   FSposob = IntToSposob(Liczba(z, "SPOSOB"));
@@ -248,9 +249,7 @@ void TKwotyOdczytane::Sprawdz(const TStanKwot& teraz, const std::string& symbol)
 }
 
 void TKwotyOdczytane::Odrzuc(const std::string& symbol) const {
-  const std::string forma = (FZalacznik ? "Załącznik" : "Zeznanie") + (symbol.empty() ? "" : " " + symbol);
-  throw std::runtime_error(TxtZmienioneGdzieIndziej(forma + (FZalacznik ? " został zmieniony" : " zostało zmienione"),
-                                                    "jego", FZalacznik ? "załącznik" : "zeznanie"));
+  throw kalvar::ZmienioneWTrakcieZapisu(TxtFormaZmieniona(FZalacznik, symbol));
 }
 
 void WczytajKwotyPol(int id, const recKwotaInfo* info, recKwota* kwoty, int od, int do_, int maxPoz,
@@ -364,12 +363,16 @@ void TPitGL::ZapiszWJednejTransakcji(const std::function<void()>& kroki) {
 }
 
 void ZapiszFormeSprawdzajac(TKwotyOdczytane& odczytane, const std::string& symbol, const std::function<void()>& kroki) {
-  kalvar::SaveScope zapis;
   try {
+    kalvar::SaveScope zapis;
     dm().SprawdzZnacznik(odczytane.Znacznik());
     kroki();
     zapis.Commit();
   } catch (const kalvar::ZmienioneWTrakcieZapisu&) {
+    // Nothing of the save was written. Nor does anything the window's dialogs wrote at once
+    // since its last save stay, so that no box disagrees with the rows that make it up (a save
+    // inside another one leaves that to the outer one).
+    if (dm().SaveToken() == 0) dm().CofnijDialogi(odczytane.Znacznik(), odczytane.Znane());
     odczytane.Odrzuc(symbol);
   }
 }

@@ -213,12 +213,15 @@ bool TZalacznik::MalzonekZZestawu() const { return GetWspolnie() && (Glowny == k
 
 void TZalacznik::WczytajDaneMalzonka() {
   if (MalzonekZZestawu()) {
-    recNID nid;
-    dm().GetNIDMal(Zest_Id, nid);
-    SetNipPesMal(kalvar::trim(nid.NipPes));
-    SetNazwiskoMal(nid.Nazwisko);
-    SetImieMal(nid.Imie);
-    SetDataUrMal(nid.DataUr);
+    // The spouse and the set's stamp from one row.
+    const auto z = dm().Zestaw_Info(Zest_Id);
+    SetNipPesMal(z ? kalvar::trim(z->getString("NIP_PES_MAL")) : std::string());
+    SetNazwiskoMal(z ? z->getString("NAZWISKO_MAL") : std::string());
+    SetImieMal(z ? z->getString("IMIE_MAL") : std::string());
+    SetDataUrMal(z ? z->getDate("DATAUR_MAL") : kalvar::Date());
+    FZnacznikZestawu.Wczytany(Zest_Id, false, z ? std::optional<int>(z->getInt("NR_ZMIANY")) : std::nullopt,
+                              Symbol_PIT(Glowny));
+    FMalzonekZestawu = recNID{NipPesMal, NazwiskoMal, ImieMal, DataUrMal};
     return;
   }
   rw().OpenTeksty(Id);
@@ -233,10 +236,17 @@ void TZalacznik::WczytajDaneMalzonka() {
 
 void TZalacznik::ZapiszDaneMalzonka() {
   if (MalzonekZZestawu()) {
-    zest().SetNIP_PES_MAL(Zest_Id, NipPesMal);
-    zest().SetNazwisko_MAL(Zest_Id, NazwiskoMal);
-    zest().SetImie_MAL(Zest_Id, ImieMal);
-    zest().SetDataUr_MAL(Zest_Id, DataUrMal);
+    // What this window left as it read it is not written: another window or workstation may
+    // have saved the set's spouse since. What it changed is written over the set as read only.
+    const recNID& r = FMalzonekZestawu;
+    const bool nip = NipPesMal != r.NipPes, nazwisko = NazwiskoMal != r.Nazwisko, imie = ImieMal != r.Imie,
+               data = DataUrMal != r.DataUr;
+    if (!nip && !nazwisko && !imie && !data) return;
+    dm().SprawdzZnacznik(FZnacznikZestawu);
+    if (nip) zest().SetNIP_PES_MAL(Zest_Id, NipPesMal);
+    if (nazwisko) zest().SetNazwisko_MAL(Zest_Id, NazwiskoMal);
+    if (imie) zest().SetImie_MAL(Zest_Id, ImieMal);
+    if (data) zest().SetDataUr_MAL(Zest_Id, DataUrMal);
     return;
   }
   rw().OpenTeksty(Id);
@@ -279,7 +289,7 @@ void TZalacznik::Wczytaj(int id) {
   Resetuj();
   recZalacz zal;
   dm().GetZalacz(id, zal);
-  FKwotyOdczytane.Znacznik().Wczytany(id, true, zal.Nr_Zmiany);
+  FKwotyOdczytane.Znacznik().Wczytany(id, true, zal.Nr_Zmiany, GetKodFormularza());
   Id = id;
   Zest_Id = zal.Zest_Id;
   Nr_Zal = zal.Nr_Zal;

@@ -192,7 +192,9 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   bool MalzonekPodany() const;
   // The spouse of a jointly filed PIT-36 or PIT-37 is the set's (columns of ZESTAW); any other
   // attachment keeps the spouse it names in its own texts and date (positions nr_Nip_Mal,
-  // nr_Nazwisko_Mal, nr_Imie_Mal, nr_DataUr_Mal).
+  // nr_Nazwisko_Mal, nr_Imie_Mal, nr_DataUr_Mal). The set's spouse is written by the
+  // attachment's save only where its window changed it, and only over the set as the
+  // attachment read it: a change of the set saved elsewhere since refuses the save.
   bool MalzonekZZestawu() const;
   void WczytajDaneMalzonka();
   void ZapiszDaneMalzonka();
@@ -307,4 +309,7 @@ class TZalacznik : public IZalacznik, public TArytmetykaPol<TZalacznik> {
   const TCechyFormy* FCechy;
   bool FUpdating = false;
   TKwotyOdczytane FKwotyOdczytane{true};
+  // The set's change stamp and its spouse as WczytajDaneMalzonka read them from the set.
+  kalvar::ZnacznikFormy FZnacznikZestawu;
+  recNID FMalzonekZestawu;
 };

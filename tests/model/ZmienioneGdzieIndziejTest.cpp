@@ -20,6 +20,7 @@
 #include "model/attachments/pito/uPitO_28.h"
 #include "model/basic/uPit37_30.h"
 #include "support/WaitMessage.h"
+#include "support/WierszeTabel.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ class ZmienioneGdzieIndziej : public kalvar::test::ZestawZalacznikow {
 
   // Everything stored of the sets, a line per row: what a save may have written.
   std::vector<std::string> Stan() {
-    static const std::vector<std::pair<const char*, std::vector<const char*>>> tabele{
+    static const kalvar::test::TabeleDoPorownania tabele{
         {"ZESTAW", {"ZEST_ID", "ULICA_POD", "DO_ZAPLATY", "PITO", "NR_ZMIANY"}},
         {"ZALACZ", {"PIT_ID", "ZEST_ID", "NR_ZAL", "SYMBOL", "NR_ZMIANY"}},
         {"KWOTY", {"PIT_ID", "NR_POLA", "KWOTA"}},
@@ -119,16 +120,7 @@ class ZmienioneGdzieIndziej : public kalvar::test::ZestawZalacznikow {
         {"PITO_ODLICZ", {"ZEST_ID", "NR_PITO", "DZIECKO_POD", "DZIECKO_MAL"}},
         {"DLA_PITO", {"ZEST_ID", "MAX_OD_DOCH_POD", "MAX_OD_PODAT"}},
     };
-    kalvar::db::Transaction tr(db().connection(), kalvar::db::Isolation::ReadCommitted);
-    std::vector<std::string> w;
-    for (const auto& [tabela, kolumny] : tabele) {
-      std::string sql = std::string("SELECT '") + tabela + "'";
-      for (const char* k : kolumny) sql += std::string(" || '|' || COALESCE(CAST(") + k + " AS VARCHAR(220)), '-')";
-      sql += std::string(" FROM ") + tabela + " ORDER BY 1";
-      for (const kalvar::db::Row& r : kalvar::db::Statement(db().connection(), sql).open(tr).all()) w.push_back(r.getString(0));
-    }
-    tr.commit();
-    return w;
+    return kalvar::test::WierszeTabel(db().connection(), tabele);
   }
 };
 

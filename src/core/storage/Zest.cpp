@@ -57,6 +57,8 @@ TZest::~TZest() {
     if (g_zest == this) g_zest = nullptr;
 }
 
+void TZest::UstawJakoBiezacy() { g_zest = this; }
+
 const TZest::Kolumna& TZest::Znajdz(const std::string& kolumna) const {
     const std::string name = kalvar::upperPl(kalvar::trim(kolumna));
     for (const Kolumna& k : kKolumny)
@@ -92,11 +94,10 @@ Statement& TZest::Update(const Kolumna& k) {
 }
 
 void TZest::ExecUpdate(Statement& st, int zestId, const Kolumna& k) {
-    trUpdate.Restart();
-    st.execute(trUpdate.wtx());
-    if (std::string_view(k.name) != "WYSLANO" && std::string_view(k.name) != "NR_REFER")
-        dm_->PrzesunZnacznik(zestId, &trUpdate.wtx());
-    trUpdate.Commit();
+    trUpdate.Zapisz([&](kalvar::db::Transaction& tr) {
+        st.execute(tr);
+        if (std::string_view(k.name) != "WYSLANO" && std::string_view(k.name) != "NR_REFER") dm_->PrzesunZnacznik(zestId, &tr);
+    });
 }
 
 void TZest::SetStr(int zestId, const std::string& kolumna, const std::string& v) {

@@ -15,6 +15,8 @@ public:
     ~TZest();
     TZest(const TZest&) = delete;
     TZest& operator=(const TZest&) = delete;
+    // Makes this the program's module (the one zest() answers); see Tdm::UstawJakoBiezacy.
+    void UstawJakoBiezacy();
 
     // texts
     void SetUrzad(int zestId, const std::string& v) { SetStr(zestId, "URZAD", v); }

@@ -50,6 +50,88 @@ recKwota kwotaOf(const Row& r, const char* col) {
 
 Currency amountOf(const Row& r, const char* col) { return Currency::fromRaw(r.getNumeric(col)); }
 
+// The twelve monthly columns of KWOTY_MIES (and of ODL_REHAB's medicines).
+const char* const kMiesiace[12] = {"MS_01", "MS_02", "MS_03", "MS_04", "MS_05", "MS_06",
+                                   "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
+
+recKwotyMies miesiaceWiersza(const Row& r) {
+    recKwotyMies m;
+    for (int i = 0; i < 12; ++i) m.Ms[i] = kwotaOf(r, kMiesiace[i]);
+    return m;
+}
+
+std::vector<kalvar::DbColumn> kolumnyMiesiecy(const recKwotyMies& v) {
+    std::vector<kalvar::DbColumn> k;
+    for (int i = 0; i < 12; ++i) k.push_back(kalvar::DbColumn::kwota(kMiesiace[i], v.Ms[i]));
+    return k;
+}
+
+// Monthly amounts as they are stored: an empty month without an amount is null.
+bool teSameMiesiace(const std::optional<recKwotyMies>& a, const std::optional<recKwotyMies>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return true;
+    const auto zapisana = [](const recKwota& k) {
+        return k.Pusta && k.Kwota.raw() == 0 ? std::optional<std::int64_t>() : std::optional<std::int64_t>(k.Kwota.raw());
+    };
+    for (int i = 0; i < 12; ++i)
+        if (zapisana(a->Ms[i]) != zapisana(b->Ms[i])) return false;
+    return true;
+}
+
+// The value columns of ODL_REHAB that the program keeps besides the months (LIM_4, LIM_5,
+// NIE_LIM_4, NIE_LIM_5, OPIS_4 and OPIS_5 are never used).
+const char* const kRehabLim[3] = {"LIM_1", "LIM_2", "LIM_3"};
+const char* const kRehabNieLim[3] = {"NIE_LIM_1", "NIE_LIM_2", "NIE_LIM_3"};
+const char* const kRehabOpis[3] = {"OPIS_1", "OPIS_2", "OPIS_3"};
+
+recOdlRehab rehabilitacjaWiersza(const Row& r) {
+    recOdlRehab v;
+    for (int m = 0; m < 12; ++m) v.Ms[m] = amountOf(r, kMiesiace[m]);
+    for (int i = 0; i < 3; ++i) {
+        v.Lim[i] = amountOf(r, kRehabLim[i]);
+        v.NieLim[i] = amountOf(r, kRehabNieLim[i]);
+        v.Opis[i] = r.getString(kRehabOpis[i]);
+    }
+    return v;
+}
+
+// The row as it is written: a description cut to the 50 characters of its column.
+std::vector<kalvar::DbColumn> kolumnyRehabilitacji(const recOdlRehab& v) {
+    using kalvar::DbColumn;
+    std::vector<DbColumn> k;
+    for (int m = 0; m < 12; ++m) k.push_back(DbColumn::numeric(kMiesiace[m], v.Ms[m]));
+    for (int i = 0; i < 3; ++i) k.push_back(DbColumn::numeric(kRehabLim[i], v.Lim[i]));
+    for (int i = 0; i < 3; ++i) k.push_back(DbColumn::numeric(kRehabNieLim[i], v.NieLim[i]));
+    for (int i = 0; i < 3; ++i) k.push_back(DbColumn::text(kRehabOpis[i], kalvar::leftChars(v.Opis[i], 50)));
+    return k;
+}
+
+bool teSameRehabilitacje(const std::optional<recOdlRehab>& a, const std::optional<recOdlRehab>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return true;
+    for (int m = 0; m < 12; ++m)
+        if (a->Ms[m].raw() != b->Ms[m].raw()) return false;
+    for (int i = 0; i < 3; ++i)
+        if (a->Lim[i].raw() != b->Lim[i].raw() || a->NieLim[i].raw() != b->NieLim[i].raw() ||
+            kalvar::leftChars(a->Opis[i], 50) != kalvar::leftChars(b->Opis[i], 50))
+            return false;
+    return true;
+}
+
+recSkladSum skladWiersza(const Row& r) {
+    return {r.getInt("WPIS_ID"), r.getInt("PIT_ID"), r.getInt("NR_POLA"), amountOf(r, "KWOTA"), r.getString("OPIS")};
+}
+
+// The items of a breakdown, whatever their order.
+bool teSameSklady(std::vector<recSkladSum> a, std::vector<recSkladSum> b) {
+    const auto wgId = [](const recSkladSum& x, const recSkladSum& y) { return x.Wpis_Id < y.Wpis_Id; };
+    std::sort(a.begin(), a.end(), wgId);
+    std::sort(b.begin(), b.end(), wgId);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const recSkladSum& x, const recSkladSum& y) {
+        return x.Wpis_Id == y.Wpis_Id && x.Kwota.raw() == y.Kwota.raw() && x.Opis == y.Opis;
+    });
+}
+
 // The mark the list of sets shows (a tick).
 const std::string kZnak = "\u2713";
 const std::string kOdrzucona = "\u2717";
@@ -81,6 +163,8 @@ namespace kalvar {
 ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu()
     : std::runtime_error(TxtZmienioneGdzieIndziej("Dane formularza zostały zmienione", "ich", "formularz")) {}
 
+ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu(const std::string& komunikat) : std::runtime_error(komunikat) {}
+
 // ---------------------------------------------------------------------------------------------
 // ZnacznikFormy
 
@@ -91,7 +175,7 @@ ZnacznikFormy::~ZnacznikFormy() {
     std::erase_if(dm_->poZapisie_, [this](const auto& p) { return p.first == this; });
 }
 
-void ZnacznikFormy::Wczytany(int pitId, bool zalacznik, std::optional<int> wartosc) {
+void ZnacznikFormy::Wczytany(int pitId, bool zalacznik, std::optional<int> wartosc, std::string symbol) {
     Tdm& d = ::dm();
     if (dm_) std::erase(dm_->znaczniki_, this);
     dm_ = &d;
@@ -100,6 +184,8 @@ void ZnacznikFormy::Wczytany(int pitId, bool zalacznik, std::optional<int> warto
     pitId_ = pitId;
     zalacznik_ = zalacznik;
     wartosc_ = wartosc;
+    symbol_ = std::move(symbol);
+    dialogi_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,6 +262,24 @@ db::Transaction& DatasetTransaction::tx() {
 db::Transaction& DatasetTransaction::wtx() {
     if (InSave()) return *dm_->SaveTransaction();
     return own();
+}
+
+void DatasetTransaction::Zapisz(const std::function<void(db::Transaction&)>& zapis) {
+    Zapisz([&] { zapis(wtx()); });
+}
+
+void DatasetTransaction::Zapisz(const std::function<void()>& zapis) {
+    Restart();
+    try {
+        zapis();
+        Commit();
+    } catch (...) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -315,6 +419,8 @@ Tdm::Tdm()
     g_dm = this;
 }
 
+void Tdm::UstawJakoBiezacy() { g_dm = this; }
+
 Tdm::~Tdm() {
     // A scope that outlives the data module (held by a model) has nothing left to end.
     for (kalvar::ReadScope* r : readScopes_) r->dm_ = nullptr;
@@ -409,23 +515,6 @@ bool Tdm::PolaczBaze(const std::string& plik) {
     }
 }
 
-namespace {
-// Runs one write of a dataset and commits it; a failure rolls it back and is raised.
-template <class Write>
-void zapiszJeden(kalvar::DatasetTransaction& tr, Write&& write) {
-    tr.Restart();
-    try {
-        write(tr.wtx());
-        tr.Commit();
-    } catch (...) {
-        try {
-            tr.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-}  // namespace
 
 Statement& Tdm::Prepared(const std::string& sql) {
     auto it = prepared_.find(sql);
@@ -498,7 +587,7 @@ std::optional<Row> Tdm::Lookup(Statement& st) {
 }
 
 void Tdm::ExecWrite(Statement& st) {
-    zapiszJeden(trWrite, [&](Transaction& tr) { st.execute(tr); });
+    trWrite.Zapisz([&](Transaction& tr) { st.execute(tr); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -737,7 +826,7 @@ void Tdm::AktualizujOstatniWpis() {
 void Tdm::AktualizujZnacznikiZmian() {
     // Each row stored before reads the default, 0; no stored value changes.
     for (const char* t : {"ZESTAW", "ZALACZ"})
-        zapiszJeden(trUpg, [&](Transaction& tr) {
+        trUpg.Zapisz([&](Transaction& tr) {
             if (!hasColumn(*this, tr, t, "NR_ZMIANY"))
                 baza_.executeImmediate(tr, std::string("ALTER TABLE ") + t + " ADD NR_ZMIANY INTEGER DEFAULT 0 NOT NULL");
         });
@@ -960,7 +1049,7 @@ std::string Tdm::ReadPrzyczyna(int zestId) {
 }
 
 void Tdm::WritePrzyczyna(int zestId, const std::string& przyczyna) {
-    zapiszJeden(trWrite, [&](Transaction& tr) {
+    trWrite.Zapisz([&](Transaction& tr) {
         Prepared("UPDATE ZESTAW SET PRZYCZYNA = ? WHERE ZEST_ID = ?").setTextBlob(0, przyczyna).setInt(1, zestId).execute(tr);
         PrzesunZnacznik(zestId, &tr);  // the reason is part of the return
     });
@@ -1001,7 +1090,7 @@ void Tdm::UsunZestaw(int zestId) {
     std::vector<int> formularze{zestId};
     for (const Row& r : Prepared("SELECT PIT_ID FROM ZALACZ WHERE ZEST_ID = ?").setInt(0, zestId).open(tr).all())
         if (r.getInt("PIT_ID") != zestId) formularze.push_back(r.getInt("PIT_ID"));
-    for (int pitId : formularze) UsunWartosciFormularza(pitId);
+    for (int pitId : formularze) UsunWartosci(pitId);
     for (const char* t : kTabeleZestawu)
         Prepared(std::string("DELETE FROM ") + t + " WHERE ZEST_ID = ?").setInt(0, zestId).execute(tr);
     zapis.Commit();
@@ -1089,22 +1178,23 @@ void Tdm::Sprawdz(kalvar::ZnacznikFormy& z) {
     poZapisie_.emplace_back(&z, wartosc + 1);
 }
 
-std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) {
-    kalvar::ZnacznikFormy* z = nullptr;
+kalvar::ZnacznikFormy* Tdm::Posiadacz(int pitId) const {
     for (auto it = znaczniki_.rbegin(); it != znaczniki_.rend(); ++it)
-        if ((*it)->pitId_ == pitId) {
-            z = *it;
-            break;
-        }
+        if ((*it)->pitId_ == pitId) return *it;
+    return nullptr;
+}
+
+std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) {
+    kalvar::ZnacznikFormy* z = Posiadacz(pitId);
     if (z && z->wartosc_) {
-        // This workstation's write over the form as its newest model read it: the model follows.
+        // This workstation's write over the form as its newest model read it: the model
+        // follows. Changed elsewhere since the model read it: refused, as the window's save
+        // would be, and rolled back with the write.
         const int wartosc = *z->wartosc_;
-        if (PrzesunOd(*this, z->zalacznik_, pitId, wartosc, tr) > 0) {
-            przesuniete_[pitId] = !z->zalacznik_;
-            return {z, wartosc + 1};
-        }
-        // Changed elsewhere since the model read it: moved on all the same below; the model
-        // stays behind, and its save is refused.
+        if (PrzesunOd(*this, z->zalacznik_, pitId, wartosc, tr) == 0)
+            throw kalvar::ZmienioneWTrakcieZapisu(TxtFormaZmieniona(z->zalacznik_, z->symbol_));
+        przesuniete_[pitId] = !z->zalacznik_;
+        return {z, wartosc + 1};
     }
     // A main return's form id is its set's id; ids are never shared between sets and forms.
     if (z)
@@ -1115,34 +1205,140 @@ std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) 
     return {nullptr, 0};
 }
 
-void Tdm::PrzesunZnacznik(int pitId, Transaction* tr) {
-    if (pitId <= 0) return;
+kalvar::ZnacznikFormy* Tdm::PrzesunZnacznik(int pitId, Transaction* tr) {
+    if (pitId <= 0) return nullptr;
     if (save_) {
         Transaction& s = *SaveTransaction();  // the save's own checks come first
-        if (przesuniete_.contains(pitId)) return;
+        if (przesuniete_.contains(pitId)) return nullptr;
         const auto [z, v] = Przesun(pitId, s);
         if (z) poZapisie_.emplace_back(z, v);
-        return;
+        return nullptr;
     }
     std::pair<kalvar::ZnacznikFormy*, int> p{nullptr, 0};
-    if (tr) {
-        p = Przesun(pitId, *tr);
-    } else {
-        // Writes whose tables keep transactions of their own (several open at once, each
-        // committed when its table closes): the stamp moves in one of its own, committed at
-        // once, so that no table's open transaction holds the form's row for another's write.
-        zapiszJeden(trWrite, [&](Transaction& t) { p = Przesun(pitId, t); });
+    try {
+        if (tr) {
+            p = Przesun(pitId, *tr);
+        } else {
+            // Writes whose tables keep transactions of their own (several open at once, each
+            // committed when its table closes): the stamp moves in one of its own, committed at
+            // once, so that no table's open transaction holds the form's row for another's write.
+            trWrite.Zapisz([&](Transaction& t) { p = Przesun(pitId, t); });
+        }
+    } catch (...) {
+        przesuniete_.clear();
+        throw;
     }
     przesuniete_.clear();
     if (p.first) p.first->wartosc_ = p.second;
+    return p.first;
 }
 
 void Tdm::ZakonczZnaczniki(bool commit) {
+    // What a model's dialogs wrote before a save of its form committed is part of what that
+    // save stored: none of it is taken back any more.
     if (commit)
-        for (const auto& [z, v] : poZapisie_) z->wartosc_ = v;
+        for (const auto& [z, v] : poZapisie_) {
+            z->wartosc_ = v;
+            z->dialogi_.clear();
+        }
     poZapisie_.clear();
     doSprawdzenia_.clear();
     przesuniete_.clear();
+}
+
+void Tdm::CofnijDialogi(kalvar::ZnacznikFormy& z, const TStanKwot& pola) {
+    std::map<int, kalvar::ZnacznikFormy::WierszePola> dialogi;
+    dialogi.swap(z.dialogi_);
+    const int pitId = z.pitId_;
+    if (dialogi.empty() || pitId <= 0 || save_) return;
+    using kalvar::DbColumn;
+    try {
+        trWrite.Restart();
+        Transaction& tr = trWrite.wtx();
+        // The form's stamp as it stands, moved on first: every other write of the form moves it
+        // too, so none lands while this looks at the rows and takes them back.
+        const auto znacznik = Prepared(z.zalacznik_ ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
+        if (!znacznik || PrzesunOd(*this, z.zalacznik_, pitId, znacznik->getInt(0), tr) == 0) {
+            trWrite.Rollback();
+            return;
+        }
+        // The form's boxes, monthly amounts and breakdowns as stored, each table in one read.
+        std::map<int, std::optional<std::int64_t>> kwoty;
+        for (const Row& r : Prepared("SELECT NR_POLA, KWOTA FROM KWOTY WHERE PIT_ID = ?").setInt(0, pitId).open(tr).all())
+            kwoty[r.getInt(0)] = r.isNull(1) ? std::nullopt : std::optional<std::int64_t>(r.getNumeric(1));
+        std::map<int, recKwotyMies> miesiace;
+        for (const Row& r : Prepared("SELECT * FROM KWOTY_MIES WHERE PIT_ID = ?").setInt(0, pitId).open(tr).all())
+            miesiace[r.getInt("NR_POLA")] = miesiaceWiersza(r);
+        std::map<int, std::vector<recSkladSum>> sklady;
+        for (const Row& r : Prepared("SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? ORDER BY WPIS_ID")
+                                .setInt(0, pitId)
+                                .open(tr)
+                                .all())
+            sklady[r.getInt("NR_POLA")].push_back(skladWiersza(r));
+        // A PIT/O's rehabilitation rows are the set's, by person.
+        std::map<std::string, recOdlRehab> rehabilitacje;
+        for (const auto& [n, w] : dialogi)
+            if (w.rehabilitacja) {
+                for (const Row& r : Prepared("SELECT * FROM ODL_REHAB WHERE ZEST_ID = ?").setInt(0, w.zestId).open(tr).all())
+                    rehabilitacje[kalvar::trim(r.getString("RODZ"))] = rehabilitacjaWiersza(r);
+                break;
+            }
+
+        // A box's value as stored: none without a row or with a null amount.
+        const auto wartosc = [](const auto& m, int n) {
+            const auto it = m.find(n);
+            return it == m.end() ? std::optional<std::int64_t>() : it->second;
+        };
+        bool cofniete = false;
+        for (const auto& [n, w] : dialogi) {
+            // A box another save stored since keeps the rows it was saved with.
+            if (wartosc(pola, n) != wartosc(kwoty, n)) continue;
+            const std::vector<DbColumn> klucz{DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", n)};
+            const auto m = miesiace.find(n);
+            const std::optional<recKwotyMies> teraz = m == miesiace.end() ? std::nullopt : std::optional(m->second);
+            // Rows changed elsewhere since stay as they were changed.
+            if (w.miesiace && teSameMiesiace(teraz, w.miesiacePo)) {
+                if (w.miesiacePrzed)
+                    ZapiszWiersz(trWrite, "KWOTY_MIES", klucz, kolumnyMiesiecy(*w.miesiacePrzed));
+                else
+                    Prepared("DELETE FROM KWOTY_MIES WHERE PIT_ID = ? AND NR_POLA = ?").setInt(0, pitId).setInt(1, n).execute(tr);
+                cofniete = true;
+            }
+            if (w.sklad && teSameSklady(sklady[n], w.skladPo)) {
+                Prepared("DELETE FROM SKLAD_SUM WHERE PIT_ID = ? AND NR_POLA = ?").setInt(0, pitId).setInt(1, n).execute(tr);
+                for (const recSkladSum& p : w.skladPrzed)
+                    Prepared("INSERT INTO SKLAD_SUM (WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS) VALUES (?, ?, ?, ?, ?)")
+                        .setInt(0, p.Wpis_Id)
+                        .setInt(1, pitId)
+                        .setInt(2, n)
+                        .setNumeric(3, p.Kwota.raw())
+                        .setString(4, p.Opis)
+                        .execute(tr);
+                cofniete = true;
+            }
+            const auto r = rehabilitacje.find(w.rodz);
+            const std::optional<recOdlRehab> rehabilitacja =
+                r == rehabilitacje.end() ? std::nullopt : std::optional(r->second);
+            if (w.rehabilitacja && teSameRehabilitacje(rehabilitacja, w.rehabilitacjaPo)) {
+                const std::vector<DbColumn> osoba{DbColumn::integer("ZEST_ID", w.zestId), DbColumn::text("RODZ", w.rodz)};
+                if (w.rehabilitacjaPrzed)
+                    ZapiszWiersz(trWrite, "ODL_REHAB", osoba, kolumnyRehabilitacji(*w.rehabilitacjaPrzed));
+                else
+                    Prepared("DELETE FROM ODL_REHAB WHERE ZEST_ID = ? AND RODZ = CAST(? AS VARCHAR(8191))").setInt(0, w.zestId).setString(1, w.rodz).execute(tr);
+                cofniete = true;
+            }
+        }
+        // Nothing to take back: the stamp stays where it was.
+        if (cofniete)
+            trWrite.Commit();
+        else
+            trWrite.Rollback();
+    } catch (...) {
+        try {
+            trWrite.Rollback();
+        } catch (...) {
+        }
+    }
 }
 
 Transaction* Tdm::SaveReadTransaction() {
@@ -1171,15 +1367,22 @@ bool Tdm::ZablokujWiersz(const char* table, const char* keyColumn, int id) {
     }
 }
 
-void Tdm::UsunWartosciFormularza(int pitId) {
-    Transaction& tr = TransakcjaZapisu("UsunWartosciFormularza");
+void Tdm::UsunWartosci(int pitId) {
+    Transaction& tr = TransakcjaZapisu("UsunWartosci");
     for (const char* t : kWartosciFormularza)
         Prepared(std::string("DELETE FROM ") + t + " WHERE PIT_ID = ?").setInt(0, pitId).execute(tr);
 }
 
+void Tdm::UsunWartosciFormularza(int pitId) {
+    UsunWartosci(pitId);
+    // A window of the form open elsewhere would write its values back.
+    PrzesunZnacznik(pitId);
+}
+
 void Tdm::UsunZalacznik(const recZalaczRow& z) {
     Transaction& tr = TransakcjaZapisu("UsunZalacznik");
-    UsunWartosciFormularza(z.Pit_Id);
+    // Its row goes too: a window of it open elsewhere finds no stamp to move.
+    UsunWartosci(z.Pit_Id);
     Prepared("DELETE FROM PRZENIES WHERE PIT_ID = ? OR (ZEST_ID = ? AND SYMBOL = ? AND NR_ZAL = ? AND RODZ = ?)")
         .setInt(0, z.Pit_Id)
         .setInt(1, z.Zest_Id)
@@ -1269,24 +1472,25 @@ std::optional<recKwotyMies> Tdm::ReadKwoty_Mies(int pitId, int nrPola) {
                    .first(trKwoty_Mies.tx());
     trKwoty_Mies.Commit();
     if (!row) return std::nullopt;
-    recKwotyMies m;
-    for (int i = 0; i < 12; ++i) {
-        char col[8];
-        std::snprintf(col, sizeof col, "MS_%02d", i + 1);
-        m.Ms[i] = kwotaOf(*row, col);
-    }
-    return m;
+    return miesiaceWiersza(*row);
 }
 
 void Tdm::WriteKwoty_Mies(int pitId, int nrPola, const recKwotyMies& v) {
-    static const char* const kMs[12] = {"MS_01", "MS_02", "MS_03", "MS_04", "MS_05", "MS_06",
-                                        "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
-    std::vector<kalvar::DbColumn> values;
-    for (int i = 0; i < 12; ++i) values.push_back(kalvar::DbColumn::kwota(kMs[i], v.Ms[i]));
-    zapiszJeden(trKwoty_Mies, [&](Transaction& tr) {
-        if (ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
-                         {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)}, values))
-            PrzesunZnacznik(pitId, &tr);
+    trKwoty_Mies.Zapisz([&] {
+        std::optional<Row> przed;
+        if (!ZapiszWiersz(trKwoty_Mies, "KWOTY_MIES",
+                          {kalvar::DbColumn::integer("PIT_ID", pitId), kalvar::DbColumn::integer("NR_POLA", nrPola)},
+                          kolumnyMiesiecy(v), &przed))
+            return;
+        // The box's dialog of the model's window: what it found is taken back if its save is refused.
+        if (kalvar::ZnacznikFormy* z = PrzesunZnacznik(pitId, &trKwoty_Mies.wtx())) {
+            auto& w = z->dialogi_[nrPola];
+            if (!w.miesiace) {
+                w.miesiace = true;
+                if (przed) w.miesiacePrzed = miesiaceWiersza(*przed);
+            }
+            w.miesiacePo = v;
+        }
     });
 }
 
@@ -1325,11 +1529,12 @@ std::optional<recKwotaZG> Tdm::ReadKwota_ZG(int pitId, int nrPola) {
 
 void Tdm::WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v) {
     using kalvar::DbColumn;
-    trKwota_ZG.Restart();
-    if (ZapiszWiersz(trKwota_ZG, "KWOTY_ZG", {DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", nrPola)},
-                     {DbColumn::kwota("PRZYCH", v.Przych), DbColumn::kwota("KOSZTY", v.Koszty), DbColumn::kwota("AMORTYZ", v.Amortyz)}))
-        PrzesunZnacznik(pitId, &trKwota_ZG.wtx());
-    trKwota_ZG.Commit();
+    trKwota_ZG.Zapisz([&] {
+        if (ZapiszWiersz(trKwota_ZG, "KWOTY_ZG", {DbColumn::integer("PIT_ID", pitId), DbColumn::integer("NR_POLA", nrPola)},
+                         {DbColumn::kwota("PRZYCH", v.Przych), DbColumn::kwota("KOSZTY", v.Koszty),
+                          DbColumn::kwota("AMORTYZ", v.Amortyz)}))
+            PrzesunZnacznik(pitId, &trKwota_ZG.wtx());
+    });
 }
 
 std::vector<recZalaczRow> Tdm::ZalaczWgSymb(int zestId, const std::string& symb, const std::string& rodz) {
@@ -1355,12 +1560,22 @@ std::optional<recDlaPitO> Tdm::ReadDla_PitO(int zestId) {
 
 void Tdm::WriteDla_PitO(int zestId, const recDlaPitO& v) {
     using kalvar::DbColumn;
-    trDla_PitO.Restart();
-    if (ZapiszWiersz(trDla_PitO, "DLA_PITO", {DbColumn::integer("ZEST_ID", zestId)},
-                     {DbColumn::numeric("MAX_OD_DOCH_POD", v.Max_Od_Doch_Pod), DbColumn::numeric("MAX_OD_DOCH_MAL", v.Max_Od_Doch_Mal),
-                      DbColumn::numeric("MAX_OD_PODAT", v.Max_Od_Podat)}))
-        PrzesunZnacznik(zestId, &trDla_PitO.wtx());
-    trDla_PitO.Commit();
+    trDla_PitO.Zapisz([&] {
+        if (!ZapiszWiersz(trDla_PitO, "DLA_PITO", {DbColumn::integer("ZEST_ID", zestId)},
+                          {DbColumn::numeric("MAX_OD_DOCH_POD", v.Max_Od_Doch_Pod),
+                           DbColumn::numeric("MAX_OD_DOCH_MAL", v.Max_Od_Doch_Mal),
+                           DbColumn::numeric("MAX_OD_PODAT", v.Max_Od_Podat)}))
+            return;
+        // Only the main return writes the limits (its save checks the set's stamp); the PIT/O
+        // windows show them and compute with them, so a PIT/O open elsewhere since before is
+        // refused on save rather than storing what it computed with the old ones.
+        Transaction& tr = trDla_PitO.wtx();
+        PrzesunZnacznik(zestId, &tr);
+        Prepared("UPDATE ZALACZ SET NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = ? AND SYMBOL = ?")
+            .setInt(0, zestId)
+            .setString(1, "PIT/O")
+            .execute(tr);
+    });
 }
 
 std::string Tdm::ReadNotatki(int zestId) {
@@ -1371,7 +1586,7 @@ std::string Tdm::ReadNotatki(int zestId) {
 }
 
 void Tdm::WriteNotatki(int zestId, const std::string& notatki) {
-    zapiszJeden(trNotatki, [&](Transaction& tr) {
+    trNotatki.Zapisz([&](Transaction& tr) {
         Prepared("UPDATE ZESTAW SET NOTATKI = ? WHERE ZEST_ID = ?").setTextBlob(0, notatki).setInt(1, zestId).execute(tr);
     });
 }
@@ -1384,7 +1599,7 @@ std::string Tdm::ReadPod_Notatki(int podatId) {
 }
 
 void Tdm::WritePod_Notatki(int podatId, const std::string& notatki) {
-    zapiszJeden(trPod_Notatki, [&](Transaction& tr) {
+    trPod_Notatki.Zapisz([&](Transaction& tr) {
         Prepared("UPDATE PODATNIK SET NOTATKI = ? WHERE PODAT_ID = ?").setTextBlob(0, notatki).setInt(1, podatId).execute(tr);
     });
 }
@@ -1394,51 +1609,103 @@ std::vector<recSkladSum> Tdm::OpenSklad_Sum(int pitId, int nrPola) {
     Statement& st = Prepared(
         "SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? AND NR_POLA = ? ORDER BY WPIS_ID");
     std::vector<recSkladSum> out;
-    for (const Row& r : st.setInt(0, pitId).setInt(1, nrPola).open(trSklad_Sum.tx()).all())
-        out.push_back({r.getInt("WPIS_ID"), r.getInt("PIT_ID"), r.getInt("NR_POLA"), amountOf(r, "KWOTA"), r.getString("OPIS")});
+    for (const Row& r : st.setInt(0, pitId).setInt(1, nrPola).open(trSklad_Sum.tx()).all()) out.push_back(skladWiersza(r));
     trSklad_Sum.Commit();
     return out;
 }
 
+namespace {
+const char* const kSkladPola =
+    "SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? AND NR_POLA = ? ORDER BY WPIS_ID";
+
+// The item of a breakdown as stored (none when it is gone).
+std::optional<recSkladSum> wpisSkladu(Tdm& d, Transaction& tr, int wpisId) {
+    const auto row = d.Prepared("SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE WPIS_ID = ?")
+                         .setInt(0, wpisId)
+                         .first(tr);
+    if (!row) return std::nullopt;
+    return skladWiersza(*row);
+}
+}  // namespace
+
+void Tdm::ZmianaSkladu(int pitId, int nrPola, Transaction& tr, const std::function<void()>& zapis,
+                       const std::function<void(std::vector<recSkladSum>&)>& zmiana) {
+    // The box's items as they stand before the first change a model's window makes to them
+    // since its last save (a dialog outside a save), kept for that model in case its save is
+    // refused.
+    std::optional<std::vector<recSkladSum>> przed;
+    const kalvar::ZnacznikFormy* z = save_ ? nullptr : Posiadacz(pitId);
+    if (z && z->wartosc_) {
+        const auto w = z->dialogi_.find(nrPola);
+        if (w == z->dialogi_.end() || !w->second.sklad) {
+            przed.emplace();
+            for (const Row& r : Prepared(kSkladPola).setInt(0, pitId).setInt(1, nrPola).open(tr).all())
+                przed->push_back(skladWiersza(r));
+        }
+    }
+    zapis();
+    kalvar::ZnacznikFormy* nastepny = PrzesunZnacznik(pitId, &tr);
+    if (!nastepny) return;
+    auto& w = nastepny->dialogi_[nrPola];
+    if (!w.sklad) {
+        if (!przed) return;
+        w.sklad = true;
+        w.skladPrzed = *przed;
+        w.skladPo = std::move(*przed);
+    }
+    zmiana(w.skladPo);
+}
+
 int Tdm::DodajSklad_Sum(int pitId, int nrPola, const std::string& opis, Currency kwota) {
     const int id = NextId();
-    zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
-        Prepared("INSERT INTO SKLAD_SUM (WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS) VALUES (?, ?, ?, ?, ?)")
-            .setInt(0, id)
-            .setInt(1, pitId)
-            .setInt(2, nrPola)
-            .setNumeric(3, kwota.raw())
-            .setString(4, kalvar::leftChars(opis, 50))
-            .execute(tr);
-        PrzesunZnacznik(pitId, &tr);
+    const recSkladSum wpis{id, pitId, nrPola, kwota, kalvar::leftChars(opis, 50)};
+    trSklad_Sum.Zapisz([&](Transaction& tr) {
+        ZmianaSkladu(
+            pitId, nrPola, tr,
+            [&] {
+                Prepared("INSERT INTO SKLAD_SUM (WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS) VALUES (?, ?, ?, ?, ?)")
+                    .setInt(0, id)
+                    .setInt(1, pitId)
+                    .setInt(2, nrPola)
+                    .setNumeric(3, kwota.raw())
+                    .setString(4, wpis.Opis)
+                    .execute(tr);
+            },
+            [&](std::vector<recSkladSum>& po) { po.push_back(wpis); });
     });
     return id;
 }
 
-namespace {
-// The form an item of a breakdown belongs to (0 when the item is gone).
-int formaSkladu(Tdm& d, Transaction& tr, int wpisId) {
-    const auto row = d.Prepared("SELECT PIT_ID FROM SKLAD_SUM WHERE WPIS_ID = ?").setInt(0, wpisId).first(tr);
-    return row ? row->getInt(0) : 0;
-}
-}  // namespace
-
 void Tdm::ZmienSklad_Sum(int wpisId, const std::string& opis, Currency kwota) {
-    zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
-        Prepared("UPDATE SKLAD_SUM SET KWOTA = ?, OPIS = ? WHERE WPIS_ID = ?")
-            .setNumeric(0, kwota.raw())
-            .setString(1, kalvar::leftChars(opis, 50))
-            .setInt(2, wpisId)
-            .execute(tr);
-        PrzesunZnacznik(formaSkladu(*this, tr, wpisId), &tr);
+    const std::string o = kalvar::leftChars(opis, 50);
+    trSklad_Sum.Zapisz([&](Transaction& tr) {
+        const auto stary = wpisSkladu(*this, tr, wpisId);
+        const auto zapis = [&] {
+            Prepared("UPDATE SKLAD_SUM SET KWOTA = ?, OPIS = ? WHERE WPIS_ID = ?")
+                .setNumeric(0, kwota.raw())
+                .setString(1, o)
+                .setInt(2, wpisId)
+                .execute(tr);
+        };
+        if (!stary) return zapis();
+        ZmianaSkladu(stary->Pit_Id, stary->Nr_Pola, tr, zapis, [&](std::vector<recSkladSum>& po) {
+            for (recSkladSum& w : po)
+                if (w.Wpis_Id == wpisId) {
+                    w.Kwota = kwota;
+                    w.Opis = o;
+                }
+        });
     });
 }
 
 void Tdm::UsunSklad_Sum(int wpisId) {
-    zapiszJeden(trSklad_Sum, [&](Transaction& tr) {
-        const int pitId = formaSkladu(*this, tr, wpisId);
-        Prepared("DELETE FROM SKLAD_SUM WHERE WPIS_ID = ?").setInt(0, wpisId).execute(tr);
-        PrzesunZnacznik(pitId, &tr);
+    trSklad_Sum.Zapisz([&](Transaction& tr) {
+        const auto stary = wpisSkladu(*this, tr, wpisId);
+        if (!stary) return;
+        ZmianaSkladu(
+            stary->Pit_Id, stary->Nr_Pola, tr,
+            [&] { Prepared("DELETE FROM SKLAD_SUM WHERE WPIS_ID = ?").setInt(0, wpisId).execute(tr); },
+            [&](std::vector<recSkladSum>& po) { std::erase_if(po, [&](const recSkladSum& w) { return w.Wpis_Id == wpisId; }); });
     });
 }
 
@@ -1559,22 +1826,23 @@ std::optional<recUtrataPrawa> Tdm::ReadUtrata_Prawa(int zestId) {
 
 void Tdm::WriteUtrata_Prawa(int zestId, const recUtrataPrawa& v) {
     using kalvar::DbColumn;
-    trUtrata_Prawa.Restart();
-    if (ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
-                 {DbColumn::numeric("GOSP_POD", v.Gosp_Pod), DbColumn::numeric("GOSP_MAL", v.Gosp_Mal),
-                  DbColumn::numeric("ROL_POD", v.Rol_Pod), DbColumn::numeric("ROL_MAL", v.Rol_Mal)}))
-        PrzesunZnacznik(zestId, &trUtrata_Prawa.wtx());
-    trUtrata_Prawa.Commit();
+    trUtrata_Prawa.Zapisz([&] {
+        if (ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+                         {DbColumn::numeric("GOSP_POD", v.Gosp_Pod), DbColumn::numeric("GOSP_MAL", v.Gosp_Mal),
+                          DbColumn::numeric("ROL_POD", v.Rol_Pod), DbColumn::numeric("ROL_MAL", v.Rol_Mal)}))
+            PrzesunZnacznik(zestId, &trUtrata_Prawa.wtx());
+    });
 }
 
 void Tdm::WriteUtrata_Prawa(int zestId, const std::string& osoba, Currency gosp, Currency rol) {
     using kalvar::DbColumn;
     const bool mal = osoba == "M";
-    trUtrata_Prawa.Restart();
-    if (ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
-                 {DbColumn::numeric(mal ? "GOSP_MAL" : "GOSP_POD", gosp), DbColumn::numeric(mal ? "ROL_MAL" : "ROL_POD", rol)}))
-        PrzesunZnacznik(zestId, &trUtrata_Prawa.wtx());
-    trUtrata_Prawa.Commit();
+    trUtrata_Prawa.Zapisz([&] {
+        if (ZapiszWiersz(trUtrata_Prawa, "UTRATA_PRAWA", {DbColumn::integer("ZEST_ID", zestId)},
+                         {DbColumn::numeric(mal ? "GOSP_MAL" : "GOSP_POD", gosp),
+                          DbColumn::numeric(mal ? "ROL_MAL" : "ROL_POD", rol)}))
+            PrzesunZnacznik(zestId, &trUtrata_Prawa.wtx());
+    });
 }
 
 std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, int nrMies) {
@@ -1589,25 +1857,16 @@ std::optional<std::string> Tdm::ReadLeki(int zestId, const std::string& rodz, in
     return row->getString("WYRAZ");
 }
 
-void Tdm::WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
+void Tdm::WriteLeki(int pitO, int zestId, const std::string& rodz, int nrMies, const std::string& wyraz) {
     using kalvar::DbColumn;
-    zapiszJeden(trLeki, [&](Transaction& tr) {
+    trLeki.Zapisz([&] {
         if (ZapiszWiersz(trLeki, "LEKI",
                          {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz), DbColumn::integer("NR_MIES", nrMies)},
                          {DbColumn::text("WYRAZ", cut(wyraz, 255))}))
-            PrzesunZnacznik(zestId, &tr);
+            PrzesunZnacznik(pitO, &trLeki.wtx());
     });
 }
 
-namespace {
-// The value columns of ODL_REHAB that the program keeps (LIM_4, LIM_5, NIE_LIM_4, NIE_LIM_5,
-// OPIS_4 and OPIS_5 are never used).
-const char* const kRehabMs[12] = {"MS_01", "MS_02", "MS_03", "MS_04", "MS_05", "MS_06",
-                                  "MS_07", "MS_08", "MS_09", "MS_10", "MS_11", "MS_12"};
-const char* const kRehabLim[3] = {"LIM_1", "LIM_2", "LIM_3"};
-const char* const kRehabNieLim[3] = {"NIE_LIM_1", "NIE_LIM_2", "NIE_LIM_3"};
-const char* const kRehabOpis[3] = {"OPIS_1", "OPIS_2", "OPIS_3"};
-}  // namespace
 
 std::optional<recOdlRehab> Tdm::ReadOdl_Rehab(int zestId, const std::string& rodz) {
     trOdl_Rehab.Restart();
@@ -1617,27 +1876,28 @@ std::optional<recOdlRehab> Tdm::ReadOdl_Rehab(int zestId, const std::string& rod
                    .first(trOdl_Rehab.tx());
     trOdl_Rehab.Commit();
     if (!row) return std::nullopt;
-    recOdlRehab v;
-    for (int m = 0; m < 12; ++m) v.Ms[m] = amountOf(*row, kRehabMs[m]);
-    for (int i = 0; i < 3; ++i) {
-        v.Lim[i] = amountOf(*row, kRehabLim[i]);
-        v.NieLim[i] = amountOf(*row, kRehabNieLim[i]);
-        v.Opis[i] = row->getString(kRehabOpis[i]);
-    }
-    return v;
+    return rehabilitacjaWiersza(*row);
 }
 
-void Tdm::WriteOdl_Rehab(int zestId, const std::string& rodz, const recOdlRehab& v) {
+void Tdm::WriteOdl_Rehab(int pitO, int pole, int zestId, const std::string& rodz, const recOdlRehab& v) {
     using kalvar::DbColumn;
-    std::vector<DbColumn> values;
-    for (int m = 0; m < 12; ++m) values.push_back(DbColumn::numeric(kRehabMs[m], v.Ms[m]));
-    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabLim[i], v.Lim[i]));
-    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::numeric(kRehabNieLim[i], v.NieLim[i]));
-    for (int i = 0; i < 3; ++i) values.push_back(DbColumn::text(kRehabOpis[i], cut(v.Opis[i], 50)));
-    zapiszJeden(trOdl_Rehab, [&](Transaction& tr) {
-        if (ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
-                         values))
-            PrzesunZnacznik(zestId, &tr);  // the set's own row
+    trOdl_Rehab.Zapisz([&] {
+        std::optional<Row> przed;
+        if (!ZapiszWiersz(trOdl_Rehab, "ODL_REHAB", {DbColumn::integer("ZEST_ID", zestId), DbColumn::text("RODZ", rodz)},
+                          kolumnyRehabilitacji(v), &przed))
+            return;
+        // The box's dialog of the PIT/O's window: what it found is taken back if its save is
+        // refused.
+        kalvar::ZnacznikFormy* z = PrzesunZnacznik(pitO, &trOdl_Rehab.wtx());
+        if (!z || pole <= 0) return;
+        auto& w = z->dialogi_[pole];
+        if (!w.rehabilitacja) {
+            w.rehabilitacja = true;
+            w.zestId = zestId;
+            w.rodz = rodz;
+            if (przed) w.rehabilitacjaPrzed = rehabilitacjaWiersza(*przed);
+        }
+        w.rehabilitacjaPo = v;
     });
 }
 
@@ -1698,7 +1958,7 @@ bool sameColumn(const Row& r, std::size_t i, const kalvar::DbColumn& c) {
 }  // namespace
 
 bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const std::vector<kalvar::DbColumn>& key,
-                       const std::vector<kalvar::DbColumn>& values) {
+                       const std::vector<kalvar::DbColumn>& values, std::optional<Row>* przed) {
     std::string where, cols, set, ins, marks;
     for (const auto& k : key) where += std::string(where.empty() ? " WHERE " : " AND ") + k.name + " = ?";
     for (const auto& v : values) {
@@ -1712,6 +1972,7 @@ bool Tdm::ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const 
     Statement& sel = Prepared("SELECT " + cols + " FROM " + table + where);
     for (unsigned i = 0; i < key.size(); ++i) bindColumn(sel, i, key.begin()[i]);
     auto row = sel.first(tr.tx());
+    if (przed) *przed = row;
     if (row) {
         bool same = true;
         for (std::size_t i = 0; same && i < values.size(); ++i) same = sameColumn(*row, i, values.begin()[i]);
@@ -1942,7 +2203,7 @@ void Tdm::SetIloscPitB(int zestId, const std::string& rodz, int ilosc) {
     // The column comes from this fixed pair only.
     Statement& st = rodz == "P" ? Prepared("UPDATE ZESTAW SET PITB_POD = ? WHERE ZEST_ID = ?")
                                 : Prepared("UPDATE ZESTAW SET PITB_MAL = ? WHERE ZEST_ID = ?");
-    zapiszJeden(trWrite, [&](Transaction& tr) {
+    trWrite.Zapisz([&](Transaction& tr) {
         st.setInt(0, ilosc).setInt(1, zestId).execute(tr);
         PrzesunZnacznik(zestId, &tr);
     });

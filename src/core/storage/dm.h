@@ -182,6 +182,8 @@ class ReadScope;
 class ZmienioneWTrakcieZapisu : public std::runtime_error {
 public:
     ZmienioneWTrakcieZapisu();
+    // The refusal in the words of the form it names (TxtFormaZmieniona).
+    explicit ZmienioneWTrakcieZapisu(const std::string& komunikat);
 };
 
 // The change stamp of one form as a model read it at its load: NR_ZMIANY of the set's ZESTAW
@@ -190,17 +192,20 @@ public:
 // (Tdm::PrzesunZnacznik); the save of a model first moves it on from the value it read
 // (Tdm::SprawdzZnacznik), so that a change committed elsewhere since the load refuses the
 // save. While it holds a form it is known to the data module: a write of this workstation
-// outside the model's save (a dialog of the model's window, which commits at once) takes the
-// newest model of that form along, so its window's save that follows is not refused.
+// outside the model's save (a dialog of the model's window, which commits at once) moves it on
+// from the value the newest model of that form holds, and that model follows, so its window's
+// save that follows is not refused; when another workstation changed the form since, the
+// dialog's write is refused just as the window's save would be, and writes nothing.
 class ZnacznikFormy {
 public:
     ZnacznikFormy() = default;
     ~ZnacznikFormy();
     ZnacznikFormy(const ZnacznikFormy&) = delete;
     ZnacznikFormy& operator=(const ZnacznikFormy&) = delete;
-    // At the load, on the program's data module: the form and the stamp read (none: the form's
-    // row is missing, or a model that never loaded).
-    void Wczytany(int pitId, bool zalacznik, std::optional<int> wartosc);
+    // At the load, on the program's data module: the form, the stamp read (none: the form's
+    // row is missing, or a model that never loaded) and the form's symbol, which a refusal
+    // names.
+    void Wczytany(int pitId, bool zalacznik, std::optional<int> wartosc, std::string symbol = {});
     int PitId() const { return pitId_; }
     bool Zalacznik() const { return zalacznik_; }
     const std::optional<int>& Wartosc() const { return wartosc_; }
@@ -211,6 +216,23 @@ private:
     int pitId_ = 0;
     bool zalacznik_ = false;
     std::optional<int> wartosc_;
+    std::string symbol_;
+    // The rows that make up a box, which the dialogs of this form's window wrote at once since
+    // its last save: the monthly amounts (KWOTY_MIES), the items of its breakdown (SKLAD_SUM)
+    // and, for a PIT/O's rehabilitation box, the person's rehabilitation row (ODL_REHAB), as
+    // they were before the first such write and as the last one left them. A refused save of
+    // the window takes them back (Tdm::CofnijDialogi).
+    struct WierszePola {
+        bool miesiace = false;
+        std::optional<recKwotyMies> miesiacePrzed, miesiacePo;
+        bool sklad = false;
+        std::vector<recSkladSum> skladPrzed, skladPo;
+        bool rehabilitacja = false;
+        int zestId = 0;
+        std::string rodz;
+        std::optional<recOdlRehab> rehabilitacjaPrzed, rehabilitacjaPo;
+    };
+    std::map<int, WierszePola> dialogi_;  // by box number
 };
 
 // One column value of a row written by key (see Tdm::ZapiszWiersz).
@@ -253,6 +275,11 @@ public:
     db::Transaction& tx();
     // The transaction to write in (started when needed): the save's, or the dataset's own.
     db::Transaction& wtx();
+    // Runs one write and commits it (inside a save, the save commits); a failure rolls it back
+    // (outside a save) and is raised. `zapis` takes wtx() when it comes to write: a write that
+    // finds nothing to change starts no write transaction. The second form hands it wtx().
+    void Zapisz(const std::function<void()>& zapis);
+    void Zapisz(const std::function<void(db::Transaction&)>& zapis);
 
 private:
     friend class ::Tdm;
@@ -347,6 +374,9 @@ public:
     ~Tdm();
     Tdm(const Tdm&) = delete;
     Tdm& operator=(const Tdm&) = delete;
+    // Makes this the program's data module (the one dm() answers); created last, it is. A
+    // second workstation in one process (the tests') switches to its own while it acts.
+    void UstawJakoBiezacy();
 
     // ---- connection
     // Folder that holds Kalvar.ini (the program's folder unless set otherwise).
@@ -414,7 +444,8 @@ public:
     // "Zeznanie zostało wysłane. Nie można go usunąć!!!" and nothing is deleted.
     void UsunZestaw(int zestId);
     // Inside the caller's transaction (a SaveScope): the box values and per-box detail rows of
-    // one form (KWOTY, TEKSTY, OPISY, DATY, LOGICZNE, KWOTY_MIES, KWOTY_ZG, SKLAD_SUM, LICZBY).
+    // one form (KWOTY, TEKSTY, OPISY, DATY, LOGICZNE, KWOTY_MIES, KWOTY_ZG, SKLAD_SUM, LICZBY);
+    // the form's change stamp moves on.
     void UsunWartosciFormularza(int pitId);
     // Inside the caller's transaction: one attachment row with its values, its carried amounts
     // and the per-attachment sums stored under its number and person (PITB_PRZYCH,
@@ -436,6 +467,8 @@ public:
     std::optional<recKwotaZG> ReadKwota_ZG(int pitId, int nrPola);
     void WriteKwota_ZG(int pitId, int nrPola, const recKwotaZG& v);
     std::vector<recZalaczRow> ZalaczWgSymb(int zestId, const std::string& symb, const std::string& rodz);
+    // The limits the main return leaves for the set's PIT/O: what the PIT/O windows show and
+    // compute with. A write moves the change stamps of the set and of every PIT/O of the set.
     std::optional<recDlaPitO> ReadDla_PitO(int zestId);
     void WriteDla_PitO(int zestId, const recDlaPitO& v);
     std::string ReadNotatki(int zestId);
@@ -455,14 +488,17 @@ public:
     // One person's two amounts ("M" the spouse, any other code the taxpayer); the other
     // person's columns keep what they hold (null in a new row).
     void WriteUtrata_Prawa(int zestId, const std::string& osoba, Currency gosp, Currency rol);
+    // The rehabilitation rows of a person of the set (ODL_REHAB, and the expression of a
+    // month's medicines, LEKI) belong to the PIT/O whose window reads and writes them: a write
+    // moves the change stamp of `pitO`, the PIT/O whose window it comes from.
     std::optional<std::string> ReadLeki(int zestId, const std::string& rodz, int nrMies);
-    void WriteLeki(int zestId, const std::string& rodz, int nrMies, const std::string& wyraz);
+    void WriteLeki(int pitO, int zestId, const std::string& rodz, int nrMies, const std::string& wyraz);
     // The row of the set and person ("P" or "M"), none when it was never saved. The write
     // inserts or updates the row and commits at once (a failure is rolled back and raised);
     // a description is cut to the 50 characters of its column, the unused columns are left
-    // as they are.
+    // as they are. `pole`: the box of the PIT/O that takes the row's total (0: none).
     std::optional<recOdlRehab> ReadOdl_Rehab(int zestId, const std::string& rodz);
-    void WriteOdl_Rehab(int zestId, const std::string& rodz, const recOdlRehab& v);
+    void WriteOdl_Rehab(int pitO, int pole, int zestId, const std::string& rodz, const recOdlRehab& v);
     std::optional<recWydanie> ReadWydanie(int zestId);
     void WriteWydanie(int zestId, const recWydanie& v);
     // The items of the breakdown of box nrPola of form pitId, in the order they were added.
@@ -531,8 +567,18 @@ public:
     // A write of form pitId's data (a main return's form id is its set's id): moves its stamp
     // on, once per save inside a SaveScope (nothing more for a form its save checked), else in
     // `tr`, the writing transaction, or without one in a transaction of its own committed at
-    // once. The newest model of the form that still holds the stamp as it was follows it.
-    void PrzesunZnacznik(int pitId, kalvar::db::Transaction* tr = nullptr);
+    // once. When a model of the form is loaded on this workstation, the stamp moves on from
+    // the value its newest one holds, and that model follows; when the form was changed
+    // elsewhere since, kalvar::ZmienioneWTrakcieZapisu naming the form is raised, and the write
+    // is to be rolled back. Outside a save, returns the model that followed (nullptr: none).
+    kalvar::ZnacznikFormy* PrzesunZnacznik(int pitId, kalvar::db::Transaction* tr = nullptr);
+    // After a refused save of the window whose model holds `z`: takes back the rows its dialogs
+    // wrote at once since its last save (see ZnacznikFormy), so that a box and the rows that
+    // make it up never disagree. `pola`: the form's box values (KWOTY) as the model last knew
+    // them stored. A box whose stored value another save has changed since keeps its rows, as
+    // do rows changed elsewhere since; the rest go back to what they were, in one transaction
+    // that moves the form's stamp on. Best effort: a failure leaves everything as it is.
+    void CofnijDialogi(kalvar::ZnacznikFormy& z, const TStanKwot& pola);
 
     // The save transaction while a SaveScope is open (started read-write here when it has not
     // been yet: what asks for it writes), else nullptr.
@@ -566,9 +612,10 @@ public:
     // Writes the value columns of the row of `table` found by the key columns: updates the row,
     // or inserts it when there is none; sends nothing when the stored values are the same
     // (null and 0 are different). Runs in the given dataset transaction, which stays open.
-    // Returns whether anything was written.
+    // Returns whether anything was written; `przed`, when given, receives the row as it was
+    // (its value columns; none when there was no row).
     bool ZapiszWiersz(kalvar::DatasetTransaction& tr, const char* table, const std::vector<kalvar::DbColumn>& key,
-                      const std::vector<kalvar::DbColumn>& values);
+                      const std::vector<kalvar::DbColumn>& values, std::optional<kalvar::db::Row>* przed = nullptr);
 
     // A statement prepared once per connection and kept (all data modules share the cache).
     kalvar::db::Statement& Prepared(const std::string& sql);
@@ -628,6 +675,15 @@ private:
     // Moves the stamp of pitId on in tr: checked from the newest holder's value when one holds
     // the form; returns the holder that follows and its new value.
     std::pair<kalvar::ZnacznikFormy*, int> Przesun(int pitId, kalvar::db::Transaction& tr);
+    // The newest model of the form loaded on this workstation, nullptr when none holds it.
+    kalvar::ZnacznikFormy* Posiadacz(int pitId) const;
+    // The values and per-box detail rows of one form, its stamp left alone (its row goes too).
+    void UsunWartosci(int pitId);
+    // One change of the breakdown of box nrPola of form pitId in `tr`: `zapis` writes it, the
+    // form's stamp moves on, and for the model whose window made it `zmiana` brings the items
+    // it keeps (ZnacznikFormy) up to it.
+    void ZmianaSkladu(int pitId, int nrPola, kalvar::db::Transaction& tr, const std::function<void()>& zapis,
+                      const std::function<void(std::vector<recSkladSum>&)>& zmiana);
     void ZakonczZnaczniki(bool commit);
     std::vector<kalvar::DatasetTransaction*> transactions_;
     std::map<std::string, std::unique_ptr<kalvar::db::Statement>> prepared_;

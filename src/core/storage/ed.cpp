@@ -22,6 +22,8 @@ Ted::~Ted() {
     if (g_ed == this) g_ed = nullptr;
 }
 
+void Ted::UstawJakoBiezacy() { g_ed = this; }
+
 void Ted::ePityCalcFields(recEPity& r) { r.Bramka = r.Rodz == "U" ? "Urząd" : "Test"; }
 
 std::string Ted::OpisOdrzucenia(int status, const std::string& opis) {

@@ -27,6 +27,8 @@ public:
     ~Ted();
     Ted(const Ted&) = delete;
     Ted& operator=(const Ted&) = delete;
+    // Makes this the program's module (the one ed() answers); see Tdm::UstawJakoBiezacy.
+    void UstawJakoBiezacy();
 
     // The rows of one set, in the order they were written.
     std::vector<recEPity> OpenEPity(int zestId);

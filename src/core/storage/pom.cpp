@@ -32,6 +32,8 @@ Tpom::~Tpom() {
     if (g_pom == this) g_pom = nullptr;
 }
 
+void Tpom::UstawJakoBiezacy() { g_pom = this; }
+
 std::optional<recPitOOdlicz> Tpom::ReadPitO_Odlicz(int zestId, int nrPitO) {
     trPitO.Restart();
     auto row = dm_->Prepared("SELECT * FROM PITO_ODLICZ WHERE ZEST_ID = ? AND NR_PITO = ?").setInt(0, zestId).setInt(1, nrPitO).first(trPitO.tx());
@@ -47,29 +49,29 @@ std::optional<recPitOOdlicz> Tpom::ReadPitO_Odlicz(int zestId, int nrPitO) {
 
 namespace {
 // A detail row belongs to its attachment's form: a written one moves that form's change stamp.
-void przesunZalacznik(Tdm& d, kalvar::DatasetTransaction& tr, int zestId, const char* symbol, int nrZal,
+void przesunZalacznik(Tdm& d, kalvar::db::Transaction& tr, int zestId, const char* symbol, int nrZal,
                       const std::string& rodz) {
-    d.PrzesunZnacznik(d.GetPitId(zestId, symbol, nrZal, rodz), &tr.wtx());
+    d.PrzesunZnacznik(d.GetPitId(zestId, symbol, nrZal, rodz), &tr);
 }
 }  // namespace
 
 void Tpom::WritePitO_Odlicz(int zestId, int nrPitO, const recPitOOdlicz& v) {
     using kalvar::DbColumn;
-    trPitO.Restart();
-    if (dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
-                          {DbColumn::numeric("OBDAR_POD", v.Obdar_Pod), DbColumn::numeric("OBDAR_MAL", v.Obdar_Mal),
-                           DbColumn::numeric("DZIECKO_POD", v.Dziecko_Pod), DbColumn::numeric("DZIECKO_MAL", v.Dziecko_Mal)}))
-        przesunZalacznik(*dm_, trPitO, zestId, "PIT/O", nrPitO, "P");
-    trPitO.Commit();
+    trPitO.Zapisz([&] {
+        if (dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
+                              {DbColumn::numeric("OBDAR_POD", v.Obdar_Pod), DbColumn::numeric("OBDAR_MAL", v.Obdar_Mal),
+                               DbColumn::numeric("DZIECKO_POD", v.Dziecko_Pod), DbColumn::numeric("DZIECKO_MAL", v.Dziecko_Mal)}))
+            przesunZalacznik(*dm_, trPitO.wtx(), zestId, "PIT/O", nrPitO, "P");
+    });
 }
 
 void Tpom::WritePitO_Dzieci(int zestId, int nrPitO, Currency dzieckoPod, Currency dzieckoMal) {
     using kalvar::DbColumn;
-    trPitO.Restart();
-    if (dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
-                          {DbColumn::numeric("DZIECKO_POD", dzieckoPod), DbColumn::numeric("DZIECKO_MAL", dzieckoMal)}))
-        przesunZalacznik(*dm_, trPitO, zestId, "PIT/O", nrPitO, "P");
-    trPitO.Commit();
+    trPitO.Zapisz([&] {
+        if (dm_->ZapiszWiersz(trPitO, "PITO_ODLICZ", {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITO", nrPitO)},
+                              {DbColumn::numeric("DZIECKO_POD", dzieckoPod), DbColumn::numeric("DZIECKO_MAL", dzieckoMal)}))
+            przesunZalacznik(*dm_, trPitO.wtx(), zestId, "PIT/O", nrPitO, "P");
+    });
 }
 
 std::optional<recPitBPrzych> Tpom::ReadPitB_Przych(int zestId, int nrPitB, const std::string& rodz) {
@@ -89,12 +91,12 @@ std::optional<recPitBPrzych> Tpom::ReadPitB_Przych(int zestId, int nrPitB, const
 
 void Tpom::WritePitB_Przych(int zestId, int nrPitB, const std::string& rodz, const recPitBPrzych& v) {
     using kalvar::DbColumn;
-    trPitB.Restart();
-    if (dm_->ZapiszWiersz(trPitB, "PITB_PRZYCH",
-                          {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITB", nrPitB), DbColumn::text("RODZ", rodz)},
-                          {DbColumn::numeric("PRZYCH", v.Przych), DbColumn::numeric("KOSZTY", v.Koszty)}))
-        przesunZalacznik(*dm_, trPitB, zestId, "PIT/B", nrPitB, rodz);
-    trPitB.Commit();
+    trPitB.Zapisz([&] {
+        if (dm_->ZapiszWiersz(trPitB, "PITB_PRZYCH",
+                              {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITB", nrPitB), DbColumn::text("RODZ", rodz)},
+                              {DbColumn::numeric("PRZYCH", v.Przych), DbColumn::numeric("KOSZTY", v.Koszty)}))
+            przesunZalacznik(*dm_, trPitB.wtx(), zestId, "PIT/B", nrPitB, rodz);
+    });
 }
 
 std::optional<recPitDSPrzych> Tpom::ReadPitDS_Przych(int zestId, int nrPitDS, const std::string& rodz) {
@@ -116,13 +118,13 @@ std::optional<recPitDSPrzych> Tpom::ReadPitDS_Przych(int zestId, int nrPitDS, co
 
 void Tpom::WritePitDS_Przych(int zestId, int nrPitDS, const std::string& rodz, const recPitDSPrzych& v) {
     using kalvar::DbColumn;
-    trPitDS.Restart();
-    if (dm_->ZapiszWiersz(trPitDS, "PITDS_PRZYCH",
-                          {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITDS", nrPitDS), DbColumn::text("RODZ", rodz)},
-                          {DbColumn::numeric("PRZYCH_INDYW", v.Przych_Indyw), DbColumn::numeric("KOSZTY_INDYW", v.Koszty_Indyw),
-                           DbColumn::numeric("PRZYCH_SPOL", v.Przych_Spol), DbColumn::numeric("KOSZTY_SPOL", v.Koszty_Spol)}))
-        przesunZalacznik(*dm_, trPitDS, zestId, "PIT/DS", nrPitDS, rodz);
-    trPitDS.Commit();
+    trPitDS.Zapisz([&] {
+        if (dm_->ZapiszWiersz(trPitDS, "PITDS_PRZYCH",
+                              {DbColumn::integer("ZEST_ID", zestId), DbColumn::integer("NR_PITDS", nrPitDS), DbColumn::text("RODZ", rodz)},
+                              {DbColumn::numeric("PRZYCH_INDYW", v.Przych_Indyw), DbColumn::numeric("KOSZTY_INDYW", v.Koszty_Indyw),
+                               DbColumn::numeric("PRZYCH_SPOL", v.Przych_Spol), DbColumn::numeric("KOSZTY_SPOL", v.Koszty_Spol)}))
+            przesunZalacznik(*dm_, trPitDS.wtx(), zestId, "PIT/DS", nrPitDS, rodz);
+    });
 }
 
 // The sums are made here, not by the engine: a SUM of NUMERIC(18,4) overflows the 64 bits of its

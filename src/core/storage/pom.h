@@ -44,6 +44,8 @@ public:
     ~Tpom();
     Tpom(const Tpom&) = delete;
     Tpom& operator=(const Tpom&) = delete;
+    // Makes this the program's module (the one pom() answers); see Tdm::UstawJakoBiezacy.
+    void UstawJakoBiezacy();
 
     // Detail rows (std::nullopt when there is none); writes update the row by its key or insert
     // it, and send nothing when the stored amounts are the same.

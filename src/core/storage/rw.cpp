@@ -46,6 +46,8 @@ Trw::~Trw() {
     if (g_rw == this) g_rw = nullptr;
 }
 
+void Trw::UstawJakoBiezacy() { g_rw = this; }
+
 Trw::Stored Trw::Value(const Table& t, const Row& r, std::size_t v) const {
     Stored s;
     s.null = r.isNull(v);
@@ -230,7 +232,18 @@ void Trw::Put(Table& t, const Key& key, const Stored* stored, const Stored& v) {
     if (naOdczytanej && zmienione == 0) throw kalvar::ZmienioneWTrakcieZapisu();
     // Every box written moves its form's change stamp on (once per save; outside a save in a
     // transaction of its own, as each table keeps its own).
-    dm_->PrzesunZnacznik(std::get<0>(key));
+    try {
+        dm_->PrzesunZnacznik(std::get<0>(key));
+    } catch (...) {
+        // Refused outside a save (the form changed elsewhere): what the table wrote since it
+        // opened goes, and the table with it. Inside a save, the save rolls back.
+        if (dm_->SaveToken() == 0) {
+            t.tr.Rollback();
+            t.open = false;
+            t.rows.clear();
+        }
+        throw;
+    }
     t.rows[key] = v;
 }
 

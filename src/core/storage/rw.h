@@ -26,6 +26,8 @@ public:
     ~Trw();
     Trw(const Trw&) = delete;
     Trw& operator=(const Trw&) = delete;
+    // Makes this the program's module (the one rw() answers); see Tdm::UstawJakoBiezacy.
+    void UstawJakoBiezacy();
 
     void OpenKwoty(int pitId);
     void CloseKwoty();

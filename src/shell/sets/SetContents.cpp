@@ -122,9 +122,10 @@ bool ZapisywanyMal(const CechyRoku& cechy, const StanZestawu& s, std::uint8_t ro
     return z && !z->kolumnaMal.empty() && ZapisywanyPod(cechy, s, rodzaj) && Wspolnie(s.glowny, s.sposob);
 }
 
-StanZestawu WczytajStan(Tdm& dm, const CechyRoku& cechy, int zestId, std::string* symbol) {
+StanZestawu WczytajStan(Tdm& dm, const CechyRoku& cechy, int zestId, std::string* symbol, int* znacznik) {
     auto row = dm.Zestaw_Info(zestId);
     if (!row) throw std::runtime_error("Nie znaleziono zestawu w bazie danych.");
+    if (znacznik) *znacznik = row->getInt("NR_ZMIANY");
     StanZestawu s;
     const std::string glowny = row->getString("GLOWNY");
     if (symbol) *symbol = glowny;
@@ -164,7 +165,7 @@ std::optional<std::string> Sprawdz(const CechyRoku& c, const StanZestawu& s) {
 }
 
 int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu& s, bool usunDaneGlownego,
-                 const StanZestawu* wczytany) {
+                 std::optional<int> znacznik) {
     using kalvar::db::Statement;
     const std::string symbol = Symbol_PIT(s.glowny);
     const std::string wersja = Wersja_PIT(s.glowny, cechy.rok);
@@ -183,81 +184,102 @@ int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu&
     }
     const int sposob = SposobDoWyboru(s.glowny) ? s.sposob : 0;
 
-    SaveScope zapis(dm);
-    db::Transaction& tr = *dm.SaveTransaction();
     const bool nowy = zestId == 0;
-    // The set's row is taken before it is compared, so that no change can land between the
-    // comparison and the writes.
-    if (!nowy && wczytany) dm.ZablokujWiersz("ZESTAW", "ZEST_ID", zestId);
-    if (!nowy && wczytany && !(WczytajStan(dm, cechy, zestId) == *wczytany))
-        throw std::runtime_error(TxtZmienioneGdzieIndziej("Zestaw został zmieniony", "jego", "zestaw"));
-    // Column names come from the constant table above, never from data.
-    std::string sql;
-    if (nowy) {
-        zestId = dm.NextId();
-        sql = "INSERT INTO ZESTAW (GLOWNY, WERSJA, SPOSOB";
-        for (const Kolumna& k : kolumny) sql += ", " + std::string(k.nazwa);
-        sql += ", ZEST_ID, ROK, CEL_ZLOZ) VALUES (?, ?, ?";
-        for (std::size_t i = 0; i < kolumny.size(); ++i) sql += ", ?";
-        sql += ", ?, ?, 1)";
-    } else {
-        sql = "UPDATE ZESTAW SET GLOWNY = ?, WERSJA = ?, SPOSOB = ?";
-        for (const Kolumna& k : kolumny) sql += ", " + std::string(k.nazwa) + " = ?";
-        sql += " WHERE ZEST_ID = ?";
-    }
-    Statement& st = dm.Prepared(sql);
-    unsigned n = 0;
-    st.setString(n++, symbol);
-    st.setString(n++, wersja);
-    st.setInt(n++, sposob);
-    for (const Kolumna& k : kolumny) {
-        if (k.zaznaczany)
-            st.setString(n++, BoolToTN(k.wartosc > 0));
-        else
-            st.setInt(n++, k.wartosc);
-    }
-    st.setInt(n++, zestId);
-    if (nowy) st.setInt(n++, cechy.rok);
-    if (st.execute(tr) == 0) throw std::runtime_error("Nie znaleziono zestawu w bazie danych.");
-
-    const std::vector<recZalaczRow> istniejace = dm.OpenZalacz(zestId);
-    const auto jest = [&](std::string_view sym, int nr, std::string_view rodz) {
-        for (const recZalaczRow& r : istniejace)
-            if (r.Symbol == sym && r.Nr_Zal == nr && r.Rodz == rodz) return true;
-        return false;
-    };
-    // New rows, in table order, the taxpayer's before the spouse's.
-    for (const ZalacznikZestawu& z : kZalaczniki) {
-        const std::pair<const char*, int> osoby[] = {{"P", zapisywanyPod(cechy, s, z.rodzaj)},
-                                                     {"M", zapisywanyMal(cechy, s, z.rodzaj)}};
-        for (const auto& [rodz, ile] : osoby)
-            for (int nr = 1; nr <= ile; ++nr)
-                if (!jest(z.symbol, nr, rodz))
-                    dm.DodajZalacz({zestId, dm.NextId(), nr, std::string(z.symbol), Wersja_PIT(z.rodzaj, cechy.rok), rodz});
-    }
-    // Rows above a count or of an unticked attachment go, with what they hold.
-    bool usunietePitB[2] = {false, false};  // the taxpayer's, the spouse's
-    if (!nowy) {
-        for (const recZalaczRow& r : istniejace) {
-            const ZalacznikZestawu* z = ZalacznikZestawuRodzaju(Rodzaj_PIT(r.Symbol));
-            if (!z) continue;
-            int ile = -1;
-            if (r.Rodz == "P")
-                ile = zapisywanyPod(cechy, s, z->rodzaj);
-            else if (r.Rodz == "M" && !z->kolumnaMal.empty())
-                ile = zapisywanyMal(cechy, s, z->rodzaj);
-            if (ile < 0) continue;  // another person code: left alone
-            const bool usun = z->zaznaczany ? ile == 0 : r.Nr_Zal > ile;
-            if (!usun) continue;
-            dm.UsunZalacznik(r);
-            if (z->rodzaj == form::PITB) usunietePitB[r.Rodz == "M" ? 1 : 0] = true;
+    // The set as the editor read it: its stamp is moved on from that value at the save's first
+    // write, before anything else is written, so that a change of the set saved elsewhere since
+    // (by another editor, or by a window of its return) refuses the save, and a window of the
+    // set open elsewhere since before is refused on its own. A save that finds nothing to change
+    // writes nothing.
+    ZnacznikFormy wczytany;
+    if (!nowy && znacznik) wczytany.Wczytany(zestId, false, *znacznik);
+    SaveScope zapis(dm);
+    try {
+        dm.SprawdzZnacznik(wczytany);
+        // An existing set's row is written when a column the editor keeps differs from what is
+        // stored, read as the editor reads it (a null count is 0, a null tick unticked).
+        bool pisz = nowy;
+        if (!nowy) {
+            const auto row = dm.Zestaw_Info(zestId);
+            if (!row) throw std::runtime_error("Nie znaleziono zestawu w bazie danych.");
+            pisz = trim(row->getString("GLOWNY")) != symbol || trim(row->getString("WERSJA")) != wersja ||
+                   row->getInt("SPOSOB") != sposob;
+            for (const Kolumna& k : kolumny)
+                pisz = pisz || (k.zaznaczany ? TNToBool(row->getString(k.nazwa)) != (k.wartosc > 0)
+                                             : row->getInt(k.nazwa) != k.wartosc);
         }
+        if (pisz) {
+            // Column names come from the constant table above, never from data.
+            std::string sql;
+            if (nowy) {
+                zestId = dm.NextId();
+                sql = "INSERT INTO ZESTAW (GLOWNY, WERSJA, SPOSOB";
+                for (const Kolumna& k : kolumny) sql += ", " + std::string(k.nazwa);
+                sql += ", ZEST_ID, ROK, CEL_ZLOZ) VALUES (?, ?, ?";
+                for (std::size_t i = 0; i < kolumny.size(); ++i) sql += ", ?";
+                sql += ", ?, ?, 1)";
+            } else {
+                sql = "UPDATE ZESTAW SET GLOWNY = ?, WERSJA = ?, SPOSOB = ?";
+                for (const Kolumna& k : kolumny) sql += ", " + std::string(k.nazwa) + " = ?";
+                sql += " WHERE ZEST_ID = ?";
+            }
+            Statement& st = dm.Prepared(sql);
+            unsigned n = 0;
+            st.setString(n++, symbol);
+            st.setString(n++, wersja);
+            st.setInt(n++, sposob);
+            for (const Kolumna& k : kolumny) {
+                if (k.zaznaczany)
+                    st.setString(n++, BoolToTN(k.wartosc > 0));
+                else
+                    st.setInt(n++, k.wartosc);
+            }
+            st.setInt(n++, zestId);
+            if (nowy) st.setInt(n++, cechy.rok);
+            if (st.execute(*dm.SaveTransaction()) == 0) throw std::runtime_error("Nie znaleziono zestawu w bazie danych.");
+            if (!nowy) dm.PrzesunZnacznik(zestId);
+        }
+
+        const std::vector<recZalaczRow> istniejace = dm.OpenZalacz(zestId);
+        const auto jest = [&](std::string_view sym, int nr, std::string_view rodz) {
+            for (const recZalaczRow& r : istniejace)
+                if (r.Symbol == sym && r.Nr_Zal == nr && r.Rodz == rodz) return true;
+            return false;
+        };
+        // New rows, in table order, the taxpayer's before the spouse's.
+        for (const ZalacznikZestawu& z : kZalaczniki) {
+            const std::pair<const char*, int> osoby[] = {{"P", zapisywanyPod(cechy, s, z.rodzaj)},
+                                                         {"M", zapisywanyMal(cechy, s, z.rodzaj)}};
+            for (const auto& [rodz, ile] : osoby)
+                for (int nr = 1; nr <= ile; ++nr)
+                    if (!jest(z.symbol, nr, rodz))
+                        dm.DodajZalacz({zestId, dm.NextId(), nr, std::string(z.symbol), Wersja_PIT(z.rodzaj, cechy.rok), rodz});
+        }
+        // Rows above a count or of an unticked attachment go, with what they hold.
+        bool usunietePitB[2] = {false, false};  // the taxpayer's, the spouse's
+        if (!nowy) {
+            for (const recZalaczRow& r : istniejace) {
+                const ZalacznikZestawu* z = ZalacznikZestawuRodzaju(Rodzaj_PIT(r.Symbol));
+                if (!z) continue;
+                int ile = -1;
+                if (r.Rodz == "P")
+                    ile = zapisywanyPod(cechy, s, z->rodzaj);
+                else if (r.Rodz == "M" && !z->kolumnaMal.empty())
+                    ile = zapisywanyMal(cechy, s, z->rodzaj);
+                if (ile < 0) continue;  // another person code: left alone
+                const bool usun = z->zaznaczany ? ile == 0 : r.Nr_Zal > ile;
+                if (!usun) continue;
+                dm.UsunZalacznik(r);
+                if (z->rodzaj == form::PITB) usunietePitB[r.Rodz == "M" ? 1 : 0] = true;
+            }
+        }
+        // The totals of PIT/B number 1 cover the person's other PIT/B: without the deleted ones now.
+        if (usunietePitB[0]) AktualizujPitB1(zestId, "P");
+        if (usunietePitB[1]) AktualizujPitB1(zestId, "M");
+        if (usunDaneGlownego && !nowy) dm.UsunWartosciFormularza(zestId);
+        zapis.Commit();
+    } catch (const ZmienioneWTrakcieZapisu&) {
+        throw std::runtime_error(TxtZmienioneGdzieIndziej("Zestaw został zmieniony", "jego", "zestaw"));
     }
-    // The totals of PIT/B number 1 cover the person's other PIT/B: without the deleted ones now.
-    if (usunietePitB[0]) AktualizujPitB1(zestId, "P");
-    if (usunietePitB[1]) AktualizujPitB1(zestId, "M");
-    if (usunDaneGlownego && !nowy) dm.UsunWartosciFormularza(zestId);
-    zapis.Commit();
     return zestId;
 }
 

@@ -86,22 +86,26 @@ bool ZapisywanyMal(const CechyRoku& cechy, const StanZestawu& s, std::uint8_t ro
 // The stored set as the editor shows it, read from its ZESTAW row: the attachments its main
 // form allows and the year offers (the spouse's only for PIT-36), the rest 0; `glowny` is the
 // stored symbol's kind (0 for a symbol no form has), `sposob` the stored method when it is 0 to
-// 3, else -1. No such set: std::runtime_error.
-StanZestawu WczytajStan(Tdm& dm, const CechyRoku& cechy, int zestId, std::string* symbol = nullptr);
+// 3, else -1; `znacznik`, when given, receives the set's change stamp as read. No such set:
+// std::runtime_error.
+StanZestawu WczytajStan(Tdm& dm, const CechyRoku& cechy, int zestId, std::string* symbol = nullptr,
+                        int* znacznik = nullptr);
 
 // The message of the first rule the choices break ("Gdy składany jest ... "), or none. Only
 // what a save would keep is checked.
 std::optional<std::string> Sprawdz(const CechyRoku& cechy, const StanZestawu& s);
 
 // Saves in one transaction: a new set (zestId 0) gets its id from the counter and its ZESTAW
-// row, an existing one has its columns rewritten; then the ZALACZ rows follow the counts (new
-// rows with fresh ids, rows above a count or of an unticked attachment deleted with their
-// values). `usunDaneGlownego`: the main form changed and its values go too. Returns the set's
-// id. Any error rolls everything back and is raised. `wczytany`, for an existing set: the set
-// as the editor read it; when the stored set no longer is that (another window or workstation
-// saved it meanwhile), nothing is written and the save raises, so that the other change, and
-// the attachments it added, are not lost unseen.
+// row, an existing one has its columns rewritten where they differ; then the ZALACZ rows follow
+// the counts (new rows with fresh ids, rows above a count or of an unticked attachment deleted
+// with their values). `usunDaneGlownego`: the main form changed and its values go too. Every
+// write moves the set's change stamp on (a deleted form's goes with its row), so that a window
+// of the set open elsewhere is refused on save. Returns the set's id. Any error rolls
+// everything back and is raised. `znacznik`, for an existing set: its change stamp as the
+// editor read it (WczytajStan); when the set was changed since (another window or
+// workstation saved it meanwhile) and the save would write, nothing is written and the save
+// raises, so that the other change, and the attachments it added, are not lost unseen.
 int ZapiszZestaw(Tdm& dm, const CechyRoku& cechy, int zestId, const StanZestawu& s, bool usunDaneGlownego,
-                 const StanZestawu* wczytany = nullptr);
+                 std::optional<int> znacznik = std::nullopt);
 
 }  // namespace kalvar

@@ -262,9 +262,10 @@ void TZestawFrm::Wyczysc() {
 
 void TZestawFrm::PokazDane() {
     std::string symbol;
-    const kalvar::StanZestawu s = kalvar::WczytajStan(dm(), *cechy_, zestId_, &symbol);
+    int znacznik = 0;
+    const kalvar::StanZestawu s = kalvar::WczytajStan(dm(), *cechy_, zestId_, &symbol, &znacznik);
     symbol_ = symbol;
-    wczytany_ = s;
+    znacznik_ = znacznik;
     for (auto& [n, sp] : liczniki_) sp->setValue(0);
     for (auto& [n, c] : znaczniki_) c->setChecked(false);
     if (s.glowny == 0) {
@@ -327,7 +328,8 @@ void TZestawFrm::ZapiszBtnClick() {
     if (zmiana && !MsgPytanieNie("Zmiana formularza usunie dane wpisane w zeznaniu " + symbol_ + ". Kontynuować?"))
         return;
     try {
-        zestId_ = kalvar::ZapiszZestaw(dm(), *cechy_, nowy_ ? 0 : zestId_, s, zmiana, nowy_ ? nullptr : &wczytany_);
+        zestId_ = kalvar::ZapiszZestaw(dm(), *cechy_, nowy_ ? 0 : zestId_, s, zmiana,
+                                       nowy_ ? std::nullopt : std::optional<int>(znacznik_));
     } catch (const std::exception& e) {
         MsgBlad(e);
         return;

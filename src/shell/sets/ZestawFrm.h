@@ -76,7 +76,7 @@ private:
     bool nowy_ = true;
     int zestId_ = 0;
     std::string symbol_;  // the main form as stored, for a modified set
-    kalvar::StanZestawu wczytany_;  // the set as read, to find a change saved elsewhere meanwhile
+    int znacznik_ = 0;  // the set's change stamp as read, to find a change saved elsewhere meanwhile
     std::map<QString, QSpinBox*> liczniki_;
     std::map<QString, QCheckBox*> znaczniki_;
     std::map<QString, QWidget*> komorki_;

@@ -466,7 +466,12 @@ void TZeznaniaFrm::ZapiszDoZaplaty(int zestId) {
     const std::unique_ptr<TPitGL> model = TworzPitGL(zestId);
     if (!model) return;
     const Currency kwota = model->KwotaDoZaplaty();
-    if (kwota.raw() >= 0) zest().SetDo_Zaplaty(zestId, kwota);
+    try {
+        if (kwota.raw() >= 0) zest().SetDo_Zaplaty(zestId, kwota);
+    } catch (const kalvar::ZmienioneWTrakcieZapisu&) {
+        // Another workstation saved the return since it was read here: the amount its save
+        // stored stands.
+    }
 }
 
 const recZestawy* TZeznaniaFrm::BiezacyZestaw() const {

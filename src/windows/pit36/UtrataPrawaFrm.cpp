@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
+#include "core/komun.h"
 #include "core/storage/dm.h"
 #include "shell/PickerDialog.h"
 #include "shell/dialogs/RamkaKwoty.h"
@@ -85,6 +87,13 @@ Currency TUtrataPrawaFrm::GetKwotaRol() const { return FKwotaRol->Value(); }
 
 void TUtrataPrawaFrm::Zapisz() {
     if (!FKwotaGosp->Commit() || !FKwotaRol->Commit()) return;
-    dm().WriteUtrata_Prawa(zest_, osoba_ == "M" ? "M" : "P", GetKwotaGosp(), GetKwotaRol());
+    try {
+        dm().WriteUtrata_Prawa(zest_, osoba_ == "M" ? "M" : "P", GetKwotaGosp(), GetKwotaRol());
+    } catch (const std::exception& e) {
+        // Refused (the return changed elsewhere) or failed: the dialog stays open with what was
+        // typed.
+        MsgBlad(e);
+        return;
+    }
     done(kalvar::mrOk);
 }

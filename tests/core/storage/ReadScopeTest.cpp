@@ -221,12 +221,13 @@ TEST_P(ActionReads, ReadsOutsideAnActionTakeNoWriteTransactionWhileWritesStillDo
         EXPECT_EQ(baza.transactionCounts().readWrite(), 0);
         EXPECT_EQ(baza.counts().writes(), 0);
     }
-    // A write reads the stored row first and writes in a read-write transaction of its own.
+    // A write reads the stored row first and writes in a read-write transaction of its own: the
+    // row, and the stamps of the set's PIT/O, whose windows show the limits.
     const recDlaPitO limity{Currency(1), Currency(2), Currency(3)};
     baza.resetCounts();
     dm_->WriteDla_PitO(7, limity);
     EXPECT_EQ(baza.transactionCounts().readWrite(), 1);
-    EXPECT_EQ(baza.counts().writes(), 1);
+    EXPECT_EQ(baza.counts().writes(), 2);
     EXPECT_EQ(db().scalar("SELECT MAX_OD_PODAT FROM DLA_PITO WHERE ZEST_ID = 7"), 3);
     baza.resetCounts();
     dm_->WriteDla_PitO(7, limity);  // the same values: nothing to write

@@ -230,10 +230,10 @@ TEST_P(MainDataModule, UpgradesAnOldDatabaseOnceAndLeaveANewOneAlone) {
 
     // LEKI rows go with their set.
     NowyZestaw(1);
-    dm_->WriteLeki(1, "P", 3, "2+2");
-    dm_->WriteLeki(1, "M", 4, "1*3");
+    dm_->WriteLeki(0, 1, "P", 3, "2+2");
+    dm_->WriteLeki(0, 1, "M", 4, "1*3");
     EXPECT_EQ(dm_->ReadLeki(1, "P", 3).value_or(""), "2+2");
-    EXPECT_THROW(dm_->WriteLeki(1, "X", 5, "1"), kalvar::db::Error);  // a person is "P" or "M"
+    EXPECT_THROW(dm_->WriteLeki(0, 1, "X", 5, "1"), kalvar::db::Error);  // a person is "P" or "M"
     db().exec("DELETE FROM ZESTAW WHERE ZEST_ID = 1");
     EXPECT_EQ(db().count("SELECT * FROM LEKI"), 0);
 }
@@ -428,13 +428,14 @@ TEST_P(MainDataModule, SideTablesWriteOnlyWhatChanged) {
     NowyZestaw(1);
     recDlaPitO limity{Currency(100), Currency(200), Currency::fromRaw(12345)};
     Sent();
+    // Twice with the same limits: written once, the row and the stamps of the set's PIT/O.
     dm_->WriteDla_PitO(1, limity);
-    dm_->WriteDla_PitO(1, limity);  // twice with the same limits: written once
-    EXPECT_EQ(Sent().writes(), 1);
+    dm_->WriteDla_PitO(1, limity);
+    EXPECT_EQ(Sent().writes(), 2);
     EXPECT_EQ(dm_->GetMaxOdPodat(1).raw(), 12345);
     limity.Max_Od_Podat = Currency(0);
     dm_->WriteDla_PitO(1, limity);
-    EXPECT_EQ(Sent().update, 1);
+    EXPECT_EQ(Sent().update, 2);
 
     recKwotyMies mies;
     mies.Ms[0] = {Currency(0), false};  // January 0, the other months empty
@@ -478,10 +479,10 @@ TEST_P(MainDataModule, RehabilitationRowsPerPersonWrittenWhenChanged) {
     r.Opis[0] = "Turnus w Ciechocinku";
     r.Opis[2] = std::string(55, 'X');
     Sent();
-    dm_->WriteOdl_Rehab(1, "P", r);
-    dm_->WriteOdl_Rehab(1, "P", r);
+    dm_->WriteOdl_Rehab(0, 0, 1, "P", r);
+    dm_->WriteOdl_Rehab(0, 0, 1, "P", r);
     EXPECT_EQ(Sent().writes(), 1);
-    dm_->WriteOdl_Rehab(1, "M", recOdlRehab{});
+    dm_->WriteOdl_Rehab(0, 0, 1, "M", recOdlRehab{});
 
     auto p = dm_->ReadOdl_Rehab(1, "P");
     ASSERT_TRUE(p);
@@ -498,13 +499,13 @@ TEST_P(MainDataModule, RehabilitationRowsPerPersonWrittenWhenChanged) {
     EXPECT_EQ(db().count("SELECT * FROM ODL_REHAB"), 2);
 
     r.Lim[1] = Currency(2000);
-    dm_->WriteOdl_Rehab(1, "P", r);
+    dm_->WriteOdl_Rehab(0, 0, 1, "P", r);
     EXPECT_EQ(Sent().update, 1);
     EXPECT_EQ(dm_->ReadOdl_Rehab(1, "P")->Lim[1].raw(), Currency(2000).raw());
 
-    EXPECT_ANY_THROW(dm_->WriteOdl_Rehab(1, "PM", r));  // a person is one letter
+    EXPECT_ANY_THROW(dm_->WriteOdl_Rehab(0, 0, 1, "PM", r));  // a person is one letter
     EXPECT_FALSE(dm_->trOdl_Rehab.Active());
-    EXPECT_ANY_THROW(dm_->WriteLeki(1, "X", 1, "1"));
+    EXPECT_ANY_THROW(dm_->WriteLeki(0, 1, "X", 1, "1"));
     EXPECT_FALSE(dm_->trLeki.Active());
 }
 

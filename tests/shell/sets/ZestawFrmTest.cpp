@@ -499,11 +499,11 @@ TEST_F(SetEditor, AChangeCommittedElsewhereWhileTheSaveWaitsForTheSetIsNotWritte
     database().exec("INSERT INTO ZALACZ (ZEST_ID, PIT_ID, NR_ZAL, SYMBOL, WERSJA, RODZ) VALUES (80, 81, 1, 'PIT/O', '28', 'P')");
     Popraw<TZestaw2023Frm>(80);
     Licz("LiczPitO", 2);
-    // Another workstation saves the set at the same time (it adds PIT/D) and commits while
-    // this save waits for the set's row.
+    // Another workstation saves the set at the same time (it adds PIT/D, and moves the set's
+    // stamp on as every save does) and commits while this save waits for the set's row.
     kalvar::db::Connection inne = kalvar::db::Connection::attach(database().database());
     kalvar::db::Transaction tr(inne, kalvar::db::Isolation::ReadCommitted);
-    kalvar::db::Statement(inne, "UPDATE ZESTAW SET PITD = 'T' WHERE ZEST_ID = 80").execute(tr);
+    kalvar::db::Statement(inne, "UPDATE ZESTAW SET PITD = 'T', NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = 80").execute(tr);
     std::thread zatwierdza([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         tr.commit();

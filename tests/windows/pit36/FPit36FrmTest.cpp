@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/Bledy.h"
 #include "core/Deklar.h"
 #include "core/StrFun.h"
 #include "model/pit36/uPit36_30.h"
@@ -27,6 +28,7 @@
 #include "shell/kit/BoxProcedures.h"
 #include "shell/kit/FormKit.h"
 #include "shell/sets/FormWindows.h"
+#include "support/Stanowisko.h"
 #include "support/window/WindowTest.h"
 #include "widgets/Krata.h"
 #include "widgets/zz_EditCalc.h"
@@ -669,6 +671,39 @@ TEST_F(Pit36Okno, TheLossOfRightFrameOpensTheTaxpayersDialog) {
 
 // The table of box controls (the targets of a jump from a finding) holds exactly the form's
 // typed boxes, the typed months among the monthly totals and the named controls at their boxes.
+// Another workstation stored the spouse's loss of right since this window opened the return:
+// the taxpayer's amounts are refused with the message of a refused save, the dialog stays open
+// with them, and the other workstation's row stays as it stored it.
+TEST_F(Pit36Okno, TheLossOfRightOverTheReturnChangedElsewhereIsRefusedAndKeepsWhatWasTyped) {
+    zestaw(31, 1);
+    TPit36Frm& o = otworz();
+    test::Stanowisko inne(database().database());
+    inne.Robi([&] {
+        TPit36_31 m;
+        m.Wczytaj(zest);
+        dm().WriteUtrata_Prawa(zest, "M", Currency(50), Currency(0));
+    });
+    runModal(
+        [&] {
+            QTest::mouseClick(o.kit().control<TKrata>(NazwaB(228)), Qt::LeftButton, {}, QPoint(3, 3));
+            return 0;
+        },
+        [&](QWidget& w) {
+            auto& d = dynamic_cast<TUtrataPrawaFrm&>(w);
+            type(d.FKwotaGosp, "1 000");
+            QTest::mouseClick(d.PostBtn, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{TxtFormaZmieniona(false, "PIT-36")});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.GetKwotaGosp().raw(), 1000 * kZl);
+            QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        });
+    EXPECT_TRUE(o.FPit.Utrata_Gos_Pod().raw() == 0);
+    const auto w = dm().ReadUtrata_Prawa(zest);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->Gosp_Pod.raw(), 0);
+    EXPECT_EQ(w->Gosp_Mal.raw(), 50 * kZl);
+}
+
 TEST_F(Pit36Okno, TheTableOfBoxControlsHoldsEveryTypedBox) {
     struct Przypadek {
         int wersja, ostatnie;

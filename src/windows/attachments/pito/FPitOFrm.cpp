@@ -264,7 +264,7 @@ OpisOkna opisOkna(const UkladPitO& u, const BoxTable& t, std::string_view klasa)
                          .klawisze = {{Klawisz::Enter, Zwin(kraje), WstawKraj}},
                          .dialogi = {{{{u.rehabilitacja, u.rehabilitacja + 1}}, [r = u.rehabilitacja](TOknoFormularza& o, int n) {
                                           // The rehabilitation expenses of the person, their total into the row.
-                                          if (!OdlRehabFrm || OdlRehabFrm->Edit(o.modelOkna().ZestId(), n == r ? "P" : "M") != mrOk)
+                                          if (!OdlRehabFrm || OdlRehabFrm->Edit(o.modelOkna().Id(), n, o.modelOkna().ZestId(), n == r ? "P" : "M") != mrOk)
                                               return std::optional<Currency>();
                                           return std::optional<Currency>(OdlRehabFrm->Suma());
                                       }}}});

@@ -84,7 +84,8 @@ TLekiFrm::TLekiFrm(QWidget* parent) : QDialog(parent) {
             [] { MsgInformacja("Należy wprowadzić wyrażenie do wyliczenia, np: 145,56-12,54-7,99"); });
 }
 
-void TLekiFrm::Przygotuj(int zestId, const std::string& rodz, int miesiac) {
+void TLekiFrm::Przygotuj(int pitO, int zestId, const std::string& rodz, int miesiac) {
+    pitO_ = pitO;
     zestId_ = zestId;
     rodz_ = rodz;
     miesiac_ = miesiac;
@@ -93,8 +94,8 @@ void TLekiFrm::Przygotuj(int zestId, const std::string& rodz, int miesiac) {
     EdWyraz->setFocus();
 }
 
-int TLekiFrm::Edit(int zestId, const std::string& rodz, int miesiac) {
-    Przygotuj(zestId, rodz, miesiac);
+int TLekiFrm::Edit(int pitO, int zestId, const std::string& rodz, int miesiac) {
+    Przygotuj(pitO, zestId, rodz, miesiac);
     return exec() == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
 }
 
@@ -112,9 +113,10 @@ void TLekiFrm::Zapisz() {
         EdWyraz->setFocus();
         return;
     }
-    // Stored at once, as typed; the dialog stays open with it when the database refuses.
+    // Stored at once, as typed; the dialog stays open with it when the database refuses (or the
+    // PIT/O was changed elsewhere since its window read it).
     try {
-        dm().WriteLeki(zestId_, rodz_, miesiac_, wyraz);
+        dm().WriteLeki(pitO_, zestId_, rodz_, miesiac_, wyraz);
     } catch (const std::exception& e) {
         MsgBlad(e);
         return;

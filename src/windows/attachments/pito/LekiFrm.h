@@ -18,11 +18,12 @@ class TLekiFrm : public QDialog {
 public:
     explicit TLekiFrm(QWidget* parent = nullptr);
 
-    // The expression of the set, person ("P" or "M") and month (1..12), shown modally. mrOk after
-    // a successful "&Zapisz", mrCancel otherwise.
-    int Edit(int zestId, const std::string& rodz, int miesiac);
+    // The expression of the set, person ("P" or "M") and month (1..12), shown modally from the
+    // window of PIT/O `pitO` (whose form the row belongs to). mrOk after a successful
+    // "&Zapisz", mrCancel otherwise.
+    int Edit(int pitO, int zestId, const std::string& rodz, int miesiac);
     // Everything Edit does before showing the window.
-    void Przygotuj(int zestId, const std::string& rodz, int miesiac);
+    void Przygotuj(int pitO, int zestId, const std::string& rodz, int miesiac);
     // The value of the expression in the edit, to four decimals; -1,00 when it is no valid
     // expression (or too large for an amount).
     Currency GetWynik() const;
@@ -38,6 +39,7 @@ private:
     bool Poprawne() const;
     void Zapisz();
 
+    int pitO_ = 0;
     int zestId_ = 0;
     std::string rodz_;
     int miesiac_ = 0;

@@ -169,7 +169,9 @@ TOdlRehabFrm::TOdlRehabFrm(QWidget* parent) : QDialog(parent) {
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(kalvar::mrCancel); });
 }
 
-void TOdlRehabFrm::Przygotuj(int zestId, const std::string& rodz) {
+void TOdlRehabFrm::Przygotuj(int pitO, int pole, int zestId, const std::string& rodz) {
+    pitO_ = pitO;
+    pole_ = pole;
     zestId_ = zestId;
     rodz_ = rodz;
     const recOdlRehab r = dm().ReadOdl_Rehab(zestId, rodz).value_or(recOdlRehab{});
@@ -185,8 +187,8 @@ void TOdlRehabFrm::Przygotuj(int zestId, const std::string& rodz) {
     F[1]->setFocus();
 }
 
-int TOdlRehabFrm::Edit(int zestId, const std::string& rodz) {
-    Przygotuj(zestId, rodz);
+int TOdlRehabFrm::Edit(int pitO, int pole, int zestId, const std::string& rodz) {
+    Przygotuj(pitO, pole, zestId, rodz);
     return exec() == kalvar::mrOk ? kalvar::mrOk : kalvar::mrCancel;
 }
 
@@ -216,7 +218,7 @@ void TOdlRehabFrm::LkClick(int miesiac) {
     // What was typed in the box being edited counts before the month's expression replaces one.
     if (auto* e = qobject_cast<TGSkEditCalc*>(QApplication::focusWidget()); e && e->window() == this && !e->Commit())
         return;
-    if (!LekiFrm || LekiFrm->Edit(zestId_, rodz_, miesiac) != kalvar::mrOk) return;
+    if (!LekiFrm || LekiFrm->Edit(pitO_, zestId_, rodz_, miesiac) != kalvar::mrOk) return;
     F[static_cast<std::size_t>(miesiac)]->SetValue(LekiFrm->GetWynik());
     Przelicz();
 }
@@ -241,7 +243,7 @@ void TOdlRehabFrm::Zapisz() {
     try {
         for (int i = 1; i <= 18; ++i) SprawdzKwoteWpisu(F[static_cast<std::size_t>(i)]->ValueReal());
         SprawdzKwoteWpisu(suma_);
-        dm().WriteOdl_Rehab(zestId_, rodz_, r);
+        dm().WriteOdl_Rehab(pitO_, pole_, zestId_, rodz_, r);
     } catch (const std::exception& e) {
         MsgBlad(e);
         return;

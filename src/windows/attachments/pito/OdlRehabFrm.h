@@ -30,11 +30,12 @@ public:
 
     explicit TOdlRehabFrm(QWidget* parent = nullptr);
 
-    // The expenses of the set and person ("P" or "M"), shown modally: mrOk after "&Zapisz",
-    // mrCancel otherwise.
-    int Edit(int zestId, const std::string& rodz);
+    // The expenses of the set and person ("P" or "M"), shown modally from the window of PIT/O
+    // `pitO` (whose form the row belongs to) for its box `pole`, which takes the total (0:
+    // none): mrOk after "&Zapisz", mrCancel otherwise.
+    int Edit(int pitO, int pole, int zestId, const std::string& rodz);
     // Everything Edit does before showing the window.
-    void Przygotuj(int zestId, const std::string& rodz);
+    void Przygotuj(int pitO, int pole, int zestId, const std::string& rodz);
     // The deductible total as last computed.
     Currency Suma() const { return suma_; }
     void Przelicz();
@@ -54,6 +55,8 @@ private:
     void LkClick(int miesiac);
     void Zapisz();
 
+    int pitO_ = 0;
+    int pole_ = 0;
     int zestId_ = 0;
     std::string rodz_;
     Currency suma_;

@@ -31,7 +31,7 @@ protected:
         OknoZalacznikaTest::TearDown();
     }
     TOdlRehabFrm& otworz(const char* rodz) {
-        rehab.Przygotuj(zest, rodz);
+        rehab.Przygotuj(pit, 0, zest, rodz);
         activate(rehab);
         return rehab;
     }
@@ -212,7 +212,7 @@ TEST_F(Rehabilitacja, ExpressionsThatCannotBeStored) {
         {"abc", "Wprowadzone wyrażenie nie jest poprawne."},
         {"1/0", "Wprowadzone wyrażenie nie jest poprawne."},
     };
-    leki.Przygotuj(zest, "P", 7);
+    leki.Przygotuj(pit, zest, "P", 7);
     activate(leki);
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wyraz);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "core/Bledy.h"
 #include "core/StrFun.h"
 #include "core/storage/dm.h"
 #include "model/lumpsum/uPit28S_25.h"
@@ -27,6 +28,7 @@
 #include "widgets/zz_EditCalc.h"
 #include "windows/main/lumpsum/FPit28S_25Frm.h"
 #include "windows/main/lumpsum/FPit28S_26Frm.h"
+#include "support/Stanowisko.h"
 #include "windows/main/lumpsum/OknoRyczaltuTest.h"
 
 namespace {
@@ -45,6 +47,39 @@ protected:
     std::unique_ptr<TCustPit28S> nowyModel() const override {
         if (v25()) return std::make_unique<TPit28S_25>();
         return std::make_unique<TPit28S_26>();
+    }
+    // The months of the rate of box 16, January typed, and "&Zapisz"; `potem` runs while the
+    // dialog is still shown.
+    void miesiac16(const char* styczen, const std::function<void()>& potem = {}) {
+        dialog("btn16", [&](QWidget&) {
+            type(mies.F[0], QString::fromUtf8(styczen));
+            QTest::mouseClick(mies.PostBtn, Qt::LeftButton);
+            if (potem) potem();
+        });
+    }
+    // A new item of the breakdown of the losses (box 69), and "&Zapisz" of the list; `potem`
+    // runs while the item's dialog is still shown.
+    void strata(const char* kwota, const std::function<void(TEditKwota&)>& potem = {}) {
+        dialog(v25() ? "F51Btn" : "F69Btn", [&](QWidget&) {
+            QTimer::singleShot(0, [&] {
+                auto& d = dynamic_cast<TEditKwota&>(*QApplication::activeModalWidget());
+                type(d.EdOpis, "Strata 2021");
+                type(d.EdKwota, QString::fromUtf8(kwota));
+                QTest::keyClick(d.EdKwota, Qt::Key_Return);
+                if (potem) potem(d);
+            });
+            QTest::mouseClick(kwoty.InsertBtn, Qt::LeftButton);
+            QTest::mouseClick(kwoty.PostBtn, Qt::LeftButton);
+        });
+    }
+    // Another workstation opens the stored return, changes box 10 and saves it.
+    void inneStanowiskoZapisuje() {
+        test::Stanowisko inne(database().database());
+        inne.Robi([&] {
+            const std::unique_ptr<TCustPit28S> m = zapisany();
+            m->SetKwota(10, Currency(500));
+            m->Zapisz();
+        });
     }
 };
 
@@ -188,6 +223,67 @@ TEST_P(Pit28SOkno, JumpsLeadToTheControlsOfTheVersionsBoxes) {
 }
 
 // The deceased entrepreneur picked from the register: identifier, names, birth date and office.
+// Another workstation saved the return since this window opened it: what the rate's months
+// dialog and the losses' item dialog would store is refused with the message of a refused save,
+// each dialog stays open with what was typed, and nothing is stored.
+TEST_P(Pit28SOkno, ADialogOverTheReturnChangedElsewhereKeepsWhatWasTypedAndStoresNothing) {
+    zestaw();
+    otworz();
+    inneStanowiskoZapisuje();
+    const std::vector<std::string> odmowa{TxtFormaZmieniona(false, "PIT-28S")};
+    miesiac16("700", [&] {
+        EXPECT_EQ(messages.texts(), odmowa);
+        EXPECT_TRUE(mies.isVisible());
+        EXPECT_EQ(mies.F[0]->ValueReal().raw(), 700 * kZl);
+        QTest::mouseClick(mies.CancelBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(F(16)->IsEmpty());
+    EXPECT_EQ(wierszyMiesiecy(16), 0);
+
+    messages.clear();
+    strata("1 500,25", [&](TEditKwota& d) {
+        EXPECT_EQ(messages.texts(), odmowa);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.EdOpis->text(), QStringLiteral("Strata 2021"));
+        EXPECT_EQ(d.EdKwota->ValueReal().raw(), 15002500);
+        d.reject();
+    });
+    EXPECT_TRUE(F(69)->IsEmpty());
+    EXPECT_TRUE(dataModule().OpenSklad_Sum(zest, 69).empty());
+}
+
+// The months and the losses' breakdown stored by their dialogs, the window's save refused
+// because another workstation saved the return meanwhile: the rows go with the refusal, and
+// reopened, each box agrees with its rows.
+TEST_P(Pit28SOkno, AWindowRefusedAfterItsDialogsStoredTheirRowsLeavesNoBoxApartFromItsRows) {
+    zestaw();
+    otworz();
+    miesiac16("700");
+    strata("1 500,25");
+    ASSERT_EQ(F(16)->ValueReal().raw(), 700 * kZl);
+    ASSERT_EQ(F(69)->ValueReal().raw(), 15002500);
+    ASSERT_EQ(wierszyMiesiecy(16), 1);
+    inneStanowiskoZapisuje();
+    QTest::mouseClick(okno->PostBtn, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{TxtFormaZmieniona(false, "PIT-28S")});
+    EXPECT_TRUE(okno->isVisible());
+    QTest::mouseClick(okno->CancelBtn, Qt::LeftButton);
+
+    const std::unique_ptr<TCustPit28S> m = zapisany();
+    EXPECT_EQ(m->GetKwota(10).raw(), 500 * kZl);
+    EXPECT_FALSE(m->GetWypelniona(16));
+    EXPECT_FALSE(m->GetWypelniona(69));
+    EXPECT_EQ(wierszyMiesiecy(16), 0);
+    EXPECT_TRUE(dataModule().OpenSklad_Sum(zest, 69).empty());
+    // Opened again, the months and the breakdown give nothing the boxes lack.
+    otworz();
+    dialog("btn16", [&](QWidget&) {
+        EXPECT_EQ(mies.GetSuma().raw(), 0);
+        QTest::mouseClick(mies.CancelBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(F(16)->IsEmpty());
+}
+
 TEST_P(Pit28SOkno, EntrepreneurFromTheRegister) {
     TWybor_Podat podatnicy;
     Wybor_Podat = &podatnicy;
