@@ -118,6 +118,9 @@ bool teSameRehabilitacje(const std::optional<recOdlRehab>& a, const std::optiona
     return true;
 }
 
+// The items of breakdowns, with the columns skladWiersza reads; the condition follows.
+const std::string kSkladSum = "SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE ";
+
 recSkladSum skladWiersza(const Row& r) {
     return {r.getInt("WPIS_ID"), r.getInt("PIT_ID"), r.getInt("NR_POLA"), amountOf(r, "KWOTA"), r.getString("OPIS")};
 }
@@ -1270,10 +1273,7 @@ void Tdm::CofnijDialogi(kalvar::ZnacznikFormy& z, const TStanKwot& pola) {
         for (const Row& r : Prepared("SELECT * FROM KWOTY_MIES WHERE PIT_ID = ?").setInt(0, pitId).open(tr).all())
             miesiace[r.getInt("NR_POLA")] = miesiaceWiersza(r);
         std::map<int, std::vector<recSkladSum>> sklady;
-        for (const Row& r : Prepared("SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? ORDER BY WPIS_ID")
-                                .setInt(0, pitId)
-                                .open(tr)
-                                .all())
+        for (const Row& r : Prepared(kSkladSum + "PIT_ID = ? ORDER BY WPIS_ID").setInt(0, pitId).open(tr).all())
             sklady[r.getInt("NR_POLA")].push_back(skladWiersza(r));
         // A PIT/O's rehabilitation rows are the set's, by person.
         std::map<std::string, recOdlRehab> rehabilitacje;
@@ -1604,10 +1604,14 @@ void Tdm::WritePod_Notatki(int podatId, const std::string& notatki) {
     });
 }
 
+namespace {
+// The items of one box's breakdown, in the order they were added.
+const char* const kSkladPola = "PIT_ID = ? AND NR_POLA = ? ORDER BY WPIS_ID";
+}  // namespace
+
 std::vector<recSkladSum> Tdm::OpenSklad_Sum(int pitId, int nrPola) {
     trSklad_Sum.Restart();
-    Statement& st = Prepared(
-        "SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? AND NR_POLA = ? ORDER BY WPIS_ID");
+    Statement& st = Prepared(kSkladSum + kSkladPola);
     std::vector<recSkladSum> out;
     for (const Row& r : st.setInt(0, pitId).setInt(1, nrPola).open(trSklad_Sum.tx()).all()) out.push_back(skladWiersza(r));
     trSklad_Sum.Commit();
@@ -1615,14 +1619,9 @@ std::vector<recSkladSum> Tdm::OpenSklad_Sum(int pitId, int nrPola) {
 }
 
 namespace {
-const char* const kSkladPola =
-    "SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE PIT_ID = ? AND NR_POLA = ? ORDER BY WPIS_ID";
-
 // The item of a breakdown as stored (none when it is gone).
 std::optional<recSkladSum> wpisSkladu(Tdm& d, Transaction& tr, int wpisId) {
-    const auto row = d.Prepared("SELECT WPIS_ID, PIT_ID, NR_POLA, KWOTA, OPIS FROM SKLAD_SUM WHERE WPIS_ID = ?")
-                         .setInt(0, wpisId)
-                         .first(tr);
+    const auto row = d.Prepared(kSkladSum + "WPIS_ID = ?").setInt(0, wpisId).first(tr);
     if (!row) return std::nullopt;
     return skladWiersza(*row);
 }
@@ -1639,7 +1638,7 @@ void Tdm::ZmianaSkladu(int pitId, int nrPola, Transaction& tr, const std::functi
         const auto w = z->dialogi_.find(nrPola);
         if (w == z->dialogi_.end() || !w->second.sklad) {
             przed.emplace();
-            for (const Row& r : Prepared(kSkladPola).setInt(0, pitId).setInt(1, nrPola).open(tr).all())
+            for (const Row& r : Prepared(kSkladSum + kSkladPola).setInt(0, pitId).setInt(1, nrPola).open(tr).all())
                 przed->push_back(skladWiersza(r));
         }
     }
