@@ -368,11 +368,14 @@ void ZapiszFormeSprawdzajac(TKwotyOdczytane& odczytane, const std::string& symbo
     dm().SprawdzZnacznik(odczytane.Znacznik());
     kroki();
     zapis.Commit();
-  } catch (const kalvar::ZmienioneWTrakcieZapisu&) {
+  } catch (const kalvar::ZmienioneWTrakcieZapisu& e) {
     // Nothing of the save was written. Nor does anything the window's dialogs wrote at once
     // since its last save stay, so that no box disagrees with the rows that make it up (a save
     // inside another one leaves that to the outer one).
     if (dm().SaveToken() == 0) dm().CofnijDialogi(odczytane.Znacznik(), odczytane.Znane());
+    // Refused over another form's change (an attachment's save over the set's spouse changed
+    // in the main return): that form is named, for the user to know which window to reopen.
+    if (e.PitId() != 0 && e.PitId() != odczytane.Znacznik().PitId()) throw;
     odczytane.Odrzuc(symbol);
   }
 }

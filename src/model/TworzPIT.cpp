@@ -92,6 +92,26 @@ std::unique_ptr<TPitGL> TworzPitGL(int id) {
   return model;
 }
 
+void ZapiszDoZaplatyZestawu(int zestId) {
+  constexpr int kProby = 3;
+  for (int proba = 0; proba < kProby; ++proba) {
+    std::map<int, int> znaczniki;
+    Currency kwota;
+    {
+      // The stamps before the forms: a change committed in between shows as a changed stamp.
+      const kalvar::ReadScope odczyt(dm());
+      znaczniki = dm().ZnacznikiZestawu(zestId);
+      const std::unique_ptr<TPitGL> model = TworzPitGL(zestId);
+      if (!model) return;
+      kwota = model->KwotaDoZaplaty();
+      if (kwota.raw() < 0) return;
+      const auto z = dm().Zestaw_Info(zestId);
+      if (!z || z->getNumeric("DO_ZAPLATY") == NaGrosze(kwota).raw()) return;
+    }
+    if (dm().ZapiszDoZaplaty(zestId, kwota, znaczniki)) return;
+  }
+}
+
 std::unique_ptr<TZalacznik> TworzZalacz(int id) {
   recZalacz zal;
   dm().GetZalacz(id, zal);

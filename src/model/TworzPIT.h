@@ -44,6 +44,13 @@ TTworzZalacz TworcaZalacz(std::uint8_t rodzaj, int wersja);
 // load reaches the caller, and the object is freed.
 std::unique_ptr<TPitGL> TworzPitGL(int id);
 
+// Stores the amount to pay of set `zestId` as its stored forms make it now (the list of sets
+// does after a window of the set closes): the main return is loaded anew, and its amount is
+// written only when it differs from the stored one and no form of the set changed between the
+// load and the write; a change meanwhile loads it again (a few times). The write is no change
+// of the return: it refuses no window of the set open elsewhere.
+void ZapiszDoZaplatyZestawu(int zestId);
+
 // The attachment model of the form `id` (PIT_ID of its ZALACZ row), loaded; the caller owns
 // it. The class follows the stored symbol and version. Nothing when no class serves them (an
 // attachment kind: no message; any other kind: the error box "Błąd tworzenia: ..."). A stored

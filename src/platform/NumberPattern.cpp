@@ -394,13 +394,25 @@ AmountText readWholeAmount(std::string_view text, std::string_view displayFormat
 // The decimal separator of a typed amount: the comma; in a text without one, a single point,
 // unless exactly three digits follow it: "1.234" and "12.500" are written with a point between
 // thousands as often as with a decimal point, and are read as neither ("1234.56" and "0.5" are
-// decimal points).
+// decimal points). Blanks between the digits after the point do not change that.
 char decimalOf(std::string_view text) {
   if (text.find(',') != std::string_view::npos) return ',';
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos || text.find('.', point + 1) != std::string_view::npos) return ',';
+  // Blanks among the digits are dropped when the amount is read, so they are skipped here too:
+  // "1. 234" and "1.23 4" are "1.234".
   std::size_t digits = 0;
-  while (point + 1 + digits < text.size() && isDigit(text[point + 1 + digits])) ++digits;
+  for (std::size_t i = point + 1; i < text.size();) {
+    if (isDigit(text[i])) {
+      ++digits;
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (const std::size_t b = blankAt(text, j)) j += b;
+    if (j == i || j >= text.size() || !isDigit(text[j])) break;
+    i = j;
+  }
   return digits == 3 ? ',' : '.';
 }
 

@@ -6,16 +6,19 @@
 // write. On each database backend.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/attachments/ZestawZalacznikow.h"
 #include "model/attachments/pit2k/uPit2K_9.h"
 #include "model/attachments/pitd/uPitD_31.h"
 #include "model/attachments/pito/uPitO_28.h"
+#include "core/storage/Zest.h"
 #include "model/basic/uPit37_30.h"
 #include "support/Stanowisko.h"
 #include "support/WierszeTabel.h"
@@ -159,9 +162,9 @@ class DwaStanowiska : public kalvar::test::ZestawZalacznikow {
 // (A) writes from the window it opened before: a save, or a dialog that stores its rows at once.
 struct Przypadek {
   const char* opis;
-  Forma innego;  // the window on B
+  Forma innego;  // the window on B, whose changed form the refusal names
   std::function<void(Okno& inne, int zest)> inny;
-  Forma tego;  // the window on A, whose form the refusal names
+  Forma tego;  // the window on A
   std::function<void(Okno& to, int zest)> ten;
 };
 
@@ -242,7 +245,8 @@ TEST_P(DwaStanowiska, AWriteOverAFormTheOtherWorkstationChangedSinceIsRefusedAnd
         p.ten(naA, zest);
         ADD_FAILURE() << "written over the other workstation's change";
       } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), Komunikat(p.tego));
+        // The form changed elsewhere: for the spouse an attachment writes, the main return.
+        EXPECT_EQ(std::string(e.what()), Komunikat(p.innego));
       }
     });
     EXPECT_EQ(Stan(), poInnym);
@@ -391,6 +395,77 @@ TEST_P(DwaStanowiska, ARefusedSaveTakesBackWhatItsDialogsStoredSoNoBoxDisagreesW
     EXPECT_THROW(o.Zapisz(), std::runtime_error);
   });
   EXPECT_EQ(db().count("SELECT * FROM ODL_REHAB WHERE ZEST_ID = 5200"), 0);
+}
+
+// A dialog's write that waits for the set's row, which another transaction holds for half a
+// second and then commits: the marks a gateway's answer leaves (no stamp moved) are waited out
+// and the write goes through; another workstation's save of the return (its stamp moved)
+// refuses it with the message naming the return, and nothing of it is written. What the
+// program derives from the stored forms (the count of PIT/B) moves no stamp and goes through
+// either way.
+TEST_P(DwaStanowiska, ADialogsWriteWaitsOutAHoldOfTheSetsRowAndIsRefusedOnlyOverAChange) {
+  struct Zapis {
+    const char* opis;
+    std::function<void(int zest)> zapisz;
+    const char* zapisane;  // SQL of one row, with :Z for the set
+    bool odmowaPoZapisie;
+  } const zapisy[] = {
+      {"monthly amounts (KWOTY_MIES)", [](int zest) { dm().WriteKwoty_Mies(zest, 60, Miesiac(1, 10)); },
+       "SELECT 1 FROM KWOTY_MIES WHERE PIT_ID = :Z AND NR_POLA = 60 AND MS_01 = 10", true},
+      {"reason of the correction", [](int zest) { dm().WritePrzyczyna(zest, "POMYŁKA A"); },
+       "SELECT 1 FROM ZESTAW WHERE ZEST_ID = :Z AND CAST(SUBSTRING(PRZYCZYNA FROM 1 FOR 20) AS VARCHAR(20)) = "
+       "'POMYŁKA A'",
+       true},
+      {"a column of the set", [](int id) { zest().SetUrzad(id, "URZĄD A"); },
+       "SELECT 1 FROM ZESTAW WHERE ZEST_ID = :Z AND URZAD = 'URZĄD A'", true},
+      {"count of PIT/B", [](int zest) { dm().SetIloscPitB(zest, "P", 2); },
+       "SELECT 1 FROM ZESTAW WHERE ZEST_ID = :Z AND PITB_POD = 2", false},
+  };
+  const struct {
+    const char* opis;
+    const char* trzyma;  // what the other transaction writes on the set's row, :Z for the set
+    bool zmiana;
+  } trzymajacy[] = {
+      {"the marks of a gateway's answer", "UPDATE ZESTAW SET WYSLANO = 'T', NR_REFER = 'REF-1' WHERE ZEST_ID = :Z",
+       false},
+      {"another workstation's save of the return",
+       "UPDATE ZESTAW SET NAZWISKO_MAL = 'KOWALSKI', NR_ZMIANY = NR_ZMIANY + 1 WHERE ZEST_ID = :Z", true},
+  };
+  const auto zZestawem = [](std::string sql, int zest) {
+    sql.replace(sql.find(":Z"), 2, S(zest));
+    return sql;
+  };
+  int zest = 7000;
+  for (const auto& t : trzymajacy)
+    for (const Zapis& z : zapisy) {
+      SCOPED_TRACE(std::string(t.opis) + ", " + z.opis);
+      Zestawy(zest += 100);
+      Okno naA = A->Robi([&] { return Otworz(Forma::Pit37, zest); });
+      kalvar::db::Connection inne = kalvar::db::Connection::attach(db().database());
+      kalvar::db::Transaction tr(inne, kalvar::db::Isolation::ReadCommitted);
+      kalvar::db::Statement(inne, zZestawem(t.trzyma, zest)).execute(tr);
+      std::thread zatwierdza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+      });
+      std::string blad;
+      A->Robi([&] {
+        try {
+          z.zapisz(zest);
+        } catch (const std::exception& e) {
+          blad = e.what();
+        }
+      });
+      zatwierdza.join();
+      const bool odmowa = t.zmiana && z.odmowaPoZapisie;
+      EXPECT_EQ(blad, odmowa ? Komunikat(Forma::Pit37) : "");
+      EXPECT_EQ(db().count(zZestawem(z.zapisane, zest)), odmowa ? 0 : 1);
+      // What the other transaction wrote stays.
+      EXPECT_EQ(db().count(zZestawem("SELECT 1 FROM ZESTAW WHERE ZEST_ID = :Z AND (WYSLANO = 'T' OR NAZWISKO_MAL = "
+                                      "'KOWALSKI')",
+                                      zest)),
+                1);
+    }
 }
 
 KALVAR_DATABASE_BACKENDS(DwaStanowiska);

@@ -142,6 +142,9 @@ TEST(NumberPattern, ReadingTypedAmounts) {
       {"(1)00", "", 1000000, AmountRead::Fallback},
       {"--100", "", 0, AmountRead::Fallback},
       {"1.234", "", 12340000, AmountRead::Fallback},  // the point is no decimal point here
+      {"1. 234", "", 12340000, AmountRead::Fallback},  // nor with blanks among its digits
+      {"1.2 34", "", 12340000, AmountRead::Fallback},
+      {"1.23 4", "", 12340000, AmountRead::Fallback},
   };
   for (const auto& c : cases) {
     const auto r = parseAmountText(c.text, c.format);

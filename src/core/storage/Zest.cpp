@@ -93,10 +93,21 @@ Statement& TZest::Update(const Kolumna& k) {
     return dm_->Prepared(std::string("UPDATE ZESTAW SET ") + k.name + " = ? WHERE ZEST_ID = ?");
 }
 
+namespace {
+// Columns that are no part of the return a window edits: the marks a gateway's answer leaves
+// on the set, and the amount to pay, which the program derives from the stored forms. Their
+// writes are no change of the return and move no stamp, so that they never refuse a window of
+// the set open elsewhere.
+bool PozaZeznaniem(std::string_view name) { return name == "WYSLANO" || name == "NR_REFER" || name == "DO_ZAPLATY"; }
+}  // namespace
+
 void TZest::ExecUpdate(Statement& st, int zestId, const Kolumna& k) {
     trUpdate.Zapisz([&](kalvar::db::Transaction& tr) {
+        // The stamp first: a write that waits for the set's row waits there, where a change
+        // saved elsewhere meanwhile refuses it naming the form, and marks that change no form
+        // are waited out.
+        if (!PozaZeznaniem(k.name)) dm_->PrzesunZnacznik(zestId, &tr);
         st.execute(tr);
-        if (std::string_view(k.name) != "WYSLANO" && std::string_view(k.name) != "NR_REFER") dm_->PrzesunZnacznik(zestId, &tr);
     });
 }
 

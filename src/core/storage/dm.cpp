@@ -166,7 +166,8 @@ namespace kalvar {
 ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu()
     : std::runtime_error(TxtZmienioneGdzieIndziej("Dane formularza zostały zmienione", "ich", "formularz")) {}
 
-ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu(const std::string& komunikat) : std::runtime_error(komunikat) {}
+ZmienioneWTrakcieZapisu::ZmienioneWTrakcieZapisu(const std::string& komunikat, int pitId)
+    : std::runtime_error(komunikat), pitId_(pitId) {}
 
 // ---------------------------------------------------------------------------------------------
 // ZnacznikFormy
@@ -272,16 +273,45 @@ void DatasetTransaction::Zapisz(const std::function<void(db::Transaction&)>& zap
 }
 
 void DatasetTransaction::Zapisz(const std::function<void()>& zapis) {
-    Restart();
-    try {
+    if (InSave()) {
+        // The save commits or rolls back, and waits out what it meets as a whole.
         zapis();
-        Commit();
-    } catch (...) {
+        return;
+    }
+    // A write that waited for a row another workstation held (its save, the marks a gateway's
+    // answer leaves on a set) and met the end of that transaction is tried again, as a form's
+    // save is: when the other changed the form, the stamp refuses the write now, naming the
+    // form; when it changed nothing of it, the write goes through. A wait that ran out (the row
+    // still held) is raised as it is, and so is anything else. The models' holders of stamps are
+    // given back what they held when a try fails, since its stamp moves are rolled back with it.
+    using namespace std::chrono;
+    const int pelne = dm_->Baza().lockTimeout();
+    const auto granica = pelne > 1 ? duration_cast<steady_clock::duration>(seconds(pelne - 1))
+                                   : duration_cast<steady_clock::duration>(milliseconds(500 * std::max(pelne, 0)));
+    const auto od = steady_clock::now();
+    for (int proba = 1;; ++proba) {
+        const auto znaczniki = dm_->StanZnacznikow();
+        Restart();
         try {
-            Rollback();
+            zapis();
+            Commit();
+            return;
+        } catch (const db::Error& e) {
+            try {
+                Rollback();
+            } catch (...) {
+            }
+            dm_->PrzywrocZnaczniki(znaczniki);
+            constexpr int kProby = 5;
+            if (!(e.isLockConflict() || e.isDuplicateKey()) || proba == kProby || steady_clock::now() - od >= granica) throw;
         } catch (...) {
+            try {
+                Rollback();
+            } catch (...) {
+            }
+            dm_->PrzywrocZnaczniki(znaczniki);
+            throw;
         }
-        throw;
     }
 }
 
@@ -1053,8 +1083,10 @@ std::string Tdm::ReadPrzyczyna(int zestId) {
 
 void Tdm::WritePrzyczyna(int zestId, const std::string& przyczyna) {
     trWrite.Zapisz([&](Transaction& tr) {
+        // The reason is part of the return: its stamp moves first, which waits out a hold of
+        // the set's row and refuses a write over a change saved elsewhere.
+        PrzesunZnacznik(zestId, &tr);
         Prepared("UPDATE ZESTAW SET PRZYCZYNA = ? WHERE ZEST_ID = ?").setTextBlob(0, przyczyna).setInt(1, zestId).execute(tr);
-        PrzesunZnacznik(zestId, &tr);  // the reason is part of the return
     });
 }
 
@@ -1135,7 +1167,8 @@ const char* const kPrzesunFormy =
 // Moves the stamp of a form on from `wartosc`, the value its model read; the number of rows
 // moved (0: changed elsewhere since). When another workstation's save held the row and has
 // committed, its change is there and this write lost the race: refused as any write over a
-// change made elsewhere. A row still held when the wait ran out stays the lock conflict it is.
+// change made elsewhere (0, as when the stamp is found moved: `tr` reads what is committed).
+// A row still held when the wait ran out stays the lock conflict it is.
 // A write that held the row and ended without moving the stamp (the marks a gateway's answer
 // leaves on the set, a save rolled back) changed no form: the move is tried again. The engine
 // says alike that the other ended and that the wait ran out, and the wait runs out in the last
@@ -1148,7 +1181,7 @@ std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transac
         } catch (const kalvar::db::Error& e) {
             if (!e.isLockConflict()) throw;
             const auto row = dm.Prepared(zalacznik ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
-            if (!row || row->getInt(0) != wartosc) throw kalvar::ZmienioneWTrakcieZapisu();
+            if (!row || row->getInt(0) != wartosc) return 0;
             if (raz == 20 || std::chrono::steady_clock::now() - od >= std::chrono::seconds(dm.Baza().lockTimeout() - 1))
                 throw;
         }
@@ -1176,9 +1209,29 @@ void Tdm::Sprawdz(kalvar::ZnacznikFormy& z) {
     if (przesuniete_.contains(z.pitId_)) return;
     Transaction& tr = *save_;
     const int wartosc = *z.wartosc_;
-    if (PrzesunOd(*this, z.zalacznik_, z.pitId_, wartosc, tr) == 0) throw kalvar::ZmienioneWTrakcieZapisu();
+    if (PrzesunOd(*this, z.zalacznik_, z.pitId_, wartosc, tr) == 0) {
+        // Named after the form whose stamp it is: a save checks another form's too (an
+        // attachment the set's, for the spouse it writes there).
+        if (z.symbol_.empty()) throw kalvar::ZmienioneWTrakcieZapisu();
+        throw kalvar::ZmienioneWTrakcieZapisu(TxtFormaZmieniona(z.zalacznik_, z.symbol_), z.pitId_);
+    }
     przesuniete_[z.pitId_] = !z.zalacznik_;
     poZapisie_.emplace_back(&z, wartosc + 1);
+}
+
+std::vector<Tdm::StanZnacznika> Tdm::StanZnacznikow() const {
+    std::vector<StanZnacznika> stan;
+    stan.reserve(znaczniki_.size());
+    for (kalvar::ZnacznikFormy* z : znaczniki_) stan.push_back({z, z->wartosc_, z->dialogi_});
+    return stan;
+}
+
+void Tdm::PrzywrocZnaczniki(const std::vector<StanZnacznika>& stan) {
+    for (const StanZnacznika& s : stan)
+        if (std::find(znaczniki_.begin(), znaczniki_.end(), s.z) != znaczniki_.end()) {
+            s.z->wartosc_ = s.wartosc;
+            s.z->dialogi_ = s.dialogi;
+        }
 }
 
 kalvar::ZnacznikFormy* Tdm::Posiadacz(int pitId) const {
@@ -1195,7 +1248,7 @@ std::pair<kalvar::ZnacznikFormy*, int> Tdm::Przesun(int pitId, Transaction& tr) 
         // would be, and rolled back with the write.
         const int wartosc = *z->wartosc_;
         if (PrzesunOd(*this, z->zalacznik_, pitId, wartosc, tr) == 0)
-            throw kalvar::ZmienioneWTrakcieZapisu(TxtFormaZmieniona(z->zalacznik_, z->symbol_));
+            throw kalvar::ZmienioneWTrakcieZapisu(TxtFormaZmieniona(z->zalacznik_, z->symbol_), pitId);
         przesuniete_[pitId] = !z->zalacznik_;
         return {z, wartosc + 1};
     }
@@ -2199,13 +2252,59 @@ bool Tdm::MaDzieci(const std::string& nipPes) {
 }
 
 void Tdm::SetIloscPitB(int zestId, const std::string& rodz, int ilosc) {
-    // The column comes from this fixed pair only.
-    Statement& st = rodz == "P" ? Prepared("UPDATE ZESTAW SET PITB_POD = ? WHERE ZEST_ID = ?")
-                                : Prepared("UPDATE ZESTAW SET PITB_MAL = ? WHERE ZEST_ID = ?");
-    trWrite.Zapisz([&](Transaction& tr) {
-        st.setInt(0, ilosc).setInt(1, zestId).execute(tr);
-        PrzesunZnacznik(zestId, &tr);
-    });
+    // The count of the PIT/B stored with the set, mended by a load: derived from the stored
+    // forms, no change of the return, so it moves no stamp. The column comes from this fixed
+    // pair only.
+    Statement& st = rodz == "P" ? Prepared("UPDATE ZESTAW SET PITB_POD = ? WHERE ZEST_ID = ? AND PITB_POD IS DISTINCT FROM ?")
+                                : Prepared("UPDATE ZESTAW SET PITB_MAL = ? WHERE ZEST_ID = ? AND PITB_MAL IS DISTINCT FROM ?");
+    trWrite.Zapisz([&](Transaction& tr) { st.setInt(0, ilosc).setInt(1, zestId).setInt(2, ilosc).execute(tr); });
+}
+
+namespace {
+const char* const kZnacznikiZestawu =
+    "SELECT ZEST_ID, NR_ZMIANY FROM ZESTAW WHERE ZEST_ID = ? "
+    "UNION ALL SELECT PIT_ID, NR_ZMIANY FROM ZALACZ WHERE ZEST_ID = ?";
+
+std::map<int, int> znacznikiZestawu(Tdm& d, int zestId, Transaction& tr) {
+    std::map<int, int> out;
+    for (const Row& r : d.Prepared(kZnacznikiZestawu).setInt(0, zestId).setInt(1, zestId).open(tr).all())
+        out[r.getInt(0)] = r.getInt(1);
+    return out;
+}
+
+// An amount to pay derived from forms that have changed since: rolled back, nothing written.
+struct NieaktualnaKwota {};
+}  // namespace
+
+std::map<int, int> Tdm::ZnacznikiZestawu(int zestId) {
+    trZestaw_Info.Restart();
+    std::map<int, int> out = znacznikiZestawu(*this, zestId, trZestaw_Info.tx());
+    trZestaw_Info.Commit();
+    return out;
+}
+
+bool Tdm::ZapiszDoZaplaty(int zestId, Currency kwota, const std::map<int, int>& znaczniki) {
+    bool zapisana = false;
+    try {
+        ZapiszPonawiajac([&] {
+            zapisana = false;
+            Transaction& tr = *SaveTransaction();
+            // The set's row is taken first: a save of the main return that committed before is
+            // seen by the stamps read next, and one that comes after waits for this to end. An
+            // attachment saved after the stamps were read writes its own amount when its window
+            // closes, and that write waits for this one.
+            if (Prepared("UPDATE ZESTAW SET DO_ZAPLATY = ? WHERE ZEST_ID = ?")
+                    .setNumeric(0, NaGrosze(kwota).raw())
+                    .setInt(1, zestId)
+                    .execute(tr) == 0)
+                return;
+            if (znacznikiZestawu(*this, zestId, tr) != znaczniki) throw NieaktualnaKwota{};
+            zapisana = true;
+        });
+    } catch (const NieaktualnaKwota&) {
+        return false;
+    }
+    return zapisana;
 }
 
 void Tdm::ZapiszPrzenies(const recPrzenies& p) {

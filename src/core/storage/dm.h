@@ -182,8 +182,15 @@ class ReadScope;
 class ZmienioneWTrakcieZapisu : public std::runtime_error {
 public:
     ZmienioneWTrakcieZapisu();
-    // The refusal in the words of the form it names (TxtFormaZmieniona).
-    explicit ZmienioneWTrakcieZapisu(const std::string& komunikat);
+    // The refusal in the words of the form it names (TxtFormaZmieniona); `pitId`, when known,
+    // is that form's id, so that a save refused over another form's change (an attachment's
+    // over the set's spouse) leaves the name of the form that changed.
+    explicit ZmienioneWTrakcieZapisu(const std::string& komunikat, int pitId = 0);
+    // The form whose change refused the write, 0 when not known.
+    int PitId() const { return pitId_; }
+
+private:
+    int pitId_ = 0;
 };
 
 // The change stamp of one form as a model read it at its load: NR_ZMIANY of the set's ZESTAW
@@ -262,7 +269,9 @@ struct DbColumn {
 class DatasetTransaction {
 public:
     // `joinsSave` false: always a transaction of its own (the id counter).
-    explicit DatasetTransaction(Tdm& dm, db::Isolation isolation = db::Isolation::Snapshot,
+    // Writes read what is committed: a write that waited for a row another workstation held
+    // then reads the row as that one left it (see Zapisz).
+    explicit DatasetTransaction(Tdm& dm, db::Isolation isolation = db::Isolation::ReadCommitted,
                                 bool joinsSave = true);
     ~DatasetTransaction();
     DatasetTransaction(const DatasetTransaction&) = delete;
@@ -278,6 +287,9 @@ public:
     // Runs one write and commits it (inside a save, the save commits); a failure rolls it back
     // (outside a save) and is raised. `zapis` takes wtx() when it comes to write: a write that
     // finds nothing to change starts no write transaction. The second form hands it wtx().
+    // Outside a save, a try that met the end of another workstation's hold of a row (a lock or
+    // update conflict, a key just taken) is rolled back and `zapis` runs again, as long as that
+    // wait stayed within the lock timeout: `zapis` must be safe to run again.
     void Zapisz(const std::function<void()>& zapis);
     void Zapisz(const std::function<void(db::Transaction&)>& zapis);
 
@@ -544,6 +556,15 @@ public:
     Currency GetMaxOdPodat(int zestId);
     bool MaDzieci(const std::string& nipPes);
     void SetIloscPitB(int zestId, const std::string& rodz, int ilosc);
+    // The change stamps of every form of a set (the main return's, which is the set's row, and
+    // each attachment's), by form id, as committed.
+    std::map<int, int> ZnacznikiZestawu(int zestId);
+    // Stores the amount to pay that the program derived from the set's stored forms, read when
+    // their stamps were `znaczniki` (ZnacznikiZestawu): false, and nothing written, when any
+    // form of the set has changed since, or the set is gone. The amount is no change of the
+    // return and moves no stamp. It waits out a hold of the set's row, as ZapiszPonawiajac
+    // does. Outside any SaveScope.
+    bool ZapiszDoZaplaty(int zestId, Currency kwota, const std::map<int, int>& znaczniki);
     void ZapiszPrzenies(const recPrzenies& p);
     void ZapiszPodpis(const std::string& nipPes, int rok, Currency kwota);
     // The calculated marks of one row of the list of sets. The e-status shows what became of
@@ -677,6 +698,16 @@ private:
     std::pair<kalvar::ZnacznikFormy*, int> Przesun(int pitId, kalvar::db::Transaction& tr);
     // The newest model of the form loaded on this workstation, nullptr when none holds it.
     kalvar::ZnacznikFormy* Posiadacz(int pitId) const;
+    // What the models' holders keep (stamp values, their dialogs' rows), taken before a write
+    // outside a save and given back when it fails, so that no holder stays ahead of a stamp
+    // move rolled back with it.
+    struct StanZnacznika {
+        kalvar::ZnacznikFormy* z;
+        std::optional<int> wartosc;
+        std::map<int, kalvar::ZnacznikFormy::WierszePola> dialogi;
+    };
+    std::vector<StanZnacznika> StanZnacznikow() const;
+    void PrzywrocZnaczniki(const std::vector<StanZnacznika>& stan);
     // The values and per-box detail rows of one form, its stamp left alone (its row goes too).
     void UsunWartosci(int pitId);
     // One change of the breakdown of box nrPola of form pitId in `tr`: `zapis` writes it, the

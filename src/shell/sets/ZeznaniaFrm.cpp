@@ -462,17 +462,7 @@ void TZeznaniaFrm::OdswiezZalacz(int zestId, int pitId) {
     if (row >= 0) IdzDoZalacznika(row);
 }
 
-void TZeznaniaFrm::ZapiszDoZaplaty(int zestId) {
-    const std::unique_ptr<TPitGL> model = TworzPitGL(zestId);
-    if (!model) return;
-    const Currency kwota = model->KwotaDoZaplaty();
-    try {
-        if (kwota.raw() >= 0) zest().SetDo_Zaplaty(zestId, kwota);
-    } catch (const kalvar::ZmienioneWTrakcieZapisu&) {
-        // Another workstation saved the return since it was read here: the amount its save
-        // stored stands.
-    }
-}
+void TZeznaniaFrm::ZapiszDoZaplaty(int zestId) { ZapiszDoZaplatyZestawu(zestId); }
 
 const recZestawy* TZeznaniaFrm::BiezacyZestaw() const {
     return biezacy_ >= 0 && biezacy_ < static_cast<int>(zestawy_.rows().size())
@@ -594,6 +584,9 @@ void TZeznaniaFrm::EditBtnClick() {
         OdswiezZalacz(zestId, pitId);
         throw;
     }
+    // The return's save stored the amount its window computed, with the attachments as the
+    // window read them when it opened: one saved elsewhere since counts too.
+    ZapiszDoZaplaty(zestId);
     OdswiezZalacz(zestId, pitId);
 }
 
