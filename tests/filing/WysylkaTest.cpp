@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -769,6 +770,39 @@ TEST_P(Wysylka, AReceiptOfAnOlderSendLeavesTheSetToItsLastSend) {
     EXPECT_EQ(Wiersze().back().Nr_Refer, "ref-a");
     EXPECT_EQ(Zestaw("NR_REFER"), "ref-b");
     EXPECT_EQ(Zestaw("WYSLANO"), "T");
+    EXPECT_EQ(NaLiscie().eStatus, "\u2713\u2713");
+    EXPECT_EQ(NaLiscie().eStatusOpis, "");
+}
+
+// Two workstations send the set at once and the earlier send's answer comes last: it is kept on
+// its own row, and the set keeps the number of its last send.
+TEST_P(Wysylka, TwoSendsAnsweredOutOfOrderLeaveTheSetToItsLastSend) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-b", 200)});
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-a", 200)});
+    // While the gateway holds the earlier send's answer, the later send goes out and is answered.
+    std::atomic<bool> wyslana{false};
+    TWynikWysylki pozniejsza;
+    bramka_->onRequest([&](const GatewayDouble::Request&) {
+        if (!wyslana.exchange(true)) pozniejsza = TWysylka().Wyslij(kZest, kDokument, false);
+    });
+    const TWynikWysylki wczesniejsza = TWysylka().Wyslij(kZest, kDokument, false);
+    bramka_->onRequest(nullptr);
+    ASSERT_TRUE(pozniejsza.Przyjeta) << pozniejsza.Blad;
+    ASSERT_TRUE(wczesniejsza.Przyjeta) << wczesniejsza.Blad;
+    ASSERT_EQ(pozniejsza.NrRef, "ref-b");
+    ASSERT_EQ(wczesniejsza.NrRef, "ref-a");
+    ASSERT_LT(wczesniejsza.NrWpis, pozniejsza.NrWpis);
+    EXPECT_EQ(wczesniejsza.BladZestawu, "");
+
+    const auto rows = Wiersze();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Nr_Refer, "ref-a");
+    EXPECT_EQ(rows[0].Status, 200);
+    EXPECT_EQ(rows[1].Nr_Refer, "ref-b");
+    EXPECT_EQ(rows[1].Status, 200);
+    EXPECT_EQ(Zestaw("WYSLANO"), "T");
+    EXPECT_EQ(Zestaw("NR_REFER"), "ref-b");
     EXPECT_EQ(NaLiscie().eStatus, "\u2713\u2713");
     EXPECT_EQ(NaLiscie().eStatusOpis, "");
 }
