@@ -97,7 +97,7 @@ TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, 
     o.BladSieci = r.error;
   }
   else if (r.status < 200 || r.status > 299)
-    o.Blad = "Bramka odpowiedziała błędem HTTP: " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
+    o.Blad = std::string(Ted::kBladHttp) + ": " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
   return o;
 }
 

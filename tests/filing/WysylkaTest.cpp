@@ -822,6 +822,10 @@ TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet
     };
     const Krok pokwitowanie{Sprawdzenie, {200, OdpowiedzUPO(Upo("ref-1"))}, 0};
     const Krok ciecie{Wyslanie, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true}};
+    const Krok bladHttp{Wyslanie, {400, "<blad/>"}};
+    const std::string poBladzieHttp =
+        "Ostatnia wysyłka: Bramka odpowiedziała błędem HTTP: HTTP/1.1 400 Bad Request. Wcześniejsza wysyłka "
+        "pozostała bez odpowiedzi bramki: mogła dotrzeć do Ministerstwa, jej stan jest nieznany.";
     const std::string wczesniej = "\nWcześniejsza wysyłka została przyjęta (numer referencyjny ref-1).";
     struct Przypadek {
         const char* co;
@@ -839,6 +843,10 @@ TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet
           {Sprawdzenie, {200, OdpowiedzStatusu(408, "Dokument odrzucony")}, 1}},
          "\u2713\u2713\u2717", Ted::OpisOdrzucenia(408, "Dokument odrzucony") + wczesniej, "ref-1"},
         {"cut off, then the older send confirmed", {wysylka(301, "ref-1"), ciecie, pokwitowanie}, "?",
+         Ted::kOpisBezOdpowiedzi, ""},
+        {"confirmed, cut off, then a send answered with an HTTP error",
+         {wysylka(301, "ref-1"), pokwitowanie, ciecie, bladHttp}, "\u2713\u2713?", poBladzieHttp + wczesniej, "ref-1"},
+        {"cut off, a send answered with an HTTP error, then cut off again", {ciecie, bladHttp, ciecie}, "?",
          Ted::kOpisBezOdpowiedzi, ""},
         {"confirmed, then confirmed again",
          {wysylka(301, "ref-1"), pokwitowanie, wysylka(301, "ref-2"), {Sprawdzenie, {200, OdpowiedzUPO(Upo("ref-2"))}, 1}},
