@@ -30,9 +30,18 @@ std::string DoZapisu(const std::string& tresc) {
   return tresc.substr(0, n);
 }
 
-// The set's sent flag and number after a send's answer: sent for 200 (with the number) and
-// for 301 to 398 (the document is being processed), otherwise not sent.
-void OznaczZestawPoWysylce(int zestId, int status, const std::string& nrRef) {
+// Whether the answer recorded on row `nrWpis` speaks for the set: that row says what became of
+// the set's last send, or nothing does yet. An answer about an earlier send (a late receipt, or
+// the answer of a send overtaken by another workstation's) stays on its own row.
+bool OstatniaWysylka(int zestId, int nrWpis) {
+  const std::optional<recEPity> stan = ed().StanOstatniejWysylki(zestId);
+  return !stan || stan->Nr_Wpis == nrWpis;
+}
+
+// The set's sent flag and number after the answer of its last send: sent for 200 (with the
+// number) and for 301 to 398 (the document is being processed), otherwise not sent.
+void OznaczZestawPoWysylce(int zestId, int nrWpis, int status, const std::string& nrRef) {
+  if (!OstatniaWysylka(zestId, nrWpis)) return;
   zest().SetWyslano(zestId, status == 200 || Ted::WTrakcie(status));
   if (status == 200) zest().SetNr_Refer(zestId, nrRef);
 }
@@ -88,7 +97,7 @@ TOdpowiedzBramki ZapytajBramke(const TBramka& bramka, const std::string& adres, 
     o.BladSieci = r.error;
   }
   else if (r.status < 200 || r.status > 299)
-    o.Blad = "Bramka odpowiedziała błędem HTTP: " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
+    o.Blad = std::string(Ted::kBladHttp) + ": " + (r.statusLine.empty() ? std::to_string(r.status) : r.statusLine);
   return o;
 }
 
@@ -186,9 +195,10 @@ TWynikWysylki TWysylka::Wyslij(int zestId, const std::string& tekst, bool certyf
     return w;
   }
   w.Przyjeta = a.found;
-  // Then the set's marks, which wait for a save of the set that holds its row.
+  // Then the set's marks, which wait for a save of the set that holds its row; they follow the
+  // answer only while this is the set's last send.
   try {
-    Zapisz([&] { OznaczZestawPoWysylce(zestId, w.Kod, w.NrRef); }, true);
+    Zapisz([&] { OznaczZestawPoWysylce(zestId, r.Nr_Wpis, w.Kod, w.NrRef); }, true);
   } catch (const std::exception& e) {
     w.BladZestawu = BladOznaczenia(e, w.NrRef, w.Status, w.OpisStat);
   }
@@ -249,8 +259,7 @@ TWynikStatusu TWysylka::SprawdzStatus(int zestId, const recEPity& wiersz) {
   try {
     Zapisz(
         [&] {
-          const std::optional<recEPity> stan = ed().StanOstatniejWysylki(zestId);
-          if (!stan || stan->Nr_Wpis != r.Nr_Wpis) return;
+          if (!OstatniaWysylka(zestId, r.Nr_Wpis)) return;
           zest().SetWyslano(zestId, w.Kod == 200);
           if (w.Kod == 200) zest().SetNr_Refer(zestId, w.NrRef);
         },

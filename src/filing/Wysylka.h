@@ -10,13 +10,14 @@
 // ("Brak odpowiedzi bramki", status 0, the text sent) is committed; the gateway's answer then
 // completes that row, committed at once in a transaction that touches no row of the set a save
 // may hold. That row is the only EPITY row ever updated. The set's sent flag and number follow
-// in a transaction of their own, tried again while another workstation's save holds the set's
-// row (the wait is shown as the request's); when they still cannot be written the result says
-// so with the number (BladZestawu), and the list of sets marks the set "?" until a status check
-// of that send lands. A send that ends without an answer after the whole
-// document went out (the program killed, the connection broken, the user gave up waiting, an
-// answer too large to take) keeps "Brak odpowiedzi bramki" at the start of its description:
-// the document may have reached the ministry, and sending the set again asks first
+// in a transaction of their own, while that send is still the set's last (the answer of a send
+// overtaken by a later one of another workstation stays on its row), tried again while another
+// workstation's save holds the set's row (the wait is shown as the request's); when they still
+// cannot be written the result says so with the number (BladZestawu), and the list of sets marks
+// the set "?" until a status check of that send lands. A send that ends without an answer after
+// the whole document went out (the program killed, the connection broken, the user gave up
+// waiting, an answer too large to take) keeps "Brak odpowiedzi bramki" at the start of its
+// description: the document may have reached the ministry, and sending the set again asks first
 // (BrakOdpowiedziPoprzedniej) until a later send is answered or the row is deleted. A status
 // check asks about one reference number, so a row without one cannot be checked; it adds a row
 // of its own once its answer came, which answers for the send of that number only: about the
@@ -129,7 +130,8 @@ class TWysylka {
   static bool MoznaSprawdzic(const recEPity& wiersz);
 
   // Sends the document (UTF-8 as it goes out: before Base64) of the set to the production
-  // gateway: sendDocument for a certificate-signed document, else sendUnsignDocument.
+  // gateway: sendDocument for a certificate-signed document, else sendUnsignDocument. The
+  // answer marks the set only while this send is the set's last.
   TWynikWysylki Wyslij(int zestId, const std::string& tekst, bool certyfikat);
 
   // Asks the gateway of the row for the status and receipt of its reference number, records

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -773,6 +774,39 @@ TEST_P(Wysylka, AReceiptOfAnOlderSendLeavesTheSetToItsLastSend) {
     EXPECT_EQ(NaLiscie().eStatusOpis, "");
 }
 
+// Two workstations send the set at once and the earlier send's answer comes last: it is kept on
+// its own row, and the set keeps the number of its last send.
+TEST_P(Wysylka, TwoSendsAnsweredOutOfOrderLeaveTheSetToItsLastSend) {
+    db().exec("UPDATE ZESTAW SET WYSLANO = 'N', NR_REFER = '' WHERE ZEST_ID = " + std::to_string(kZest));
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-b", 200)});
+    bramka_->script(GatewayDouble::kSendUnsign, {200, OdpowiedzWysylki("ref-a", 200)});
+    // While the gateway holds the earlier send's answer, the later send goes out and is answered.
+    std::atomic<bool> wyslana{false};
+    TWynikWysylki pozniejsza;
+    bramka_->onRequest([&](const GatewayDouble::Request&) {
+        if (!wyslana.exchange(true)) pozniejsza = TWysylka().Wyslij(kZest, kDokument, false);
+    });
+    const TWynikWysylki wczesniejsza = TWysylka().Wyslij(kZest, kDokument, false);
+    bramka_->onRequest(nullptr);
+    ASSERT_TRUE(pozniejsza.Przyjeta) << pozniejsza.Blad;
+    ASSERT_TRUE(wczesniejsza.Przyjeta) << wczesniejsza.Blad;
+    ASSERT_EQ(pozniejsza.NrRef, "ref-b");
+    ASSERT_EQ(wczesniejsza.NrRef, "ref-a");
+    ASSERT_LT(wczesniejsza.NrWpis, pozniejsza.NrWpis);
+    EXPECT_EQ(wczesniejsza.BladZestawu, "");
+
+    const auto rows = Wiersze();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Nr_Refer, "ref-a");
+    EXPECT_EQ(rows[0].Status, 200);
+    EXPECT_EQ(rows[1].Nr_Refer, "ref-b");
+    EXPECT_EQ(rows[1].Status, 200);
+    EXPECT_EQ(Zestaw("WYSLANO"), "T");
+    EXPECT_EQ(Zestaw("NR_REFER"), "ref-b");
+    EXPECT_EQ(NaLiscie().eStatus, "\u2713\u2713");
+    EXPECT_EQ(NaLiscie().eStatusOpis, "");
+}
+
 // The list's mark after a history of sends and checks: what became of the last send beside what
 // an earlier accepted send made of the set.
 TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet) {
@@ -788,6 +822,10 @@ TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet
     };
     const Krok pokwitowanie{Sprawdzenie, {200, OdpowiedzUPO(Upo("ref-1"))}, 0};
     const Krok ciecie{Wyslanie, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true}};
+    const Krok bladHttp{Wyslanie, {400, "<blad/>"}};
+    const std::string poBladzieHttp =
+        "Ostatnia wysyłka: Bramka odpowiedziała błędem HTTP: HTTP/1.1 400 Bad Request. Wcześniejsza wysyłka "
+        "pozostała bez odpowiedzi bramki: mogła dotrzeć do Ministerstwa, jej stan jest nieznany.";
     const std::string wczesniej = "\nWcześniejsza wysyłka została przyjęta (numer referencyjny ref-1).";
     struct Przypadek {
         const char* co;
@@ -805,6 +843,10 @@ TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet
           {Sprawdzenie, {200, OdpowiedzStatusu(408, "Dokument odrzucony")}, 1}},
          "\u2713\u2713\u2717", Ted::OpisOdrzucenia(408, "Dokument odrzucony") + wczesniej, "ref-1"},
         {"cut off, then the older send confirmed", {wysylka(301, "ref-1"), ciecie, pokwitowanie}, "?",
+         Ted::kOpisBezOdpowiedzi, ""},
+        {"confirmed, cut off, then a send answered with an HTTP error",
+         {wysylka(301, "ref-1"), pokwitowanie, ciecie, bladHttp}, "\u2713\u2713?", poBladzieHttp + wczesniej, "ref-1"},
+        {"cut off, a send answered with an HTTP error, then cut off again", {ciecie, bladHttp, ciecie}, "?",
          Ted::kOpisBezOdpowiedzi, ""},
         {"confirmed, then confirmed again",
          {wysylka(301, "ref-1"), pokwitowanie, wysylka(301, "ref-2"), {Sprawdzenie, {200, OdpowiedzUPO(Upo("ref-2"))}, 1}},

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -955,8 +956,10 @@ void Tdm::qZestawyCalcFields(recZestawy& r) {
     };
     if (Ted::BezOdpowiedzi(r.Ost_Status, r.Ost_Opis))
         // The last send may have reached the ministry: its fate is unknown until a later send is
-        // answered.
-        obok(kNieznany, Ted::kOpisBezOdpowiedzi);
+        // answered. A later send the gateway answered with an HTTP error took nothing, but is what
+        // the last send got.
+        obok(kNieznany, r.Ost_BladHttp.empty() ? std::string(Ted::kOpisBezOdpowiedzi)
+                                               : Ted::OpisBezOdpowiedziPoBledzieHttp(r.Ost_BladHttp));
     else if (Ted::Odrzucona(r.Ost_Status))
         obok(kOdrzucona, Ted::OpisOdrzucenia(r.Ost_Status, r.Ost_Opis));
     else if (r.Ost_Status == 200 && r.Ost_Nr != nrZestawu)
@@ -1018,25 +1021,47 @@ std::vector<recZestawy> Tdm::CzytajZestawy(Statement& st, std::size_t rozmiar) {
     }
     // The descriptions the list shows (refusals, sends left without an answer), in one query
     // over the range of their row numbers (the newest rows, so mostly a short range at the end).
+    // With them, from the lowest of those rows without a status on, the sends the gateway
+    // answered with an HTTP error: the newest one of a set after its send left without an answer
+    // is said beside it.
     int od = 0, do_ = 0;
+    int bezStatusu = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (wpisy[i] <= 0 || !Ted::OpisNaLiscie(out[i].Ost_Status)) continue;
         od = od == 0 ? wpisy[i] : std::min(od, wpisy[i]);
         do_ = std::max(do_, wpisy[i]);
+        if (out[i].Ost_Status == 0) bezStatusu = std::min(bezStatusu, wpisy[i]);
     }
     if (do_ > 0) {
+        const std::string bladHttp(Ted::kBladHttp);
         std::unordered_map<int, std::string> opisy;
-        for (const Row& r : Prepared("SELECT NR_WPIS, OPIS_STAT FROM EPITY WHERE NR_WPIS BETWEEN ? AND ? "
-                                     "AND (STATUS BETWEEN ? AND ? OR STATUS = 0)")
+        // Per set, its newest HTTP error after `bezStatusu`: the row's number and description.
+        std::unordered_map<int, std::pair<int, std::string>> bledyHttp;
+        for (const Row& r : Prepared("SELECT NR_WPIS, ZEST_ID, STATUS, OPIS_STAT FROM EPITY "
+                                     "WHERE NR_WPIS BETWEEN ? AND ? AND (STATUS BETWEEN ? AND ? OR STATUS = 0) "
+                                     "OR NR_WPIS > ? AND STATUS = 0 AND OPIS_STAT STARTING WITH ?")
                                 .setInt(0, od)
                                 .setInt(1, do_)
                                 .setInt(2, Ted::kOdrzuconaOd)
                                 .setInt(3, Ted::kOdrzuconaDo)
-                                .open(trZestawy.tx()))
-            opisy.emplace(r.getInt(0), r.getString(1));
-        for (std::size_t i = 0; i < out.size(); ++i)
-            if (Ted::OpisNaLiscie(out[i].Ost_Status))
-                if (auto it = opisy.find(wpisy[i]); it != opisy.end()) out[i].Ost_Opis = it->second;
+                                .setInt(4, bezStatusu)
+                                .setString(5, bladHttp)
+                                .open(trZestawy.tx())) {
+            const int nr = r.getInt(0);
+            std::string opis = r.getString(3);
+            if (nr > bezStatusu && r.getInt(2) == 0 && opis.starts_with(bladHttp)) {
+                auto& b = bledyHttp[r.getInt(1)];
+                if (nr > b.first) b = {nr, opis};
+            }
+            opisy.emplace(nr, std::move(opis));
+        }
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (!Ted::OpisNaLiscie(out[i].Ost_Status)) continue;
+            if (auto it = opisy.find(wpisy[i]); it != opisy.end()) out[i].Ost_Opis = it->second;
+            if (!Ted::BezOdpowiedzi(out[i].Ost_Status, out[i].Ost_Opis)) continue;
+            if (auto it = bledyHttp.find(out[i].Zest_Id); it != bledyHttp.end() && it->second.first > wpisy[i])
+                out[i].Ost_BladHttp = it->second.second;
+        }
     }
     for (recZestawy& z : out) qZestawyCalcFields(z);
     return out;

@@ -72,6 +72,9 @@ struct recZestawy {
     int Ost_Status = 0;
     std::string Ost_Nr;
     std::string Ost_Opis;
+    // When that row is a send that may have had no answer: the description of the newest later
+    // send the gateway answered with an HTTP error (empty without one).
+    std::string Ost_BladHttp;
     // The memo columns (reason of a correction, notes) are not read with the list: the list
     // reads them for the current set only (ReadPrzyczyna, ReadNotatki).
     // Calculated: "✓" marks (the character the list shows for a correction, a sent set and
@@ -571,10 +574,11 @@ public:
     // the set's last send beside what an earlier accepted send made of the set: "✓✓" for a set
     // with its reference number (a receipt), "✓" for one marked sent (in processing); then "?"
     // when the last send had no answer and may have reached the ministry, until a later send is
-    // answered, "✗" when the gateway refused it, each with its explanation in eStatusOpis. A
-    // last send accepted with status 200 whose number the set does not hold (its marks could
-    // not be written) is "?" too, until a status check of it lands; one in processing (301 to
-    // 398) is "✓" at least.
+    // answered (one the gateway answered with an HTTP error took nothing: the "?" stays and the
+    // explanation names both), "✗" when the gateway refused it, each with its explanation in
+    // eStatusOpis. A last send accepted with status 200 whose number the set does not hold (its
+    // marks could not be written) is "?" too, until a status check of it lands; one in
+    // processing (301 to 398) is "✓" at least.
     static void qZestawyCalcFields(recZestawy& row);
 
     // ---- change stamps of forms (see kalvar::ZnacznikFormy)

@@ -35,6 +35,12 @@ std::string Ted::OpisNieoznaczonej(const std::string& nr) {
            ") nie została zapisana przy zestawie; należy sprawdzić status tej wysyłki.";
 }
 
+std::string Ted::OpisBezOdpowiedziPoBledzieHttp(const std::string& blad) {
+    return "Ostatnia wysyłka: " + blad +
+           ". Wcześniejsza wysyłka pozostała bez odpowiedzi bramki: mogła dotrzeć do Ministerstwa, jej stan jest "
+           "nieznany.";
+}
+
 std::string Ted::DataWyslTekst(const recEPity& r) {
     const std::string p = r.Data_Wysl.toPolish();
     return p.substr(0, 2) + "-" + p.substr(3, 2) + "-" + p.substr(6);

@@ -72,6 +72,13 @@ public:
     static constexpr const char* kOpisBezOdpowiedzi =
         "Brak odpowiedzi bramki na ostatnią wysyłkę: deklaracja mogła dotrzeć do Ministerstwa, stan zestawu "
         "jest nieznany.";
+    // The start of the description of a send the gateway answered with an HTTP error: it did not
+    // take the document.
+    static constexpr std::string_view kBladHttp = "Bramka odpowiedziała błędem HTTP";
+    // How the list of sets explains a set whose send without an answer was followed by one the
+    // gateway answered with an HTTP error (`blad`, that send's description): the earlier send
+    // may still have reached the ministry.
+    static std::string OpisBezOdpowiedziPoBledzieHttp(const std::string& blad);
     // DATA_WYSL as the list shows it: "dd-mm-yyyy".
     static std::string DataWyslTekst(const recEPity& r);
 

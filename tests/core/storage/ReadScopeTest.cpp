@@ -293,6 +293,46 @@ TEST_P(ActionReads, TheListMarksEachSetByItsNewestGatewayRowAndReadsOnlyTheRefus
     EXPECT_EQ(bez[3].Ost_Status, 0);
 }
 
+// A send answered with an HTTP error after a send left without an answer: the list names the
+// newest such error of the set, only when it came after that send, and reads it with the other
+// descriptions.
+TEST_P(ActionReads, TheListNamesTheHttpErrorThatFollowedASendWithoutAnAnswer) {
+    const auto wpis = [&](int nr, int zest, const std::string& opis) {
+        recEPity r;
+        r.Nr_Wpis = nr;
+        r.Zest_Id = zest;
+        r.Rodz = "U";
+        r.Opis_Stat = opis;
+        r.Data_Wysl = *kalvar::Date::fromYmd(2024, 4, 10);
+        ed_->ZapiszEPity(r);
+    };
+    const std::string bezOdpowiedzi = "Brak odpowiedzi bramki: odpowiedź nie dotarła";
+    const std::string http502 = "Bramka odpowiedziała błędem HTTP: HTTP/1.1 502 Bad Gateway";
+    const std::string http503 = "Bramka odpowiedziała błędem HTTP: HTTP/1.1 503 Service Unavailable";
+    for (int z : {1, 2, 3}) NowyZestaw(z);
+    wpis(10, 2, http502);  // before set 2's send without an answer
+    wpis(11, 1, bezOdpowiedzi);
+    wpis(12, 2, bezOdpowiedzi);
+    wpis(13, 1, http502);
+    wpis(14, 3, http503);  // set 3 has an HTTP error only
+    wpis(15, 1, http503);
+    dm_->Baza().resetCounts();
+    const auto lista = dm_->OpenZestawy(2023);
+    EXPECT_EQ(dm_->Baza().counts().select, 2);  // the list, then the descriptions
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0].eStatus, "?");
+    EXPECT_EQ(lista[0].eStatusOpis, "Ostatnia wysyłka: " + http503 +
+                                        ". Wcześniejsza wysyłka pozostała bez odpowiedzi bramki: mogła dotrzeć do "
+                                        "Ministerstwa, jej stan jest nieznany.");
+    EXPECT_EQ(lista[1].eStatus, "?");
+    EXPECT_EQ(lista[1].eStatusOpis, Ted::kOpisBezOdpowiedzi);
+    EXPECT_EQ(lista[2].eStatus, "");
+    EXPECT_EQ(lista[2].eStatusOpis, "");
+    // The one set's row reads the same.
+    EXPECT_EQ(dm_->ZestawListy(1)->eStatusOpis, lista[0].eStatusOpis);
+    EXPECT_EQ(dm_->ZestawListy(2)->eStatusOpis, Ted::kOpisBezOdpowiedzi);
+}
+
 TEST_P(ActionReads, TwoWorkstationsTakingIdsAtOnceNeverShareOneAndLoseNone) {
     // Two workstations on the one database make sets at once, with ids from blocks and one by
     // one, each set saved in a transaction of its own.
