@@ -824,7 +824,7 @@ TEST_P(Wysylka, TheListShowsTheLastSendBesideWhatAnEarlierAcceptanceMadeOfTheSet
     const Krok ciecie{Wyslanie, {200, OdpowiedzWysylki("ref-cut", 200), 0, false, false, true}};
     const Krok bladHttp{Wyslanie, {400, "<blad/>"}};
     const std::string poBladzieHttp =
-        "Ostatnia wysyłka: Bramka odpowiedziała błędem HTTP: HTTP/1.1 400 Bad Request. Wcześniejsza wysyłka "
+        "Ostatnia wysyłka: Bramka odpowiedziała błędem HTTP: HTTP/1.1 400 Bad Request.\nWcześniejsza wysyłka "
         "pozostała bez odpowiedzi bramki: mogła dotrzeć do Ministerstwa, jej stan jest nieznany.";
     const std::string wczesniej = "\nWcześniejsza wysyłka została przyjęta (numer referencyjny ref-1).";
     struct Przypadek {

@@ -36,8 +36,9 @@ std::string Ted::OpisNieoznaczonej(const std::string& nr) {
 }
 
 std::string Ted::OpisBezOdpowiedziPoBledzieHttp(const std::string& blad) {
+    // Two lines: a tooltip of plain text is not wrapped.
     return "Ostatnia wysyłka: " + blad +
-           ". Wcześniejsza wysyłka pozostała bez odpowiedzi bramki: mogła dotrzeć do Ministerstwa, jej stan jest "
+           ".\nWcześniejsza wysyłka pozostała bez odpowiedzi bramki: mogła dotrzeć do Ministerstwa, jej stan jest "
            "nieznany.";
 }
 

@@ -322,7 +322,7 @@ TEST_P(ActionReads, TheListNamesTheHttpErrorThatFollowedASendWithoutAnAnswer) {
     ASSERT_EQ(lista.size(), 3u);
     EXPECT_EQ(lista[0].eStatus, "?");
     EXPECT_EQ(lista[0].eStatusOpis, "Ostatnia wysyłka: " + http503 +
-                                        ". Wcześniejsza wysyłka pozostała bez odpowiedzi bramki: mogła dotrzeć do "
+                                        ".\nWcześniejsza wysyłka pozostała bez odpowiedzi bramki: mogła dotrzeć do "
                                         "Ministerstwa, jej stan jest nieznany.");
     EXPECT_EQ(lista[1].eStatus, "?");
     EXPECT_EQ(lista[1].eStatusOpis, Ted::kOpisBezOdpowiedzi);
