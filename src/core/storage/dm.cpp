@@ -34,6 +34,14 @@ namespace {
 
 Tdm* g_dm = nullptr;
 
+// Whether a wait for a row, begun at `od` and ended by a lock conflict, ran out with the row
+// still held. The engine says alike that the holder ended and that the wait ran out, and the
+// wait runs out in the last second of the lock timeout: a conflict sooner than that was the
+// holder's end, and the write may be tried again.
+bool CzekanieMinelo(Tdm& dm, std::chrono::steady_clock::time_point od) {
+    return std::chrono::steady_clock::now() - od >= std::chrono::seconds(dm.Baza().lockTimeout() - 1);
+}
+
 recKwotaZG kwotaZG(const Row& r) {
     recKwotaZG w;
     w.Przych = KwotaWiersza(r, "PRZYCH", &w.Pominiete);
@@ -285,32 +293,27 @@ void DatasetTransaction::Zapisz(const std::function<void()>& zapis) {
     // form; when it changed nothing of it, the write goes through. A wait that ran out (the row
     // still held) is raised as it is, and so is anything else. The models' holders of stamps are
     // given back what they held when a try fails, since its stamp moves are rolled back with it.
-    using namespace std::chrono;
-    const int pelne = dm_->Baza().lockTimeout();
-    const auto granica = pelne > 1 ? duration_cast<steady_clock::duration>(seconds(pelne - 1))
-                                   : duration_cast<steady_clock::duration>(milliseconds(500 * std::max(pelne, 0)));
-    const auto od = steady_clock::now();
+    const auto od = std::chrono::steady_clock::now();
     for (int proba = 1;; ++proba) {
         const auto znaczniki = dm_->StanZnacznikow();
+        const auto wycofaj = [&] {
+            try {
+                Rollback();
+            } catch (...) {
+            }
+            dm_->PrzywrocZnaczniki(znaczniki);
+        };
         Restart();
         try {
             zapis();
             Commit();
             return;
         } catch (const db::Error& e) {
-            try {
-                Rollback();
-            } catch (...) {
-            }
-            dm_->PrzywrocZnaczniki(znaczniki);
+            wycofaj();
             constexpr int kProby = 5;
-            if (!(e.isLockConflict() || e.isDuplicateKey()) || proba == kProby || steady_clock::now() - od >= granica) throw;
+            if (!(e.isLockConflict() || e.isDuplicateKey()) || proba == kProby || CzekanieMinelo(*dm_, od)) throw;
         } catch (...) {
-            try {
-                Rollback();
-            } catch (...) {
-            }
-            dm_->PrzywrocZnaczniki(znaczniki);
+            wycofaj();
             throw;
         }
     }
@@ -1195,9 +1198,8 @@ const char* const kPrzesunFormy =
 // change made elsewhere (0, as when the stamp is found moved: `tr` reads what is committed).
 // A row still held when the wait ran out stays the lock conflict it is.
 // A write that held the row and ended without moving the stamp (the marks a gateway's answer
-// leaves on the set, a save rolled back) changed no form: the move is tried again. The engine
-// says alike that the other ended and that the wait ran out, and the wait runs out in the last
-// second of the lock timeout: a conflict sooner than that was the other's end.
+// leaves on the set, a save rolled back) changed no form: the move is tried again (see
+// CzekanieMinelo).
 std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transaction& tr) {
     const auto od = std::chrono::steady_clock::now();
     for (int raz = 1;; ++raz) {
@@ -1207,8 +1209,7 @@ std::uint64_t PrzesunOd(Tdm& dm, bool zalacznik, int pitId, int wartosc, Transac
             if (!e.isLockConflict()) throw;
             const auto row = dm.Prepared(zalacznik ? kZnacznikZalacz : kZnacznikZestaw).setInt(0, pitId).first(tr);
             if (!row || row->getInt(0) != wartosc) return 0;
-            if (raz == 20 || std::chrono::steady_clock::now() - od >= std::chrono::seconds(dm.Baza().lockTimeout() - 1))
-                throw;
+            if (raz == 20 || CzekanieMinelo(dm, od)) throw;
         }
     }
 }

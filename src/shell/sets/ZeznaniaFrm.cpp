@@ -25,7 +25,6 @@
 #include "core/dictionaries/Pozycje.h"
 #include "core/dictionaries/Slowniki.h"
 #include "core/komun.h"
-#include "core/storage/Zest.h"
 #include "model/TworzPIT.h"
 #include "platform/Text.h"
 #include "printing/DrukFrm.h"

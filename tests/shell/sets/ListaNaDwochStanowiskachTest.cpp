@@ -85,23 +85,23 @@ protected:
         db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + std::to_string(zest + 1) + ", 27, 550)");
         if (!pit36) db().exec("INSERT INTO KWOTY (PIT_ID, NR_POLA, KWOTA) VALUES (" + z + ", 52, 100000)");
         A->Robi([&] {
-            Zalacznik<TPitO_28>(zest + 1)->Zapisz();
-            Zalacznik<TPitD_31>(zest + 2)->Zapisz();
+            Wczytany<TPitO_28>(zest + 1)->Zapisz();
+            Wczytany<TPitD_31>(zest + 2)->Zapisz();
             if (pit36) {
-                auto m = Zalacznik<TPit36_31>(zest);
+                auto m = Wczytany<TPit36_31>(zest);
                 m->SetPolePL(1, recKwota{Currency(200000), false});
                 m->Zapisz();
             } else {
-                Zalacznik<TPit37_30>(zest)->Zapisz();
+                Wczytany<TPit37_30>(zest)->Zapisz();
             }
             ZapiszDoZaplatyZestawu(zest);
         });
-        listaA = A->Robi([] {
-            auto l = std::make_unique<TZeznaniaFrm>();
-            l->Przygotuj();
-            return l;
-        });
-        listaB = B->Robi([] {
+        listaA = Lista(*A);
+        listaB = Lista(*B);
+    }
+    // The list of sets opened on workstation `kto`.
+    static std::unique_ptr<TZeznaniaFrm> Lista(Stanowisko& kto) {
+        return kto.Robi([] {
             auto l = std::make_unique<TZeznaniaFrm>();
             l->Przygotuj();
             return l;
@@ -109,7 +109,7 @@ protected:
     }
     // The model of a stored form, loaded.
     template <class Model>
-    static std::unique_ptr<Model> Zalacznik(int pitId) {
+    static std::unique_ptr<Model> Wczytany(int pitId) {
         auto m = std::make_unique<Model>();
         m->Wczytaj(pitId);
         return m;
@@ -163,14 +163,14 @@ TEST_P(ListaNaDwochStanowiskach, AnAttachmentSavedOnOneWorkstationNeverRefusesTh
     const ZmianaZalacznika zmiany[] = {
         {"a box of the PIT/O", "PIT-37", 1,
          [](int zest) {
-             auto m = Zalacznik<TPitO_28>(zest + 1);
+             auto m = Wczytany<TPitO_28>(zest + 1);
              m->SetKwota(27, Currency(600));
              m->Zapisz();
          },
          27, 600},
         {"the rehabilitation dialog of the PIT/O", "PIT-37", 1,
          [](int zest) {
-             auto m = Zalacznik<TPitO_28>(zest + 1);
+             auto m = Wczytany<TPitO_28>(zest + 1);
              recOdlRehab r;
              r.Lim[0] = Currency(2000);
              dm().WriteOdl_Rehab(zest + 1, 23, zest, "P", r);
@@ -180,7 +180,7 @@ TEST_P(ListaNaDwochStanowiskach, AnAttachmentSavedOnOneWorkstationNeverRefusesTh
          23, 2000},
         {"the deduction from tax of the PIT/D", "PIT-36", 2,
          [](int zest) {
-             auto m = Zalacznik<TPitD_31>(zest + 2);
+             auto m = Wczytany<TPitD_31>(zest + 2);
              m->SetKwota(27, Currency(300));  // what is left to deduct (box 31) with it
              m->Zapisz();
          },
@@ -200,9 +200,9 @@ TEST_P(ListaNaDwochStanowiskach, AnAttachmentSavedOnOneWorkstationNeverRefusesTh
             std::unique_ptr<TPit36_31> pit36Okno;
             std::unique_ptr<TPit37_30> pit37Okno;
             if (pit36)
-                pit36Okno = Zalacznik<TPit36_31>(id);
+                pit36Okno = Wczytany<TPit36_31>(id);
             else
-                pit37Okno = Zalacznik<TPit37_30>(id);
+                pit37Okno = Wczytany<TPit37_30>(id);
             g_zalacznik = [&](int pitId) { z.zmien(pitId - z.zalacznik); };
             PoprawZalacznik(*B, *listaB, zest, zest + z.zalacznik);
             poZalaczniku = DoZaplaty(zest);
@@ -231,7 +231,7 @@ TEST_P(ListaNaDwochStanowiskach, AnAttachmentSavedOnOneWorkstationNeverRefusesTh
         A->Robi([&] {
             if (pit36) {
                 recKwota przychod;
-                Zalacznik<TPit36_31>(zest)->GetPolePL(1, przychod);
+                Wczytany<TPit36_31>(zest)->GetPolePL(1, przychod);
                 EXPECT_EQ(przychod.Kwota, Currency(201000));
             } else {
                 EXPECT_EQ(Kwota(zest, 52), 101000);
